@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace mg {
+
+// Reports, at each fixed step, the other shown and enabled triggers that its box overlaps.
+class Trigger : public Component {
+public:
+    using Component::Component;
+
+    bool overlaps(const Trigger& other) const;
+
+    std::string tag;
+    std::optional<Rect> box;  // in the node's space; its rectangle by default
+
+    Signal<Trigger&> onEnter, onStay, onLeave;
+};
+
+}  // namespace mg
