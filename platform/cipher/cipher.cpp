@@ -1,0 +1,105 @@
+#include "platform/cipher/cipher.h"
+
+#include <openssl/err.h>
+#include <openssl/evp.h>
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+namespace mg {
+namespace {
+
+constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr std::size_t kMaxBytes = 1 << 30;  // OpenSSL counts in int
+
+enum Direction { Decrypt = 0, Encrypt = 1 };
+
+const unsigned char* bytesOf(std::string_view text) {
+    return reinterpret_cast<const unsigned char*>(text.data());
+}
+
+std::string run(const EVP_CIPHER* cipher, Direction direction, std::string_view input, std::string_view key,
+                std::string_view iv) {
+    if (std::cmp_not_equal(key.size(), EVP_CIPHER_key_length(cipher))) throw CipherError("the key has a wrong length");
+    if (std::cmp_not_equal(iv.size(), EVP_CIPHER_iv_length(cipher))) throw CipherError("the IV has a wrong length");
+    if (input.size() > kMaxBytes) throw CipherError("the text is too large");
+
+    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
+                                                                                  EVP_CIPHER_CTX_free);
+    std::string output(input.size() + EVP_MAX_BLOCK_LENGTH, '\0');
+    auto* out = reinterpret_cast<unsigned char*>(output.data());
+    int body = 0;
+    int tail = 0;
+    if (!context || !EVP_CipherInit_ex(context.get(), cipher, nullptr, bytesOf(key), bytesOf(iv), direction) ||
+        !EVP_CipherUpdate(context.get(), out, &body, bytesOf(input), static_cast<int>(input.size())) ||
+        !EVP_CipherFinal_ex(context.get(), out + body, &tail)) {
+        ERR_clear_error();
+        throw CipherError(direction == Encrypt ? "encryption failed" : "the cipher text does not fit the key");
+    }
+    output.resize(static_cast<std::size_t>(body + tail));
+    return output;
+}
+
+const EVP_CIPHER* tripleDesFor(std::string_view key) {
+    return key.size() == 16 ? EVP_des_ede_cbc() : EVP_des_ede3_cbc();
+}
+
+}  // namespace
+
+std::string base64Encode(std::string_view bytes) {
+    std::string text;
+    text.reserve((bytes.size() + 2) / 3 * 4);
+    for (std::size_t at = 0; at < bytes.size(); at += 3) {
+        const std::size_t count = std::min<std::size_t>(3, bytes.size() - at);
+        unsigned group = 0;
+        for (std::size_t i = 0; i < 3; ++i) group = group << 8 | (i < count ? bytesOf(bytes)[at + i] : 0);
+        for (std::size_t i = 0; i < 4; ++i) text += i <= count ? kAlphabet[group >> (18 - 6 * i) & 63] : '=';
+    }
+    return text;
+}
+
+std::string base64Decode(std::string_view text) {
+    std::string bytes;
+    bytes.reserve(text.size() / 4 * 3);
+    unsigned bits = 0;
+    int bitCount = 0;
+    std::size_t digits = 0;
+    std::size_t padding = 0;
+    for (const char c : text) {
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') continue;
+        if (c == '=') {
+            ++padding;
+            continue;
+        }
+        const std::size_t value = kAlphabet.find(c);
+        if (value == std::string_view::npos || padding > 0) throw CipherError("the text is not Base64");
+        ++digits;
+        bits = bits << 6 | static_cast<unsigned>(value);
+        bitCount += 6;
+        if (bitCount >= 8) {
+            bitCount -= 8;
+            bytes += static_cast<char>(bits >> bitCount & 0xff);
+        }
+    }
+    if (padding > 2 || (digits + padding) % 4 != 0) throw CipherError("the Base64 text has a wrong length");
+    return bytes;
+}
+
+std::string tripleDesEncrypt(std::string_view plain, std::string_view key, std::string_view iv) {
+    return run(tripleDesFor(key), Encrypt, plain, key, iv);
+}
+
+std::string tripleDesDecrypt(std::string_view sealed, std::string_view key, std::string_view iv) {
+    return run(tripleDesFor(key), Decrypt, sealed, key, iv);
+}
+
+std::string aesEncrypt(std::string_view plain, std::string_view key, std::string_view iv) {
+    return run(EVP_aes_256_cbc(), Encrypt, plain, key, iv);
+}
+
+std::string aesDecrypt(std::string_view sealed, std::string_view key, std::string_view iv) {
+    return run(EVP_aes_256_cbc(), Decrypt, sealed, key, iv);
+}
+
+}  // namespace mg
