@@ -160,19 +160,20 @@ T parseRecord(std::string_view text) {
 
 }  // namespace mg
 
-#define MG_RECORD(Type, ...)                                                                                   \
+#define MG_RECORD(Type, ...)                                                                                      \
     [[maybe_unused]] inline void visitRecordFields([[maybe_unused]] Type& mgRecord, ::mg::record::Pass& mgPass) { \
-        mgPass({__VA_OPT__(MG_RECORD_RESCAN(MG_RECORD_FIELDS(__VA_ARGS__)))});                                 \
+        mgPass({__VA_OPT__(MG_RECORD_RESCAN(MG_RECORD_FIELDS(__VA_ARGS__)))});                                    \
     }
 
 // A macro cannot call itself, but each rescan lets it take one more member: some eighty in all.
-#define MG_RECORD_FIELDS(name, ...)                                          \
+#define MG_RECORD_FIELDS(name, ...)                                        \
     {#name, &mgRecord.name, &::mg::record::write<decltype(mgRecord.name)>, \
      &::mg::record::read<decltype(mgRecord.name)>},                        \
         __VA_OPT__(MG_RECORD_AGAIN MG_RECORD_CALL(__VA_ARGS__))
 #define MG_RECORD_AGAIN() MG_RECORD_FIELDS
 #define MG_RECORD_CALL ()
-#define MG_RECORD_RESCAN(...) MG_RECORD_RESCAN16(MG_RECORD_RESCAN16(MG_RECORD_RESCAN16(MG_RECORD_RESCAN16(__VA_ARGS__))))
+#define MG_RECORD_RESCAN(...) \
+    MG_RECORD_RESCAN16(MG_RECORD_RESCAN16(MG_RECORD_RESCAN16(MG_RECORD_RESCAN16(__VA_ARGS__))))
 #define MG_RECORD_RESCAN16(...) MG_RECORD_RESCAN4(MG_RECORD_RESCAN4(MG_RECORD_RESCAN4(MG_RECORD_RESCAN4(__VA_ARGS__))))
 #define MG_RECORD_RESCAN4(...) MG_RECORD_RESCAN1(MG_RECORD_RESCAN1(MG_RECORD_RESCAN1(MG_RECORD_RESCAN1(__VA_ARGS__))))
 #define MG_RECORD_RESCAN1(...) __VA_ARGS__

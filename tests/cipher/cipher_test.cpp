@@ -10,11 +10,12 @@ TEST(Cipher, AgreesWithNode) {
     const struct {
         std::string key, iv, plain, sealed;
     } cases[] = {
-{"abcdefghijklmnop", "ABCDEFGH", "", "pzt9tduykY0="},
-{"abcdefghijklmnop", "ABCDEFGH", "12345678", "OCAejNEzR1+d0avKl4SGeg=="},
-{"abcdefghijklmnop", "ABCDEFGH", "won ₹50", "L9T75JTVMKmvLeM89VWYaA=="},
-{"abcdefghijklmnopqrstuvwx", "ABCDEFGH", "three keys", "534euwiAC9swzgqfzOHQRA=="},
-{"abcdefghijklmnopqrstuvwxyz012345", "ABCDEFGHIJKLMNOP", "a game list, in two blocks", "FivST0kvSlFFMz7Nbv+St6odWsrwhxzqGu9jndu6dLg="},
+        {"abcdefghijklmnop", "ABCDEFGH", "", "pzt9tduykY0="},
+        {"abcdefghijklmnop", "ABCDEFGH", "12345678", "OCAejNEzR1+d0avKl4SGeg=="},
+        {"abcdefghijklmnop", "ABCDEFGH", "won ₹50", "L9T75JTVMKmvLeM89VWYaA=="},
+        {"abcdefghijklmnopqrstuvwx", "ABCDEFGH", "three keys", "534euwiAC9swzgqfzOHQRA=="},
+        {"abcdefghijklmnopqrstuvwxyz012345", "ABCDEFGHIJKLMNOP", "a game list, in two blocks",
+         "FivST0kvSlFFMz7Nbv+St6odWsrwhxzqGu9jndu6dLg="},
     };
     for (const auto& [key, iv, plain, sealed] : cases) {
         const bool aes = key.size() == 32;
