@@ -1,10 +1,16 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
+#include "platform/base/signal.h"
 #include "platform/content/assets.h"
 
 namespace mg {
 
 class Log;
+class Mixer;
+struct SoundChannel;
 
 enum class AudioOutput { Device, None, Loopback };
 
@@ -18,6 +24,18 @@ public:
     void setSuspended(bool suspended);
     void setMasterVolume(float volume);
     float masterVolume() const;
+
+    // The next stretch of a Loopback output, mono at kLoopbackRate. Any other output gives silence.
+    std::vector<float> listen(float seconds);
+    static constexpr int kLoopbackRate = 44100;
+
+    // A clip's name and how loud it starts: 0 when its source is muted or a volume is down.
+    Signal<const std::string&, float> onStart;
+
+private:
+    friend class SoundSource;
+
+    std::shared_ptr<Mixer> mixer_;
 };
 
 // Plays one clip at a time, and any number of one-shots beside it. Falls silent when it is destroyed.
@@ -42,6 +60,10 @@ public:
     float volume() const;
     float pitch() const;
     bool isMuted() const;
+
+private:
+    std::shared_ptr<Mixer> mixer_;
+    std::unique_ptr<SoundChannel> channel_;
 };
 
 }  // namespace mg

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace mg {
 
@@ -18,6 +20,19 @@ public:
     void setInt(std::string_view key, int value);
     void setText(std::string_view key, std::string_view value);
     void remove(std::string_view key);
+
+private:
+    using Value = std::variant<int, std::string>;
+
+    template <class T>
+    const T* find(std::string_view key) const;
+    void set(std::string_view key, Value value);
+    void load(std::string_view bytes);
+    void save() const;
+
+    std::string file_;
+    Log& log_;
+    std::map<std::string, Value, std::less<>> values_;
 };
 
 }  // namespace mg
