@@ -33,6 +33,13 @@ void maskMember(std::string& text, std::string_view name) {
     }
 }
 
+void writeToStderr(const LogLine& line) {
+    constexpr std::array kPrefixes = {"", "warning: ", "error: ", "exception: "};
+    std::fprintf(stderr, "%s%s\n", kPrefixes[static_cast<size_t>(line.level)], line.text.c_str());
+}
+
+}  // namespace
+
 std::string currentStack() {
     std::string trace;
 #if __has_include(<execinfo.h>)
@@ -43,13 +50,6 @@ std::string currentStack() {
 #endif
     return trace;
 }
-
-void writeToStderr(const LogLine& line) {
-    constexpr std::array kPrefixes = {"", "warning: ", "error: ", "exception: "};
-    std::fprintf(stderr, "%s%s\n", kPrefixes[static_cast<size_t>(line.level)], line.text.c_str());
-}
-
-}  // namespace
 
 Log::Log(Sink sink) : sink_(sink ? std::move(sink) : writeToStderr) {}
 

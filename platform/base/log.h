@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,8 @@ struct LogLine {
     std::string text;
     std::string stackTrace;  // errors and exceptions only
 };
+
+std::string currentStack();
 
 // The module's log. Main thread only.
 class Log {
@@ -37,6 +40,8 @@ public:
 
     // Every line, already masked. A line that a listener itself logs is not announced.
     Signal<const LogLine&> onLine;
+    // Fired by a host for what was thrown out of the module and caught by nothing in it.
+    Signal<const std::exception_ptr&> onUnhandled;
 
 private:
     Sink sink_;

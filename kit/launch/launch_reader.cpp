@@ -1,0 +1,64 @@
+#include "kit/launch/launch_reader.h"
+
+#include "kit/host/host_bridge.h"
+#include "platform/scene/engine.h"
+
+namespace mg::kit {
+namespace {
+
+constexpr float connectionWaitingMaxTime = 5;
+constexpr float kPollSeconds = 0.5f;
+
+Routine waitBrieflyFor(const bool& flag) {
+    for (float waited = 0; !flag && waited <= connectionWaitingMaxTime; waited += kPollSeconds) {
+        co_await seconds(kPollSeconds);
+    }
+}
+
+}  // namespace
+
+LaunchReader::LaunchReader(Node& node) : Component(node) {
+    scene().onMessage("FetchDataForIosApp").add(*this, [this](const std::string& text) { FetchDataForIosApp(text); });
+}
+
+void LaunchReader::fatchAndroidData() {
+    try {
+        read(engine().shared<HostBridge>().launchText().value_or(""), Source::Android);
+    } catch (const std::exception& error) {
+        onUnreadable(error);
+    }
+}
+
+void LaunchReader::FetchDataForIosApp(const std::string& gameData) {
+    try {
+        resetGame();
+        read(gameData, Source::Ios);
+    } catch (const std::exception& error) {
+        onUnreadable(error);
+    }
+}
+
+void LaunchReader::read(const std::string& data, Source source) {
+    if (data.empty()) return onMissing(source);
+    fetchData(data);
+}
+
+void LaunchReader::onMissing(Source) {
+    onUnreadable(std::runtime_error("there is no launch record"));
+}
+
+Routine MoveSlider(Slider& progressBar, const bool& connectedToInternet, const bool& connectedToServer) {
+    co_await seconds(0.2f);
+    progressBar.setValue(0.2f);
+    auto internet = waitBrieflyFor(connectedToInternet);
+    co_await internet;
+    if (connectedToInternet) {
+        progressBar.setValue(0.6f);
+        auto server = waitBrieflyFor(connectedToServer);
+        co_await server;
+    }
+    progressBar.setValue(1);
+    co_await seconds(0.2f);
+}
+
+}  // namespace mg::kit
