@@ -24,18 +24,28 @@ public:
 
     using Widget::Widget;
 
-    const Sprite& sprite() const;
+    const Sprite& sprite() const { return sprite_; }
     void setSprite(Sprite sprite);
     void setSprite(std::string_view name);  // throws SceneError for an unknown name
-    Color color() const;
-    void setColor(Color color);
+    Color color() const { return color_; }
+    void setColor(Color color) { color_ = color; }
     void setAlpha(float alpha) { setColor(color().withAlpha(alpha)); }
-    float fillAmount() const;
+    float fillAmount() const { return fillAmount_; }
     void setFillAmount(float amount);  // clamped to 0..1
-    Vec2 textureOffset() const;
-    void setTextureOffset(Vec2 offset);  // in whole pictures; it wraps round
+    Vec2 textureOffset() const { return textureOffset_; }
+    void setTextureOffset(Vec2 offset) { textureOffset_ = offset; }  // in whole pictures; it wraps round
+
+    void draw(Painter& painter) override;
+    std::optional<Vec2> preferredSize(float widthLimit) override;  // the sprite's
+    void copyTo(Node& clone) const override;
 
     Style style;
+
+private:
+    Sprite sprite_;
+    Color color_;
+    float fillAmount_ = 1;
+    Vec2 textureOffset_;
 };
 
 }  // namespace mg

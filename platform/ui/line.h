@@ -15,6 +15,9 @@ public:
     void setWorldPoints(const std::vector<Vec2>& world);
     void setWorldWidth(float start, float end);
 
+    void draw(Painter& painter) override;
+    void copyTo(Node& clone) const override;
+
     std::vector<Vec2> points;
     float startWidth = 8;
     float endWidth = 8;

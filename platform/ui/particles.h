@@ -33,9 +33,36 @@ public:
     void play();
     void stop();
     void clear();
-    bool isPlaying() const;
+    bool isPlaying() const;  // throwing, or some are still in the air
+    int count() const { return static_cast<int>(particles_.size()); }
+
+    void onEnable() override;
+    void onDisable() override;
+    void update(float elapsed) override;
+    void draw(Painter& painter) override;
+    void copyTo(Node& clone) const override;
 
     Style style;
+
+private:
+    struct Particle {
+        Transform birthToWorld;
+        Vec2 position;
+        Vec2 velocity;
+        Color color;
+        float size;
+        float rotation;
+        float spin;
+        float life;
+        float age = 0;
+    };
+
+    void emit(int count);
+
+    std::vector<Particle> particles_;
+    float owed_ = 0;  // the fraction of a particle that the rate has earned so far
+    bool emitting_ = false;
+    bool justShown_ = false;
 };
 
 }  // namespace mg

@@ -1,14 +1,16 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/base/color.h"
 #include "platform/scene/component.h"
+#include "platform/text/rich_text.h"
 
 namespace mg {
 
-// Text from outside, such as a name, made safe to put between tags. Text without a "<" comes back as it is.
-std::string literal(std::string_view text);
+class TextLayout;
 
-// Rich text: <color>, <size>, <b>, <br> and <sprite>.
+// Rich text: <color>, <size>, <b>, <br> and <sprite>. Pass text from outside through literal().
 class Text : public Widget {
 public:
     enum class Align { Start, Center, End };  // Start is left, or top
@@ -24,20 +26,55 @@ public:
         Color shadow = kClear;
         Color outline = kClear;
         float outlineWidth = 3;
+
+        friend bool operator==(const Style&, const Style&) = default;
     };
 
-    using Widget::Widget;
+    // The insertion point of a text that is being edited. Such a text scrolls sideways instead of shrinking.
+    struct Caret {
+        int index = 0;  // code points before it
+        bool lit = true;
+        bool selectsAll = false;
+    };
 
-    const std::string& text() const;  // as set, tags included
+    explicit Text(Node& node);
+    ~Text() override;
+
+    const std::string& text() const { return text_; }  // as set, tags included
     void setText(std::string_view text);
     void setLiteral(std::string_view text) { setText(literal(text)); }
-    Color color() const;
-    void setColor(Color color);
+    Color color() const { return color_; }
+    void setColor(Color color) { color_ = color; }
     void setAlpha(float alpha) { setColor(color().withAlpha(alpha)); }
-    const Style& style() const;
+    const Style& style() const { return style_; }
     void setStyle(const Style& style);
     void setFontSize(float size);
     Vec2 measure(float widthLimit = 0);  // at the full font size; 0 does not wrap
+    bool isCut();                        // some of it does not fit the node even at the smallest size
+    float fittedFontSize();              // after shrinking
+
+    void setCaret(std::optional<Caret> caret) { caret_ = caret; }
+    int caretIndexAt(Vec2 pixel);
+
+    void draw(Painter& painter) override;
+    std::optional<Vec2> preferredSize(float widthLimit) override;
+    void copyTo(Node& clone) const override;
+
+private:
+    TextLayout& shaped();
+    TextLayout& fitted();
+    Vec2 corner(const TextLayout& layout);
+    void drawCaret(Painter& painter, const TextLayout& layout, Vec2 corner) const;
+
+    std::string text_;
+    Style style_;
+    Color color_;
+    std::optional<Caret> caret_;
+    float scroll_ = 0;
+    std::unique_ptr<TextLayout> layout_;  // made when it is first measured or drawn
+    bool stale_ = true;
+    Transform lastPlacement_;
+    long lastDrawnFrame_ = -2;
 };
 
 }  // namespace mg
