@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "platform/base/geometry.h"
 
@@ -8,6 +9,7 @@ namespace mg {
 
 class Node;
 class Scene;
+struct TweenState;
 
 enum class Ease {
     Linear,
@@ -35,6 +37,9 @@ float eased(Ease ease, float t);
 // and dies with its node. A routine can await it.
 class Tween {
 public:
+    Tween() = default;  // already done
+    explicit Tween(std::shared_ptr<TweenState> state) : state_(std::move(state)) {}
+
     Tween ease(Ease ease);
     Tween delay(float seconds);
     Tween loop(int times = -1, bool backAndForth = false);  // -1 is for ever
@@ -43,6 +48,10 @@ public:
     void kill();      // stops where it is, without onComplete
     void complete();  // jumps to the end, with it
     bool done() const;
+
+private:
+    friend class Sequence;
+    std::shared_ptr<TweenState> state_;
 };
 
 Tween tweenPosition(Node& node, Vec2 to, float seconds);

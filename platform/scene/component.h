@@ -10,6 +10,7 @@ namespace mg {
 
 class Engine;
 class Painter;
+struct ComponentState;
 
 // Behaviour attached to a node. A component binds what it needs as it is constructed:
 //
@@ -39,12 +40,13 @@ public:
 
     virtual void onEnable() {}
     virtual void onStart() {}
+    // The defaults take the component off that list, so an override must not call them.
     virtual void fixedUpdate(float step);
     virtual void update(float elapsed);
     virtual void lateUpdate(float elapsed);
     virtual void onFocus(bool /*focused*/) {}  // lost before the pause, gained before the resume
     virtual void onPause(bool /*paused*/) {}
-    virtual void onScreenResized() {}
+    virtual void onScreenResized() {}  // shown or not
     virtual void onDisable() {}
     virtual void onDestroy() {}
 
@@ -53,8 +55,13 @@ public:
     virtual std::optional<Vec2> preferredSize(float /*widthLimit*/) { return {}; }
     virtual void copyTo(Node& /*clone*/) const {}
 
+    ComponentState& internals() const { return *state_; }  // for the engine layer
+
 protected:
     Binding bind(std::string_view path) const { return node().bind(path); }
+
+private:
+    ComponentState* const state_;
 };
 
 // A component that stands for its node on the screen.

@@ -30,8 +30,6 @@ struct Clock {
     long frame = 0;
 };
 
-enum class Key { Backspace, Delete, Left, Right, Home, End, Enter, Paste, SelectAll, Back };
-
 struct EngineOptions {
     std::string dataPath;     // preferences and stored bundles
     std::string builtinPath;  // the built-in bundles, and fonts/
@@ -84,6 +82,8 @@ public:
     // frame ends.
     void openScene(std::shared_ptr<const Bundle> bundle, std::string_view name);
     void reopenScene();
+    // For tests and benchmarks, between frames: replaces the open scene at once. The bundle may be null.
+    Scene& openSceneText(std::string_view xml, std::shared_ptr<const Bundle> bundle = {});
     Scene* scene();
 
     Signal<> onBackKey;
@@ -109,6 +109,9 @@ public:
 private:
     void* findShared(std::type_index type) const;
     void keepShared(std::type_index type, std::shared_ptr<void> object);
+
+    struct State;
+    std::unique_ptr<State> state_;
 };
 
 }  // namespace mg

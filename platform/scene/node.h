@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -16,6 +17,7 @@ namespace mg {
 class Component;
 class Node;
 class Scene;
+struct NodeState;
 
 // A scene file that cannot be read, or lacks what the code asks for. The text names the scene and the id.
 struct SceneError : std::runtime_error {
@@ -33,6 +35,9 @@ struct Binding {
 // A rectangle in a tree. Lengths are in the parent's units, y runs up, and angles are degrees counter-clockwise.
 class Node final : public Lifetime {
 public:
+    explicit Node(Scene& scene);  // nodes are made by addChild, instantiate and clone
+    ~Node();
+
     const std::string& id() const;
     void setId(std::string id);
     Scene& scene() const;
@@ -74,9 +79,18 @@ public:
 
     // Components
 
+    // When the constructor throws, the components that it added go with it.
     template <std::derived_from<Component> T, class... Args>
     T& add(Args&&... args) {
-        return static_cast<T&>(adopt(std::make_unique<T>(*this, std::forward<Args>(args)...)));
+        const long mark = componentMark();
+        std::unique_ptr<T> made;
+        try {
+            made = std::make_unique<T>(*this, std::forward<Args>(args)...);
+        } catch (...) {
+            abandonComponentsSince(mark);
+            throw;
+        }
+        return static_cast<T&>(adopt(std::move(made)));
     }
     template <class T>
     T* tryGet() const {
@@ -107,6 +121,7 @@ public:
     int sortingOrder() const;
     void setSortingOrder(int order);
     void setClipsChildren(bool clips);
+    void setBlocksTouches(bool blocks);
 
     // Placement. Anchors and pivot are fractions; where the anchors are apart, the node stretches with its parent.
 
@@ -143,9 +158,15 @@ public:
     // For a widget whose preferred size has changed.
     void invalidateLayout();
 
+    NodeState& internals() const { return *state_; }  // for the engine layer
+
 private:
+    long componentMark() const;
+    void abandonComponentsSince(long mark);
     Component& adopt(std::unique_ptr<Component> component);
     [[noreturn]] void throwMissing(const std::type_info& component) const;
+
+    NodeState* const state_;
 };
 
 template <std::derived_from<Component> T>

@@ -20,10 +20,16 @@ public:
         Vec2 cellSize{100, 100};
     };
 
-    using Widget::Widget;
+    explicit Layout(Node& node);
+    ~Layout() override;
 
-    const Style& style() const;
+    const Style& style() const { return style_; }
     void setStyle(const Style& style);
+
+    void copyTo(Node& clone) const override;
+
+private:
+    Style style_;
 };
 
 }  // namespace mg

@@ -15,6 +15,14 @@ public:
     std::optional<Rect> box;  // in the node's space; its rectangle by default
 
     Signal<Trigger&> onEnter, onStay, onLeave;
+
+    void fixedUpdate(float step) override;
+    void onEnable() override;
+    void onDisable() override;
+    void copyTo(Node& clone) const override;
+
+private:
+    std::vector<Ref<Trigger>> touching_;
 };
 
 }  // namespace mg
