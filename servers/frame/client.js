@@ -1,0 +1,72 @@
+import { jsonOrText, seal, textOf, unseal } from './envelope.js';
+
+// One Socket.IO connection.
+export class Client {
+  player = null; // once identified
+  claimedId = ''; // the player its first events name, so that a script can address it without any rules
+  connected = true;
+  #server;
+
+  constructor(server, socket, number) {
+    this.#server = server;
+    this.socket = socket;
+    this.number = number;
+    this.key = server.settings[server.game.key];
+  }
+
+  get id() {
+    return this.socket.id;
+  }
+
+  get playerId() {
+    return this.player?.id ?? this.claimedId;
+  }
+
+  get seat() {
+    return this.player?.seat ?? null;
+  }
+
+  get room() {
+    return this.seat?.room ?? null;
+  }
+
+  // Makes this the player's connection. Null for an unknown player or a wrong token.
+  authenticate(playerId, token) {
+    const player = this.#server.players.get(playerId);
+    return player && player.token === token ? this.identify(playerId) : null;
+  }
+
+  // The same, for a game that sends its token later.
+  identify(playerId) {
+    this.player = this.#server.players.get(playerId) ?? null;
+    if (this.player) this.player.client = this;
+    return this.player;
+  }
+
+  // In an envelope unless the game lists the event in `plainSent`. `raw` sends the value itself, whatever its type.
+  send(event, data = '', { key = this.key, plain = this.#server.game.plainSent.includes(event), raw = false } = {}) {
+    const server = this.#server;
+    const text = textOf(data);
+    const sealed = !plain && !raw;
+    const argument = raw ? data : sealed ? seal(text, key, server.settings.dataIv) : text;
+    server.faults.pass('sent', this, event, () => {
+      if (!this.connected) return;
+      server.note('sent', this, { event, sealed, data: typeof data === 'string' ? data : JSON.parse(text) });
+      this.socket.emit(event, argument);
+    });
+  }
+
+  // What an argument holds: the record in an envelope, or the argument itself.
+  open(event, argument) {
+    const { game, settings } = this.#server;
+    const text = game.plainReceived.includes(event) ? undefined : unseal(argument, this.key, settings.dataIv);
+    const data = text === undefined ? argument : jsonOrText(text);
+    this.claimedId ||= String(data?.playerID ?? data?.playerId ?? '');
+    return { event, sealed: text !== undefined, data };
+  }
+
+  // The server's own disconnect, after which a client does not reconnect by itself.
+  disconnect() {
+    this.socket.disconnect();
+  }
+}

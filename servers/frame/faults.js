@@ -1,0 +1,55 @@
+// What a test has told the server to get wrong.
+export class Faults {
+  // connections: "accept", "refuse" (the TCP connection breaks), "ignore" (no answer) or "reject" (by Socket.IO).
+  // upgrades and http: "accept" or "refuse". httpDelay: seconds.
+  doors = { connections: 'accept', upgrades: 'accept', http: 'accept', httpDelay: 0 };
+  #clock;
+  #rules = [];
+  #held = [];
+
+  constructor(clock) {
+    this.#clock = clock;
+  }
+
+  // An empty event or player matches all, and a count of 0 never runs out. The latest matching rule holds.
+  add({ direction = 'sent', event = '', player = '', action, seconds = 0, count = 0 }) {
+    if (!['hold', 'swallow', 'delay', 'repeat'].includes(action)) throw new Error(`no action "${action}"`);
+    this.#rules.unshift({ direction, event, player, action, seconds, left: count || Infinity });
+  }
+
+  // Ends the rules for this event, or for all, and lets through what they held.
+  release(event = '') {
+    const kept = (entry) => event !== '' && entry.event !== event;
+    const released = this.#held.filter((entry) => !kept(entry));
+    this.#rules = this.#rules.filter(kept);
+    this.#held = this.#held.filter(kept);
+    for (const { deliver } of released) deliver();
+  }
+
+  pass(direction, client, event, deliver) {
+    const rule = this.#rules.find(
+      (r) => r.left > 0 && r.direction === direction && ['', event].includes(r.event) && ['', client.playerId].includes(r.player),
+    );
+    if (!rule) return deliver();
+    rule.left--;
+    if (rule.action === 'hold') this.#held.push({ event, deliver });
+    if (rule.action === 'delay') this.#clock.after(rule.seconds, deliver);
+    if (rule.action === 'repeat') [deliver, deliver].forEach((once) => once());
+  }
+}
+
+// Breaks a connection without a goodbye.
+export function cut(session) {
+  session.transport.socket?.terminate();
+  session.transport.req?.socket?.destroy();
+  session.onClose('forced close');
+}
+
+// Leaves a connection open, with nothing getting through either way.
+export function silence(session) {
+  const close = session.onClose.bind(session);
+  session.silenced = true;
+  session.sendPacket = () => {};
+  session.onClose = (reason) => reason === 'ping timeout' || close(reason);
+  session.transport.removeAllListeners('packet');
+}

@@ -1,0 +1,66 @@
+const COUNTED = new Set(['message', 'ping', 'pong']);
+
+// Keeps the server in step with clients whose clock a test turns by hand. What arrives waits in a queue, and is handled
+// only when the test says what time it is; packet counts on both sides tell when nothing is left on the wire.
+export class Lockstep {
+  heldRequests = new Set(); // HTTP responses that wait for the clock, or for ever
+  #clock;
+  #sessions = new Map();
+  #queue = [];
+
+  constructor(clock) {
+    this.#clock = clock;
+  }
+
+  watch(session) {
+    const counts = { session, sent: 0, received: 0 };
+    this.#sessions.set(session.id, counts);
+    session.on('packetCreate', ({ type }) => (counts.sent += COUNTED.has(type)));
+    session.on('packet', ({ type }) => (counts.received += COUNTED.has(type)));
+    session.on('close', () => this.#sessions.delete(session.id));
+  }
+
+  hold(response) {
+    this.heldRequests.add(response);
+    response.on('close', () => this.heldRequests.delete(response));
+  }
+
+  defer(client, action) {
+    this.#queue.push({ client, action });
+  }
+
+  // Once the wire is quiet, handles the queue at `now` and goes on to `to`. Asked again until nothing is `busy`.
+  async step({ now, to, traffic }) {
+    await new Promise(setImmediate);
+    let busy = this.#difference(traffic);
+    if (!busy) {
+      await this.#clock.advanceTo(now);
+      // Two clients that spoke in the same frame are heard in the same order on every run.
+      const name = ({ client }) => client?.playerId ?? '';
+      for (const { action } of this.#queue.splice(0).sort((a, b) => name(a).localeCompare(name(b)))) action();
+      await new Promise(setImmediate);
+      await this.#clock.advanceTo(to);
+      busy = this.#queue.length > 0 ? 'events are queued' : this.#difference(traffic);
+    }
+    return { busy, next: Math.min(this.#clock.nextDue, 1e12) };
+  }
+
+  #difference({ sessions, requests }) {
+    if (requests !== this.heldRequests.size) return `${requests} requests wait, of which ${this.heldRequests.size} here`;
+    for (const theirs of sessions) {
+      const ours = this.#sessions.get(theirs.id);
+      if (!ours) return `a client still has session ${theirs.id}`;
+      if (ours.session.silenced) continue;
+      if (ours.session.upgrading) return `session ${theirs.id} is upgrading`;
+      if (ours.sent !== theirs.received || ours.received !== theirs.sent) {
+        return `session ${theirs.id}: ${theirs.received} of ${ours.sent} packets out, ${ours.received} of ${theirs.sent} in`;
+      }
+    }
+    for (const [id, { session }] of this.#sessions) {
+      // An abandoned handshake holds no TCP connection whose end we could wait for; its heartbeat will end it.
+      const attached = session.transport.name === 'websocket' || session.transport.writable;
+      if (attached && !sessions.some((theirs) => theirs.id === id)) return `session ${id} is of no watched network`;
+    }
+    return '';
+  }
+}

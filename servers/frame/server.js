@@ -1,0 +1,149 @@
+import { avatarPng } from './avatar.js';
+import { Client } from './client.js';
+import { jsonOrText, seal, sealForApi, unseal } from './envelope.js';
+import { Faults } from './faults.js';
+import { contentJson, launchRecord } from './launch.js';
+import { Lockstep } from './lockstep.js';
+import { Players } from './players.js';
+import { Random } from './random.js';
+import { Refusal, check, ensure } from './refusal.js';
+import { Rooms } from './room.js';
+import { Web } from './web.js';
+
+// What every game's server has; the game adds the rules.
+export class GameServer {
+  clients = new Set();
+  players = new Players(this);
+  rooms = new Rooms();
+  refusals = [];
+  history = { received: [], sent: [] };
+  replies = new Map(); // event name to a script's answer, which takes the place of the rules
+  #connections = 0;
+
+  constructor(game, { clock, seed, settings, options, engine, bundleVersion, tls, lockstep, scripted, keepHistory, verbose }) {
+    Object.assign(this, { game, clock, seed, settings, options, bundleVersion, scripted, keepHistory, verbose });
+    this.scheme = tls ? 'https' : 'http';
+    this.random = new Random(seed);
+    this.faults = new Faults(clock);
+    this.web = new Web(this, { tls, engine });
+    clock.onError = (error) => this.report(error, 'a timer');
+    process.on('unhandledRejection', (error) => this.report(error, 'an async step'));
+    if (lockstep) {
+      clock.takeOverTimeouts();
+      this.lockstep = new Lockstep(clock);
+      this.web.io.engine.on('connection', (session) => this.lockstep.watch(session));
+    }
+    this.web.io.on('connection', (socket) => this.#onConnection(socket));
+
+    this.route('GET', '/test/check-internet', () => ({ body: { status: true } }));
+    this.route('GET', '/content.json', () => ({ body: contentJson(this) }));
+    this.route('GET', '/avatars/*', ({ path }) => ({ headers: { 'content-type': 'image/png' }, body: avatarPng(path) }));
+  }
+
+  async listen(port) {
+    this.port = await this.web.listen(port);
+    this.url = `${this.scheme}://127.0.0.1:${this.port}/`;
+    this.rules = this.game.create(this);
+  }
+
+  // `handler({method, path, query, headers, body, data})` returns {status, headers, body}. A path may end in "*".
+  route(method, path, handler) {
+    this.web.route(method, path, handler);
+  }
+
+  // `onConnection` gets a socket of the ws package.
+  webSocket(path, onConnection) {
+    this.web.webSocket(path, onConnection);
+  }
+
+  launchRecord(options = {}) {
+    return launchRecord(this, options);
+  }
+
+  seal(data, key = this.settings[this.game.key]) {
+    return seal(data, key, this.settings.dataIv);
+  }
+
+  unseal(envelope, key = this.settings[this.game.key]) {
+    return unseal(envelope, key, this.settings.dataIv);
+  }
+
+  sealForApi(data) {
+    return sealForApi(data, this.settings);
+  }
+
+  // To every identified connection. `data` may be a function of the player.
+  broadcast(event, data, options) {
+    for (const client of this.clients) {
+      if (client.player) client.send(event, typeof data === 'function' ? data(client.player) : data, options);
+    }
+  }
+
+  // A client's fault, or our own: either way someone must look.
+  report(error, where) {
+    const text = `${where}: ${error instanceof Refusal ? error.message : (error?.stack ?? error)}`;
+    this.refusals.push(text);
+    console.error(`[${this.game.name} server] REFUSED ${text}`);
+  }
+
+  note(direction, client, message) {
+    if (!this.keepHistory && !this.verbose) return;
+    const entry = { ...structuredClone(message), player: client.playerId, connection: client.number, time: this.clock.now };
+    if (this.keepHistory) this.history[direction].push(entry);
+    if (!this.verbose) return;
+    const data = JSON.stringify(entry.data, (key, value) => (/auth_?token/i.test(key) ? '***' : value));
+    console.error(`[${entry.time.toFixed(2)}] ${direction} ${entry.player} ${entry.event} ${data}`);
+  }
+
+  // Now, or in lockstep when the test next says what time it is.
+  inTurn(client, action) {
+    if (this.lockstep) this.lockstep.defer(client, action);
+    else action();
+  }
+
+  #guarded(where, action) {
+    try {
+      action()?.catch?.((error) => this.report(error, where));
+    } catch (error) {
+      this.report(error, where);
+    }
+  }
+
+  #onConnection(socket) {
+    const client = new Client(this, socket, ++this.#connections);
+    this.inTurn(client, () => {
+      this.clients.add(client);
+      if (!this.scripted) this.#guarded('connect', () => this.rules.connect?.(client));
+    });
+    socket.use(([event, argument = null, ...extra]) => {
+      if (!socket.connected) return; // as the library does for its own listeners
+      const message = client.open(event, argument);
+      this.inTurn(client, () => {
+        if (extra.length > 0) this.report(new Refusal('more than one argument'), event);
+        this.note('received', client, message);
+        const handle = () => this.#guarded(`"${event}" from ${client.playerId}`, () => this.#handle(client, message));
+        this.faults.pass('received', client, event, handle);
+      });
+    });
+    socket.on('disconnect', () => this.inTurn(client, () => this.#onDisconnect(client)));
+  }
+
+  #handle(client, { event, sealed, data }) {
+    if (this.replies.has(event)) return this.replies.get(event)(client, data);
+    if (this.scripted) return;
+    ensure(Object.hasOwn(this.rules.events, event), 'no such event');
+    ensure(sealed || this.game.plainReceived.includes(event), 'not an envelope');
+    const shape = this.game.shapes[event];
+    const value = !sealed && typeof shape === 'object' ? jsonOrText(data) : data;
+    return this.rules.events[event](client, shape ? check(value, shape) : value);
+  }
+
+  #onDisconnect(client) {
+    client.connected = false;
+    this.clients.delete(client);
+    // A player who is back on a newer connection has not gone anywhere.
+    if (client.player && client.player.client !== client) return;
+    if (client.player) client.player.client = null;
+    if (!this.scripted) this.#guarded('disconnect', () => this.rules.disconnect?.(client));
+  }
+}

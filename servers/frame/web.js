@@ -1,0 +1,98 @@
+import { createServer } from 'node:http';
+import { createServer as createSecureServer } from 'node:https';
+import { Server as SocketServer } from 'socket.io';
+import { WebSocketServer } from 'ws';
+
+import { jsonOrText } from './envelope.js';
+
+const SOCKET_PATH = '/socket.io/';
+
+function respond(response, { status = 200, headers = {}, body = '' }) {
+  const isJson = typeof body !== 'string' && !Buffer.isBuffer(body);
+  const bytes = isJson ? JSON.stringify(body) : body;
+  const type = isJson ? 'application/json' : 'text/plain; charset=utf-8';
+  response.writeHead(status, { 'content-type': type, 'content-length': Buffer.byteLength(bytes), ...headers }).end(bytes);
+}
+
+// The one port: Socket.IO, HTTP routes and plain WebSockets.
+export class Web {
+  requests = []; // the HTTP requests so far, where the server keeps a history
+  #server;
+  #http;
+  #routes = [];
+  #webSockets = new Map();
+
+  constructor(server, { tls, engine }) {
+    this.#server = server;
+    // The library's own HTTP server never listens: requests reach it through ours, where a test can get in the way.
+    this.io = new SocketServer(createServer(), { serveClient: false, ...engine });
+    this.#http = tls ? createSecureServer(tls) : createServer();
+    Object.assign(this.#http, { keepAliveTimeout: 0, requestTimeout: 0, headersTimeout: 0 });
+    this.#http.on('request', (request, response) => this.#onRequest(request, response));
+    this.#http.on('upgrade', (request, socket, head) => this.#onUpgrade(request, socket, head));
+    this.io.use((_, next) => next(server.faults.doors.connections === 'reject' ? new Error('not welcome') : undefined));
+  }
+
+  async listen(port) {
+    await new Promise((resolve, reject) => this.#http.once('error', reject).listen(port, '127.0.0.1', resolve));
+    return this.#http.address().port;
+  }
+
+  route(method, path, handler) {
+    this.#routes.unshift({ method, path, handler });
+  }
+
+  webSocket(path, onConnection) {
+    this.#webSockets.set(path, { sockets: new WebSocketServer({ noServer: true }), onConnection });
+  }
+
+  #onRequest(request, response) {
+    const { faults, lockstep, clock } = this.#server;
+    const url = new URL(request.url.replace(/^\/+/, '/'), this.#server.url);
+    if (url.pathname === SOCKET_PATH) {
+      const door = url.searchParams.has('sid') ? 'accept' : faults.doors.connections;
+      if (door === 'refuse') request.socket.destroy();
+      else if (door === 'ignore') lockstep?.hold(response);
+      else this.io.engine.handleRequest(request, response);
+      return;
+    }
+    if (faults.doors.http === 'refuse') return request.socket.destroy();
+
+    const chunks = [];
+    request.on('data', (chunk) => chunks.push(chunk));
+    request.on('end', () => {
+      const { method, headers } = request;
+      const body = Buffer.concat(chunks).toString();
+      const seen = { method, path: url.pathname, query: Object.fromEntries(url.searchParams), headers, body };
+      if (this.#server.keepHistory) this.requests.push(seen);
+      const answer = () => {
+        lockstep?.heldRequests.delete(response);
+        respond(response, this.#answer({ ...seen, data: jsonOrText(body) }));
+      };
+      const delay = faults.doors.httpDelay;
+      if (!delay) return answer();
+      lockstep?.hold(response);
+      this.#server.inTurn(null, () => clock.after(delay, answer));
+    });
+  }
+
+  #answer(request) {
+    const matches = (path) => (path.endsWith('*') ? request.path.startsWith(path.slice(0, -1)) : request.path === path);
+    const route = this.#routes.find(({ method, path }) => [request.method, '*'].includes(method) && matches(path));
+    if (!route) return { status: 404, body: 'not found' };
+    try {
+      return route.handler(request) ?? {};
+    } catch (error) {
+      this.#server.report(error, `${request.method} ${request.path}`);
+      return { status: 400, body: error.message };
+    }
+  }
+
+  #onUpgrade(request, socket, head) {
+    const { pathname } = new URL(request.url.replace(/^\/+/, '/'), this.#server.url);
+    const plain = this.#webSockets.get(pathname);
+    if (plain) plain.sockets.handleUpgrade(request, socket, head, (webSocket) => plain.onConnection(webSocket, request));
+    else if (pathname !== SOCKET_PATH || this.#server.faults.doors.upgrades === 'refuse') socket.destroy();
+    else this.io.engine.handleUpgrade(request, socket, head);
+  }
+}
