@@ -41,7 +41,7 @@ std::vector<float> LaunchRecord::numbers(std::string_view key) const {
 
 std::string LaunchRecord::avatar(std::string_view whenNull) const {
     const WireText name = text("player_data.avatar");
-    return std::string(name.isNull() ? whenNull : name);
+    return name.valueOr(whenNull);
 }
 
 Json LaunchRecord::prizeTable() const {

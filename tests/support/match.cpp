@@ -1,0 +1,89 @@
+#include "tests/support/match.h"
+
+#include <fmt/core.h>
+
+namespace mg::test {
+namespace {
+
+constexpr float kLaunchSeconds = 5;
+
+}  // namespace
+
+Match::Match(MatchOptions options)
+    : server(
+          {.game = options.game, .seed = options.seed, .scripted = options.scripted, .options = options.serverOptions}),
+      frameStep_(options.frameStep) {
+    Json settings = server.settings();
+    if (options.settings.isObject()) {
+        for (const auto& [key, value] : options.settings.members()) settings.set(key, value);
+    }
+    const auto prepare = [this, also = options.prepare](Engine& engine) {
+        server.watch(engine.network());
+        if (also) also(engine);
+    };
+    for (int number = 1; number <= options.humans; ++number) {
+        const LaunchOptions launch{.player = number,
+                                   .players = options.players,
+                                   .humans = options.humans,
+                                   .mode = options.mode,
+                                   .platform = options.platform,
+                                   .encrypted = options.encrypted,
+                                   .overrides = options.overrides,
+                                   .without = options.without};
+        players_.emplace_back(
+            PlayerOptions{.record = server.launchRecord(launch),
+                          .settings = settings,
+                          .screen = options.screen,
+                          .frameStep = options.frameStep,
+                          .prepare = prepare,
+                          .stepAll = [this] { step(); },
+                          .beforeKill = [this, number] { server.dropConnections(fmt::format("player{}", number)); }});
+    }
+    if (!options.opensGame) return;
+    for (Player& each : players_) {
+        const auto isInGame = [&] { return !each.sceneName().empty() && each.sceneName() != "Launcher"; };
+        each.waitUntil(isInGame, kLaunchSeconds, "the launcher to open " + options.game);
+    }
+}
+
+void Match::step() {
+    for (Player& each : players_) each.frame();
+    server.step(frameStep_);
+}
+
+WireEvent Match::waitForReceived(std::string_view event, size_t count, float seconds) {
+    waitUntil([&] { return server.received(event).size() >= count; }, seconds,
+              fmt::format("the server to receive \"{}\" {} time(s)", event, count));
+    return server.received(event).back();
+}
+
+WireEvent Match::waitForSent(std::string_view event, size_t count, float seconds) {
+    waitUntil([&] { return server.sent(event).size() >= count; }, seconds,
+              fmt::format("the server to send \"{}\" {} time(s)", event, count));
+    step();
+    return server.sent(event).back();
+}
+
+void Match::send(std::string_view event, const Json& data) {
+    server.emit(event, data);
+    step();
+}
+
+void Match::send(std::string_view event, const Junk& junk) {
+    switch (junk.form) {
+        case Junk::Form::Raw: server.emitRaw(event, junk.data); break;
+        case Junk::Form::AsTheGameSends: server.emit(event, junk.data); break;
+    }
+    step();
+}
+
+void Match::setOnline(bool online) {
+    for (Player& each : players_) each.setReachable(online);
+    online ? server.goOnline() : server.goOffline();
+}
+
+void Match::expectErrors() {
+    for (Player& each : players_) each.expectErrors();
+}
+
+}  // namespace mg::test

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <deque>
+
+#include "tests/support/junk.h"
+#include "tests/support/player.h"
+#include "tests/support/stand_in.h"
+
+namespace mg::test {
+
+// Zero and the empty text stand for the game's default.
+struct MatchOptions {
+    std::string game;
+    int players = 0;  // seats
+    int humans = 1;   // how many of them get a Player; the server's opponents take the rest
+    std::string mode;
+    std::string platform;
+    int seed = 1;
+    Json overrides;                    // merged over the launch record
+    std::vector<std::string> without;  // keys left out of it
+    bool encrypted = false;
+    bool scripted = false;  // no rules answer: the test sends every event
+    Json serverOptions;
+    Json settings;  // merged over the server's
+    Vec2 screen{1080, 1920};
+    float frameStep = kFrameStep;
+    std::function<void(Engine&)> prepare;  // before a player's first frame, as to set preferences
+    bool opensGame = true;                 // false: the test begins before the launcher's first frame
+};
+
+// A stand-in server and its players, on one clock: whenever one of them waits, all move on.
+//
+//     Match match({.game = "tictactoe", .seed = 7});
+//     Player& me = match.player();
+//     me.tap("cell[4]");
+//     me.waitFor("ResultPanel");
+//     EXPECT_EQ(match.server.received("cellSign").size(), 1u);
+//
+// It begins with the game's scene open and its first frame yet to run, so faults that are set up at once meet the first
+// connection. Beside what a Player checks in the end, anything that the server refused fails the test.
+class Match {
+public:
+    explicit Match(MatchOptions options);
+
+    Player& player(int number = 1) { return players_.at(number - 1); }  // whose id is "player<number>"
+
+    void step();
+    void run(float seconds) { player().run(seconds); }
+    void waitUntil(const std::function<bool()>& condition, float seconds = kPatience, std::string_view what = {}) {
+        player().waitUntil(condition, seconds, what);
+    }
+    // The latest such event, once there are `count` of them since the server last forgot.
+    WireEvent waitForReceived(std::string_view event, size_t count = 1, float seconds = kPatience);
+    WireEvent waitForSent(std::string_view event, size_t count = 1, float seconds = kPatience);
+
+    // These send to everyone, and run the frame that handles it.
+    void send(std::string_view event, const Json& data);
+    void send(std::string_view event, const Junk& junk);
+
+    // Takes the phones off the network and the server with them, or brings both back.
+    void setOnline(bool online);
+    void expectErrors();
+
+    StandIn server;
+
+private:
+    float frameStep_;
+    std::deque<Player> players_;
+};
+
+}  // namespace mg::test
