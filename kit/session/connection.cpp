@@ -1,0 +1,118 @@
+#include "kit/session/connection.h"
+
+#include <fmt/core.h>
+
+#include "platform/base/strings.h"
+#include "platform/cipher/cipher.h"
+#include "platform/net/socket_manager.h"
+#include "platform/scene/engine.h"
+
+namespace mg::kit {
+namespace {
+
+// "roomJoined" is logged as "RoomJoined".
+std::string logTag(std::string_view event) {
+    return event.empty() ? "" : upperCase(event.substr(0, 1)).append(event.substr(1));
+}
+
+}  // namespace
+
+Connection::Connection(Node& node, const GameLog& log) : Component(node), cipher(dataCipher(engine())), log_(log) {
+    cipher.onFailure = [this](std::string_view error) { log_.MyLog(error); };
+}
+
+Connection::~Connection() = default;
+
+void Connection::open(const std::string& url) {
+    socketManager.reset();
+    socketManager = std::make_unique<SocketManager>(engine().network(), url);
+    log_.MyLog("ConnectSocketURL => " + url);
+    socketManager->onConnect([this] { onConnect(); });
+    socketManager->onDisconnect([this] { onDisconnect(); });
+    socketManager->onError([this](const std::string& message) { onError(message); });
+    for (const Subscription& subscription : subscriptions_) subscribe(subscription);
+    socketManager->open();
+}
+
+void Connection::close() {
+    // Taken out first, so that a disconnect listener may open the next one.
+    if (const auto closing = std::move(socketManager)) closing->close();
+}
+
+bool Connection::isConnected() const {
+    return socketManager && socketManager->connected();
+}
+bool Connection::isActive() const {
+    return socketManager && socketManager->active();
+}
+std::string Connection::socketId() const {
+    return socketManager ? socketManager->id() : "";
+}
+
+void Connection::onAny(std::string_view event, std::string_view code, TextHandler handler) {
+    subscriptions_.push_back({std::string(event), std::string(code), std::move(handler)});
+    if (socketManager) subscribe(subscriptions_.back());
+}
+
+void Connection::onPlain(std::string_view event, std::string_view code, TextHandler handler) {
+    onAny(event, code, [handler = std::move(handler)](const std::string& payload) {
+        if (!payload.empty()) handler(payload);
+    });
+}
+
+void Connection::onText(std::string_view event, std::string_view code, TextHandler handler) {
+    onPlain(event, code, [this, event = std::string(event), handler = std::move(handler)](const std::string& payload) {
+        const auto text = cipher.Decrypt(payload);
+        if (!text) throw CipherError("the payload does not decrypt");
+        logPayload(event, *text);
+        handler(*text);
+    });
+}
+
+void Connection::onNotice(std::string_view event, std::string_view code, std::function<void()> handler) {
+    onPlain(event, code, [this, event = std::string(event), handler = std::move(handler)](const std::string& payload) {
+        if (log_.isWanted()) logPayload(event, cipher.Decrypt(payload).value_or(""));
+        handler();
+    });
+}
+
+void Connection::subscribe(const Subscription& subscription) {
+    socketManager->on(subscription.event, [this, subscription](const std::string& payload) {
+        attempt(subscription.event, subscription.code, [&] { subscription.handler(payload); });
+    });
+}
+
+void Connection::attempt(std::string_view event, std::string_view code, const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const std::exception& exception) {
+        const std::string error = engine().log().masked(exception.what());
+        log_.MyLogError(fmt::format("{} Exception => {}", logTag(event), error));
+        onFailure({event, code, error});
+    }
+}
+
+bool Connection::emitText(std::string_view event, std::string_view text) {
+    logPayload(event, text);
+    const auto envelope = cipher.Encrypt(text);
+    return envelope && emitPlain(event, *envelope);
+}
+
+bool Connection::emitPlain(std::string_view event, const Json& argument) {
+    if (!isActive()) return false;
+    socketManager->emit(event, argument);
+    return true;
+}
+
+bool Connection::emitVolatile(std::string_view event, const Json& record) {
+    const auto envelope = cipher.Encrypt(record.dump());
+    if (!envelope || !isConnected()) return false;
+    socketManager->emitVolatile(event, *envelope);
+    return true;
+}
+
+void Connection::logPayload(std::string_view event, std::string_view text) const {
+    if (log_.isWanted()) log_.MyLog(fmt::format("{} =>{}", logTag(event), text));
+}
+
+}  // namespace mg::kit

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "kit/cipher/text_cipher.h"
+#include "kit/host/game_log.h"
+#include "platform/json/record.h"
+#include "platform/scene/component.h"
+
+namespace mg {
+class SocketManager;
+}
+
+namespace mg::kit {
+
+// A game's one connection to its server, and the envelope round its events: a record travels as the Base64 of its
+// encrypted JSON. Handlers are registered once and serve every connection that follows.
+class Connection : public Component {
+public:
+    struct Failure {
+        std::string_view event;
+        std::string_view code;  // as given with the handler or the attempt
+        std::string_view error;
+    };
+    using TextHandler = std::function<void(const std::string&)>;
+
+    Connection(Node& node, const GameLog& log);
+    ~Connection() override;
+
+    // Closes and silences the connection before, and starts a new one. Throws NetError for a bad address.
+    void open(const std::string& url);
+    // If it was connected, onDisconnect fires inside this call.
+    void close();
+    bool isConnected() const;
+    bool isActive() const;  // connected, or trying to be
+    std::string socketId() const;
+
+    Signal<> onConnect, onDisconnect;
+    Signal<const std::string&> onError;
+
+    // Incoming. An empty payload is ignored, and whatever a handler throws goes to onFailure with its `code`.
+
+    // The handler takes a record, a list of records, or a Json.
+    template <class Owner, class Record>
+    void on(std::string_view event, std::string_view code, Owner* owner, void (Owner::*handler)(const Record&)) {
+        on<Record>(event, code, [=](const Record& record) { (owner->*handler)(record); });
+    }
+    template <class Record>
+    void on(std::string_view event, std::string_view code, std::function<void(const Record&)> handler) {
+        onText(event, code, [handler](const std::string& text) { handler(parseRecord<Record>(text)); });
+    }
+    void onText(std::string_view event, std::string_view code, TextHandler handler);   // decrypted
+    void onPlain(std::string_view event, std::string_view code, TextHandler handler);  // as it came
+    // For an event whose text is decrypted only for the log: any payload will do.
+    void onNotice(std::string_view event, std::string_view code, std::function<void()> handler);
+    // Even an empty payload is handed on.
+    void onAny(std::string_view event, std::string_view code, TextHandler handler);
+
+    // Runs `action`, and sends what it throws down the same road as a handler's failure.
+    void attempt(std::string_view event, std::string_view code, const std::function<void()>& action);
+    // The game's failure path. The failure has been logged by then.
+    Signal<const Failure&> onFailure;
+
+    // Outgoing. False means that nothing was sent: the cipher failed, or there is no connection, not even one on its
+    // way.
+
+    template <class Record>
+    bool emit(std::string_view event, const Record& record) {
+        return emitText(event, writeRecord(record));
+    }
+    bool emitText(std::string_view event, std::string_view text);
+    bool emitPlain(std::string_view event, const Json& argument);
+    bool emitVolatile(std::string_view event, const Json& record);
+
+    TextCipher cipher;  // the data cipher, unless the game has a key of its own
+
+private:
+    struct Subscription {
+        std::string event;
+        std::string code;
+        TextHandler handler;
+    };
+
+    void subscribe(const Subscription& subscription);
+    void logPayload(std::string_view event, std::string_view text) const;
+
+    const GameLog& log_;
+    std::vector<Subscription> subscriptions_;
+    std::unique_ptr<SocketManager> socketManager;
+};
+
+}  // namespace mg::kit
