@@ -24,7 +24,7 @@ Connection::Connection(Node& node, const GameLog& log) : Component(node), cipher
 Connection::~Connection() = default;
 
 void Connection::open(const std::string& url) {
-    socketManager.reset();
+    drop();
     socketManager = std::make_unique<SocketManager>(engine().network(), url);
     log_.MyLog("ConnectSocketURL => " + url);
     socketManager->onConnect([this] { onConnect(); });
@@ -32,6 +32,10 @@ void Connection::open(const std::string& url) {
     socketManager->onError([this](const std::string& message) { onError(message); });
     for (const Subscription& subscription : subscriptions_) subscribe(subscription);
     socketManager->open();
+}
+
+void Connection::drop() {
+    socketManager.reset();
 }
 
 void Connection::close() {

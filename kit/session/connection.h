@@ -33,6 +33,7 @@ public:
     void open(const std::string& url);
     // If it was connected, onDisconnect fires inside this call.
     void close();
+    void drop();  // closes without a word to the listeners
     bool isConnected() const;
     bool isActive() const;  // connected, or trying to be
     std::string socketId() const;

@@ -1,0 +1,197 @@
+#include "kit/table/table_session.h"
+
+#include "platform/base/numbers.h"
+#include "platform/scene/engine.h"
+
+namespace mg::kit {
+
+using Starter = SessionRules::Starter;
+
+TableSession::TableSession(Node& root, TableServices& table, SessionRules rules)
+    : Component(root), table(table), rules_(rules) {
+    const ErrorCodes& codes = table.codes;
+    reachability_.onResult.add(*this, [this](bool reachable) { onReachability(reachable); });
+    connection.onFailure.add(*this, [this](const Connection::Failure& failure) { showFailure(failure); });
+    connection.onConnect.add(*this, [this, &codes] {
+        connection.attempt("OnConnectedToServer", codes.OnConnectedToServerErrorCode,
+                           [this] { OnConnectedToServer(); });
+    });
+    connection.onDisconnect.add(*this, [this, &codes] {
+        connection.attempt("OnDisonnectedToServer", codes.OnDisonnectedToServerErrorCode, [this] { OnDisconnected(); });
+    });
+
+    const auto onAuthStatus = rules.isAuthStatusPlain ? &Connection::onPlain : &Connection::onText;
+    (connection.*onAuthStatus)(event::AuthStatus, codes.AuthStatusErrorCode, [this](auto& text) { AuthStatus(text); });
+    connection.onPlain(event::Pong, codes.PongErrorCode, [this](auto& text) { measurePong(text); });
+    connection.onNotice(event::PlayersNotMatched, codes.PlayersNotMatchedErrorCode, [this] { PlayersNotMatched(); });
+    connection.onNotice(event::MatchNotExist, codes.MatchNotExistErrorCode, [this] { MatchNotFound(); });
+    connection.onNotice(event::GameCancelled, codes.GameCancelledErrorCode, [this] { CancelGame(); });
+}
+
+// Watching the network
+
+void TableSession::update(float) {
+    if (rules_.connectsOn == Starter::DeviceFlag && params.hasLaunched && !params.hasEnded()) CheckNetworkStatus();
+}
+
+void TableSession::CheckNetworkStatus() {
+    if (!engine().host().isReachable()) {
+        params.IsInternet = false;
+        Reconnecting.show();
+        connection.close();
+    } else if (!params.connectedToServer && !params.IsInternet) {
+        params.IsInternet = true;
+        ConnectSocket();
+    }
+}
+
+void TableSession::StartInternetChecking() {
+    table.log.MyLog("Start Checking Internet");
+    reachability_.url = params.internetRechabilityURL;
+    reachability_.check();
+}
+
+void TableSession::onReachability(bool reachable) {
+    params.connectedToInternet = reachable;
+    const bool wasDown = std::exchange(params.isInternetDisconnectPanelOpen, !reachable);
+    if (reachable) {
+        if (rules_.connectsOn == Starter::ServerAnswer) ConnectSocket();
+        if (wasDown) Disconnection.hide();
+    } else if (!params.hasEnded()) {
+        keepCheckingInternet();
+        if (!wasDown) table.popups.EnablePopup(Disconnection);
+        table.log.MyLog("Internet Disconnected ");
+    }
+}
+
+// Connecting
+
+void TableSession::ConnectSocket() {
+    if (!params.hasLaunched || params.hasEnded() || connection.isActive()) return;
+    connection.attempt("ConnectSocket", table.codes.connectSocket, [this] { connection.open(params.SocketURL); });
+}
+
+void TableSession::OnConnectedToServer() {
+    if (params.connectedToServer) return;
+    params.IsInternet = params.connectedToServer = true;
+    table.log.MyLog("Connected To Socket");
+    AuthEmit();
+    onConnected();
+    PingSocket();
+    settling_ = after(rules_.settleSeconds, [this] { settle(); });
+}
+
+void TableSession::settle() {
+    Disconnection.hide();
+    Reconnecting.hide();
+    if (!params.IsGameStarted && !params.IsReconnected) return;
+    GamePanel.show();
+    onSettled();
+}
+
+void TableSession::OnDisconnected() {
+    table.log.MyLog("Scoket Disconnected");
+    params.IsInternet = params.connectedToServer = false;
+    settling_.stop();
+    stopPing();
+    connection.close();
+    Reconnecting.setActive(!params.hasEnded());
+    if (params.hasEnded()) params.IsReconnected = false;
+    onDisconnected();
+    if (rules_.connectsOn == Starter::ServerAnswer) ConnectSocket();
+}
+
+// Joining and leaving
+
+void TableSession::AuthEmit() {
+    connection.attempt(event::AuthPlayer, table.codes.AuthPlayerErrorCode, [this] {
+        connection.emit(event::AuthPlayer, AuthData{params.PlayerID, params.room_id, params.AuthToken});
+    });
+}
+
+void TableSession::AuthStatus(const std::string& text) {
+    params.IsUserAuhenticated = parseBool(text);
+    if (!params.IsUserAuhenticated) {
+        table.popups.EnablePopup(AuthFailed);
+        params.gameOver |= rules_.refusalEndsGame;
+        return;
+    }
+    if (params.connectedToServer) JoinGame(rules_.joinReason);
+    reachability_.stopRepeating();
+}
+
+void TableSession::JoinGame(std::string_view JoingameReason) {
+    connection.attempt(event::JoinGame, table.codes.JoinGameErrorCode,
+                       [&] { connection.emit(event::JoinGame, joinRecord(JoingameReason)); });
+}
+
+void TableSession::LeaveGameEmit() {
+    connection.attempt(event::GameLeave, table.codes.leaveEmit, [this] {
+        connection.emit(event::GameLeave, table.playerAndRoom());
+        table.report("Game Exit", exitAnalytics());
+    });
+}
+
+Json TableSession::exitAnalytics() const {
+    return toJson(table.playerAndRoom());
+}
+
+void TableSession::emitInBackground() {
+    connection.emit(event::IsInBackground, table.playerAndRoom());
+}
+
+// Latency
+
+void TableSession::PingSocket() {
+    stopPing();
+    awaitsPong_ = false;
+    if (!params.gameOver) ping_ = every(1, 0, [this] { PingSocketAwait(); });
+}
+
+void TableSession::PingSocketAwait() {
+    // Timed from the first ping that is still unanswered; from the latest, no stall could read longer than a second.
+    if (!std::exchange(awaitsPong_, true)) StartTime = engine().clock().time;
+    emitPing();
+}
+
+void TableSession::emitPing() {
+    connection.emitPlain(event::Ping, " ");
+}
+
+void TableSession::measurePong(const std::string& text) {
+    awaitsPong_ = params.IsReconnected = false;
+    Pong(text, static_cast<float>((engine().clock().time - StartTime) * 1000));
+}
+
+// Sessions that end unplayed
+
+void TableSession::PlayersNotMatched() {
+    table.popups.EnablePopup(NoPlayerPanel);
+    UpdateDataWhenPlayersNotMatched();
+    params.IsGameStarted = false;
+    if (rules_.refusalEndsGame) params.matchNotFound = params.gameOver = true;
+    if (rules_.endStopsPing) stopPing();
+}
+
+void TableSession::MatchNotFound() {
+    params.matchNotFound = true;
+    params.gameOver |= rules_.refusalEndsGame;
+    params.IsGameStarted = false;
+    MatchNotExist.setActive(!NoPlayerPanel.isActive());
+    UpdateDataWhenPlayersNotMatched();
+    if (rules_.endStopsPing) stopPing();
+}
+
+void TableSession::CancelGame() {
+    params.gameCancelled = true;
+    params.IsStart = params.IsGameStarted = false;
+    table.popups.EnablePopup(GameCancelled);
+    if (rules_.endStopsPing) stopPing();
+}
+
+void TableSession::showFailure(const Connection::Failure& failure) {
+    if (failure.code == kOnlyLogged) return;
+    table.showError(literal(failure.code == kShowsErrorText ? failure.error : failure.code));
+}
+
+}  // namespace mg::kit

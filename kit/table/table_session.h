@@ -1,0 +1,124 @@
+#pragma once
+
+#include <optional>
+
+#include "kit/session/reachability.h"
+#include "kit/table/table_services.h"
+
+namespace mg::kit {
+
+struct SessionRules {
+    enum class Starter {
+        DeviceFlag,    // each frame looks at the device's reachability flag
+        ServerAnswer,  // a reachability request that succeeds, or the loss of the connection before
+    };
+
+    Starter connectsOn = Starter::DeviceFlag;
+    float retrySeconds = 1;   // between reachability requests, once one has failed
+    float settleSeconds = 2;  // from a connect until the network panels go
+    bool isAuthStatusPlain = false;
+    std::string_view joinReason;  // after authentication
+    bool refusalEndsGame = true;  // being turned away, or finding no match, sets gameOver
+    bool endStopsPing = false;    // finding no match, or a cancellation, stops the ping
+};
+
+// Keeps a table game connected, authenticated, joined and pinging, and handles the events that end a session before it
+// is played. A game's NetworkManager derives from it and adds the events of its play.
+class TableSession : public Component {
+public:
+    void StartInternetChecking();
+    void ConnectSocket();
+    void JoinGame(std::string_view JoingameReason);
+    void LeaveGameEmit();
+
+    void update(float elapsed) override;
+
+protected:
+    TableSession(Node& root, TableServices& table, SessionRules rules);
+
+    virtual Json joinRecord(std::string_view reason) const = 0;
+    virtual void emitPing();
+    virtual void Pong(const std::string& text, float milliseconds) = 0;
+    // By default the popup shows the code.
+    virtual void showFailure(const Connection::Failure& failure);
+    virtual Json exitAnalytics() const;
+
+    // The game's own share of each step.
+    virtual void onConnected() {}
+    virtual void onSettled() {}
+    virtual void onDisconnected() {}
+    virtual void UpdateDataWhenPlayersNotMatched() = 0;
+
+    virtual void PlayersNotMatched();
+    virtual void MatchNotFound();
+    virtual void CancelGame();
+
+    const SessionRules& rules() const { return rules_; }
+    void stopPing() { ping_.stop(); }
+    void emitInBackground();
+    void keepCheckingInternet() { reachability_.repeat(rules_.retrySeconds, rules_.retrySeconds); }
+
+    // Fills the members that all three games' join records have.
+    template <class JoinGameData>
+    JoinGameData commonJoinRecord(std::string_view reason) const;
+
+    TableServices& table;
+    Connection& connection = table.connection;
+
+    Node& Splash = bind("Splash");
+    Node& GamePanel = bind("GamePanel");
+    Node& GameOverPanel = bind("GameOverPanel");
+    Node& Reconnecting = bind("Reconnecting");
+    Node& Disconnection = bind("Disconnection");
+    Node& LowInternetPanel = bind("LowInternetPanel");
+    Node& AuthFailed = bind("AuthFailed");
+    Node& NoPlayerPanel = bind("NoPlayerPanel");
+    Node& MatchNotExist = bind("MatchNotExist");
+    Node& GameCancelled = bind("GameCancelled");
+
+private:
+    void CheckNetworkStatus();
+    void onReachability(bool reachable);
+    void OnConnectedToServer();
+    void OnDisconnected();
+    void settle();
+    void AuthEmit();
+    void AuthStatus(const std::string& text);
+    void PingSocket();
+    void PingSocketAwait();
+    void measurePong(const std::string& text);
+
+    TableParams& params = table.params;
+    SessionRules rules_;
+    Reachability& reachability_ = node().add<Reachability>();
+    Task ping_;
+    Task settling_;
+    double StartTime = 0;
+    bool awaitsPong_ = false;
+};
+
+template <class JoinGameData>
+JoinGameData TableSession::commonJoinRecord(std::string_view reason) const {
+    JoinGameData join;
+    join.playerID = params.PlayerID;
+    join.playerName = params.PlayerName;
+    join.playerAvatarImgName = params.PlayerAvatarImgName;
+    join.developerMode = params.developerMode;
+    join.gameContestID = params.GameContestID;
+    join.gameEntryFee = params.GameEntryFee;
+    join.gamePrizeAmount = params.GamePrizeAmount;
+    join.gameMaxPlayerLimit = params.GameMaxPlayerLimit;
+    join.authToken = params.AuthToken;
+    join.gamePlatform = params.game_platform;
+    join.gameMode = params.gameMode;
+    join.joinID = params.join_id;
+    join.roomID = params.room_id;
+    join.matchID = params.Gameid;
+    join.isGroupContest = params.isGroupContest;
+    join.RankWiseWinningAmount = params.rankWiseWinningAmount;
+    join.waitingTimerTime = params.waitingTimerTime;
+    join.joinGameReason = reason;
+    return join;
+}
+
+}  // namespace mg::kit
