@@ -1,3 +1,4 @@
+import { CONFERENCE_PATH } from './conference.js';
 import { seal } from './envelope.js';
 
 const isObject = (value) => typeof value === 'object' && value !== null && !Array.isArray(value);
@@ -36,6 +37,7 @@ function commonRecord(server, { players, mode, platform, room }, player) {
     isGroupContest: false,
     price_breakup: [{ rank: '1', image: '', price: prize }],
     isTournament: false,
+    audioChatUrl: new URL(CONFERENCE_PATH, server.url).href,
     jsonURL: `${server.url}content.json`,
     game_slug: server.game.slug,
   };

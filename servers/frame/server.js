@@ -1,5 +1,6 @@
 import { avatarPng } from './avatar.js';
 import { Client } from './client.js';
+import { serveConference } from './conference.js';
 import { jsonOrText, seal, sealForApi, unseal } from './envelope.js';
 import { Faults } from './faults.js';
 import { contentJson, launchRecord } from './launch.js';
@@ -38,6 +39,7 @@ export class GameServer {
     this.route('GET', '/test/check-internet', () => ({ body: { status: true } }));
     this.route('GET', '/content.json', () => ({ body: contentJson(this) }));
     this.route('GET', '/avatars/*', ({ path }) => ({ headers: { 'content-type': 'image/png' }, body: avatarPng(path) }));
+    serveConference(this);
   }
 
   async listen(port) {
