@@ -57,7 +57,7 @@ TEST(Engine, BusyScene) {
 
     player.measureFrames();
     player.run(kFrames * kSixtieth);
-    reportFrames("1,000 nodes, 100 tweens, 50 changing texts", player, {.milliseconds = 1, .drawCalls = 10});
+    reportFrames("1,000 nodes, 100 tweens, 50 changing texts", player);
 }
 
 TEST(Engine, IdleScene) {

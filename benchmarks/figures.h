@@ -24,8 +24,8 @@ inline constexpr float kSixtieth = 1 / 60.0f;
 void report(const std::string& what, double value, const std::string& unit, std::optional<double> target = {});
 
 struct FrameTargets {
-    double milliseconds = 2;  // at the 99th percentile
-    int drawCalls = 50;
+    double milliseconds = 1;  // at the 99th percentile
+    int drawCalls = 40;
 };
 
 // Two rows for the frames since Player::measureFrames(): processor time to run and paint one, and draw calls.

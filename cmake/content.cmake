@@ -2,17 +2,20 @@ include_guard(GLOBAL)
 
 find_program(NODE_PROGRAM NAMES node nodejs REQUIRED)
 
-# add_content(<name> [VERSION <n>] [BUILTIN] [SCENES <scene>...])
+# add_content(<name> [VERSION <n>] [BUILTIN | FIXTURE] [SCENES <scene>...])
 #
 # Target <name>_content packs the current folder's content/ into bundles/<name>_<version>, or with BUILTIN into
-# builtin/<name>. A scene is named by its file in content/scenes/, with or without ".xml". See docs/content.md.
+# builtin/<name>, or for tests with FIXTURE into fixtures/<name>. A scene is named by its file in content/scenes/, with
+# or without ".xml". See docs/content.md.
 function(add_content name)
-  cmake_parse_arguments(ARG "BUILTIN" "VERSION" "SCENES" ${ARGN})
+  cmake_parse_arguments(ARG "BUILTIN;FIXTURE" "VERSION" "SCENES" ${ARGN})
   if(NOT DEFINED ARG_VERSION)
     set(ARG_VERSION 1)
   endif()
   if(ARG_BUILTIN)
     set(bundle ${PROJECT_BINARY_DIR}/builtin/${name})
+  elseif(ARG_FIXTURE)
+    set(bundle ${PROJECT_BINARY_DIR}/fixtures/${name})
   else()
     set(bundle ${PROJECT_BINARY_DIR}/bundles/${name}_${ARG_VERSION})
   endif()

@@ -28,7 +28,7 @@ function writeLaunchFiles(server, folder) {
     (args.set ?? []).map((pair) => [pair.split('=', 1)[0], jsonOrText(pair.slice(pair.indexOf('=') + 1))]),
   );
   const { mode, platform, encrypted } = args;
-  const humans = number(args.humans) ?? 1;
+  const humans = number(args.humans) ?? server.game.launchDefaults?.humans ?? 1;
   const options = { players: number(args.players), humans, mode, platform, encrypted, overrides };
   const write = (name, content) => {
     writeFileSync(join(folder, name), content);
