@@ -45,7 +45,10 @@ std::string filterFor(const std::vector<std::string>& words) {
 }  // namespace
 
 void report(const std::string& what, double value, const std::string& unit, std::optional<double> target) {
-    printRow(what, figure(value, unit), target ? figure(*target, unit) : "", !target ? "" : value <= *target ? "ok" : "MISSED");
+    printRow(what, figure(value, unit), target ? figure(*target, unit) : "",
+             !target            ? ""
+             : value <= *target ? "ok"
+                                : "MISSED");
 }
 
 void reportFrames(const std::string& what, const test::Player& player, FrameTargets targets) {

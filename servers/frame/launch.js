@@ -74,3 +74,9 @@ export function contentJson({ game, url, bundleVersion }) {
     },
   };
 }
+
+// What the platform's API tells the launcher's developer start-up.
+export function gameList({ game }) {
+  const games = [{ match_id: 125, game_source: 'stand-in', name: { en: game.name }, game_slug: game.slug }];
+  return { tindara_total: games.length, tindara_games: games };
+}

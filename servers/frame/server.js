@@ -3,7 +3,7 @@ import { Client } from './client.js';
 import { serveConference } from './conference.js';
 import { jsonOrText, seal, sealForApi, unseal } from './envelope.js';
 import { Faults } from './faults.js';
-import { contentJson, launchRecord } from './launch.js';
+import { contentJson, gameList, launchRecord } from './launch.js';
 import { Lockstep } from './lockstep.js';
 import { Players } from './players.js';
 import { Random } from './random.js';
@@ -38,6 +38,7 @@ export class GameServer {
 
     this.route('GET', '/test/check-internet', () => ({ body: { status: true } }));
     this.route('GET', '/content.json', () => ({ body: contentJson(this) }));
+    this.route('GET', '/api/v1/tindara-match-list', () => ({ body: { data: this.sealForApi(gameList(this)) } }));
     this.route('GET', '/avatars/*', ({ path }) => ({ headers: { 'content-type': 'image/png' }, body: avatarPng(path) }));
     serveConference(this);
   }

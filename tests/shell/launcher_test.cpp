@@ -25,14 +25,18 @@ struct Launch : Match {
         return options;
     }
 
-    void store(const std::string& name, const std::string& bytes) { me.dataFolder().write("assetBundlesZentrix/" + name, bytes); }
+    void store(const std::string& name, const std::string& bytes) {
+        me.dataFolder().write("assetBundlesZentrix/" + name, bytes);
+    }
 
     void nameBundle(const Json& name, const Json& version) {
         const Json data = Json::object({{"asset_bundle_Name", name}, {"asset_bundle_version", version}});
         server.serve("/content.json", Json::object({{"data", data}}).dump());
     }
 
-    void waitForGallery() { waitUntil([this] { return me.sceneName() == "Gallery"; }, 5, "the gallery"); }
+    void waitForGallery() {
+        waitUntil([this] { return me.sceneName() == "Gallery"; }, 5, "the gallery");
+    }
 
     kit::LauncherNotes& notes() { return me.engine().shared<kit::LauncherNotes>(); }
 
@@ -66,7 +70,8 @@ TEST(Launcher, WearsThePlatformsBrand) {
         EXPECT_EQ(launch.me.sprite("Icon_image"), "brand/" + brand);
         EXPECT_NE(launch.me.sees("zentrix"), launch.me.sees("quorvel"));
         EXPECT_TRUE(launch.me.sees(brand));
-        EXPECT_EQ(launch.notes().howtoplayUrl, "https://" + brand.substr(0, 1) + ".test/how-to-play-ludo.html?game_id=");
+        EXPECT_EQ(launch.notes().howtoplayUrl,
+                  "https://" + brand.substr(0, 1) + ".test/how-to-play-ludo.html?game_id=");
         launch.me.screenshot("launcher-" + platform);
         launch.me.resize({1920, 1080});
         EXPECT_THAT(launch.me.cutTexts(), IsEmpty());
@@ -96,8 +101,13 @@ TEST(Launcher, WarnsOfARecordThatCannotBeReadAndLeadsBack) {
                                      {"isLive", "false"},
                                      {"jsonURL", ""},
                                      {"game_slug", "gallery"}});
-    std::vector<std::optional<std::string>> records = {
-        std::nullopt, "", " [] ", "not Base64!", "AAECAwQFBgc=", Json(valid).set("isLive", "maybe").dump(), valid.dump().substr(0, 80)};
+    std::vector<std::optional<std::string>> records = {std::nullopt,
+                                                       "",
+                                                       " [] ",
+                                                       "not Base64!",
+                                                       "AAECAwQFBgc=",
+                                                       Json(valid).set("isLive", "maybe").dump(),
+                                                       valid.dump().substr(0, 80)};
     for (const auto& [key, value] : valid.members()) records.push_back(Json(valid).erase(key).dump());
 
     for (const auto& record : records) {
@@ -125,7 +135,8 @@ TEST(Launcher, WarnsOfContentThatCannotBeUsed) {
         {kFailedLoad, [](Launch& launch) { launch.nameBundle("gallery", nullptr); }},
         {kFailedLoad, [&](Launch& launch) { launch.store("gallery_1", gallery.substr(0, gallery.size() / 2)); }},
         {"holds no scenes", [](Launch& launch) { launch.store("gallery_1", readFile(buildPath("builtin/kit"))); }},
-        {"Gallery", [](Launch& launch) { launch.me.engine().registerScene("Gallery", [](Scene& scene) { scene.find("none"); }); }},
+        {"Gallery",
+         [](Launch& launch) { launch.me.engine().registerScene("Gallery", [](Scene& scene) { scene.find("none"); }); }},
     };
     for (const auto& each : cases) {
         Launch launch;
@@ -141,9 +152,11 @@ TEST(Launcher, WarnsOfContentThatCannotBeUsed) {
 TEST(Launcher, ABundlesNameCannotSteerThePath) {
     Launch launch;
     const std::string gallery = readFile(buildPath("fixtures/gallery"));
-    for (const char* name : {"../outside_1", "sub/game_1", "sub\\game_1", "game_x/1", "game_.."}) launch.store(name, gallery);
-    const std::pair<std::string, std::string> names[] = {
-        {"../outside", "1"}, {"sub/game", "1"}, {"sub\\game", "1"}, {"game", "x/1"}, {"game", ".."}, {"gallery", {"1\0x", 3}}};
+    for (const char* name : {"../outside_1", "sub/game_1", "sub\\game_1", "game_x/1", "game_.."})
+        launch.store(name, gallery);
+    const std::pair<std::string, std::string> names[] = {{"../outside", "1"}, {"sub/game", "1"},
+                                                         {"sub\\game", "1"},  {"game", "x/1"},
+                                                         {"game", ".."},      {"gallery", {"1\0x", 3}}};
     for (const auto& [name, version] : names) {
         launch.nameBundle(name, version);
         launch.me.restart();
