@@ -44,6 +44,8 @@ void BoardSession::RoomJoined(const RoomJoinedData& room) {
     params.IsRoomJoined = true;
     showScreen(Searching);
     matchMaking.SetData(room);
+    Reconnecting.hide();
+    onCountdownOver();
 }
 
 void BoardSession::GameEnd(const std::vector<GameOverData>& results) {
@@ -52,8 +54,8 @@ void BoardSession::GameEnd(const std::vector<GameOverData>& results) {
     params.gameOver = true;
     params.IsReconnected = params.IsRoomJoined = params.IsStart = params.IsGameStarted = false;
     table.popups.DisableAllPopups();
-    settings.closeAll();
     LowInternetPanel.hide();
+    onCountdownOver();
     table.report("Game Over", toJson(results));
 }
 
@@ -63,14 +65,17 @@ void BoardSession::GameAlreadyCompleted(const GameOverData& result) {
     params.gameOver |= rules().refusalEndsGame;
     params.IsReconnected = params.IsGameStarted = false;
     stopPing();
+    onCountdownOver();
 }
 
 void BoardSession::GameLeaveStatus(const PlayerAndRoomData& leaver) {
     table.log.MyLog("Player Left Id : " + leaver.playerID);
+    onCountdownOver();
     params.IsReconnected = params.IsStart = params.IsGameStarted = false;
 }
 
 void BoardSession::PlayerLeftTheGame() {
+    onCountdownOver();
     params.IsReconnected = params.IsStart = false;
 }
 

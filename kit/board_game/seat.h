@@ -44,7 +44,7 @@ public:
         if (!table.params.IsReconnected)
             playerInfo.fill(player.playerName, player.playerAvatarImgName, player.playerProfile);
     }
-    void vacate();
+    virtual void vacate();
 
     void ActiveAutoPlayChances(int count);
     // Throws unless the text is a number; returns it.

@@ -7,7 +7,7 @@ constexpr float kBubbleWidth = 690;
 
 }  // namespace
 
-ChatAndEmojieManager::ChatAndEmojieManager(Node& root, TableServices& table, Rules rules)
+ChatAndEmojieManager::ChatAndEmojieManager(Node& root, TableServices& table, ChatRules rules)
     : Component(root),
       table(table),
       rules_(std::move(rules)),
@@ -35,9 +35,7 @@ void ChatAndEmojieManager::SendChatDataEmit(ChatAndEmojiData message) {
     message.roomID = table.params.room_id;
     message.authToken = table.params.AuthToken;
     message.playerName = table.params.PlayerName;
-    table.connection.attempt(event::Chat, table.codes.ChatDataErrorCode, [&] {
-        if (table.connection.emit(event::Chat, message)) close();
-    });
+    if (table.connection.emit(event::Chat, table.codes.ChatDataErrorCode, message)) close();
 }
 
 void ChatAndEmojieManager::Chat(const ChatAndEmojiData& message) {

@@ -6,16 +6,16 @@
 
 namespace mg::kit {
 
+struct ChatRules {
+    std::function<Seat*(std::string_view playerID)> seatOf;  // null for someone without one
+    float bubbleSeconds = 2;
+    float busyButtonAlpha = 1;  // of the chat button, which rests while the player's own bubble shows
+};
+
 // Sends what the player says, and shows what arrives: text in the chat sheet, emoji and phrases on the sender's seat.
 class ChatAndEmojieManager : public Component {
 public:
-    struct Rules {
-        std::function<Seat*(std::string_view playerID)> seatOf;  // null for someone without one
-        float bubbleSeconds = 2;
-        float busyButtonAlpha = 1;  // of the chat button, which rests while the player's own bubble shows
-    };
-
-    ChatAndEmojieManager(Node& root, TableServices& table, Rules rules);
+    ChatAndEmojieManager(Node& root, TableServices& table, ChatRules rules);
 
     void close() { ChatEmojiPanel.hide(); }
 
@@ -29,7 +29,7 @@ private:
     void restChatButton();
 
     TableServices& table;
-    Rules rules_;
+    ChatRules rules_;
     ChatPanel& ChatEmojiPanel;
     Button& chatButton = bind("chatButton");
     Node& NotificationObj = bind("NotificationObj");

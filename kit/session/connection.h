@@ -71,6 +71,13 @@ public:
     bool emit(std::string_view event, const Record& record) {
         return emitText(event, writeRecord(record));
     }
+    // The same, with a failure going to onFailure under `code`.
+    template <class Record>
+    bool emit(std::string_view event, std::string_view code, const Record& record) {
+        bool sent = false;
+        attempt(event, code, [&] { sent = emit(event, record); });
+        return sent;
+    }
     bool emitText(std::string_view event, std::string_view text);
     bool emitPlain(std::string_view event, const Json& argument);
     bool emitVolatile(std::string_view event, const Json& record);

@@ -8,7 +8,7 @@
 
 namespace mg::kit {
 
-DataFatch::DataFatch(Node& root, TableServices& table, Hooks hooks)
+DataFatch::DataFatch(Node& root, TableServices& table, ReaderHooks hooks)
     : LaunchReader(root), table(table), hooks_(std::move(hooks)) {}
 
 void DataFatch::onStart() {

@@ -6,18 +6,18 @@
 
 namespace mg::kit {
 
+struct ReaderHooks {
+    std::function<void(const LaunchRecord&)> readOwnKeys;
+    std::function<void()> handOver;  // the parameters are filled, from a record or for developer mode
+    std::function<void()> resetOwnState;
+    bool warnsOfEmptyValues = true;
+    std::string_view unparsableText;  // in place of the usual text, for a record that is no JSON object
+};
+
 // The table games' launch-record reader: fills the common parameters, hands over, and runs the splash bar.
 class DataFatch : public LaunchReader {
 public:
-    struct Hooks {
-        std::function<void(const LaunchRecord&)> readOwnKeys;
-        std::function<void()> handOver;  // the parameters are filled, from a record or for developer mode
-        std::function<void()> resetOwnState;
-        bool warnsOfEmptyValues = true;
-        std::string_view unparsableText;  // in place of the usual text, for a record that is no JSON object
-    };
-
-    DataFatch(Node& root, TableServices& table, Hooks hooks);
+    DataFatch(Node& root, TableServices& table, ReaderHooks hooks);
 
     void onStart() override;
     void FetchDataForIosApp(const std::string& gameData) override;
@@ -35,7 +35,7 @@ private:
 
     TableServices& table;
     TableParams& params = table.params;
-    Hooks hooks_;
+    ReaderHooks hooks_;
     Slider& progressBar = bind("progressBar");
     bool parsed_ = false;
     bool sawEmptyValue_ = false;

@@ -86,7 +86,7 @@ void TableSession::settle() {
     Reconnecting.hide();
     if (!params.IsGameStarted && !params.IsReconnected) return;
     GamePanel.show();
-    onSettled();
+    onCountdownOver();
 }
 
 void TableSession::OnDisconnected() {
@@ -104,9 +104,8 @@ void TableSession::OnDisconnected() {
 // Joining and leaving
 
 void TableSession::AuthEmit() {
-    connection.attempt(event::AuthPlayer, table.codes.AuthPlayerErrorCode, [this] {
-        connection.emit(event::AuthPlayer, AuthData{params.PlayerID, params.room_id, params.AuthToken});
-    });
+    const AuthData auth{params.PlayerID, params.room_id, params.AuthToken};
+    connection.emit(event::AuthPlayer, table.codes.AuthPlayerErrorCode, auth);
 }
 
 void TableSession::AuthStatus(const std::string& text) {
@@ -121,8 +120,7 @@ void TableSession::AuthStatus(const std::string& text) {
 }
 
 void TableSession::JoinGame(std::string_view JoingameReason) {
-    connection.attempt(event::JoinGame, table.codes.JoinGameErrorCode,
-                       [&] { connection.emit(event::JoinGame, joinRecord(JoingameReason)); });
+    connection.emit(event::JoinGame, table.codes.JoinGameErrorCode, joinRecord(JoingameReason));
 }
 
 void TableSession::LeaveGameEmit() {
@@ -167,6 +165,7 @@ void TableSession::measurePong(const std::string& text) {
 
 void TableSession::PlayersNotMatched() {
     table.popups.EnablePopup(NoPlayerPanel);
+    onCountdownOver();
     UpdateDataWhenPlayersNotMatched();
     params.IsGameStarted = false;
     if (rules_.refusalEndsGame) params.matchNotFound = params.gameOver = true;
@@ -186,6 +185,7 @@ void TableSession::CancelGame() {
     params.gameCancelled = true;
     params.IsStart = params.IsGameStarted = false;
     table.popups.EnablePopup(GameCancelled);
+    onCountdownOver();
     if (rules_.endStopsPing) stopPing();
 }
 

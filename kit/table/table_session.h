@@ -45,7 +45,8 @@ protected:
 
     // The game's own share of each step.
     virtual void onConnected() {}
-    virtual void onSettled() {}
+    // The match has begun or is off, so a countdown to its start must go.
+    virtual void onCountdownOver() {}
     virtual void onDisconnected() {}
     virtual void UpdateDataWhenPlayersNotMatched() = 0;
 

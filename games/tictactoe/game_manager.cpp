@@ -1,0 +1,76 @@
+#include "games/tictactoe/game_manager.h"
+
+#include <fmt/core.h>
+#include <array>
+
+namespace mg::tictactoe {
+namespace {
+
+constexpr float kShortestUsableTurn = 1.5f;  // seconds
+constexpr float kSkipWarningSeconds = 1;
+constexpr float kOpponentTurnAlpha = 0.3f;
+
+// How far the stroke across the win-condition row is stretched, for three to seven signs.
+float strokeScale(int signs) {
+    constexpr std::array kScales = {0.75f, 1.0f, 1.2f, 1.4f, 1.7f};
+    return kScales[std::clamp(signs, 3, 7) - 3];
+}
+
+}  // namespace
+
+GameManager::GameManager(Node& screen, GlobalParams& params, kit::TableServices& table, Seats& seats,
+                         BoardManager& board)
+    : Component(screen),
+      clock(table.node().add<TurnClock>(params)),
+      params(params),
+      table(table),
+      seats(seats),
+      board(board) {
+    clock.onLastSecond.add([&board] { board.block(); });
+}
+
+void GameManager::SetPlayerAndGameData(const GameData& game) {
+    seats.fill(game.playersInRoom, [&](Players& seat, const PlayerData& player) {
+        seat.sit(player);
+        if (!table.isLocal(player.playerID)) return;
+        params.playerSign = player.sign;
+        SetupSignConditionForGame(game.winningLineCellCount, player.sign, player.walletAmount);
+    });
+    _winAmtObj.setActive(!game.gamePrizeAmount.empty());
+    prize_.show(table.currency(), game.gamePrizeAmount);
+    gameId_.set(game.uniqueTimeStampForRoom);
+    board.SetBoard(game.gameBoardPaths);
+}
+
+void GameManager::SetupSignConditionForGame(int count, std::string_view sign, std::string_view walletAmount) {
+    _walletObj.setActive(!walletAmount.empty());
+    WalletAmtValue.setText("<sprite=0> " + literal(walletAmount));
+    for (Node* mark : _sign.children()) {
+        mark->setActive(mark->index() < count);
+        mark->get<Image>().setSprite(signSprite(sign));
+    }
+    _LineWinCondition.setScale({strokeScale(count), 1});
+}
+
+void GameManager::SetPlayerTurn(const TurnData& turn) {
+    const bool mine = table.isLocal(turn.turnPlayerID);
+    clock.run();
+    TurnTextValue.setText(mine ? "Your Turn!" : "Opponent Turn!");
+    DisableTurnObj.setAlpha(mine ? 1 : kOpponentTurnAlpha);
+    if (!mine || clock.isAlmostOver()) board.block();
+    if (mine && params.CurrentTurntimerDuration > kShortestUsableTurn) board.unblock();
+    for (Players* seat : seats.all()) seat->setOnTurn(seat == seats.find(turn.turnPlayerID));
+}
+
+void GameManager::CheckSkips(const kit::SkipsData& skips) {
+    Players* seat = seats.find(skips.playerID);
+    if (!seat) return;
+    if (seat->CurrentAutoPlayChances(skips.skipChances) == params.TotalSkipPerPlayer) clock.stop();
+    if (!table.isLocal(skips.playerID)) return hideSkipWarning();
+
+    board.block();
+    SkipsMessage.setText(fmt::format("If you miss {} turns, you will be out of the game", params.TotalSkipPerPlayer));
+    SkipsPanel.showFor(kSkipWarningSeconds);
+}
+
+}  // namespace mg::tictactoe

@@ -1,0 +1,210 @@
+// What the Tic-Tac-Toe and Snakes and Ladders servers share: signing in, the search, missed turns, leaving, chat and
+// the result.
+import { Room, ensure } from '../frame/index.js';
+
+const OPPONENT_ARRIVES = 1.5; // seconds apart
+
+const playerAndRoom = { roomID: 'text', playerID: 'text', authToken: 'text', disposedValue: 'flag' };
+
+// A game supplies begin(), resume(seat), which sends a returning player the snapshot, and passTurn(). It keeps the
+// seat on turn in `turn`, and calls finish() at the end.
+export class BoardRoom extends Room {
+  state = 'searching'; // then whatever the game calls its phases, and last 'over'
+  turn = null;
+
+  constructor(server, join, humans) {
+    super(server, { id: join.roomID, size: join.gameMaxPlayerLimit, humans });
+    this.join = join;
+    this.allowedSkips = Number(join.roomMaxAutoplayChances);
+    this.code = String(this.random.int(10_000_000, 99_999_999));
+    this.search = this.timers.after(join.waitingTimerTime, () => this.giveUp());
+  }
+
+  get playing() {
+    return this.seats.filter((seat) => !seat.left);
+  }
+
+  sit(player) {
+    player.wallet.debit(Number(this.join.gameEntryFee));
+    const lastFiveGameStatus = Array.from({ length: 5 }, () => this.random.pick(['W', 'W', 'L', 'L', 'T']));
+    const profile = {
+      lastFiveGameStatus,
+      TotalGames: this.random.int(12, 480),
+      winingPercetage: `${this.random.int(35, 72)}%`,
+      doj: `Mar ${this.random.int(2021, 2025)}`,
+    };
+    return Object.assign(super.sit(player), { skips: 0, profile });
+  }
+
+  arrive(seat, returning) {
+    if (this.state === 'unmatched') return seat.send('matchNotExist', 'The match is over');
+    if (this.state === 'over' || seat.left) return seat.send('gameAlreadyCompleted', this.resultOf(seat));
+    if (this.state !== 'searching') return this.resume(seat);
+    this.announceRoom();
+    if (!returning && this.everyoneArrived && !this.server.options.nobodyComes) this.admitOpponent();
+  }
+
+  admitOpponent() {
+    this.timers.after(OPPONENT_ARRIVES, () => {
+      if (this.full) {
+        this.search.cancel();
+        return this.begin();
+      }
+      this.addBot();
+      this.announceRoom();
+      this.admitOpponent();
+    });
+  }
+
+  announceRoom() {
+    this.broadcast('roomJoined', {
+      playersInRoomArray: this.seats.map((seat) => this.playerData(seat)),
+      waitingTimerTime: String(Math.ceil(this.search.remaining)),
+      gameEntryFee: this.join.gameEntryFee,
+      gamePrizeAmount: this.join.gamePrizeAmount,
+      uniqueTimeStampForRoom: this.code,
+    });
+  }
+
+  giveUp() {
+    this.timers.cancelAll();
+    this.state = 'unmatched';
+    for (const seat of this.seats) seat.wallet.credit(Number(this.join.gameEntryFee));
+    this.broadcast('playersNotMatched', 'Nobody came');
+  }
+
+  playerData(seat) {
+    return {
+      playerAvatarImgName: seat.avatar,
+      playerID: seat.id,
+      playerName: seat.name,
+      skipChances: String(seat.skips),
+      playerProfile: seat.profile,
+    };
+  }
+
+  missTurn() {
+    const seat = this.turn;
+    this.broadcast('sendRemainingSkipChancesData', { playerID: seat.id, skipChances: String(++seat.skips) });
+    if (seat.skips >= this.allowedSkips) this.remove(seat);
+    else this.passTurn();
+  }
+
+  leave(seat) {
+    if (this.state === 'over' || seat.left) return;
+    if (this.state === 'searching') return this.giveUp();
+    this.broadcast('gameLeave', { roomID: this.id, playerID: seat.id }, { except: seat });
+    this.remove(seat);
+  }
+
+  remove(seat) {
+    seat.left = true;
+    this.broadcast('playerLeftTheGame', seat.id);
+    if (this.playing.length === 1 || this.playing.every((other) => other.isBot)) this.finish([this.playing[0]]);
+    else if (seat === this.turn) this.passTurn();
+  }
+
+  // `leaders` come first, in their order; with `tied` they share the prize.
+  finish(leaders, { tied = false, after = 0 } = {}) {
+    this.timers.cancelAll();
+    this.state = 'over';
+    this.turn = null;
+    this.ranking = [...new Set([...leaders, ...this.playing, ...this.seats])];
+    this.winners = tied ? leaders : leaders.slice(0, 1);
+    this.tied = tied;
+    for (const seat of this.winners) seat.wallet.credit(this.prizeOf(seat));
+    const results = this.ranking.map((seat) => this.resultOf(seat));
+    this.timers.after(after, () => this.seats.forEach((seat) => seat.send('sendGameOver', results)));
+  }
+
+  prizeOf(seat) {
+    if (!this.winners?.includes(seat)) return 0;
+    return Math.floor((100 * this.join.gamePrizeAmount) / this.winners.length) / 100;
+  }
+
+  resultOf(seat) {
+    const first = this.winners?.includes(seat) ?? false;
+    const rank = first ? 1 : (this.ranking?.indexOf(seat) ?? this.size - 1) + 1;
+    return {
+      isWon: first && !this.tied,
+      rank: String(rank),
+      myScore: String(seat.score ?? 0),
+      playerWonAmount: { rank: `Rank ${rank}`, image: '', price: this.prizeOf(seat) },
+      playerID: seat.id,
+      playerName: seat.name,
+      playerAvatarImgName: seat.avatar,
+      roomID: this.id,
+      noOfPlayers: String(this.size),
+      gameMode: this.join.gameMode,
+      isGameTied: first && this.tied,
+      isPlayerLeft: seat.left,
+    };
+  }
+
+  // The sender has drawn their own text already, but waits for their own emoji. Nobody gets their token.
+  relayChat(seat, message) {
+    const except = message.chatType === 'text' ? seat : undefined;
+    this.broadcast('chatData', { ...message, authToken: '' }, { except });
+    const listener = this.playing.find((other) => other.isBot);
+    if (!listener) return;
+    const answer = { ...message, authToken: '', playerID: listener.id, playerName: listener.name };
+    if (message.chatType === 'text') answer.chatData = this.random.pick(['Good luck!', 'Nice to meet you', 'Game on!']);
+    this.timers.after(2.5, () => this.broadcast('chatData', answer));
+  }
+}
+
+export function ensureSignedBy(client, playerID, token) {
+  ensure(client.room, 'acted before joining');
+  ensure(playerID === client.player.id && token === client.player.token, 'a record names another player or token');
+}
+
+// The definition of a game that is played in a `Table`, a BoardRoom. `events` and `commands` are the game's own; a
+// command gets the room first.
+export function boardGame({ Table, shapes, events, commands = {}, ...definition }) {
+  const common = (server) => ({
+    ping: (client) => client.send('pong', 'pong'),
+    authPlayer: (client, { playerID, authToken }) =>
+      client.send('authStatus', client.authenticate(playerID, authToken) !== null),
+    joinGame(client, join) {
+      const create = () => new Table(server, join, client.player.launch.humans);
+      const { room, seat, returning } = server.rooms.enter(client, join.roomID, create);
+      ensureSignedBy(client, join.playerID, join.authToken);
+      room.arrive(seat, returning);
+    },
+    // These three may come between the connect and the join.
+    isInBackground() {},
+    gameLeave: (client) => client.room?.leave(client.seat),
+    chat: (client, message) => client.room?.relayChat(client.seat, message),
+  });
+
+  return {
+    ...definition,
+    plainReceived: ['ping'],
+    plainSent: ['pong', 'someThingWentWrong'],
+    shapes: {
+      ping: (text) => text === ' ',
+      authPlayer: { playerID: 'text', roomID: 'text', authToken: 'text', disposedValue: 'flag' },
+      gameLeave: playerAndRoom,
+      isInBackground: playerAndRoom,
+      chat: {
+        playerID: 'text',
+        roomID: 'text',
+        authToken: 'text',
+        playerName: 'text',
+        chatType: 'text',
+        chatData: 'text',
+        timeStamp: 'text',
+        emojieIndex: 'int',
+        preDefChat: 'text',
+        disposedValue: 'flag',
+      },
+      ...shapes,
+    },
+    create: (server) => ({
+      events: { ...common(server), ...events },
+      commands: Object.fromEntries(
+        Object.entries(commands).map(([name, run]) => [name, (args) => run([...server.rooms.values()][0], args)]),
+      ),
+    }),
+  };
+}
