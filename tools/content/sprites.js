@@ -90,6 +90,9 @@ async function readSvg(file) {
 async function spritesOf(file) {
   const stem = path.basename(file).replace(/\.svg(\.js)?$/, '');
   const root = parse(await readSvg(file));
+  if (root.inner.includes('<feDropShadow')) {
+    throw new Error('rsvg-convert 2.54 draws nothing through <feDropShadow>: see dropShadow in tools/content/svg.js');
+  }
   const members = root.children.filter((child) => child.name === 'svg' && child.attributes.id);
   if (members.length === 0) return [makeSprite(stem, root)];
 

@@ -38,7 +38,9 @@ export const blur = (id, deviation) =>
 
 export const dropShadow = (id, dy, deviation, opacity = 0.35) =>
   `<filter id="${id}" x="-30%" y="-30%" width="160%" height="170%" color-interpolation-filters="sRGB">
-     <feDropShadow dx="0" dy="${dy}" stdDeviation="${deviation}" flood-opacity="${opacity}"/></filter>`;
+     <feGaussianBlur in="SourceAlpha" stdDeviation="${deviation}"/><feOffset dy="${dy}"/>
+     <feComponentTransfer><feFuncA type="linear" slope="${opacity}"/></feComponentTransfer>
+     <feMerge><feMergeNode/><feMergeNode in="SourceGraphic"/></feMerge></filter>`;
 
 /** The point [x, y] at a distance from a centre, `degrees` clockwise from straight up. */
 export function polar(cx, cy, radius, degrees) {
