@@ -1,0 +1,143 @@
+#include "platform/net/hub.h"
+
+#include <future>
+#include <utility>
+
+namespace mg::net {
+namespace {
+
+// While no frames run, a server could otherwise fill the memory. In messages of the largest size.
+constexpr std::size_t kInboxMessages = 16;
+
+}  // namespace
+
+Hub::Hub(Log& log, NetworkOptions given)
+    : options(std::move(given)),
+      log_(&log),
+      random_(options.seed != 0 ? options.seed : std::random_device()()),
+      dialer_(options.caFile, options.maxMessageBytes) {}
+
+void Hub::startThreads() {
+    if (loop_) return;
+    http_ = std::make_unique<HttpWorker>(options.caFile);
+    loop_ = std::make_unique<IoLoop>();
+}
+
+void Hub::shutDown() {
+    log_ = nullptr;
+    if (loop_) {
+        std::promise<void> ended;
+        auto allEnded = ended.get_future();
+        loop_->post([&] {
+            for (const auto& link : std::set(links_)) link->close();
+            if (links_.empty()) return ended.set_value();
+            onLastLinkEnded_ = [&] { ended.set_value(); };
+        });
+        allEnded.wait();
+        http_.reset();  // first, since it posts to the loop
+        loop_.reset();
+    }
+    inbox_.clear();
+    admitted_.clear();
+}
+
+void Hub::pump(double now) {
+    if (!lockstep_) admit();
+    for (const auto& callback : std::exchange(admitted_, {})) {
+        if (log_) call(callback);
+    }
+    // By index: a tick may add tickers.
+    for (std::size_t i = 0; log_ && i < tickers_.size(); ++i) {
+        if (const auto ticker = tickers_[i].lock()) ticker->tick(now);
+    }
+    std::erase_if(tickers_, [](const auto& ticker) { return ticker.expired(); });
+}
+
+void Hub::admit() {
+    const std::lock_guard lock(mutex_);
+    for (auto& callback : inbox_) admitted_.push_back(std::move(callback));
+    inbox_.clear();
+    inboxBytes_ = 0;
+}
+
+bool Hub::deliver(std::function<void()> callback, std::size_t bytes) {
+    const std::lock_guard lock(mutex_);
+    if (inboxBytes_ + bytes > kInboxMessages * options.maxMessageBytes) return false;
+    inboxBytes_ += bytes;
+    inbox_.push_back(std::move(callback));
+    ++activity_;
+    return true;
+}
+
+void Hub::call(const std::function<void()>& callback) {
+    try {
+        callback();
+    } catch (const std::exception& error) {
+        if (log_) log_->write(LogLevel::Exception, error.what());
+    } catch (...) {
+        if (log_) log_->write(LogLevel::Exception, "a network callback threw");
+    }
+}
+
+void Hub::warn(std::string_view text) {
+    if (log_) log_->warning(text);
+}
+
+double Hub::random() {
+    return std::uniform_real_distribution<>()(random_);
+}
+
+void Hub::post(std::function<void()> task) {
+    if (!log_) return;
+    startThreads();
+    ++activity_;
+    loop_->post(std::move(task));
+}
+
+void Hub::open(std::shared_ptr<Link> link) {
+    post([this, link = std::move(link)] {
+        links_.insert(link);
+        link->start();
+    });
+}
+
+void Hub::remove(const std::shared_ptr<Link>& link) {
+    links_.erase(link);
+    if (links_.empty() && onLastLinkEnded_) std::exchange(onLastLinkEnded_, {})();
+}
+
+std::shared_ptr<WebChannel> Hub::dial(const Address& address, WebChannel::Handlers handlers) {
+    return dialer_.dial(*loop_, address, std::move(handlers));
+}
+
+void Hub::startRequest(std::shared_ptr<HttpJob> job) {
+    startThreads();
+    job->onDone = [this, onDone = std::move(job->onDone)](HttpResult result) {
+        deliver([onDone, result = std::move(result)]() mutable { onDone(std::move(result)); });
+        --requests_;
+    };
+    ++requests_;
+    ++activity_;
+    http_->start(std::move(job));
+}
+
+void Hub::cancelRequest(HttpJob& job) {
+    ++activity_;
+    if (http_) http_->cancel(job);
+}
+
+NetworkTraffic Hub::traffic() {
+    NetworkTraffic traffic;
+    if (!loop_) return traffic;
+    const auto filled = std::make_shared<std::promise<void>>();
+    auto ready = filled->get_future();
+    loop_->post([&, filled] {
+        traffic.requests = requests_;
+        for (const auto& link : links_) link->report(traffic);
+        filled->set_value();
+    });
+    ready.wait();
+    return traffic;
+}
+
+}  // namespace mg::net

@@ -1,0 +1,288 @@
+#include "platform/net/socket_manager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <utility>
+
+#include "platform/net/engine_session.h"
+
+namespace mg {
+namespace {
+
+using net::EngineSession;
+
+enum PacketType : char { kConnect = '0', kDisconnect, kEvent, kAck, kConnectError };
+
+constexpr std::size_t kMaxWaitingEvents = 10'000;
+
+net::Address endpointOf(const std::string& url) {
+    net::Address address = net::Address::parse(url);
+    if (!address.path.ends_with('/')) address.path += '/';
+    if (!address.path.ends_with("/socket.io/")) address.path += "socket.io/";
+    return address;
+}
+
+std::string eventPacket(std::string_view event, const Json& argument) {
+    return static_cast<char>(kEvent) + Json::array({event, argument}).dump();
+}
+
+}  // namespace
+
+// The Socket.IO protocol and the reconnecting, on the main thread. Callbacks keep it alive while they run.
+class SocketManager::Client final : public net::Ticker, public std::enable_shared_from_this<Client> {
+public:
+    enum class State { Closed, Connecting, Connected, Waiting };
+    template <class... Args>
+    using Handlers = std::vector<std::function<void(Args...)>>;
+
+    Client(std::shared_ptr<net::Hub> hub, net::Address endpoint, SocketOptions options)
+        : hub_(std::move(hub)), endpoint_(std::move(endpoint)), options_(options) {}
+
+    State state = State::Closed;
+    std::string id;
+    Handlers<> connectHandlers;
+    Handlers<> disconnectHandlers;
+    Handlers<const std::string&> errorHandlers;
+    std::map<std::string, Handlers<const std::string&>, std::less<>> eventHandlers;
+    bool dropped = false;  // its manager is gone
+
+    bool upgraded() const { return state == State::Connected && gauges_->upgraded; }
+
+    void open() {
+        if (state != State::Closed) return;
+        failures_ = 0;
+        attempt();
+    }
+
+    void close() {
+        const bool wasConnected = state == State::Connected;
+        leave(wasConnected ? std::string(1, kDisconnect) : std::string());
+        if (wasConnected) announce(disconnectHandlers);
+    }
+
+    void emit(std::string packet) {
+        if (state == State::Connected) return send(std::move(packet));
+        if (waiting_.size() < kMaxWaitingEvents) waiting_.push_back(std::move(packet));
+    }
+
+    void emitVolatile(std::string packet) {
+        if (state == State::Connected && !congested_) send(std::move(packet));
+    }
+
+    void tick(double now) override {
+        if (state == State::Connected) {
+            congested_ = gauges_->messagesWritten < std::exchange(sentByLastTick_, sent_);
+            const std::uint64_t heard = gauges_->packetsHeard;
+            if (heard != std::exchange(heardByLastTick_, heard)) countdown_.start(gauges_->silenceLimit);
+        }
+        if (!countdown_.expired(now)) return;
+        if (state == State::Waiting) return attempt();
+        onLost(state == State::Connected ? "the server fell silent" : "connecting timed out");
+    }
+
+private:
+    // For the current session only: what an earlier one still had on its way is dropped.
+    std::function<void(std::string)> whileCurrent(void (Client::*method)(std::string)) {
+        return [weak = weak_from_this(), method, generation = generation_](std::string text) {
+            const auto self = weak.lock();
+            if (self && self->generation_ == generation) (*self.*method)(std::move(text));
+        };
+    }
+
+    void attempt() {
+        state = State::Connecting;
+        countdown_.start(options_.connectTimeout);
+        gauges_ = std::make_shared<net::EngineGauges>();
+        sent_ = sentByLastTick_ = heardByLastTick_ = 0;
+        congested_ = false;
+        auto session = std::make_shared<EngineSession>(
+            *hub_, endpoint_, options_.upgrade, gauges_,
+            EngineSession::Listener{whileCurrent(&Client::onMessage), whileCurrent(&Client::onLost)});
+        session_ = session;
+        hub_->open(std::move(session));
+        send(std::string(1, kConnect));
+    }
+
+    void send(std::string packet) {
+        ++sent_;
+        hub_->tell(session_, &EngineSession::send, std::move(packet));
+    }
+
+    void forgetSession() {
+        ++generation_;
+        state = State::Closed;
+        id.clear();
+        session_.reset();
+        countdown_.stop();
+    }
+
+    void leave(std::string lastPacket) {
+        if (!session_.expired()) hub_->tell(session_, &EngineSession::leave, std::move(lastPacket));
+        forgetSession();
+        waiting_.clear();
+    }
+
+    void onLost(std::string reason) {
+        const bool wasConnected = state == State::Connected;
+        hub_->tell(session_, &EngineSession::abort);
+        forgetSession();
+        if (options_.reconnection) {
+            state = State::Waiting;
+            countdown_.start(nextDelay());
+        }
+        announce(errorHandlers, reason);
+        if (wasConnected) announce(disconnectHandlers);
+    }
+
+    double nextDelay() {
+        const double delay = std::ldexp(options_.reconnectionDelay, std::min(failures_++, 20));
+        const double spread = options_.randomizationFactor * (2 * hub_->random() - 1);
+        return std::min(delay * (1 + spread), options_.reconnectionDelayMax);
+    }
+
+    void onMessage(std::string packet) {
+        try {
+            onPacket(packet);
+        } catch (const JsonError& error) {
+            // Reconnecting would not help: the server would only say the same again.
+            hub_->warn(fmt::format("Skipped a malformed Socket.IO packet: {}", error.what()));
+        }
+    }
+
+    void onPacket(std::string_view packet) {
+        if (packet.empty()) throw JsonError("it is empty");
+        std::string_view data = packet.substr(1);
+        if (data.starts_with("/,")) data.remove_prefix(2);
+        if (data.starts_with('/')) return;                                                // another namespace's
+        data.remove_prefix(std::min(data.find_first_not_of("0123456789"), data.size()));  // an acknowledgement's number
+        switch (packet.front()) {
+            case kConnect: return onConnected(Json::parse(data).at("sid").asText());
+            case kEvent: return onEvent(Json::parse(data));
+            case kDisconnect: return onSentAway();
+            case kConnectError: return onRefused(Json::tryParse(data).value_or(Json())["message"]);
+            case kAck: return;
+            default: throw JsonError("its type is not known");
+        }
+    }
+
+    void onConnected(std::string socketId) {
+        if (state != State::Connecting) return;
+        state = State::Connected;
+        id = std::move(socketId);
+        failures_ = 0;
+        for (std::string& packet : std::exchange(waiting_, {})) send(std::move(packet));
+        announce(connectHandlers);
+    }
+
+    void onEvent(const Json& packet) {
+        const auto found = eventHandlers.find(packet.at(0).asText().str());
+        if (state != State::Connected || found == eventHandlers.end()) return;
+        const Json& argument = packet[1];
+        const std::string payload = argument.isText() || argument.isNull() ? argument.asText().str() : argument.dump();
+        const int generation = generation_;
+        for (const auto& handler : std::vector(found->second)) {
+            if (generation_ == generation) hub_->call([&] { handler(payload); });
+        }
+    }
+
+    void onSentAway() {
+        const bool wasConnected = state == State::Connected;
+        leave({});
+        if (wasConnected) announce(disconnectHandlers);
+    }
+
+    void onRefused(const Json& message) {
+        if (state != State::Connecting) return;
+        leave({});
+        announce(errorHandlers, message.isText() ? message.asText().str() : "the server refused the connection");
+    }
+
+    // From a copy: a handler may add others.
+    template <class Handler, class... Args>
+    void announce(std::vector<Handler> handlers, const Args&... args) {
+        for (const Handler& handler : handlers) {
+            if (!dropped) hub_->call([&] { handler(args...); });
+        }
+    }
+
+    const std::shared_ptr<net::Hub> hub_;
+    const net::Address endpoint_;
+    const SocketOptions options_;
+
+    std::weak_ptr<EngineSession> session_;  // locked only on the I/O thread
+    std::shared_ptr<net::EngineGauges> gauges_;
+    int generation_ = 0;
+    int failures_ = 0;
+    net::Countdown countdown_;  // to the connect timeout, the end of patience with silence, or the next attempt
+    std::vector<std::string> waiting_;
+    std::uint64_t sent_ = 0;
+    std::uint64_t sentByLastTick_ = 0;
+    std::uint64_t heardByLastTick_ = 0;
+    bool congested_ = false;
+};
+
+SocketManager::SocketManager(Network& network, const std::string& url, SocketOptions options)
+    : client_(std::make_shared<Client>(network.hub_, endpointOf(url), options)) {
+    network.hub_->add(client_);
+}
+
+SocketManager::~SocketManager() {
+    client_->dropped = true;
+    client_->close();
+}
+
+void SocketManager::open() {
+    client_->open();
+}
+
+void SocketManager::close() {
+    const auto client = client_;  // a disconnect callback may destroy this
+    client->close();
+}
+
+bool SocketManager::connected() const {
+    return client_->state == Client::State::Connected;
+}
+
+bool SocketManager::active() const {
+    return client_->state != Client::State::Closed;
+}
+
+const std::string& SocketManager::id() const {
+    return client_->id;
+}
+
+bool SocketManager::upgraded() const {
+    return client_->upgraded();
+}
+
+void SocketManager::onConnect(std::function<void()> handler) {
+    client_->connectHandlers.push_back(std::move(handler));
+}
+
+void SocketManager::onDisconnect(std::function<void()> handler) {
+    client_->disconnectHandlers.push_back(std::move(handler));
+}
+
+void SocketManager::onError(std::function<void(const std::string&)> handler) {
+    client_->errorHandlers.push_back(std::move(handler));
+}
+
+void SocketManager::on(std::string_view event, EventHandler handler) {
+    client_->eventHandlers[std::string(event)].push_back(std::move(handler));
+}
+
+void SocketManager::off(std::string_view event) {
+    client_->eventHandlers.erase(std::string(event));
+}
+
+void SocketManager::emit(std::string_view event, const Json& argument) {
+    client_->emit(eventPacket(event, argument));
+}
+
+void SocketManager::emitVolatile(std::string_view event, const Json& argument) {
+    client_->emitVolatile(eventPacket(event, argument));
+}
+
+}  // namespace mg
