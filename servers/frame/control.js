@@ -44,8 +44,8 @@ function commandsFor(server) {
         if (!last) throw new Error(`"${event}" has not been sent`);
         client.send(event, last.data, { plain: !last.sealed });
       }),
-    serve: ({ path, status, headers, body, base64 }) =>
-      server.route('*', path, () => ({ status, headers, body: base64 ? Buffer.from(base64, 'base64') : body })),
+    serve: ({ path, status, headers, base64 }) =>
+      server.route('*', path, () => ({ status, headers, body: Buffer.from(base64, 'base64') })),
     call: ({ name, args }) => {
       if (!server.rules.commands?.[name]) throw new Error(`${server.game.name} has no command "${name}"`);
       return server.rules.commands[name](args ?? {});

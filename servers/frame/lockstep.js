@@ -29,12 +29,11 @@ export class Lockstep {
     this.#queue.push({ client, action });
   }
 
-  // Once the wire is quiet, handles the queue at `now` and goes on to `to`. Asked again until nothing is `busy`.
-  async step({ now, to, traffic }) {
+  // Once the wire is quiet, handles the queue and then moves the clock on to `to`. Asked again until nothing is `busy`.
+  async step({ to, ...traffic }) {
     await new Promise(setImmediate);
     let busy = this.#difference(traffic);
     if (!busy) {
-      await this.#clock.advanceTo(now);
       // Two clients that spoke in the same frame are heard in the same order on every run.
       const name = ({ client }) => client?.playerId ?? '';
       for (const { action } of this.#queue.splice(0).sort((a, b) => name(a).localeCompare(name(b)))) action();

@@ -82,7 +82,7 @@ public:
     void advance(double seconds);
     double now() const { return now_; }
 
-    // What happened, up to the last step.
+    // What has happened. Like every command, these first have the server handle what the clients have sent.
     std::vector<WireEvent> received(std::string_view event = {}, std::string_view player = {});
     std::vector<WireEvent> sent(std::string_view event = {}, std::string_view player = {});
     Json requests(std::string_view path = {});  // HTTP: an array of {method, path, query, headers, body}
@@ -126,6 +126,7 @@ public:
 
     // Any command of servers/frame/control.js; gives its result.
     Json command(std::string_view name, Json arguments = Json::object());
+    void setDoor(std::string_view door, const Json& value);  // see servers/frame/faults.js
 
 private:
     struct Watched {
@@ -135,10 +136,10 @@ private:
     };
 
     Json ask(std::string_view name, Json arguments);
-    std::vector<WireEvent> history(std::string_view direction, std::string_view event, std::string_view player);
+    Json query(std::string_view name, Json arguments = Json::object());
     void intercept(std::string_view action, std::string_view event, const EventFilter& filter, double seconds = 0);
-    void setDoor(std::string_view door, const Json& value);
-    bool anythingMoved();
+    bool anythingMoved() const;
+    void catchUp();
     void settle(double until);
 
     std::unique_ptr<ChildProcess> process_;
