@@ -6,8 +6,8 @@
 
 namespace mg::test {
 
-// A program that is talked to in lines, over its stdin and stdout. It shares our stderr, and is killed with this object.
-// Everything throws where the program cannot start, has ended, or says nothing for two minutes.
+// A program that is talked to in lines, over its stdin and stdout. It shares our stderr, and is killed with this
+// object. Everything throws where the program cannot start, has ended, or says nothing for two minutes.
 class ChildProcess {
 public:
     explicit ChildProcess(const std::vector<std::string>& command);

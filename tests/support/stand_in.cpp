@@ -10,6 +10,7 @@
 #include "platform/cipher/cipher.h"
 #include "platform/json/record.h"
 #include "tests/support/child_process.h"
+#include "tests/support/temp_folder.h"
 
 namespace mg::test {
 
@@ -21,12 +22,12 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto kPatience = 60s;
-constexpr double kSlack = 1e-6;      // as in the server's clock
+constexpr double kSlack = 1e-6;       // as in the server's clock
 constexpr double kLongestStride = 1;  // seconds; a heartbeat must be answered before the server gives up on it
 constexpr std::uint64_t kNeverQuiet = ~std::uint64_t{0};
 
 std::vector<std::string> commandLine(const StandInOptions& options) {
-    std::vector<std::string> command = {"node", MINIGAMES_SERVERS_DIR "/main.js", "--control", "--game=" + options.game,
+    std::vector<std::string> command = {"node", sourcePath("servers/main.js"), "--control", "--game=" + options.game,
                                         fmt::format("--seed={}", options.seed)};
     command.push_back(options.lockstep ? "--lockstep" : fmt::format("--speed={}", options.speed));
     if (options.scripted || options.game.empty()) command.push_back("--scripted");

@@ -1,0 +1,269 @@
+#include "phone.h"
+
+namespace mg::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// Each runs on WebSocket and on long-polling.
+class Socket : public testing::TestWithParam<bool> {
+protected:
+    void SetUp() override { server.replyRaw("echo", "say"); }
+    SocketOptions options() const { return {.upgrade = GetParam()}; }
+    void connect() {
+        phone.connect(server, options());
+        ASSERT_EQ(phone.socket->upgraded(), GetParam());
+    }
+
+    StandIn server;
+    Phone phone;
+};
+
+INSTANTIATE_TEST_SUITE_P(On, Socket, testing::Bool(),
+                         [](const auto& info) { return info.param ? "WebSocket" : "Polling"; });
+
+TEST_P(Socket, CarriesTextsAndNumbersInOrderInOneFrame) {
+    phone.open(server.url(), options());
+    phone.socket->emit("echo", "early");
+    phone.socket->emitVolatile("echo", "too early");
+    phone.run(server, 2 * kFrame);
+    EXPECT_THAT(phone.take(), ElementsAre("connect", "early"));
+    EXPECT_FALSE(phone.socket->id().empty());
+
+    const std::string awkward = "₹ \"\x1e\n🎲";
+    for (const Json& argument : {Json(awkward), Json(""), Json(12.5)}) phone.socket->emit("echo", argument);
+    phone.socket->emitVolatile("echo", "volatile");
+    phone.run(server);
+    EXPECT_THAT(phone.take(), ElementsAre(awkward, "", "12.5", "volatile"));
+    EXPECT_TRUE(server.received("echo").at(3).data.isNumber());
+
+    server.replyRaw("ping", "pong");
+    phone.socket->on("pong", [&](const std::string& payload) { phone.diary.push_back("pong" + payload); });
+    phone.socket->emit("ping", "!");
+    phone.run(server);
+    EXPECT_THAT(phone.take(), ElementsAre("pong!"));
+}
+
+TEST_P(Socket, HeartbeatsKeepItAliveWithAndWithoutFrames) {
+    connect();
+    phone.run(server, 120);
+    phone.socket->emit("echo", "from the background");
+    server.advance(600);
+    phone.now += 600;
+    EXPECT_EQ(server.received("echo").size(), 1u);
+    phone.run(server, 60);
+    EXPECT_THAT(phone.take(), ElementsAre("from the background"));
+}
+
+TEST_P(Socket, AHalfOpenLinkIsLostAfterPingIntervalPlusTimeout) {
+    connect();
+    server.silenceConnections();
+    phone.run(server, 44.9);
+    EXPECT_THAT(phone.take(), IsEmpty());
+    phone.run(server, 2);
+    EXPECT_THAT(phone.take(), ElementsAre("error", "disconnect", "connect"));
+}
+
+TEST_P(Socket, ReconnectsWithRisingDelaysAndSendsWhatWaited) {
+    connect();
+    std::vector<double> failures;
+    phone.socket->onError([&](const std::string&) { failures.push_back(phone.now); });
+    server.goOffline();
+    phone.run(server, 60);
+    ASSERT_GE(failures.size(), 12u);
+    for (std::size_t i = 0; i + 1 < failures.size(); ++i) {
+        const double nominal = 1 << i;
+        EXPECT_GE(failures[i + 1] - failures[i], std::min(nominal / 2, 5.0));
+        EXPECT_LE(failures[i + 1] - failures[i], std::min(nominal * 1.5, 5.0) + 3 * kFrame);
+    }
+    EXPECT_EQ(std::ranges::count(phone.take(), "disconnect"), 1);
+
+    phone.socket->emit("echo", "waited");
+    server.goOnline();
+    phone.run(server, 5.2);
+    std::erase(phone.diary, "error");
+    EXPECT_THAT(phone.take(), ElementsAre("connect", "waited"));
+}
+
+TEST_P(Socket, StaysAwayAfterTheServersDisconnectOrRefusal) {
+    connect();
+    server.disconnect();
+    phone.run(server, 30);
+    EXPECT_THAT(phone.take(), ElementsAre("disconnect"));
+
+    server.setDoor("connections", "reject");
+    phone.socket->open();
+    phone.run(server, 30);
+    EXPECT_THAT(phone.take(), ElementsAre("error"));
+    EXPECT_FALSE(phone.socket->active());
+}
+
+TEST_P(Socket, TheLastEventArrivesHoweverItEnds) {
+    connect();
+    phone.socket->emit("echo", "closed");
+    phone.socket->close();
+    EXPECT_THAT(phone.take(), ElementsAre("disconnect"));
+    phone.run(server, 10);
+
+    connect();
+    phone.socket->emit("echo", "dropped");
+    phone.socket.reset();
+    phone.run(server);
+    EXPECT_THAT(phone.take(), IsEmpty());
+
+    auto other = std::make_unique<Phone>();
+    other->connect(server, options());
+    other->socket->emit("echo", "quit");
+    const auto survivor = std::move(other->socket);
+    other.reset();
+    survivor->emit("echo", "too late");
+
+    EXPECT_THAT(payloads(server.received()), ElementsAre("closed", "dropped", "quit"));
+    EXPECT_EQ(server.connections(), 0);
+}
+
+TEST_P(Socket, CallbacksMayThrowOrReplaceTheirManager) {
+    connect();
+    phone.socket->on("say", [&](const std::string& payload) {
+        if (payload == "throw") throw std::runtime_error("a handler failed");
+        phone.open(server.url(), options());
+    });
+    phone.socket->on("say", [&](const std::string& payload) { phone.diary.push_back("also " + payload); });
+    for (const char* text : {"throw", "replace", "lost"}) server.emitRaw("say", text);
+    phone.run(server, 1);
+    EXPECT_THAT(phone.take(), ElementsAre("throw", "also throw", "replace", "connect"));
+    ASSERT_EQ(phone.logged.size(), 1u);
+    EXPECT_EQ(phone.logged[0].text, "a handler failed");
+    EXPECT_EQ(server.connections(), 1);
+
+    phone.socket->onDisconnect([&] { phone.socket->close(); });
+    phone.socket->onDisconnect([&] { phone.socket.reset(); });
+    phone.socket->onDisconnect([&] { ADD_FAILURE() << "called after its manager was destroyed"; });
+    server.dropConnections();
+    phone.run(server, 10);
+    EXPECT_THAT(phone.take(), ElementsAre("error", "disconnect"));
+    EXPECT_EQ(server.connections(), 0);
+}
+
+TEST_P(Socket, MalformedPacketsAreSkipped) {
+    connect();
+    const std::string deep = "2" + std::string(5000, '[');
+    for (const std::string text :
+         {"2[\"say\"", "2{}", "2[]", "2[[],1]", "2", "9", "0", "2[\"say\",1e999]", deep.c_str(),
+          "2/other,[\"say\",\"not ours\"]", "4{}", "27[\"say\",{\"a\":1}]", "2[\"say\"]"}) {
+        server.command("packet", Json::object({{"text", text}}));
+    }
+    phone.run(server);
+    EXPECT_THAT(phone.take(), ElementsAre(R"({"a":1})", ""));
+    EXPECT_TRUE(phone.socket->connected());
+}
+
+TEST_P(Socket, AnOversizedMessageEndsOnlyItsConnection) {
+    Phone small({.maxMessageBytes = 10'000});
+    small.connect(server, options());
+    server.emitRaw("say", std::string(20'000, 'x'));
+    small.run(server, 2);
+    EXPECT_THAT(small.take(), ElementsAre("error", "disconnect", "connect"));
+}
+
+TEST(Connection, AMalformedFrameEndsIt) {
+    StandIn server;
+    Phone phone;
+    phone.connect(server);
+    for (const char* frame : {"", "?", "0{}"}) {
+        server.command("frame", Json::object({{"text", frame}}));
+        phone.run(server, 2);
+        EXPECT_THAT(phone.take(), ElementsAre("error", "disconnect", "connect")) << frame;
+    }
+}
+
+TEST(Connection, StaysOnPollingWhereTheUpgradeFailsAndKeepsToMaxPayload) {
+    StandIn server({.arguments = {R"(--engine={"maxHttpBufferSize":1000})"}});
+    server.setDoor("upgrades", "refuse");
+    Phone phone;
+    phone.connect(server);
+    const std::vector<std::string> texts(50, std::string(300, 'x'));
+    for (const std::string& text : texts) phone.socket->emit("many", text);
+    phone.run(server);
+    EXPECT_EQ(payloads(server.received()), texts);
+    EXPECT_TRUE(phone.socket->connected() && !phone.socket->upgraded());
+}
+
+TEST(Connection, ASilentServerTimesOutAndIsTriedAgain) {
+    StandIn server;
+    Phone phone;
+    server.ignoreConnections();
+    phone.open(server.url());
+    phone.run(server, 19.9);
+    EXPECT_THAT(phone.take(), IsEmpty());
+    server.allowConnections();
+    phone.run(server, 2);
+    EXPECT_THAT(phone.take(), ElementsAre("error", "connect"));
+}
+
+TEST(Connection, CanBeClosedAtAnyPointOfConnecting) {
+    StandIn server;
+    Phone phone;
+    server.watch(phone.network);
+    for (int i = 0; i < 60; ++i) {
+        phone.open(server.url());
+        phone.socket->emit("never", "");
+        std::this_thread::sleep_for(std::chrono::microseconds(i * i * 3));  // not a wait: it only spreads the cases
+        phone.socket->close();
+    }
+    phone.run(server, 60);
+    EXPECT_THAT(phone.take(), IsEmpty());
+    EXPECT_THAT(server.received(), IsEmpty());
+    EXPECT_EQ(server.connections(), 0);
+}
+
+TEST(Connection, LosesAndReordersNothingWhileUpgrading) {
+    StandIn server({.lockstep = false});
+    server.replyRaw("echo", "say");
+    Phone phone;
+    for (int round = 0; round < 10; ++round) {
+        std::vector<std::string> expected = {"connect"};
+        int afterUpgrade = 0;
+        phone.open(server.url());
+        ASSERT_TRUE(phone.waitUntil([&] {
+            if (expected.size() < phone.diary.size() + 100) {
+                phone.socket->emit("echo", expected.emplace_back(std::to_string(expected.size())));
+            }
+            return phone.socket->upgraded() && ++afterUpgrade > 20;
+        }));
+        ASSERT_TRUE(phone.waitUntil([&] { return phone.diary.size() >= expected.size(); }));
+        ASSERT_EQ(phone.take(), expected);
+    }
+}
+
+TEST(Connection, ComesBackAfterAServerRestart) {
+    auto server = std::make_unique<StandIn>();
+    const std::string samePort = "--port=" + std::to_string(server->port());
+    Phone phone;
+    phone.connect(*server);
+    server.reset();
+    ASSERT_TRUE(phone.waitUntil([&] { return phone.diary.size() >= 2; }));
+    EXPECT_THAT(phone.take(), ElementsAre("error", "disconnect"));
+
+    server = std::make_unique<StandIn>(StandInOptions{.arguments = {samePort}});
+    phone.run(*server, 2);
+    EXPECT_THAT(phone.take(), ElementsAre("connect"));
+}
+
+TEST(Connection, TakesOnlyWebAddresses) {
+    StandIn server;
+    Phone phone;
+    for (const char* url :
+         {"", "game.example", "ftp://a/", "http://", "http://a:99999/", "http://a/\r\nX: y", "ws://[::1"}) {
+        EXPECT_THROW(phone.open(url), NetError) << url;
+    }
+    for (const char* form : {"ws://127.0.0.1:{}", "HTTP://localhost:{}/socket.io?a=b#c"}) {
+        phone.open(fmt::format(fmt::runtime(form), server.port()));
+        phone.run(server);
+        EXPECT_TRUE(phone.socket->upgraded()) << form;
+    }
+}
+
+}  // namespace
+}  // namespace mg::test
