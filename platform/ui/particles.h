@@ -57,7 +57,7 @@ private:
         float age = 0;
     };
 
-    void emit(int count);
+    void emit(int wanted);
 
     std::vector<Particle> particles_;
     float owed_ = 0;  // the fraction of a particle that the rate has earned so far

@@ -63,8 +63,7 @@ public:
 private:
     TextLayout& shaped();
     TextLayout& fitted();
-    Vec2 corner(const TextLayout& layout);
-    void drawCaret(Painter& painter, const TextLayout& layout, Vec2 corner) const;
+    bool isMoving(const Transform& placement);
 
     std::string text_;
     Style style_;
@@ -75,6 +74,7 @@ private:
     bool stale_ = true;
     Transform lastPlacement_;
     long lastDrawnFrame_ = -2;
+    bool moving_ = false;
 };
 
 }  // namespace mg
