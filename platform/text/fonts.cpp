@@ -60,8 +60,9 @@ Bitmap rasteriseEmoji(hb_font_t* font, hb_codepoint_t id, float pixelsPerUnit, V
     const char* bytes = hb_blob_get_data(png.get(), &size);
 
     const auto pixels = [&](hb_position_t units) { return std::round(static_cast<float>(units) * pixelsPerUnit); };
-    const Bitmap picture = Bitmap::decode({bytes, size})
-                               .resized(static_cast<int>(pixels(extents.width)), static_cast<int>(pixels(-extents.height)));
+    const Bitmap picture =
+        Bitmap::decode({bytes, size})
+            .resized(static_cast<int>(pixels(extents.width)), static_cast<int>(pixels(-extents.height)));
     corner = {pixels(extents.x_bearing) - 1, -pixels(extents.y_bearing) - 1};
     return framed(picture.width, picture.height, [&](int x, int y) { return picture.at(x, y); });
 }

@@ -76,7 +76,8 @@ int TextLayout::addRun(Fonts& fonts, int begin) {
         const int source = begin + shaped.source;
         const RichChar& c = chars_[source];
         const Kind kind = codes[source] == ' ' ? Kind::Space : Kind::Letter;
-        glyphs_.push_back({kind, face, shaped.id, source, c.size, shaped.advance * c.size, shaped.offset * c.size, c.color});
+        glyphs_.push_back(
+            {kind, face, shaped.id, source, c.size, shaped.advance * c.size, shaped.offset * c.size, c.color});
     }
     return end;
 }

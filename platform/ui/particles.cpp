@@ -78,8 +78,8 @@ void Particles::draw(Painter& painter) {
     if (particles_.empty()) return;
     const Transform placement = painter.toScreen();
     const Transform worldToScreen = placement * node().toWorld().inverse();
-    const Vec2 shape = style.sprite ? style.sprite->size() / std::max(style.sprite->size().x, style.sprite->size().y)
-                                    : Vec2{1, 1};
+    const Vec2 shape =
+        style.sprite ? style.sprite->size() / std::max(style.sprite->size().x, style.sprite->size().y) : Vec2{1, 1};
     const Vec2 largest = shape * painter.pixelsPerUnit() * std::max(style.size.x, style.size.y);
     const Region region = style.sprite ? painter.atlas().picture(style.sprite, largest * std::max(style.endScale, 1.0f))
                                        : painter.atlas().white();

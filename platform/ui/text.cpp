@@ -194,7 +194,8 @@ void Text::draw(Painter& painter) {
         if (color.a <= 0) return;
         const Pixel ink = inkOf(color);
         block.forEachGlyph([&](const Glyph& glyph, Vec2 pen) {
-            if (glyph.kind == TextLayout::Kind::Sprite || glyph.face == Face::Emoji || isScrolledOut(glyph, pen)) return;
+            if (glyph.kind == TextLayout::Kind::Sprite || glyph.face == Face::Emoji || isScrolledOut(glyph, pen))
+                return;
             const float size = glyph.size * scale;
             glyphs.draw(glyph.face, glyph.id, pen - Vec2{0, drop * size}, size, outline, ink);
         });
