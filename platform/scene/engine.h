@@ -38,6 +38,7 @@ struct EngineOptions {
     Vec2 screenSize{1080, 1920};
     AudioOutput audio = AudioOutput::None;
     Log::Sink logSink;
+    uint64_t randomSeed = 0;  // 0 picks one
 };
 
 // The clock, the open scene and the doors to the outside. There is one per module, used from one thread.

@@ -6,6 +6,8 @@
 #include <memory>
 #include <utility>
 
+#include "platform/base/signal.h"
+
 namespace mg {
 
 // Anything that finishes in its own time: a request, a tween, a bundle load, a running routine.
@@ -81,6 +83,7 @@ struct Routine::promise_type {
     struct PendingAwaiter {
         const void* pending;
         bool (*done)(const void*);
+        const Lifetime* lifetime = nullptr;  // a component counts as done once it is gone
         bool await_ready() const noexcept { return false; }
         void await_suspend(Handle waiting) const noexcept;
         void await_resume() const noexcept {}
@@ -102,7 +105,9 @@ struct Routine::promise_type {
     ChildAwaiter await_transform(Routine& child) const { return {child.handle_}; }
     template <Pending T>
     PendingAwaiter await_transform(T& pending) const {
-        return {&pending, [](const void* it) -> bool { return static_cast<const T*>(it)->done(); }};
+        PendingAwaiter awaiter{&pending, [](const void* it) -> bool { return static_cast<const T*>(it)->done(); }};
+        if constexpr (std::derived_from<T, Lifetime>) awaiter.lifetime = &pending;
+        return awaiter;
     }
     template <Pending T>
     void await_transform(const T&& temporary) const = delete;

@@ -22,7 +22,7 @@ public:
     void copyTo(Node& clone) const override;
 
 private:
-    std::vector<Ref<Trigger>> touching_;
+    std::vector<Ref<Trigger>> touching_, touchedBefore_;
 };
 
 }  // namespace mg
