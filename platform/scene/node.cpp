@@ -76,6 +76,7 @@ void collect(const Node& top, std::string_view id, std::vector<Node*>& found) {
 // `top` is the outermost copy, which lies inside the original when a node is cloned into itself.
 void copyInto(const Node& original, Node& copy, const Node& top) {
     static_cast<NodeValues&>(copy.internals()) = original.internals();
+    if (std::optional<Look>& look = copy.internals().look) look->pressed = false;
     refreshSize(copy);
     if (copy.internals().worldSpace) copy.scene().internals().addWorldNode(copy);
     for (const Node* child : original.children()) {
