@@ -1,0 +1,25 @@
+#include "benchmarks/figures.h"
+#include "tests/tictactoe/moves.h"
+
+namespace mg::test {
+
+TEST(TicTacToe, LargestBoard) {
+    Match match({.game = "tictactoe", .players = 4, .overrides = board(15, 5), .frameStep = bench::kSixtieth});
+    Player& me = match.player();
+    for (int turn = 0; turn < 3; ++turn) playTurn(match);
+    me.measureFrames();
+    for (int turn = 0; turn < 5; ++turn) playTurn(match);
+    bench::reportFrames("Tic-Tac-Toe, 15 x 15 with four players", me);
+
+    match.server.setScripted(true);
+    std::vector<double> redraws;
+    for (int i = 0; i < 200; ++i) {
+        match.server.resend("onCellClicked");
+        match.step();
+        redraws.push_back(me.frameCosts().back().milliseconds);
+    }
+    bench::report("Tic-Tac-Toe, a frame that decrypts and redraws 15 x 15 (median)", bench::percentile(redraws, 50),
+                  "ms", 2);
+}
+
+}  // namespace mg::test

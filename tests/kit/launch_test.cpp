@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include "kit/cipher/text_cipher.h"
+#include "kit/launch/launch_reader.h"
+#include "kit/launch/launch_record.h"
+#include "tests/support/player.h"
+
+namespace mg::kit {
+
+TEST(LaunchRecord, ReadsTheSamePlainOrEncryptedAndConvertsLikeTheHost) {
+    test::Player me;
+    const std::string plain = R"( {"player_data":{"user_id":7,"avatar":null},"total_teams":"4","isLive":"true"} )";
+    const std::string sealed = *dataCipher(me.engine()).Encrypt(plain);
+    for (const std::string& text : {plain, sealed}) {
+        const LaunchRecord record(me.engine(), text);
+        EXPECT_EQ(record.text("player_data.user_id"), "7");
+        EXPECT_EQ(record.integer("total_teams"), 4);
+        EXPECT_TRUE(record.flag("isLive"));
+        EXPECT_EQ(record.avatar(), "dummy");
+        EXPECT_TRUE(record.prizeTable().isNull());
+        EXPECT_THROW(record.text("player_data.team_name"), JsonError);
+    }
+    EXPECT_THROW(LaunchRecord(me.engine(), sealed, LaunchRecord::Form::PlainOnly), JsonError);
+    for (const char* text : {"", " [] ", "{broken}", "AAAA"}) EXPECT_THROW(LaunchRecord(me.engine(), text), JsonError);
+}
+
+TEST(Splash, WaitsForInternetThenGivesUpOnTheServer) {
+    bool internet = false;
+    const bool server = false;
+    test::Player me({.frameStep = 0.1f});
+    me.step();
+    auto& bar = me.scene().root().addChild().add<Slider>();
+    const Task splash = bar.start(MoveSlider(bar, internet, server));
+
+    me.run(2);
+    EXPECT_FLOAT_EQ(bar.value(), 0.2f);
+    internet = true;
+    me.run(5.5f);
+    EXPECT_FLOAT_EQ(bar.value(), 0.6f);
+    me.run(0.5f);
+    EXPECT_FLOAT_EQ(bar.value(), 1);
+    EXPECT_TRUE(splash.done());
+}
+
+}  // namespace mg::kit

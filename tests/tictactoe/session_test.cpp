@@ -1,0 +1,126 @@
+// The kit's table session, as Tic-Tac-Toe uses it.
+#include <gmock/gmock.h>
+
+#include "kit/session/connection.h"
+#include "tests/tictactoe/moves.h"
+
+namespace mg::test {
+
+using testing::Each;
+using testing::HasSubstr;
+using testing::Not;
+
+TEST(Launch, AnUnreadableRecordShowsTheErrorAndConnectsNobody) {
+    Match match({.game = "tictactoe", .without = {"boardSize"}});
+    Player& me = match.player();
+    me.waitForText("ErrorMsg", "Fetch Data Catch Error #001");
+    me.run(5);
+    EXPECT_EQ(match.server.connections(), 0);
+    EXPECT_FALSE(me.canTap("closeButton"));
+    me.tap("SomethingWentWrong/homeButton");
+    EXPECT_EQ(me.hostCalls().back(), "halvoBack");
+}
+
+TEST(Launch, AnEmptyValueShowsTheCodeAndTheSessionGoesOn) {
+    Match match({.game = "tictactoe", .overrides = Json::object({{"contest_id", ""}})});
+    match.player().waitForText("ErrorMsg", "#001");
+    match.waitForReceived("joinGame");
+}
+
+TEST(Launch, ARecordFromIosReplacesAMissingOne) {
+    Match match({.game = "tictactoe"});
+    Player& me = match.player();
+    const std::string record = *me.host.record;
+    me.message("FetchDataForIosApp", "");
+    me.waitForText("ErrorMsg", "Fetch IOS_Data is Null/Emplty #001");
+    me.message("FetchDataForIosApp", record);
+    me.waitUntil([&] { return isMyTurn(me); });
+    EXPECT_FALSE(me.sees("SomethingWentWrong"));
+    EXPECT_EQ(match.server.connections(), 1);
+}
+
+TEST(Launch, DebugLinesHoldNoTokenNorTheEncryptedRecord) {
+    Match match({.game = "tictactoe", .encrypted = true, .settings = Json::object({{"isLoggerEnabled", true}})});
+    Player& me = match.player();
+    playTurn(match);
+    EXPECT_TRUE(me.logged(R"("auth":"***")"));
+    EXPECT_THAT(me.logLines(), Each(Not(HasSubstr(me.host.record->substr(0, 40)))));
+}
+
+TEST(Session, ThatEndsUnplayedShowsWhyAndNeverReconnects) {
+    const std::tuple<const char*, const char*, const char*> endings[] = {
+        {"authStatus", "False", "AuthFailed"},
+        {"playersNotMatched", "-", "NoPlayerPanel"},
+        {"matchNotExist", "-", "MatchNotExist"},
+        {"gameCancel", "-", "GameCancelled"},
+    };
+    for (const auto& [event, text, popup] : endings) {
+        SCOPED_TRACE(event);
+        Match match({.game = "tictactoe", .serverOptions = Json::object({{"nobodyComes", true}})});
+        Player& me = match.player();
+        me.waitFor("Searching");
+        match.send(event, Json(text));
+        match.server.dropConnections();
+        me.run(3);
+        me.pause();
+        me.resume();
+        me.run(8);
+        me.screenshot(std::string("tictactoe-") + popup);
+        EXPECT_EQ(match.server.connections(), 0);
+        EXPECT_FALSE(me.sees("Reconnecting"));
+        EXPECT_TRUE(me.canTap(std::string(popup) + "/homeButton"));
+    }
+}
+
+TEST(Session, StartsOnceTheServerCanBeReached) {
+    Match match({.game = "tictactoe"});
+    match.server.goOffline();
+    match.player().waitFor("Disconnection");
+    match.run(4);
+    match.server.goOnline();
+    match.player().waitFor("Searching");
+    match.player().waitUntilGone("Disconnection", 2);
+    EXPECT_EQ(match.server.received("joinGame").size(), 1u);
+}
+
+TEST(Session, WarnsOfAStalledConnectionUntilItRecovers) {
+    Match match({.game = "tictactoe"});
+    Player& me = match.player();
+    me.waitFor("TurnTimeText");
+    match.server.swallow("pong", {.count = 3});
+    me.waitFor("LowInternetPanel");
+    me.run(0.5f);
+    me.screenshot("tictactoe-slow");
+    EXPECT_FALSE(me.sees("TurnTimeText"));
+    me.waitUntilGone("LowInternetPanel", 2);
+    EXPECT_THAT(me.text("pingText"), testing::MatchesRegex("[0-9]+MS"));
+}
+
+TEST(Session, SkipsAnEmitThatCannotBeEncrypted) {
+    Match match({.game = "tictactoe"});
+    Player& me = match.player();
+    me.waitUntil([&] { return isMyTurn(me); });
+    me.scene().root().get<kit::Connection>().cipher.key = "short";
+    me.tap("cell[0]");
+    me.run(1);
+    EXPECT_TRUE(match.server.received("cellSign").empty());
+    EXPECT_FALSE(me.sees("SomethingWentWrong"));
+}
+
+TEST(Avatars, AreFetchedOnceByAddressAndANameCannotSteerAPath) {
+    Match match({.game = "tictactoe"});
+    Player& me = match.player();
+    me.waitFor("board");
+    Json snapshot = match.server.call("snapshot");
+    const std::string address = match.server.url() + "avatars/me.png";
+    snapshot.at("playersInRoom").at(0).set("playerAvatarImgName", address);
+    snapshot.at("playersInRoom").at(1).set("playerAvatarImgName", "../ui/panel");
+    match.server.forget();
+    match.send("preStart", snapshot);
+    me.waitUntil([&] { return me.sprite("seat0/_profileImg") == address; });
+    match.send("preStart", snapshot);
+    EXPECT_EQ(match.server.requests("/avatars/me.png").size(), 1u);
+    EXPECT_EQ(me.sprite("seat1/_profileImg"), "Avatars/dummy");
+}
+
+}  // namespace mg::test

@@ -1,0 +1,156 @@
+#include <gmock/gmock.h>
+
+#include "platform/ui/text.h"
+#include "tests/tictactoe/moves.h"
+
+namespace mg::test {
+
+using testing::ElementsAre;
+
+TEST(Table, ChatTravelsBetweenPlayersAndIsNeverReadAsTags) {
+    Match match({.game = "tictactoe", .humans = 2, .serverOptions = Json::object({{"turnSeconds", 100}})});
+    Player& me = match.player(1);
+    Player& other = match.player(2);
+    me.waitUntil([&] { return isMyTurn(me); });
+
+    const std::string line =
+        "<size=900>नमस्ते 🙂 a message that is long enough to need a second line in its bubble";
+    me.tap("chatButton");
+    me.type("ChatInput", line);
+    other.waitFor("NotificationObj");
+    other.tap("chatButton");
+    EXPECT_THAT(other.texts("chatList/text"), ElementsAre(literal(line)));
+    other.type("ChatInput", "Hi");
+    me.tap("chatButton");
+    me.run(0.5f);
+    me.screenshot("tictactoe-chat");
+    EXPECT_THAT(me.texts("chatList/text"), ElementsAre(literal(line), "Hi"));
+
+    me.tap("Emojibtn");
+    me.screenshot("tictactoe-emoji");
+    me.tap("emoji[3]");
+    other.waitFor("seat1/EmojieObj");
+    EXPECT_EQ(other.sprite("EnjeImage"), "emoji/3");
+    EXPECT_FALSE(me.canTap("chatButton"));
+    other.tap("chatButton");
+    other.tap("phrase[1]");
+    me.waitForText("seat1/PredefChatText", "Well played!");
+    me.run(0.4f);
+    me.screenshot("tictactoe-bubbles");
+    me.waitUntil([&] { return me.canTap("chatButton") && !me.sees("EmojieObj"); }, 2.1f);
+}
+
+TEST(Table, ShowsProfilesCopiesTheIdAndRemembersTheSoundSwitch) {
+    Match match({.game = "tictactoe"});
+    Player& me = match.player();
+    me.waitUntil([&] { return isMyTurn(me); });
+
+    me.tap("seat1/profileButton");
+    me.run(0.5f);
+    me.screenshot("tictactoe-profile");
+    EXPECT_EQ(me.text("gamesPlayedHeading"), "Last 5 Games");
+    me.tap("playerInfo/closeButton");
+
+    me.tap("_gameIDObj");
+    EXPECT_EQ("ID " + me.host.clipboardText, me.text("_gameID"));
+
+    me.tap("settingsButton");
+    me.run(0.5f);
+    me.screenshot("tictactoe-settings");
+    me.tap("_soundOnOffBg");
+    me.forget();
+    me.tap("SettingPopup/closeButton");
+    playTurn(match);
+    me.run(1);
+    EXPECT_EQ(me.prefs().getInt("Sound", 1), 0);
+    EXPECT_TRUE(me.sounds().empty());
+}
+
+TEST(Table, TakesASnapshotWithoutProfilesAndARankOfOnePiece) {
+    Match match({.game = "tictactoe"});
+    Player& me = match.player();
+    me.waitFor("board");
+    Json snapshot = match.server.call("snapshot");
+    snapshot.at("playersInRoom").at(1).erase("playerProfile");
+    match.server.setScripted(true);
+    match.send("reconnectToGame", snapshot);
+    me.tap("seat1/profileButton");
+    EXPECT_TRUE(me.sees("playerInfo"));
+
+    match.send("sendGameOver", Json::parse(R"([{"playerID":"player1","playerWonAmount":{"rank":"7","price":12.5}}])"));
+    EXPECT_EQ(me.text("resultRow/_rankTxt"), "7");
+    EXPECT_EQ(me.text("_prizeText"), "₹12.5");
+}
+
+TEST(Table, ResumesTheTurnClockASecondShortAndAtMostAtFive) {
+    Match match({.game = "tictactoe"});
+    match.player().waitFor("board");
+    Json snapshot = match.server.call("snapshot");
+    match.server.setScripted(true);
+    for (const auto& [left, shown] : {std::pair{"3.2", "2"}, {"6", "5"}, {"40", "5"}}) {
+        match.send("reconnectToGame", snapshot.set("currentTurnTimerTimeStamp", left));
+        EXPECT_EQ(match.player().text("TurnTimeText"), shown) << left;
+    }
+}
+
+TEST(Junk, OnEachEventShowsThatEventsCode) {
+    Match match({.game = "tictactoe", .serverOptions = carelessness(1)});
+    Player& me = match.player();
+    playTurn(match);
+    match.server.setScripted(true);
+    match.expectErrors();
+
+    const std::pair<const char*, const char*> codes[] = {
+        {"authStatus", "#003"},
+        {"roomJoined", "#005"},
+        {"gameStart", "#006"},
+        {"gameLeave", "#007"},
+        {"turn", "#011"},
+        {"sendRemainingSkipChancesData", "#013"},
+        {"sendGameOver", "#015"},
+        {"reconnectToGame", "#016"},
+        {"gameAlreadyCompleted", "#017"},
+        {"onCellClicked", "#027"},
+        {"sendWinningLine", "#028"},
+    };
+    for (const auto& [event, code] : codes) {
+        match.send(event, Json("this is not a record"));
+        EXPECT_EQ(me.text("ErrorMsg"), code);
+        me.tap("SomethingWentWrong/closeButton");
+    }
+    match.send("preStart", Json("this is not a record"));
+    EXPECT_FALSE(me.sees("SomethingWentWrong"));
+    match.send("chatData", Json("this is not a record"));
+    me.run(0.5f);
+    me.screenshot("tictactoe-error");
+    EXPECT_TRUE(me.sees("SomethingWentWrong"));
+}
+
+TEST(Junk, InAnyMemberOfAnyEventNeverEscapesItsHandler) {
+    Match match({.game = "tictactoe", .overrides = board(3, 3), .serverOptions = carelessness(1)});
+    Player& me = match.player();
+    me.waitFor("SkipsPanel");
+    me.tap("chatButton");
+    me.tap("phrase");
+    playToTheEnd(match);
+    me.waitFor("GameOverPanel");
+
+    std::map<std::string, Json> samples;
+    for (const WireEvent& sent : match.server.sent()) samples[sent.event] = sent.data;
+    samples["reconnectToGame"] = samples.at("preStart");
+    samples["gameAlreadyCompleted"] = samples.at("sendGameOver").at(0);
+    for (const char* event :
+         {"gameLeave", "playerLeftTheGame", "playersNotMatched", "matchNotExist", "gameCancel", "someThingWentWrong"}) {
+        samples[event] = Json::object({{"playerID", "bot1"}});
+    }
+    match.server.setScripted(true);
+    for (const auto& [event, sample] : samples) {
+        match.send("reconnectToGame", samples.at("preStart"));
+        for (const Junk& junk : junkPayloads()) match.send(event, junk);
+        for (const Junk& junk : mutationsOf(sample)) match.send(event, junk);
+    }
+    me.run(3);
+    me.tap("homeButton");
+}
+
+}  // namespace mg::test
