@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "tests/tictactoe/moves.h"
+#include "moves.h"
 
 namespace mg::test {
 

@@ -2,7 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "kit/session/connection.h"
-#include "tests/tictactoe/moves.h"
+#include "moves.h"
 
 namespace mg::test {
 

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/ui/text.h"
-#include "tests/tictactoe/moves.h"
+#include "moves.h"
 
 namespace mg::test {
 
