@@ -18,17 +18,21 @@ Json pixel(Vec2 at) {
 
 // A display of its own, reached by an abstract socket so that it leaves no file behind.
 struct Display {
-    ChildProcess server{{"Xvfb", "-displayfd", "1", "-screen", "0", "1280x800x24", "-noreset", "-nolisten", "tcp", "-nolisten", "unix"}};
+    ChildProcess server{{"Xvfb", "-displayfd", "1", "-screen", "0", "1280x800x24", "-noreset", "-nolisten", "tcp",
+                         "-nolisten", "unix"}};
     const std::string variable = "DISPLAY=:" + server.readLine();
 
     void xdotool(const std::string& commands) const {
-        ASSERT_EQ(std::system(fmt::format("{} xdotool search --sync --name Mini-games {}", variable, commands).c_str()), 0);
+        ASSERT_EQ(std::system(fmt::format("{} xdotool search --sync --name Mini-games {}", variable, commands).c_str()),
+                  0);
     }
 };
 
 struct Gallery : HostProcess {
     Gallery(StandIn& server, std::vector<std::string> arguments, std::vector<std::string> environment = {})
-        : HostProcess(server, {.program = "gallery-host", .arguments = arguments, .environment = environment, .prepare = store}) {
+        : HostProcess(
+              server,
+              {.program = "gallery-host", .arguments = arguments, .environment = environment, .prepare = store}) {
         waitFor("status");
     }
 
@@ -41,7 +45,9 @@ struct Gallery : HostProcess {
     bool run(const std::string& json) { return ask(Json::parse(json)).at("ok").asBool(); }
 
     void drag(Vec2 from, Vec2 to) {
-        command(Json::object({{"do", "drag"}, {"points", Json::array({pixel(from), pixel(lerp(from, to, 0.5f)), pixel(to)})}, {"ms", 100}}));
+        command(Json::object({{"do", "drag"},
+                              {"points", Json::array({pixel(from), pixel(lerp(from, to, 0.5f)), pixel(to)})},
+                              {"ms", 100}}));
     }
 
     Bitmap screenshot(const std::string& name) {
@@ -94,7 +100,8 @@ void useEveryWidget(Gallery& host, const std::string& name) {
     EXPECT_FALSE(host.waitFor("leave").at("tappable").asBool());
     host.tap("close");
     host.tap("leave");
-    EXPECT_EQ(Json::array(host.hostCalls()), Json::parse(R"([{"host":"setHalvoViewOrder","args":[1]},{"host":"halvoBack","args":[]}])"));
+    EXPECT_EQ(Json::array(host.hostCalls()),
+              Json::parse(R"([{"host":"setHalvoViewOrder","args":[1]},{"host":"halvoBack","args":[]}])"));
     EXPECT_EQ(host.process().wait(), 0) << host.log();
 }
 
@@ -117,7 +124,8 @@ TEST_F(DesktopHost, TheWindowTurnsWithTheSceneAndTakesMouseKeysAndANewSize) {
         display.xdotool(fmt::format("windowfocus mousemove --window %1 {:.0f} {:.0f} click 1", at.x, at.y));
     };
     const auto waitForWidth = [&](float width) {
-        host.waitFor("status", [&](const Json& status) { return std::abs(HostProcess::middleOf(status).x - width / 2) < 1; });
+        host.waitFor("status",
+                     [&](const Json& status) { return std::abs(HostProcess::middleOf(status).x - width / 2) < 1; });
     };
     waitForWidth(1088);
     display.xdotool("windowsize 800 600");
@@ -155,8 +163,11 @@ TEST_F(DesktopHost, PassesOnWhatThePhoneDoesAndSurvivesBadCommands) {
 
 TEST_F(DesktopHost, RefusesABadStartInOneLine) {
     const TempFolder folder;
-    const auto settings = [&](const std::string& name, const Json& json) { return "--settings " + folder.write(name, json.dump()); };
-    const std::string good = fmt::format("--record {} --data-dir {} {} ", folder.write("record", "{}"), folder.path(), settings("good", server.settings()));
+    const auto settings = [&](const std::string& name, const Json& json) {
+        return "--settings " + folder.write(name, json.dump());
+    };
+    const std::string good = fmt::format("--record {} --data-dir {} {} ", folder.write("record", "{}"), folder.path(),
+                                         settings("good", server.settings()));
     const std::pair<std::string, std::string> cases[] = {
         {"", "--record"},
         {good + "--frobnicate", "--frobnicate"},
@@ -171,8 +182,9 @@ TEST_F(DesktopHost, RefusesABadStartInOneLine) {
     };
     for (const auto& [arguments, named] : cases) {
         const std::string said = folder.path() + "/said";
-        const std::string line = fmt::format("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR={} {} {} >{} 2>&1",
-                                             folder.path(), buildPath("minigames-host"), arguments, said);
+        const std::string line =
+            fmt::format("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR={} {} {} >{} 2>&1",
+                        folder.path(), buildPath("minigames-host"), arguments, said);
         EXPECT_EQ(ChildProcess({"sh", "-c", "exec " + line}).wait(), 2) << arguments;
         EXPECT_THAT(split(readFile(said), '\n'), testing::ElementsAre(HasSubstr(named), ""));
     }

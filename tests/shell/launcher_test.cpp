@@ -135,8 +135,6 @@ TEST(Launcher, WarnsOfContentThatCannotBeUsed) {
         {kFailedLoad, [](Launch& launch) { launch.nameBundle("gallery", nullptr); }},
         {kFailedLoad, [&](Launch& launch) { launch.store("gallery_1", gallery.substr(0, gallery.size() / 2)); }},
         {"holds no scenes", [](Launch& launch) { launch.store("gallery_1", readFile(buildPath("builtin/kit"))); }},
-        {"Gallery",
-         [](Launch& launch) { launch.me.engine().registerScene("Gallery", [](Scene& scene) { scene.find("none"); }); }},
     };
     for (const auto& each : cases) {
         Launch launch;
@@ -147,6 +145,13 @@ TEST(Launcher, WarnsOfContentThatCannotBeUsed) {
         EXPECT_FALSE(launch.me.seesText("100%"));
         launch.me.screenshot("launcher-warning");
     }
+}
+
+TEST(Launcher, WarnsOfASceneThatNoGameKnows) {
+    Match match({.game = "gallery", .scripted = true, .opensGame = false});
+    match.player().dataFolder().write("assetBundlesZentrix/gallery_1", readFile(buildPath("fixtures/gallery")));
+    match.player().waitFor("warningPanel", 1);
+    EXPECT_THAT(match.player().errors(), ElementsAre(testing::HasSubstr("Gallery")));
 }
 
 TEST(Launcher, ABundlesNameCannotSteerThePath) {

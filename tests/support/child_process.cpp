@@ -38,9 +38,22 @@ ChildProcess::ChildProcess(const std::vector<std::string>& command) : name_(comm
 }
 
 ChildProcess::~ChildProcess() {
-    kill(id_, SIGKILL);
-    waitpid(id_, nullptr, 0);
+    if (id_) {
+        kill(id_, SIGKILL);
+        waitpid(id_, nullptr, 0);
+    }
     close(socket_);
+}
+
+void ChildProcess::closeInput() {
+    shutdown(socket_, SHUT_WR);
+}
+
+int ChildProcess::wait() {
+    int status = 0;
+    if (!id_ || waitpid(id_, &status, 0) != id_) throw std::runtime_error("cannot wait for " + name_);
+    id_ = 0;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
 void ChildProcess::writeLine(std::string_view line) {

@@ -17,6 +17,9 @@ public:
 
     void writeLine(std::string_view line);
     std::string readLine();
+    void closeInput();
+    int wait();  // for its end; gives the exit status, or 128 and the signal
+    int id() const { return id_; }
 
 private:
     std::string name_;

@@ -53,7 +53,8 @@ Json HostProcess::waitFor(std::string_view id, const std::function<bool(const Js
         const std::optional<Json> node = find(id);
         if (node && (!test || test(*node))) return *node;
         if (std::chrono::steady_clock::now() > limit) {
-            throw std::runtime_error(fmt::format("waited in vain for \"{}\", which is {}\n{}", id, node ? node->dump() : "not shown", log()));
+            throw std::runtime_error(fmt::format("waited in vain for \"{}\", which is {}\n{}", id,
+                                                 node ? node->dump() : "not shown", log()));
         }
     }
 }

@@ -40,6 +40,8 @@ Match::Match(MatchOptions options)
                           .beforeKill = [this, number] { server.dropConnections(fmt::format("player{}", number)); }});
     }
     if (!options.opensGame) return;
+    step();
+    if (options.beforeGame) options.beforeGame(server);
     for (Player& each : players_) {
         const auto isInGame = [&] { return !each.sceneName().empty() && each.sceneName() != "Launcher"; };
         each.waitUntil(isInGame, kLaunchSeconds, "the launcher to open " + options.game);

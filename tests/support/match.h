@@ -25,7 +25,9 @@ struct MatchOptions {
     Vec2 screen{1080, 1920};
     float frameStep = kFrameStep;
     std::function<void(Engine&)> prepare;  // before a player's first frame, as to set preferences
-    bool opensGame = true;                 // false: the test begins before the launcher's first frame
+    // After the launcher's request and before the game's first one: the place for faults that the game starts with.
+    std::function<void(StandIn&)> beforeGame;
+    bool opensGame = true;  // false: the test begins before the launcher's first frame
 };
 
 // A stand-in server and its players, on one clock: whenever one of them waits, all move on.
@@ -36,8 +38,8 @@ struct MatchOptions {
 //     me.waitFor("ResultPanel");
 //     EXPECT_EQ(match.server.received("cellSign").size(), 1u);
 //
-// It begins with the game's scene open and its first frame yet to run, so faults that are set up at once meet the first
-// connection. Beside what a Player checks in the end, anything that the server refused fails the test.
+// It begins with the game's scene just started. Beside what a Player checks in the end, anything that the server
+// refused fails the test.
 class Match {
 public:
     explicit Match(MatchOptions options);

@@ -70,7 +70,8 @@ void Player::start() {
                                        EngineOptions{.dataPath = folder_.path(),
                                                      .builtinPath = buildPath("builtin"),
                                                      .screenSize = options_.screen,
-                                                     .logSink = keep},
+                                                     .logSink = keep,
+                                                     .randomSeed = 1},
                                        settings_.dump());
     engine().audio().onStart.add([this](const std::string& clip, float volume) {
         if (volume > 0) sounds_.push_back(clip);
