@@ -75,6 +75,7 @@ TEST(Session, ThatEndsUnplayedShowsWhyAndNeverReconnects) {
 TEST(Session, StartsOnceTheServerCanBeReached) {
     Match match({.game = "tictactoe"});
     match.server.goOffline();
+    match.player().message("FetchDataForIosApp", *match.player().host.record);
     match.player().waitFor("Disconnection");
     match.run(4);
     match.server.goOnline();
