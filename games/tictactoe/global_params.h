@@ -13,6 +13,10 @@ struct GlobalParams : kit::TableParams {
     bool isExpandBoard = false;
     WireText playerSign;
 
+    // No launch record turns voice on in this game.
+    std::string audioChatUrl;
+    bool isAudio = false;
+
     // Both in seconds, counting down.
     float CurrentTurntimerDuration = 5;
     float gameStartingTime = 3;

@@ -2,6 +2,7 @@
 
 #include "games/tictactoe/network_manager.h"
 #include "kit/table/table_reader.h"
+#include "kit/voice/audio_call.h"
 #include "platform/scene/engine.h"
 
 namespace mg::tictactoe {
@@ -37,6 +38,8 @@ void assemble(Scene& scene) {
                    .readOwnKeys = [&](const kit::LaunchRecord& record) { readOwnKeys(params, record, table.log); },
                    .handOver = [&network] { network.StartInternetChecking(); },
                });
+    scene.add<kit::AudioCall>(kit::AudioCallOptions{params.audioChatUrl, params.isAudio, params.gameOver, table.log,
+                                                    /*initsOnStart=*/true, /*routesToEarpiece=*/false});
     table.sound.playOnClicks(scene.root());
 }
 

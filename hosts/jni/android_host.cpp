@@ -127,7 +127,8 @@ void AndroidHost::setOrientation(Orientation orientation) {
 
 float AndroidHost::refreshRate() {
     Java java(env_);
-    const jobject display = java.call<jobject>(service(java, "window"), "getDefaultDisplay", "()Landroid/view/Display;");
+    const jobject display =
+        java.call<jobject>(service(java, "window"), "getDefaultDisplay", "()Landroid/view/Display;");
     return java.call<float>(display, "getRefreshRate", "()F");
 }
 

@@ -24,7 +24,7 @@ public:
     jstring text(std::string_view utf8);
     jobjectArray textArray(std::string_view only);
     std::string toString(jobject object);
-    jobject field(jobject object, const char* name);  // declared as Object
+    jobject field(jobject object, const char* name);     // declared as Object
     jobject staticField(jclass type, const char* name);  // whatever class it is declared as
     void setField(jobject object, const char* name, bool value);
     void setField(jobject object, const char* name, int value);

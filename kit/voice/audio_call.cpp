@@ -15,6 +15,14 @@ constexpr int kMaxRoomNameLength = 256;  // characters
 constexpr int kMaxIceRestarts = 5;
 constexpr float kToastSeconds = 3;
 
+// Found from inside, because the text chat has a `ChatPanel` too.
+Node& panelAround(Node& button) {
+    for (Node* above = button.parent(); above; above = above->parent()) {
+        if (above->id() == "ChatPanel") return *above;
+    }
+    throw SceneError(button.scene().name() + ": \"micButton\" is in no \"ChatPanel\"");
+}
+
 }  // namespace
 
 std::string signallingUrl(const std::string& audioChatUrl) {
@@ -22,7 +30,8 @@ std::string signallingUrl(const std::string& audioChatUrl) {
     return isWeb ? "ws" + audioChatUrl.substr(4) : audioChatUrl;
 }
 
-AudioCall::AudioCall(Node& node, AudioCallOptions options) : Component(node), options_(std::move(options)) {
+AudioCall::AudioCall(Node& node, AudioCallOptions options)
+    : Component(node), options_(std::move(options)), ChatPanel(panelAround(node.find("micButton"))) {
     node.find<Button>("micButton").onClick.add(*this, [this] { MuteButtonCallback(); });
     node.find<Button>("speakerButton").onClick.add(*this, [this] { LoudSpeakerCallback(); });
     scene().onMessage("wiredHeadphone").add(*this, [this](const std::string& text) { wiredHeadphone(text); });

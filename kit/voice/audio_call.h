@@ -80,7 +80,7 @@ private:
     void showPermissionToast();
 
     AudioCallOptions options_;
-    Node& ChatPanel = bind("ChatPanel");
+    Node& ChatPanel;
     Image& micImage = bind("micImage");
     Image& speakerImage = bind("speakerImage");
     Node& audioPremissionToast = bind("audioPremissionToast");

@@ -13,8 +13,9 @@
 
 #include "kit/voice/audio_call.h"
 #include "platform/base/strings.h"
-#include "platform/content/bundle.h"
+
 #include "platform/net/websocket.h"
+#include "platform/scene/engine.h"
 #include "platform/ui/controls.h"
 #include "platform/voice/voice.h"
 #include "tests/support/recording_host.h"
@@ -74,8 +75,8 @@ struct Caller {
         devices.microphone = fmt::format("audiotestsrc is-live=true freq={} volume=0.4", tone);
         devices.onPlayed = [this](auto samples) { ear.hear(samples); };
         Scene& scene = engine.openSceneText(R"(<scene><include file="voice.xml"/><VoicePanel/><VoiceToast/></scene>)");
-        call = &scene.add<kit::AudioCall>(kit::AudioCallOptions{url, isAudio, gameOver, kit::GameLog(engine),
-                                                                ticTacToe, !ticTacToe});
+        call = &scene.add<kit::AudioCall>(
+            kit::AudioCallOptions{url, isAudio, gameOver, kit::GameLog(engine), ticTacToe, !ticTacToe});
     }
 
     void join(std::string room = "room1") {
@@ -85,7 +86,8 @@ struct Caller {
     Node& node(std::string_view id) { return engine.scene()->find(id); }
     void tap(std::string_view button) { node(button).get<Button>().onClick(); }
     std::string icons() {
-        return node("micImage").get<Image>().sprite()->name() + " " + node("speakerImage").get<Image>().sprite()->name();
+        return node("micImage").get<Image>().sprite()->name() + " " +
+               node("speakerImage").get<Image>().sprite()->name();
     }
 
     std::string url;
@@ -95,10 +97,10 @@ struct Caller {
     Ear ear;
     RecordingHost host;
     TempFolder folder;
-    Engine engine{host,
-                  {.dataPath = folder.path(),
-                   .builtinPath = buildPath("builtin"),
-                   .logSink = [this](const LogLine& line) { log += line.text + "\n"; }}};
+    Engine engine{
+        host, {.dataPath = folder.path(), .builtinPath = buildPath("builtin"), .logSink = [this](const LogLine& line) {
+                   log += line.text + "\n";
+               }}};
     kit::AudioCall* call;
 };
 
@@ -246,7 +248,8 @@ TEST_F(VoiceTest, APlayerWithoutAMicrophoneStillListens) {
 
 TEST_F(VoiceTest, AJoinThatCannotSucceedEndsTheCall) {
     const std::string served = add().url;
-    for (const auto& [url, room] : {std::pair<std::string, std::string>{"", "room1"}, {served + "/none", "room1"}, {served, ""}}) {
+    for (const auto& [url, room] :
+         {std::pair<std::string, std::string>{"", "room1"}, {served + "/none", "room1"}, {served, ""}}) {
         Caller& player = callers.emplace_back(url);
         player.join(room);
         waitUntil([&] { return contains(player.log, "Call destroyed"); });
@@ -255,7 +258,8 @@ TEST_F(VoiceTest, AJoinThatCannotSucceedEndsTheCall) {
 
 TEST_F(VoiceTest, APeerThatTalksNonsenseIsRetriedAndThenDropped) {
     Caller& player = add();
-    const char* nonsense[] = {"", "junk", "v=0\r\nm=video 9 RTP/AVP 0\r\n", "v=0\r\nm=audio 9 UDP/TLS/RTP/SAVPF 111\r\n"};
+    const char* nonsense[] = {"", "junk", "v=0\r\nm=video 9 RTP/AVP 0\r\n",
+                              "v=0\r\nm=audio 9 UDP/TLS/RTP/SAVPF 111\r\n"};
     std::vector<std::string> got;
     std::optional<WebSocket> peer;
     const auto onMessage = [&](const std::string& text) {
@@ -263,7 +267,10 @@ TEST_F(VoiceTest, APeerThatTalksNonsenseIsRetriedAndThenDropped) {
         if (message["type"] == "candidate") return;
         got.push_back(message["type"].asText());
         if (got.back() != "offer") return;
-        const Json answer = Json::object({{"type", "answer"}, {"to", message["from"]}, {"attempt", message["attempt"]}, {"sdp", nonsense[got.size() % 4]}});
+        const Json answer = Json::object({{"type", "answer"},
+                                          {"to", message["from"]},
+                                          {"attempt", message["attempt"]},
+                                          {"sdp", nonsense[got.size() % 4]}});
         peer->send(answer.dump());
     };
     peer.emplace(player.engine.network(), player.url, WebSocket::Handlers{.onMessage = onMessage});

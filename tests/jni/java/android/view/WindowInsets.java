@@ -1,0 +1,7 @@
+package android.view;
+
+public class WindowInsets {
+    public static class Type {
+        public static int statusBars() { return 1; }
+    }
+}

@@ -1,0 +1,3 @@
+package android.view;
+
+public interface WindowInsetsController { void show(int types); }
