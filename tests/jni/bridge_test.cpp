@@ -4,8 +4,8 @@
 #include <thread>
 
 #include "hosts/jni/android_host.h"
+#include "jvm.h"
 #include "platform/base/strings.h"
-#include "tests/jni/jvm.h"
 #include "tests/support/match.h"
 
 namespace mg::test {

@@ -1,4 +1,4 @@
-#include "tests/jni/jvm.h"
+#include "jvm.h"
 
 #include <cstdlib>
 #include <mutex>
