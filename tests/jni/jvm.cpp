@@ -5,7 +5,7 @@
 
 #include "tests/support/temp_folder.h"
 
-// A JVM is never torn down, and the library holds a second copy of the module.
+// A JVM never frees all it has, and the library holds a second copy of the module.
 extern "C" const char* __asan_default_options() {
     return "detect_leaks=0:detect_odr_violation=0";
 }
@@ -38,9 +38,10 @@ JNIEnv* startJvm() {
     std::vector<JavaVMOption> options;
     for (std::string& word : words) options.push_back({word.data(), reinterpret_cast<void*>(capture)});
     JavaVMInitArgs arguments{JNI_VERSION_1_8, static_cast<jint>(options.size()), options.data(), JNI_FALSE};
-    JavaVM* vm = nullptr;
+    static JavaVM* vm;
     void* env = nullptr;
     if (JNI_CreateJavaVM(&vm, &env, &arguments) != JNI_OK) throw std::runtime_error("the JVM did not start");
+    std::atexit([] { vm->DestroyJavaVM(); });  // or its threads run on while its statics are destroyed
     return static_cast<JNIEnv*>(env);
 }
 

@@ -189,7 +189,7 @@ TEST_F(VoiceTest, ThreePlayersTalk) {
     EXPECT_TRUE(a.host.loudspeaker);
     EXPECT_FALSE(c.host.loudspeaker);
     c.engine.message("wiredHeadphone", "off");
-    EXPECT_TRUE(c.call->GetLoudspeakerStatus());
+    waitUntil([&] { return c.call->GetLoudspeakerStatus(); });
 
     // Everyone begins muted, with the others silenced.
     a.tap("speakerButton");
