@@ -64,8 +64,7 @@ jobject Java::field(jobject object, const char* name) {
 jobject Java::staticField(jclass type, const char* name) {
     const jobject field =
         call<jobject>(type, "getDeclaredField", "(Ljava/lang/String;)Ljava/lang/reflect/Field;", text(name));
-    call(field, "setAccessible", "(Z)V", JNI_TRUE);
-    return call<jobject>(field, "get", "(Ljava/lang/Object;)Ljava/lang/Object;", jobject{});
+    return env_->GetStaticObjectField(type, checked(env_->FromReflectedField(field)));
 }
 
 void Java::setField(jobject object, const char* name, bool value) {
