@@ -44,7 +44,8 @@ TEST(WaitingClient, EveryGame) {
         const int process = host.process().id();
         const double before = processorSeconds(process);
         std::this_thread::sleep_for(3s);
-        report(game + ", headless and waiting: share of a core", (processorSeconds(process) - before) / 3 * 100, "%", 5);
+        report(game + ", headless and waiting: share of a core", (processorSeconds(process) - before) / 3 * 100, "%",
+               5);
         report(game + ", headless and waiting: resident memory", residentMegabytes(process), "MB", 60);
     }
 }

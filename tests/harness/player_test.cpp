@@ -38,7 +38,8 @@ TEST(Player, ActsOnlyOnWhatAFingerCouldReach) {
         if (distance(pointer.screen, me.pixelOf("field")) < 1) events.push_back("drop");
     });
     scene.find("curtain").show();
-    EXPECT_THAT([&] { me.tap("seat[1]", 1); }, ThrowsMessage<PlayerError>(AllOf(HasSubstr("goes to \"curtain\""), HasSubstr("seat 1"))));
+    EXPECT_THAT([&] { me.tap("seat[1]", 1); },
+                ThrowsMessage<PlayerError>(AllOf(HasSubstr("goes to \"curtain\""), HasSubstr("seat 1"))));
 
     const double closed = me.now();
     scene.add<Component>().after(3, [&] { scene.find("curtain").hide(); });
