@@ -43,7 +43,7 @@ endfunction()
 block()
   set(copies)
   foreach(font NotoSans-Regular NotoSans-Bold NotoSansDevanagari-Regular NotoSansDevanagari-Bold
-               NotoSansSymbols2-Regular NotoColorEmoji)
+               NotoSansSymbols2-Regular NotoSansMath-Regular NotoColorEmoji)
     find_file(FONT_${font} ${font}.ttf PATHS /usr/share/fonts /usr/local/share/fonts PATH_SUFFIXES truetype/noto noto
               NO_CMAKE_FIND_ROOT_PATH REQUIRED)
     set(copy ${PROJECT_BINARY_DIR}/builtin/fonts/${font}.ttf)

@@ -19,9 +19,13 @@ struct Destroy {
 template <class T, auto destroy>
 using Owned = std::unique_ptr<T, Destroy<T, destroy>>;
 
-constexpr const char* kFiles[] = {"NotoSans-Regular.ttf",           "NotoSans-Bold.ttf",
-                                  "NotoSansDevanagari-Regular.ttf", "NotoSansDevanagari-Bold.ttf",
-                                  "NotoSansSymbols2-Regular.ttf",   "NotoColorEmoji.ttf"};
+constexpr const char* kFiles[] = {"NotoSans-Regular.ttf",
+                                  "NotoSans-Bold.ttf",
+                                  "NotoSansDevanagari-Regular.ttf",
+                                  "NotoSansDevanagari-Bold.ttf",
+                                  "NotoSansSymbols2-Regular.ttf",
+                                  "NotoSansMath-Regular.ttf",
+                                  "NotoColorEmoji.ttf"};
 
 // Emoji are drawn smaller than their font has them, so that they stay within a line.
 constexpr float kEmojiScale = 0.92f;
@@ -115,7 +119,7 @@ Face Fonts::faceFor(std::span<const char32_t> text, bool bold) {
     }
     if (code < 0x80) return plain;
     if (isDevanagari(code)) return bold ? Face::DevanagariBold : Face::Devanagari;
-    for (const Face face : {plain, Face::Symbols, Face::Emoji}) {
+    for (const Face face : {plain, Face::Symbols, Face::Math, Face::Emoji}) {
         if (covers(face, code)) return face;
     }
     return plain;

@@ -12,7 +12,7 @@
 
 namespace mg {
 
-enum class Face : uint8_t { Regular, Bold, Devanagari, DevanagariBold, Symbols, Emoji };
+enum class Face : uint8_t { Regular, Bold, Devanagari, DevanagariBold, Symbols, Math, Emoji };
 
 // Lengths are fractions of the font size, so one shaping serves every size.
 struct ShapedGlyph {
@@ -54,7 +54,7 @@ private:
 
     std::string folder_;
     std::unique_ptr<Libraries> libraries_;
-    std::array<std::unique_ptr<Typeface>, 6> faces_;
+    std::array<std::unique_ptr<Typeface>, static_cast<size_t>(Face::Emoji) + 1> faces_;
     std::vector<ShapedGlyph> shaped_;
 };
 

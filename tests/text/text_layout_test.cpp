@@ -88,9 +88,13 @@ TEST_F(Layout, OneLineNeedsOnlyRoomForItsCapitals) {
 
 TEST_F(Layout, FindsAFaceForEveryScript) {
     const std::pair<const char*, Face> cases[] = {
-        {"₹", Face::Regular}, {"…", Face::Regular},      {"×", Face::Regular},     {"♠", Face::Symbols},
-        {"♥", Face::Symbols}, {"♥\uFE0F", Face::Emoji},  {"क्ष", Face::Devanagari}, {"<b>क", Face::DevanagariBold},
-        {"😀", Face::Emoji},   {"👍🏽", Face::Emoji}, {"🇮🇳", Face::Emoji},      {"👨\u200D👩\u200D👧", Face::Emoji},
+        {"₹", Face::Regular},     {"−", Face::Math},
+        {"→", Face::Math},        {"…", Face::Regular},
+        {"×", Face::Regular},     {"♠", Face::Symbols},
+        {"♥", Face::Symbols},     {"♥\uFE0F", Face::Emoji},
+        {"क्ष", Face::Devanagari}, {"<b>क", Face::DevanagariBold},
+        {"😀", Face::Emoji},       {"👍🏽", Face::Emoji},
+        {"🇮🇳", Face::Emoji},      {"👨\u200D👩\u200D👧", Face::Emoji},
     };
     for (const auto& [text, face] : cases) {
         auto shaped = glyphs(text);
