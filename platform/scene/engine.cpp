@@ -97,7 +97,7 @@ void Engine::State::runScene() {
 
 void Engine::State::switchScene() {
     std::unique_ptr<Scene> opened = std::move(nextScene);
-    scene.reset();
+    if (scene) scene->internals().close();
     scene = std::move(opened);
     SceneState& open = scene->internals();
     guarded(log, [&] { host.setOrientation(open.orientation); });
@@ -129,6 +129,7 @@ Engine::Engine(Host& host, EngineOptions options) : state_(std::make_unique<Stat
 
 Engine::~Engine() {
     quit();
+    if (scene()) scene()->internals().close();
     state_->scene.reset();
     state_->nextScene.reset();
     while (!state_->shared.empty()) {

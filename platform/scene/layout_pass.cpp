@@ -1,5 +1,6 @@
 #include "platform/scene/layout_pass.h"
 
+#include "platform/scene/guarded.h"
 #include "platform/scene/node_state.h"
 #include "platform/scene/scene_state.h"
 #include "platform/ui/layout.h"
@@ -146,7 +147,9 @@ std::optional<Vec2> preferredSizeOf(Node& node, float widthLimit) {
     }
     std::optional<Vec2> size;
     for (Component* component : node.components()) {
-        if (!size) size = component->preferredSize(widthLimit > 0 ? widthLimit + kSlack : 0);
+        if (size) break;
+        guarded(node.scene().internals().log,
+                [&] { size = component->preferredSize(widthLimit > 0 ? widthLimit + kSlack : 0); });
     }
     known = {NodeState::Measurement{widthLimit, size}, known[0]};
     return size;

@@ -58,6 +58,14 @@ void SceneState::freeDestroyed() {
     destroyedNodes.clear();
 }
 
+void SceneState::close() {
+    closing = true;
+    root->scene().setKeyboardFocus(nullptr, nullptr);
+    tweens.clear();
+    lifecycle.doomAll();
+    freeDestroyed();
+}
+
 Scene::Scene(Engine& engine, std::string name) : state_(new SceneState(*this, engine, std::move(name))) {
     state_->root = std::make_unique<Node>(*this);
     state_->refreshView();
@@ -65,11 +73,7 @@ Scene::Scene(Engine& engine, std::string name) : state_(new SceneState(*this, en
 }
 
 Scene::~Scene() {
-    state_->closing = true;
-    setKeyboardFocus(nullptr, nullptr);
-    state_->tweens.clear();
-    state_->lifecycle.doomAll();
-    state_->freeDestroyed();
+    state_->close();
     delete state_;
 }
 

@@ -28,6 +28,8 @@ struct SceneState {
     void refreshView();
     void addWorldNode(Node& node);
     void freeDestroyed();
+    // Ends every routine, tween and component, and leaves the nodes.
+    void close();
 
     Engine& engine;
     const Clock& clock;

@@ -116,6 +116,7 @@ public:
     void scrollTo(float fraction);
     bool isDragging() const { return dragging_; }
 
+    void onStart() override;
     void lateUpdate(float elapsed) override;
     void onDisable() override;
     void copyTo(Node& clone) const override;

@@ -80,6 +80,10 @@ void ScrollView::coast(float seconds) {
     if (std::abs(velocity_) < kRestingSpeed) velocity_ = 0;
 }
 
+void ScrollView::onStart() {
+    lateUpdate(0);
+}
+
 void ScrollView::lateUpdate(float) {
     if (!content_) return;
     scene().layOut();
