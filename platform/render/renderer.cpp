@@ -1,9 +1,12 @@
 #include "platform/render/renderer.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <fstream>
 
+#include "platform/base/strings.h"
 #include "platform/render/painter.h"
 
 namespace mg {
@@ -44,6 +47,23 @@ public:
 private:
     bool started_;
 };
+
+// GL drivers are slow to load and leak each time they are unloaded, so they stay once they are in.
+void keepDriversLoaded() {
+    std::vector<std::string> drivers;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void* found) {
+            const std::string_view path = library->dlpi_name ? library->dlpi_name : "";
+            if (path.ends_with("_dri.so") || contains(path, "/libEGL")) {
+                static_cast<std::vector<std::string>*>(found)->emplace_back(path);
+            }
+            return 0;
+        },
+        &drivers);
+    for (const std::string& path : drivers) {
+        if (void* handle = dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE)) dlclose(handle);
+    }
+}
 
 SDL_Renderer* createGlRenderer(SDL_Window* window, Uint32 flags) {
     for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
@@ -89,6 +109,7 @@ struct Renderer::Device {
     void adopt(SDL_Renderer* made) {
         if (!made) fail("start drawing");
         renderer.reset(made);
+        keepDriversLoaded();
         software = SDL_SetRenderDrawBlendMode(made, premultipliedBlend()) != 0;
     }
 
