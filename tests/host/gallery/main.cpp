@@ -49,6 +49,11 @@ private:
 }  // namespace
 }  // namespace mg
 
+// The desktop's message bus, which SDL connects to for a window, is never freed.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1";
+}
+
 int main(int argc, char** argv) {
     return mg::desktop::run({argv + 1, argv + argc}, [](mg::Engine& engine) {
         engine.registerScene("Gallery", [](mg::Scene& scene) { scene.add<mg::Gallery>(); });
