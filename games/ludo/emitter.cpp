@@ -1,0 +1,88 @@
+#include "games/ludo/emitter.h"
+
+#include "games/ludo/records.h"
+#include "platform/base/numbers.h"
+
+namespace mg::ludo {
+
+void Emitter::JoinGame() {
+    JoiningDetails join{
+        .playerID = params.PlayerID,
+        .playerName = params.PlayerName,
+        .playerImageID = params.PlayerAvatarImgName,
+        .currentDiceNo = "1",
+        .isPlayerLeft = "false",
+        .currentAutoplayChances = params.autoPlayChances,
+        .roomMaxAutoplayChances = params.autoPlayChances,
+        .authToken = params.AuthToken,
+        .rank = "0",
+        .roomID = params.effectiveRoomId(),
+        .gameWinAmount = params.GamePrizeAmount,
+        .gameJoinAmount = params.GameEntryFee,
+        .rankWiseWinningAmount = params.rankWiseWinningAmount,
+        .roomMaxPlayerCount = params.GameMaxPlayerLimit,
+        .waitingTimerDuration = formatNumber(params.waitingTimerTime),
+        .isWaitingTimerStarted = flagText(params.isWaitingTimerStarted),
+        .isStart = flagText(params.IsStart),
+        .gameMode = params.gameMode,
+        .timerModeTimerDuration = formatNumber(params.timerModeTimerDuration),
+        .noOfTokensPerPlayer = std::to_string(params.noOfTokensPerPlayer),
+        .noOfMovesEachPlayerInitiallyHave = formatNumber(params.noOfMovesEachPlayerInitiallyHave),
+        .devModeEnabled = flagText(params.developerMode),
+        .homeReachingScoreAdditionalPoints = std::to_string(params.homeReachingScoreAdditionalPoints),
+        .tokenKillingScoreAdditionalPoints = std::to_string(params.tokenKillingScoreAdditionalPoints),
+        .join_id = params.join_id,
+        .match_id = params.Gameid,
+        .contest_id = params.GameContestID,
+        .contestId = params.GameContestID,
+        .isGroupContest = params.isGroupContest,
+        .isTournament = params.isTournament,
+        .isauthVerified = params.isauthVerified,
+        .istournmantCancelVerified = params.istournmantCancelVerified,
+    };
+    if (params.isTournament) {
+        join.tournamentID = params.tournamentID;
+        join.roundCount = params.round_count;
+        join.roundStartTime = params.round_start_time;
+        join.roundEndTime = params.round_end_time;
+        join.currentRoundName = params.currentRoundName;
+    }
+    connection_.emit("joinGame", join);
+}
+
+void Emitter::rollDice(int value) {
+    connection_.emit("rollDice",
+                     Dice_Data{params.PlayerID, params.effectiveRoomId(), std::to_string(value), params.AuthToken});
+}
+
+void Emitter::moveToken(const std::string& tokenID) {
+    connection_.emit("moveToken", TokenEmit{params.PlayerID, params.effectiveRoomId(), tokenID, params.AuthToken});
+}
+
+void Emitter::chat(const char* chatType, const std::string& data) {
+    connection_.emit("chat", ChatModel{params.PlayerID, params.effectiveRoomId(), params.PlayerName, chatType, data, "",
+                                       params.AuthToken});
+}
+
+void Emitter::leaveGame() {
+    const LeaveGame leave{params.PlayerID, params.effectiveRoomId(), params.AuthToken};
+    connection_.emit("leaveGame", leave);
+    services_.track("Game Exit", toJson(leave));
+}
+
+void Emitter::CatchErrorMethod(std::string_view error, std::string_view methodName) {
+    // An error may quote the payload, cut in the middle of a character.
+    std::string output = "Error: " + std::string(error);
+    std::ranges::replace_if(
+        output, [](unsigned char c) { return c > 127; }, '?');
+    connection_.emit("halvoCatchError",
+                     CatchError{params.room_id, params.PlayerID, methodName, output, params.AuthToken});
+}
+
+void Emitter::reportRefusal(const char* methodName, const std::string& output, const char* expectedOutput) {
+    const std::string report =
+        writeRecord(LogsError{params.room_id, params.PlayerID, methodName, output, expectedOutput, params.AuthToken});
+    if (params.CheckLogErrorExits.insert(report).second) connection_.emitText("halvoLogs", report);
+}
+
+}  // namespace mg::ludo

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "games/ludo/services.h"
+#include "kit/session/connection.h"
+
+namespace mg::ludo {
+
+// Everything that the client sends.
+class Emitter : public Component {
+public:
+    Emitter(Node& node, Services& services, kit::Connection& connection)
+        : Component(node), services_(services), connection_(connection) {}
+
+    void JoinGame();
+    void ping() { connection_.emitPlain("ping", " "); }
+    void rollDice(int value);
+    void moveToken(const std::string& tokenID);
+    void chat(const char* chatType, const std::string& data);
+    void leaveGame();
+
+    void CatchErrorMethod(std::string_view error, std::string_view methodName);
+    // Each distinct refusal is reported once.
+    void reportRefusal(const char* methodName, const std::string& output, const char* expectedOutput);
+
+private:
+    Services& services_;
+    GlobalParams& params = services_.params;
+    kit::Connection& connection_;
+};
+
+}  // namespace mg::ludo

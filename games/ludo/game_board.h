@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+
+#include "games/ludo/player.h"
+
+namespace mg::ludo {
+
+// Lays the table out: who takes which seat, in which colour, and how the cells are turned so that the local player
+// starts at the bottom left.
+class GameBoard : public Component {
+public:
+    GameBoard(Node& node, Services& services, DiceBar& bar);
+
+    // Seats nobody unless the table is full.
+    void ADDRoomPlayer(const std::vector<UserDetails>& players);
+    void RotateBoard(std::string_view colorName);
+    void clear();
+
+    Player& myPlayerRef() const { return *Users.front(); }
+    Player* findSeat(std::string_view playerID) const;
+    Player& seatOf(std::string_view playerID) const;  // throws when there is none
+    Player& selectedPlayer() const;                   // whose turn it is; throws before the first
+
+    // Covers every dice. The current player's keeps its face once it is `Active`, or when they roll again.
+    void HideDice(bool Active, std::string_view currenttrunId, std::string_view previousTurnId);
+    void giveTurnTo(Player& seat);
+    void StoptokenHeiglight();
+    // The tokens on offer belong to one roll; they must not be moved before the next.
+    void withdrawMoves();
+    void stopTurnTime();
+    void ResetadditionSubstraction();
+
+    std::vector<Player*> PlayersData;  // the seats in play
+
+private:
+    int quarterOf(int baseID) const;
+    void RotatePathEnity(int quarter);
+    Color colorOf(int seat) const;
+
+    Services& services_;
+    GlobalParams& params = services_.params;
+    Node& LudoBoard = bind("LudoBoard");
+    Node& cellLayer_ = bind("PathEntity");
+    Path ComonPathsEntities;
+    std::array<Player*, 4> Users{};  // clockwise from the bottom left
+    Player* SelectedPlayer = nullptr;
+    int playercolorNo = 0;
+};
+
+}  // namespace mg::ludo

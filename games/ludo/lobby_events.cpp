@@ -1,0 +1,201 @@
+#include "games/ludo/lobby_events.h"
+
+#include "platform/base/numbers.h"
+#include "platform/base/strings.h"
+
+namespace mg::ludo {
+
+namespace {
+
+// Seconds added to the server's figures.
+constexpr float kWaitingGrace = 1;
+constexpr float kTurnGrace = 1.5f;
+constexpr float kBackdropSeconds = 0.5f;
+
+bool saysTrue(std::string_view text) {
+    return lowerCase(text) == "true";
+}
+
+}  // namespace
+
+LobbyEvents::LobbyEvents(Node& node, Services& services, kit::Connection& connection, NetworkManager& network,
+                         Screens screens)
+    : Component(node),
+      services_(services),
+      connection_(connection),
+      network_(network),
+      ui_(screens.ui),
+      search_(screens.search),
+      board_(screens.board),
+      bar_(screens.bar),
+      ping_(screens.ping) {
+    connection.on("roomJoined", "RoomJoined", this, &LobbyEvents::RoomJoined);
+    connection.on("startGame", "", this, &LobbyEvents::StartGame);
+    connection.on("currentGameState", "CurrentGameState", this, &LobbyEvents::CurrentGameState);
+    connection.on("waitingReconnection", "", this, &LobbyEvents::WaitingReconnection);
+    connection.on("reconnection", "Reconnection", this, &LobbyEvents::Reconnection);
+
+    connection.onAny("playersNotMatched", "PlayerNotMatched", [this](auto&) { refuse(ui_.NoPlayerAvaiblePanel); });
+    connection.onAny("playerCannotJoin", "MatchNotExist", [this](auto&) { refuse(ui_.Matchnotexist); });
+    connection.onAny("waitForGameOver", "waitForGameOver", [this](auto&) { waitForResult(); });
+    connection.onAny("waitForNoMatchFound", "waitForNoMatchFound", [this](auto&) { waitForResult(); });
+    connection.onAny("contestCancelled", "", [this](auto&) { ContestCancelled(); });
+    connection.onAny("someThingWentWrong", "", [this](auto& text) { someThingWentWrong(text); });
+    connection.onAny("gameAlreadyStarted", "GameAlreadyStarted",
+                     [this](auto&) { services_.log.MyLog("GameAlreadyStarted"); });
+    connection.onAny("tournamentNotCancelStatus", "", [this](auto&) { params.istournmantCancelVerified = true; });
+    connection.onPlain("serverDateTime", "serverDateTime", [this](const std::string& text) {
+        const auto time = parseRecord<TimeData>(text);
+        ui_.Time_text.setLiteral(time.hour + ":" + time.minute);
+    });
+}
+
+void LobbyEvents::RoomJoined(const UsersDetails& room) {
+    search_.showRoom(required(room.playersInRoomList), parseFloat(room.waitingTimerTime));
+}
+
+void LobbyEvents::StartGame(const StartGameModel& game) {
+    services_.track("Game Play", toJson(game));
+    connection_.attempt("startGame", "StartGame", [&] { seatPlayers(game); });
+}
+
+void LobbyEvents::seatPlayers(const StartGameModel& game) {
+    takeTerms(game);
+    board_.ADDRoomPlayer(required(game.playersInRoom));
+    params.isWaitingTimerStarted = std::ssize(board_.PlayersData) != parseInt(params.GameMaxPlayerLimit);
+    params.IsStart = true;
+    if (params.gameMode == GAMEMODE_TIMER) params.timerModeRemainingTime = params.timerModeTimerDuration;
+    services_.sound.StartGame_Audio();
+    ui_.StartGame();
+    network_.AudioChatJoin();
+}
+
+template <class Record>
+void LobbyEvents::takeTerms(const Record& terms) {
+    const int tokens = parseInt(terms.noOfTokensPerPlayer);
+    const int moves = parseInt(terms.noOfMovesEachPlayerInitiallyHave);
+    params.timerModeTimerDuration = parseFloat(terms.timerModeTimerDuration);
+    params.noOfTokensPerPlayer = tokens;
+    params.noOfMovesEachPlayerInitiallyHave = static_cast<float>(moves);
+    params.gameMode = terms.gameMode;
+    params.effectiveRoomId() = terms.roomID;
+    params.autoPlayChances = terms.roomMaxAutoplayChances;
+    ui_.AddMoveTimerPanel();
+    if (params.gameMode == GAMEMODE_MOVES) bar_.MovesLeft(moves);
+}
+
+void LobbyEvents::refuse(Node& panel) {
+    network_.endGame();
+    ui_.ResetSearchPanel();
+    panel.show();
+    ui_.SearchPanel.show();
+    ui_.BottomSearchpanel.hide();
+    params.isWaitingTimerStarted = false;
+}
+
+void LobbyEvents::waitForResult() {
+    ui_.ResetSearchPanel();
+    ui_.ResultOut_Panel.show();
+    ui_.BottomSearchpanel.hide();
+    params.isWaitingTimerStarted = false;
+}
+
+void LobbyEvents::ContestCancelled() {
+    network_.endGame();
+    ui_.GameCancelledPanel.show();
+    ui_.BottomSearchpanel.hide();
+    ui_.hideConnectionPanels();
+    params.isWaitingTimerStarted = false;
+}
+
+void LobbyEvents::someThingWentWrong(const std::string& text) {
+    network_.endGame();
+    ui_.ResetSearchPanel();
+    ui_.showError(text);
+}
+
+void LobbyEvents::CurrentGameState(const GameState& state) {
+    params.waitingTimerTime = parseFloat(state.currentWaitingTimerTime) + kWaitingGrace;
+    params.isWaitingTimerStarted = true;
+    params.turnTimerCurrentSeconds = parseFloat(state.currentTurnTimerTime) + kTurnGrace;
+    backdropTimer_.stop();
+    backdropTimer_ = after(kBackdropSeconds, [this] { ui_.BackgroundPanel.hide(); });
+}
+
+void LobbyEvents::WaitingReconnection(const WaitingReconnectionModel& snapshot) {
+    ui_.Chance_Notifiction_Panel.hide();
+    if (saysTrue(snapshot.contestCancelled)) ContestCancelled();
+    params.isWaitingTimerStarted = true;
+    params.waitingTimerTime = parseFloat(snapshot.currentWaitingTimerTime) + kWaitingGrace;
+    takeTerms(snapshot);
+    params.IsStart = parseBool(snapshot.isGameStarted);
+    ui_.EnableRoomID_panel();
+    ping_.restart();
+    resumePlay();
+}
+
+void LobbyEvents::Reconnection(const ludo::Reconnection& snapshot) {
+    network_.onInterrupted();
+    params.stoptimer = true;
+    ui_.Chance_Notifiction_Panel.hide();
+    ping_.restart();
+    if (saysTrue(snapshot.contestCancelled)) ContestCancelled();
+
+    const auto& players = required(snapshot.playersInRoom);
+    params.turnTimerCurrentSeconds = parseFloat(snapshot.currentTurnTimerSeconds);
+    params.turnTimerDuration = parseFloat(snapshot.turnTimerMaxTime);
+    params.areTokensActive = parseBool(snapshot.tokenEnabled);
+    params.isDiceActive = parseBool(snapshot.diceEnabled);
+    params.IsStart = parseBool(snapshot.isGameStarted);
+    params.DiceValue = parseDiceValue(snapshot.currentDiceNo);
+    ui_.showContest();
+    ui_.AddMoveTimerPanel();
+    if (params.IsStart) {
+        ui_.SearchPanel.hide();
+        ui_.SplashScreen.hide();
+        ui_.gameScreenPingGO.show();
+        network_.AudioChatJoin();
+    } else {
+        search_.showRoom(players, parseFloat(snapshot.waitingTimerCurrentSeconds));
+    }
+    ui_.EnableRoomID_panel();
+
+    if (board_.PlayersData.empty()) board_.ADDRoomPlayer(players);
+    if (params.gameMode == GAMEMODE_TIMER) restoreClock(snapshot);
+    restoreSeats(snapshot);
+    resumePlay();
+    services_.track("Game On Foreground");
+}
+
+void LobbyEvents::restoreClock(const ludo::Reconnection& snapshot) {
+    params.timerModeTimerDuration = parseFloat(snapshot.timerModeDuration);
+    params.timerModeRemainingTime = parseFloat(snapshot.timerModeRemainingTime);
+    if (params.timerModeRemainingTime <= 0) services_.sound.TimerEndGameStop_Audio();
+    bar_.showClock();
+}
+
+void LobbyEvents::restoreSeats(const ludo::Reconnection& snapshot) {
+    board_.stopTurnTime();
+    for (const UserDetails& details : *snapshot.playersInRoom) {
+        Player* seat = board_.findSeat(details.playerID);
+        if (!seat) continue;
+        seat->ReconnectionPlayer(details);
+        if (seat == &board_.myPlayerRef() && params.gameMode == GAMEMODE_MOVES)
+            bar_.MovesLeft(details.currentMovesLeft);
+    }
+
+    Player* current = board_.findSeat(snapshot.currentTurnPlayerID);
+    if (!current) return;
+    current->PlayerDetails.previousDiceVal = parseInt(snapshot.turnPlayerPreviosDiceNo);
+    if (!params.isDiceActive || params.areTokensActive) current->dice.DiceNumberShow(params.DiceValue);
+    board_.HideDice(snapshot.isDiceRolled, snapshot.currentTurnPlayerID, snapshot.previousTurnId);
+    board_.giveTurnTo(*current);
+}
+
+void LobbyEvents::resumePlay() {
+    ui_.hideConnectionPanels();
+    if (params.connectedToServer) ui_.NoInternetPanel.hide();
+    bar_.DiceRingEnable();
+}
+
+}  // namespace mg::ludo

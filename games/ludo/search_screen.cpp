@@ -1,0 +1,53 @@
+#include "games/ludo/search_screen.h"
+
+#include "games/ludo/texts.h"
+#include "platform/base/numbers.h"
+#include "platform/base/strings.h"
+
+namespace mg::ludo {
+
+void SearchScreen::showRoom(const std::vector<UserDetails>& players, float waitingSeconds) {
+    ui_.Authcation();
+    params.isWaitingTimerStarted = players.at(0).isWaitingTimerStarted;
+    params.waitingTimerTime = waitingSeconds;
+    showTime();
+    addOpponent();
+    addOpponentdetails(players);
+}
+
+void SearchScreen::onEnable() {
+    WinAmountText.setLiteral(params.GamePrizeAmount);
+    GameFeesText.setLiteral(params.GameEntryFee);
+    UserNameText.setLiteral(shortName(params.PlayerName));
+    if (!contains(params.PlayerAvatarImgName, "avatar")) params.PlayerAvatarImgName = "avatar31";
+    services_.PlayerImageDownLoad(params.PlayerID, params.PlayerAvatarImgName, PlayerProfile);
+}
+
+void SearchScreen::update(float elapsed) {
+    if (params.waitingTimerTime <= 0 || !params.isWaitingTimerStarted) return;
+    params.waitingTimerTime -= elapsed;
+    showTime();
+    ui_.BottomSearchpanel.setActive(!ui_.Reconnectionplanel.isActive() && !ui_.NoInternetPanel.isActive());
+}
+
+void SearchScreen::addOpponent() {
+    const int seats = parseInt(params.GameMaxPlayerLimit);
+    for (int i = 0; i < std::ssize(OpponentObject); ++i) OpponentObject[i]->setActive(i + 1 < seats);
+}
+
+void SearchScreen::addOpponentdetails(const std::vector<UserDetails>& details) {
+    auto next = OpponentObject.begin();
+    for (const UserDetails& player : details) {
+        if (player.playerID == params.PlayerID || next == OpponentObject.end()) continue;
+        Node& slot = **next++;
+        slot.find<Text>("OpponentName").setLiteral(shortName(player.playerName));
+        services_.PlayerImageDownLoad(player.playerID, player.playerImageID, slot.bind("profileImage"));
+        slot.find("profileobject").show();
+    }
+}
+
+void SearchScreen::showTime() {
+    TimerText.setText(formatFixed(params.waitingTimerTime, 0));
+}
+
+}  // namespace mg::ludo

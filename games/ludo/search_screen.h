@@ -1,0 +1,35 @@
+#pragma once
+
+#include "games/ludo/records.h"
+#include "games/ludo/ui_manager.h"
+
+namespace mg::ludo {
+
+// The matchmaking screen: the stakes, who has come, and how long the others may take.
+class SearchScreen : public Component {
+public:
+    SearchScreen(Node& node, Services& services, UiManager& ui) : Component(node), services_(services), ui_(ui) {}
+
+    // Brings the screen up with the seats that are filled so far.
+    void showRoom(const std::vector<UserDetails>& players, float waitingSeconds);
+
+    void onEnable() override;
+    void update(float elapsed) override;
+
+private:
+    void addOpponent();
+    void addOpponentdetails(const std::vector<UserDetails>& details);
+    void showTime();
+
+    Services& services_;
+    GlobalParams& params = services_.params;
+    UiManager& ui_;
+    Text& WinAmountText = bind("WinAmountText");
+    Text& GameFeesText = bind("GameFeesText");
+    Image& PlayerProfile = bind("PlayerProfile");
+    Text& UserNameText = bind("UserNameText");
+    Text& TimerText = bind("TimerText");
+    const std::vector<Node*> OpponentObject = node().findAll("OpponentObject");
+};
+
+}  // namespace mg::ludo

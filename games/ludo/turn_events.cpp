@@ -1,0 +1,195 @@
+#include "games/ludo/turn_events.h"
+
+#include "kit/ui/clicks.h"
+#include "platform/base/numbers.h"
+
+namespace mg::ludo {
+
+namespace {
+
+constexpr float averageResponseTime = 200;  // milliseconds, added to every turn
+constexpr float kRollPollSeconds = 0.1f;
+
+}  // namespace
+
+TurnEvents::TurnEvents(Node& root, Services& services, kit::Connection& connection, Emitter& emitter, Screens screens)
+    : Component(root),
+      params(services.params),
+      connection_(connection),
+      emitter_(emitter),
+      ui_(screens.ui),
+      board_(screens.board),
+      bar_(screens.bar) {
+    connection.on("turn", "CurrentTurn", this, &TurnEvents::CurrentTurn);
+    connection.on("diceData", "DiceData", this, &TurnEvents::DiceData);
+    connection.on("autoplayDiceRoll", "DiceData", this, &TurnEvents::DiceData);
+    connection.on("manupulatedDiceValue", "ManupulatedDiceValue", this, &TurnEvents::ManupulatedDiceValue);
+    connection.on("playerMovableTokens", "PlayerMovableTokens", this, &TurnEvents::PlayerMovableTokens);
+    connection.on("openTokenData", "OpenTokenData", this, &TurnEvents::OpenTokenData);
+    connection.on("sendMoveTokenData", "SendMoveTokenData", this, &TurnEvents::SendMoveTokenData);
+    connection.on("killedPlayerTokenData", "TokenKill", this, &TurnEvents::TokenKill);
+    connection.on("sendPlayerScore", "GetPlayerScore", this, &TurnEvents::GetPlayerScore);
+    connection.on("additionSubstractionScore", "additionSubstractionScore", this,
+                  &TurnEvents::additionSubstractionScore);
+    connection.on("sendPlayerRemainingMoves", "GetPlayerRemainingMoves", this, &TurnEvents::GetPlayerRemainingMoves);
+    connection.on("sendPlayerRankData", "SendPlayerRankData", this, &TurnEvents::SendPlayerRankData);
+    connection.on("sendRemainingAutoplayChancesData", "SendRemainingAutoplayChancesData", this,
+                  &TurnEvents::SendRemainingAutoplayChancesData);
+    connection.onText("playerLeftTheGame", "PlayerLeftDetail", [this](auto& id) { PlayerLeftDetail(id); });
+    connection.onText("timerModeRemainingTime", "GetTimerModeRemainingTime",
+                      [this](auto& text) { params.timerModeRemainingTime = parseFloat(text); });
+    connection.onAny("sendDiceRollDisableData", "SendDiceRollDisableData", [](auto& text) { parseBool(text); });
+
+    Toast& toast = screens.toast;
+    connection.onAny("extraMove", "extraMove", [&toast](auto&) { toast.extraMovesMethod(); });
+    connection.onAny("autoplayRunning", "autoplayRunning", [&toast](auto&) { toast.AutoplayMethod(); });
+    connection.onAny("timerModeLastTurnCall", "timerModeLastTurnCall", [&toast](auto&) { toast.TimertoastMethod(); });
+    connection.onText("tokenReachedHome", "tokenReachedHome", [&toast](auto& text) { toast.homeReachedMethod(text); });
+
+    for (const char* id : {"diceButton", "seat0/Dicepanel"}) {
+        kit::onClick(root, id,
+                     [this] { connection_.attempt("rollDice", "SendingRollingDiceData", [this] { Dice_Roll(); }); });
+    }
+    board_.myPlayerRef().onTokenClick.add([this](const TokenManger& token) {
+        connection_.attempt("moveToken", "TokensEmit", [&] { TokensEmit(token); });
+    });
+}
+
+void TurnEvents::CurrentTurn(const CurrentTurnObject& turn) {
+    cancelWaitingTurn();
+    waitingTurn_ = start(beginAfterRoll(turn));
+}
+
+Routine TurnEvents::beginAfterRoll(CurrentTurnObject turn) {
+    while (params.isDiceAnimationRunning) co_await seconds(kRollPollSeconds);
+    connection_.attempt("turn", "CurrentTurn", [&] { beginTurn(turn); });
+}
+
+void TurnEvents::beginTurn(const CurrentTurnObject& turn) {
+    params.stoptimer = true;
+    board_.stopTurnTime();
+    board_.ResetadditionSubstraction();
+    const bool isMine = turn.turnPlayerID == params.PlayerID;
+    if (!isMine) {
+        params.isDiceActive = false;
+        board_.withdrawMoves();
+    }
+    params.DiceValue = parseDiceValue(turn.currentDiceValue);
+
+    Player& seat = board_.seatOf(turn.turnPlayerID);
+    seat.PlayerDetails.previousDiceVal = parseInt(turn.previosDiceVal);
+    params.turnTimerDuration = parseFloat(turn.turnTimerDuration);
+    params.turnTimerCurrentSeconds = params.turnTimerDuration + averageResponseTime / 1000;
+    board_.HideDice(turn.isDiceRolled, turn.turnPlayerID, turn.previousTurnId);
+    board_.giveTurnTo(seat);
+    seat.chanceMiss(parseInt(turn.currentAutoplayChances));
+    if (isMine) {
+        params.areTokensActive = parseBool(turn.aretokenActive);
+        params.isDiceActive = parseBool(turn.isDiceActive);
+    }
+}
+
+void TurnEvents::Dice_Roll() {
+    if (params.isDiceActive && params.connectedToServer && !ui_.Reconnectionplanel.isActive())
+        return SendingRollingDiceData();
+    emitter_.reportRefusal("SendingRollingDiceData",
+                           fmt::format("GlobalParams.isDiceActive: {} GlobalParams.connectedToServer: {}",
+                                       flagText(params.isDiceActive), flagText(params.connectedToServer)),
+                           "GlobalParams.isDiceActive: true GlobalParams.connectedToServer: true");
+}
+
+void TurnEvents::SendingRollingDiceData() {
+    params.isDiceActive = false;
+    board_.myPlayerRef().dice.DiceRoll(params.DiceValue);
+    board_.myPlayerRef().setHighlighted(false);
+    emitter_.rollDice(params.DiceValue);
+}
+
+void TurnEvents::ManupulatedDiceValue(const OpponentDiceValueModel& roll) {
+    params.DiceValue = parseDiceValue(roll.opponetDiceValue);
+    if (roll.playerID == params.PlayerID) SendingRollingDiceData();
+}
+
+void TurnEvents::DiceData(const Dice_Data& roll) {
+    Player& seat = board_.selectedPlayer();
+    seat.setHighlighted(false);
+    seat.dice.DiceRoll(parseDiceValue(roll.diceValue));
+}
+
+void TurnEvents::PlayerMovableTokens(const MovableTokensData& movable) {
+    board_.withdrawMoves();
+    if (movable.currentTurnPlayerID != params.PlayerID) return;
+    for (const MyToken& listed : required(movable.movableTokkenArray)) {
+        TokenManger* token = board_.myPlayerRef().findToken(listed.tokenID);
+        if (!token || token->isLit()) continue;
+        token->HeiglightStart();
+        params.MoveableTokenID.push_back(listed.tokenID);
+    }
+}
+
+void TurnEvents::TokensEmit(const TokenManger& token) {
+    if (ui_.Reconnectionplanel.isActive()) {
+        return emitter_.reportRefusal("TokensEmit", fmt::format("GlobalParams.Touchcount: {}", params.Touchcount),
+                                      "GlobalParams.Touchcount: 1");
+    }
+    const std::string& id = token.details().tokenID;
+    const bool isListed = std::ranges::count(params.MoveableTokenID, id) > 0;
+    if (params.areTokensActive && isListed) {
+        params.areTokensActive = false;
+        return emitter_.moveToken(id);
+    }
+    emitter_.reportRefusal("TokensEmit",
+                           fmt::format("GlobalParams.areTokensActive: {} tokenMoveable in list: {}",
+                                       flagText(params.areTokensActive), flagText(isListed)),
+                           "GlobalParams.areTokensActive: True tokenMoveable in list: True");
+}
+
+void TurnEvents::OpenTokenData(const MyToken& opened) {
+    board_.withdrawMoves();
+    Player& seat = board_.selectedPlayer();
+    if (TokenManger* token = seat.findToken(opened.tokenID)) token->Movetoken(opened.currentIndex);
+    seat.setHighlighted(false);
+}
+
+void TurnEvents::SendMoveTokenData(const ReceivedTokenData& move) {
+    params.stoptimer = true;
+    board_.withdrawMoves();
+    Player& seat = board_.selectedPlayer();
+    const MyToken& moved = required(move.token);
+    if (TokenManger* token = seat.findToken(moved.tokenID)) token->Movetoken(moved);
+    seat.setHighlighted(false);
+}
+
+void TurnEvents::TokenKill(const MyToken& killed) {
+    params.stoptimer = true;
+    for (const Player* seat : board_.PlayersData) {
+        if (TokenManger* token = seat->findToken(killed.tokenID)) token->Tokenkill(killed);
+    }
+}
+
+void TurnEvents::GetPlayerScore(const ScoreDataModel& score) {
+    board_.seatOf(score.playerID).AddScore(score.score);
+}
+
+void TurnEvents::additionSubstractionScore(const Point_Data& points) {
+    board_.seatOf(points.playerID).AddPointMethod(points.value);
+}
+
+void TurnEvents::GetPlayerRemainingMoves(const MovesDataModel& moves) {
+    if (moves.playerID == params.PlayerID) bar_.MovesLeft(parseInt(moves.remainingMoves));
+}
+
+void TurnEvents::SendPlayerRankData(const Rankdata& rank) {
+    board_.seatOf(rank.playerID).rankStatus(parseInt(rank.rank));
+}
+
+void TurnEvents::SendRemainingAutoplayChancesData(const AutoplayChances& chances) {
+    board_.seatOf(chances.playerID).chanceMiss(parseInt(chances.currentAutoplayChances));
+    if (chances.playerID == params.PlayerID) ui_.showMissedChance();
+}
+
+void TurnEvents::PlayerLeftDetail(const std::string& playerID) {
+    if (!board_.PlayersData.empty()) board_.seatOf(playerID).playerLeft();
+}
+
+}  // namespace mg::ludo

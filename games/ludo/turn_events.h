@@ -1,0 +1,55 @@
+#pragma once
+
+#include "games/ludo/emitter.h"
+#include "games/ludo/game_board.h"
+#include "games/ludo/toast.h"
+#include "games/ludo/ui_manager.h"
+
+namespace mg::ludo {
+
+// The turns of a running game: what the server says of dice, tokens and scores, and the player's two taps.
+class TurnEvents : public Component {
+public:
+    struct Screens {
+        UiManager& ui;
+        GameBoard& board;
+        DiceBar& bar;
+        Toast& toast;
+    };
+
+    TurnEvents(Node& root, Services& services, kit::Connection& connection, Emitter& emitter, Screens screens);
+
+    void Dice_Roll();
+    void TokensEmit(const TokenManger& token);
+    void cancelWaitingTurn() { waitingTurn_.stop(); }
+
+private:
+    void CurrentTurn(const CurrentTurnObject& turn);
+    Routine beginAfterRoll(CurrentTurnObject turn);
+    void beginTurn(const CurrentTurnObject& turn);
+    void SendingRollingDiceData();
+    void ManupulatedDiceValue(const OpponentDiceValueModel& roll);
+    void DiceData(const Dice_Data& roll);
+
+    void PlayerMovableTokens(const MovableTokensData& movable);
+    void OpenTokenData(const MyToken& opened);
+    void SendMoveTokenData(const ReceivedTokenData& move);
+    void TokenKill(const MyToken& killed);
+
+    void GetPlayerScore(const ScoreDataModel& score);
+    void additionSubstractionScore(const Point_Data& points);
+    void GetPlayerRemainingMoves(const MovesDataModel& moves);
+    void SendPlayerRankData(const Rankdata& rank);
+    void SendRemainingAutoplayChancesData(const AutoplayChances& chances);
+    void PlayerLeftDetail(const std::string& playerID);
+
+    GlobalParams& params;
+    kit::Connection& connection_;
+    Emitter& emitter_;
+    UiManager& ui_;
+    GameBoard& board_;
+    DiceBar& bar_;
+    Task waitingTurn_;
+};
+
+}  // namespace mg::ludo

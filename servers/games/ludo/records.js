@@ -1,0 +1,142 @@
+// What the table looks like on the wire. Most numbers and flags travel as text.
+import { HOME, IN_BASE, isSafe } from './rules.js';
+
+export const TURN_SECONDS = 15;
+
+export function tokenRecord({ id, seat, index }) {
+  const place = Math.max(index, 0);
+  return {
+    tokenID: id,
+    playerID: seat.id,
+    roomID: seat.room.id,
+    tokenStatus: { [IN_BASE]: 'atBase', [HOME]: 'atHome' }[index] ?? 'atRunning',
+    tokenPosition: place,
+    currentIndex: place,
+    isAtSafePosition: isSafe(index),
+  };
+}
+
+export const seatRecord = (seat) => ({
+  playerID: seat.id,
+  playerName: seat.name,
+  playerImageID: seat.avatar,
+  myPath: seat.path,
+  baseID: seat.base,
+  isPlayerLeft: seat.left,
+  currentAutoplayChances: seat.chances,
+  rank: seat.rank,
+  myTokens: seat.tokens.map(tokenRecord),
+  roomID: seat.room.id,
+  socketID: seat.player.client?.id ?? '',
+  isWaitingTimerStarted: seat.room.phase === 'waiting',
+  previousDiceVal: seat.lastRoll,
+  score: seat.score,
+  currentMovesLeft: seat.movesLeft,
+  playerProfile: seat.profile,
+});
+
+export const roomJoinedRecord = (table) => ({
+  playersInRoomList: table.seats.map(seatRecord),
+  waitingTimerTime: String(table.waitingTimer.remaining),
+});
+
+export const termsRecord = ({ id, terms }) => ({
+  roomID: id,
+  gameMode: terms.mode,
+  noOfTokensPerPlayer: String(terms.tokens),
+  noOfMovesEachPlayerInitiallyHave: String(terms.moves),
+  roomMaxAutoplayChances: String(terms.chances),
+  timerModeTimerDuration: String(terms.seconds),
+});
+
+export const waitingRecord = (table, seat) => ({
+  ...termsRecord(table),
+  playerID: seat.id,
+  currentWaitingTimerTime: String(table.waitingTimer.remaining),
+  maxWaitingTimerTime: String(table.terms.waitingSeconds),
+  isGameStarted: 'false',
+  contestCancelled: 'false',
+});
+
+export const turnRecord = ({ turn, terms }) => ({
+  turnPlayerID: turn.seat.id,
+  turnPlayerName: turn.seat.name,
+  turnTimerDuration: String(TURN_SECONDS),
+  turnTimerCurrentSeconds: String(TURN_SECONDS),
+  currentDiceValue: String(turn.roll),
+  previosDiceVal: String(turn.seat.lastRoll),
+  previousTurnId: turn.previousId,
+  isDiceRolled: false,
+  currentAutoplayChances: String(turn.seat.chances),
+  maxAutoplayChances: String(terms.chances),
+  hasConsecutiveSixCount: String(turn.sixes),
+  autoTokenMove: 'false',
+  aretokenActive: 'true',
+  isDiceActive: 'true',
+});
+
+export function snapshotRecord(table, seat) {
+  const { turn, terms } = table;
+  const own = turn?.seat === seat;
+  return {
+    playersInRoom: table.seats.map(seatRecord),
+    currentTurnPlayerID: turn?.seat.id ?? '',
+    turnTimerMaxTime: String(TURN_SECONDS),
+    currentTurnTimerSeconds: String(turn && turn.step !== 'done' ? turn.timeout.remaining : 0),
+    waitingTimerCurrentSeconds: '0',
+    currentAutoplayChances: String(seat.chances),
+    maxAutoplayChances: String(terms.chances),
+    diceRollingDisabled: 'false',
+    isGameStarted: 'true',
+    diceEnabled: String(own && turn.step === 'roll'),
+    tokenEnabled: String(own && turn.step !== 'done'),
+    autoTokenMove: 'false',
+    currentDiceNo: String(turn?.roll ?? 0),
+    turnPlayerPreviosDiceNo: String(turn?.seat.lastRoll ?? 0),
+    gameMode: terms.mode,
+    timerModeRemainingTime: String(table.secondsLeft),
+    timerModeDuration: String(terms.seconds),
+    contestCancelled: 'false',
+    previousTurnId: turn?.previousId ?? '',
+    isDiceRolled: turn !== null && turn.step !== 'roll',
+  };
+}
+
+export function tournamentRecord({ terms: { tournament } }) {
+  const next = Number(tournament?.round) + 1;
+  return {
+    isTournament: tournament !== null,
+    tournamentID: tournament?.id ?? '',
+    roundCount: tournament?.round ?? '',
+    responseFromTournamentApi: tournament ? JSON.stringify({ tournament_id: tournament.id, round_count: next }) : '',
+    tournamentNextRoundName: tournament ? `Round ${next}` : '',
+  };
+}
+
+export const resultRecord = (seat) => ({
+  isWon: seat.rank === 1 && !seat.room.isTied,
+  isGameTied: seat.room.isTied,
+  rank: seat.rank,
+  playerWonAmount: { rank: String(seat.rank), image: '', price: seat.prize },
+  playerID: seat.id,
+  playerImageID: seat.avatar,
+  playerName: seat.name,
+  isPlayerLeft: seat.left,
+  roomID: seat.room.id,
+  score: String(seat.score),
+  ...tournamentRecord(seat.room),
+});
+
+export function timeRecord(unixMs) {
+  const now = new Date(unixMs);
+  const parts = {
+    date: now.getDate(),
+    month: now.getMonth() + 1,
+    year: now.getFullYear(),
+    hour: now.getHours(),
+    minute: now.getMinutes(),
+    seconds: now.getSeconds(),
+    milliSeconds: now.getMilliseconds(),
+  };
+  return Object.fromEntries(Object.entries(parts).map(([name, value]) => [name, String(value).padStart(2, '0')]));
+}

@@ -1,0 +1,300 @@
+import { Room, Timers, ensure } from '../../frame/index.js';
+import * as records from './records.js';
+import { BASES, HOME, IN_BASE, basesFor, bestToken, movableTokens, pathOf, progressOf, targetOf, victimAt } from './rules.js';
+
+// Seconds. The first three follow the client's animations.
+const ROLL = 0.55;
+const STEP = 0.19;
+const STEP_BACK = 0.07;
+const THINK = 0.5;
+const PAUSE = 0.45;
+const LEAST_TO_CHOOSE = 3;
+const DRY_ROLLS = 2; // a player with no token out gets a six after so many
+
+// One match. Classic: tokens open with a six, and players are ranked as they bring all of them home. Quick: tokens start
+// open, and the first one home wins. Moves and timer: tokens start open, and the best score wins.
+export class Table extends Room {
+  phase = 'waiting'; // then 'playing' and 'over', or 'unmatched'
+  turn = null;
+  isTied = false;
+  isLastRound = false;
+  turnTimers = new Timers(this.server.clock);
+
+  constructor(server, { terms, ...room }) {
+    super(server, room);
+    this.terms = terms;
+    this.script = [...(server.options.dice ?? [])];
+    const choices = this.size === 3 && this.humans > 1 ? BASES.slice(0, 3) : BASES;
+    this.bases = basesFor(this.size, server.options.base ?? this.random.pick(choices));
+    this.waitingTimer = this.timers.after(terms.waitingSeconds, () => this.full || this.giveUp());
+  }
+
+  get isScored() {
+    return ['moves', 'timer'].includes(this.terms.mode);
+  }
+
+  get startIndex() {
+    return this.terms.mode === 'classic' ? IN_BASE : 0;
+  }
+
+  get contenders() {
+    return this.seats.filter((seat) => !seat.left && seat.rank === 0);
+  }
+
+  get secondsLeft() {
+    return this.clock && !this.isLastRound ? this.clock.remaining : 0;
+  }
+
+  sit(player) {
+    const seat = super.sit(player);
+    const base = this.bases[seat.index];
+    const places = this.server.options.places?.[seat.id] ?? [];
+    const recent = Array.from({ length: 5 }, () => this.random.pick(['W', 'L']));
+    return Object.assign(seat, {
+      base,
+      path: pathOf(base),
+      tokens: Array.from({ length: this.terms.tokens }, (_, i) => ({ id: `${seat.id}-${i}`, seat, index: places[i] ?? this.startIndex })),
+      chances: this.terms.chances,
+      movesLeft: this.terms.moves,
+      score: 0,
+      rank: 0,
+      lastRoll: 0,
+      dryRolls: 0,
+      profile: {
+        TotalGames: this.random.int(12, 480),
+        winingPercetage: `${this.random.int(35, 68)}%`,
+        doj: `${this.random.pick(['Jan', 'Apr', 'Aug', 'Nov'])} ${this.random.int(2021, 2024)}`,
+        lastFiveGameStatus: recent,
+      },
+    });
+  }
+
+  // Before the game
+
+  welcome() {
+    this.broadcast('roomJoined', records.roomJoinedRecord(this));
+    if (this.full) this.timers.after(2, () => this.start());
+    else if (this.everyoneArrived && !this.server.options.noOpponents) this.timers.after(1, () => this.addOpponent());
+  }
+
+  addOpponent() {
+    this.addBot();
+    this.welcome();
+  }
+
+  welcomeBack(seat) {
+    if (this.phase === 'unmatched') return seat.send('playerCannotJoin');
+    if (this.phase === 'over') return seat.send('gameAlreadyCompleted', records.resultRecord(seat));
+    if (this.phase === 'waiting') {
+      seat.send('waitingReconnection', records.waitingRecord(this, seat));
+      return seat.send('roomJoined', records.roomJoinedRecord(this));
+    }
+    if (seat.left) return seat.send('waitForGameOver');
+    seat.send('reconnection', records.snapshotRecord(this, seat));
+    for (const { id, rank } of this.seats.filter((other) => other.rank > 0)) {
+      seat.send('sendPlayerRankData', { playerID: id, roomID: this.id, rank: String(rank) });
+    }
+    if (this.turn?.step === 'move') seat.send('playerMovableTokens', this.movableRecord());
+  }
+
+  giveUp() {
+    this.phase = 'unmatched';
+    this.timers.cancelAll();
+    if (!this.terms.tournament) return this.broadcast('playersNotMatched');
+    const { roundCount, isTournament, ...next } = records.tournamentRecord(this);
+    const outcome = { isPlayerQualified: true, apiNotWorking: false, isTournamentOver: false, rank: '1', winAmount: '0' };
+    this.broadcast('tounamentPlayerNotMatched', { roomID: this.id, round_count: roundCount, ...next, ...outcome });
+  }
+
+  start() {
+    this.phase = 'playing';
+    this.broadcast('startGame', { ...records.termsRecord(this), playersInRoom: this.seats.map(records.seatRecord) });
+    if (this.terms.mode === 'timer') this.clock = this.timers.after(this.terms.seconds, () => this.callLastRound());
+    this.timers.every(15, () => this.broadcast('serverDateTime', records.timeRecord(this.server.clock.unixMs)));
+    this.turnTimers.after(1, () => this.isDecided() ? this.finish() : this.beginTurn(this.contenders[0]));
+  }
+
+  // The round is played out, so that everyone has had as many turns.
+  callLastRound() {
+    this.isLastRound = true;
+    this.broadcast('timerModeLastTurnCall');
+  }
+
+  // A turn. Its step goes from 'roll' over 'rolling' and 'move' to 'done'.
+
+  beginTurn(seat, sixes = 0) {
+    this.turnTimers.cancelAll();
+    const previous = this.turn;
+    this.turn = { seat, sixes, step: 'roll', roll: this.nextRoll(seat), previousId: previous?.seat.id ?? '', isAuto: seat.isBot };
+    this.turn.timeout = this.turnTimers.after(records.TURN_SECONDS, () => this.miss());
+    this.broadcast('turn', records.turnRecord(this));
+    if (this.secondsLeft > 0) this.broadcast('timerModeRemainingTime', String(this.secondsLeft));
+    if (seat.isBot) this.turnTimers.after(THINK, () => this.roll('diceData'));
+  }
+
+  nextRoll(seat) {
+    const isStuck = seat.tokens.every((token) => token.index === IN_BASE || token.index === HOME);
+    seat.dryRolls = isStuck ? seat.dryRolls + 1 : 0;
+    return this.script.shift() ?? (seat.dryRolls > DRY_ROLLS ? 6 : this.random.int(1, 6));
+  }
+
+  // What a person sends just as their time runs out crosses the autoplay on the wire.
+  accepts(seat, step) {
+    if (this.phase === 'over' || seat.left || (this.turn?.seat === seat && this.turn.isAuto)) return false;
+    ensure(this.turn?.seat === seat && this.turn.step === step, `a ${step} out of turn`);
+    return true;
+  }
+
+  rollFor(seat, value) {
+    if (!this.accepts(seat, 'roll')) return;
+    ensure(value === this.turn.roll, `rolled ${value}, but ${this.turn.roll} was announced`);
+    this.roll('diceData', seat);
+  }
+
+  moveFor(seat, tokenId) {
+    if (!this.accepts(seat, 'move')) return;
+    const token = movableTokens(seat, this.turn.roll).find(({ id }) => id === tokenId);
+    ensure(token, `token ${tokenId} cannot move`);
+    this.move(token);
+  }
+
+  roll(event, except) {
+    const { turn } = this;
+    turn.step = 'rolling';
+    turn.seat.lastRoll = turn.roll;
+    if (turn.timeout.remaining < LEAST_TO_CHOOSE) {
+      turn.timeout.cancel();
+      turn.timeout = this.turnTimers.after(LEAST_TO_CHOOSE, () => this.miss());
+    }
+    this.broadcast(event, { playerID: turn.seat.id, roomID: this.id, diceValue: String(turn.roll), authToken: '' }, { except });
+    this.turnTimers.after(ROLL, () => this.offerMoves());
+  }
+
+  offerMoves() {
+    const { turn } = this;
+    const isThirdSix = turn.roll === 6 && turn.sixes === 2;
+    if (isThirdSix || movableTokens(turn.seat, turn.roll).length === 0) return this.endTurn(PAUSE, turn.roll === 6 && !isThirdSix);
+    turn.step = 'move';
+    this.broadcast('playerMovableTokens', this.movableRecord());
+    if (turn.isAuto) this.turnTimers.after(THINK / 2, () => this.move(bestToken(turn.seat, turn.roll)));
+  }
+
+  movableRecord() {
+    const { seat, roll } = this.turn;
+    return { roomID: this.id, currentTurnPlayerID: seat.id, movableTokkenArray: movableTokens(seat, roll).map(records.tokenRecord) };
+  }
+
+  miss() {
+    const { turn } = this;
+    if (turn.seat.chances === 0) return this.leave(turn.seat);
+    turn.isAuto = true;
+    turn.seat.chances--;
+    this.broadcast('sendRemainingAutoplayChancesData', { playerID: turn.seat.id, currentAutoplayChances: String(turn.seat.chances) });
+    turn.seat.send('autoplayRunning');
+    if (turn.step === 'roll') this.roll('autoplayDiceRoll');
+    else this.move(bestToken(turn.seat, turn.roll));
+  }
+
+  // The table changes at once, so a snapshot is always whole; the client hears of each part when the token gets there.
+  move(token) {
+    const { seat, roll, isAuto } = this.turn;
+    const opens = token.index === IN_BASE;
+    token.index = targetOf(token, roll);
+    const isHome = token.index === HOME;
+    const victim = victimAt(seat, token.index);
+    const lost = victim?.index ?? 0;
+    if (victim) victim.index = this.startIndex;
+
+    if (opens) this.broadcast('openTokenData', records.tokenRecord(token));
+    else this.broadcast('sendMoveTokenData', { token: records.tokenRecord(token), isAutoPlayToken: String(isAuto) });
+
+    const walk = (opens ? 2 : roll) * STEP;
+    const earnsRoll = roll === 6 || isHome || victim !== undefined;
+    this.endTurn(walk + lost * STEP_BACK + PAUSE, earnsRoll);
+    this.turnTimers.after(walk, () => {
+      if (victim) this.broadcast('killedPlayerTokenData', records.tokenRecord(victim));
+      if (!this.isScored) return;
+      if (victim) this.award(victim.seat, -lost);
+      if (isHome) seat.send('tokenReachedHome', String(this.terms.homePoints));
+      const bonus = (isHome ? this.terms.homePoints : 0) + (victim ? this.terms.killPoints : 0);
+      this.award(seat, roll + bonus, { isKill: victim !== undefined, isHome });
+    });
+  }
+
+  award(seat, points, { isKill = false, isHome = false } = {}) {
+    const flag = (value) => (value ? 'True' : 'False');
+    const who = { roomID: this.id, playerID: seat.id };
+    seat.score = Math.max(0, seat.score + points);
+    this.broadcast('sendPlayerScore', { ...who, score: String(seat.score), isKllScore: flag(isKill), isHomeScore: flag(isHome) });
+    this.broadcast('additionSubstractionScore', { ...who, value: points < 0 ? String(points) : `+${points}` });
+  }
+
+  endTurn(seconds, earnsRoll) {
+    this.turn.step = 'done';
+    this.turnTimers.cancelAll();
+    this.turnTimers.after(seconds, () => this.passTurn(earnsRoll));
+  }
+
+  passTurn(earnsRoll) {
+    const { seat, roll, sixes } = this.turn;
+    const needed = this.terms.mode === 'quick' ? 1 : seat.tokens.length;
+    const hasFinished = seat.tokens.filter((token) => token.index === HOME).length >= needed;
+    if (hasFinished && this.terms.mode !== 'classic') return this.finish(this.isScored ? undefined : seat);
+    if (hasFinished) {
+      seat.rank = this.seats.filter((other) => other.rank > 0).length + 1;
+      this.broadcast('sendPlayerRankData', { playerID: seat.id, roomID: this.id, rank: String(seat.rank) });
+    }
+    if (this.isDecided()) return this.finish();
+    if (earnsRoll && this.contenders.includes(seat)) {
+      seat.send('extraMove');
+      return this.beginTurn(seat, roll === 6 ? sixes + 1 : 0);
+    }
+    if (this.terms.mode === 'moves') {
+      seat.movesLeft--;
+      this.broadcast('sendPlayerRemainingMoves', { roomID: this.id, playerID: seat.id, remainingMoves: String(seat.movesLeft) });
+    }
+    const next = this.nextSeat(seat, (other) => other.rank === 0 && (this.terms.mode !== 'moves' || other.movesLeft > 0));
+    if (!next || (this.isLastRound && next.index <= seat.index)) return this.finish();
+    this.beginTurn(next);
+  }
+
+  // The end
+
+  leave(seat) {
+    if (seat.left || ['over', 'unmatched'].includes(this.phase)) return;
+    this.broadcast('playerLeftTheGame', seat.id);
+    seat.left = true;
+    if (!this.turn) return;
+    if (this.isDecided()) this.finish();
+    else if (this.turn.seat === seat && this.turn.step !== 'done') this.endTurn(PAUSE, false);
+  }
+
+  // Opponents do not play on among themselves.
+  isDecided() {
+    return this.contenders.length <= 1 || this.contenders.every((seat) => seat.isBot);
+  }
+
+  finish(winner) {
+    this.phase = 'over';
+    this.timers.cancelAll();
+    this.turnTimers.cancelAll();
+    const standing = (seat) => {
+      if (seat === winner) return 1e6;
+      if (seat.rank > 0) return 1e6 - seat.rank;
+      if (seat.left) return -1;
+      return this.isScored ? seat.score : progressOf(seat);
+    };
+    const standings = this.seats.map(standing);
+    for (const seat of this.seats) seat.rank = standings.filter((other) => other > standings[seat.index]).length + 1;
+
+    const winners = this.seats.filter((seat) => seat.rank === 1);
+    this.isTied = winners.length === this.seats.length;
+    for (const seat of this.seats) {
+      const share = seat.rank === 1 ? this.terms.prize / winners.length : 0;
+      seat.prize = this.isTied ? this.terms.fee : share;
+      seat.wallet.credit(seat.prize);
+    }
+    const winData = [...this.seats].sort((a, b) => a.rank - b.rank).map(records.resultRecord);
+    for (const seat of this.seats) seat.send('gameOver', { winData, ...records.tournamentRecord(this), apiNotWorking: false });
+  }
+}
