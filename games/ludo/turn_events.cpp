@@ -46,10 +46,8 @@ TurnEvents::TurnEvents(Node& root, Services& services, kit::Connection& connecti
     connection.onAny("timerModeLastTurnCall", "timerModeLastTurnCall", [&toast](auto&) { toast.TimertoastMethod(); });
     connection.onText("tokenReachedHome", "tokenReachedHome", [&toast](auto& text) { toast.homeReachedMethod(text); });
 
-    for (const char* id : {"diceButton", "seat0/Dicepanel"}) {
-        kit::onClick(root, id,
-                     [this] { connection_.attempt("rollDice", "SendingRollingDiceData", [this] { Dice_Roll(); }); });
-    }
+    kit::onClick(root, "diceButton",
+                 [this] { connection_.attempt("rollDice", "SendingRollingDiceData", [this] { Dice_Roll(); }); });
     board_.myPlayerRef().onTokenClick.add([this](const TokenManger& token) {
         connection_.attempt("moveToken", "TokensEmit", [&] { TokensEmit(token); });
     });

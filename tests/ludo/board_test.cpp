@@ -1,0 +1,179 @@
+// Seats, tokens and dice, one event at a time.
+#include "moves.h"
+
+namespace mg::test {
+
+TEST(Board, PutsEveryPlayerInTheirOwnCornerWithUprightTokens) {
+    for (const int players : {2, 3, 4}) {
+        for (const int base : {1, 14, 27, 40}) {
+            SCOPED_TRACE(fmt::format("{} players from base {}", players, base));
+            Match match({.game = "ludo",
+                         .players = players,
+                         .mode = "quick",
+                         .serverOptions = Json::object({{"base", base}}),
+                         .frameStep = 0.2f});
+            Player& me = match.player();
+            me.waitFor("seat0/Player");
+            const Vec2 middle = me.pixelOf("LudoBoard");
+            const auto corner = [&](Vec2 pixel) { return std::pair(pixel.x > middle.x, pixel.y > middle.y); };
+
+            EXPECT_EQ(corner(me.pixelOf(token(me, "player1-0").node())), std::pair(false, true));
+            ASSERT_EQ(std::ssize(me.nodes("Player")), players);
+            const Json start = match.server.sent("startGame").back().data;
+            for (const Json& seated : start["playersInRoom"]) {
+                const Node& first = token(me, seated["playerID"].asText() + "-0").node();
+                EXPECT_GT(first.toWorld().x.x, 0);
+                EXPECT_GT(first.toWorld().y.y, 0);
+                for (const Node* name : me.nodes("PlayerName_txt")) {
+                    const bool isTheirs = name->get<Text>().text() == seated["playerName"].asText().str();
+                    EXPECT_EQ(corner(me.pixelOf(*name)) == corner(me.pixelOf(first)), isTheirs);
+                }
+            }
+        }
+    }
+}
+
+TEST(Board, SharesACellAndCountsACrowd) {
+    ScriptedTable table(
+        {.mode = "quick", .serverOptions = json(R"({"places": {"player1": [8, 8, 7, 1], "bot1": [34, 34, 1, 2]}})")});
+    Player& me = table.me;
+    EXPECT_EQ(token(me, "player1-0").node().size(), (Vec2{35, 35}));
+    EXPECT_EQ(token(me, "player1-2").node().size(), (Vec2{55, 55}));
+    EXPECT_EQ(me.nodes("token").size(), 8u);
+
+    table.move("player1-2", 8);
+    me.run(1);
+    EXPECT_THAT(me.texts("tokenCount"), ElementsAre("3", "2"));
+    EXPECT_EQ(me.nodes("token").size(), 5u);
+    me.screenshot("ludo-crowd");
+
+    table.move("player1-1", 9);
+    me.run(1);
+    EXPECT_FALSE(me.sees("tokenCount"));
+    EXPECT_EQ(me.nodes("token").size(), 8u);
+
+    table.send("playerLeftTheGame", "bot1");
+    EXPECT_EQ(me.text("seat2/PlayerName_txt"), "Player Left");
+    EXPECT_EQ(me.nodes("token").size(), 4u);
+}
+
+TEST(Board, WalksCellByCellAndNeverOffThePath) {
+    ScriptedTable table({.mode = "quick"});
+    Player& me = table.me;
+    me.forget();
+    table.move("player1-0", 6);
+    me.waitUntil([&] { return cellOf(me, "player1-0") == 7; }, 1.5f);
+    EXPECT_EQ(std::ranges::count(me.sounds(), "step"), 7);
+
+    table.move("player1-0", 2);
+    EXPECT_EQ(cellOf(me, "player1-0"), 3);
+    table.move("player1-0", 57);
+    table.move("player1-0", -1);
+    EXPECT_THAT(table.takeReports(), ElementsAre("SendMoveTokenData", "SendMoveTokenData"));
+    EXPECT_EQ(cellOf(me, "player1-0"), 3);
+
+    table.move("player1-0", 12);
+    me.waitUntil([&] { return cellOf(me, "player1-0") == 13; });
+    me.forget();
+    table.send("killedPlayerTokenData", table.tokenAt("player1-0", 0));
+    me.waitUntil([&] { return cellOf(me, "player1-0") == 1; }, 2);
+    EXPECT_EQ(std::ranges::count(me.sounds(), "capture"), 5) << "once at each corner behind it";
+}
+
+TEST(Board, IsRebuiltByASnapshotWithItsBasesAndWithoutOldWalksOrTurns) {
+    Match match({.game = "ludo", .players = 2, .serverOptions = json(R"({"base": 1, "places": {"player1": [10]}})")});
+    Player& me = match.player();
+    me.waitFor("yourTurn");
+    const Json turn = match.server.sent("turn").back().data;
+    me.restart();
+    me.waitFor("yourTurn");
+    EXPECT_TRUE(showsTheServersBoard(match));
+    EXPECT_EQ(me.text("WinAmtText"), "18");
+
+    match.server.setScripted(true);
+    match.send("sendMoveTokenData", Json::object({{"token", ScriptedTable::tokenAt("player1-0", 20)}}));
+    match.send("diceData", json(R"({"diceValue": "3"})"));
+    match.send("turn", Json(turn).set("turnPlayerID", "bot1"));
+    match.server.resend("reconnection");
+    me.run(1);
+    EXPECT_EQ(cellOf(me, "player1-0"), 11);
+    EXPECT_TRUE(me.sees("yourTurn"));
+
+    match.send("killedPlayerTokenData", ScriptedTable::tokenAt("player1-0", 0, "atBase"));
+    me.waitUntil([&] { return !token(me, "player1-0").isMoving(); }, 3);
+    EXPECT_LT(distance(me.pixelOf(token(me, "player1-0").node()), me.pixelOf("seat0/MyTokens_base")), 5);
+}
+
+TEST(Turn, WaitsForTheRollAndOnlyTheLatestCounts) {
+    ScriptedTable table;
+    Player& me = table.me;
+    me.tap("diceButton");
+    table.send("turn", table.turnOf("bot1"));
+    table.send("turn", table.turnOf("player1").set("currentDiceValue", "2"));
+    EXPECT_FALSE(me.sees("yourTurn"));
+    me.waitFor("yourTurn", 0.7f);
+    me.tap("diceButton");
+    EXPECT_EQ(table.waitForReceived("rollDice", 2).data["diceValue"], "2");
+
+    table.send("manupulatedDiceValue", json(R"({"playerID": "bot1", "opponetDiceValue": "4"})"));
+    table.send("manupulatedDiceValue", json(R"({"playerID": "player1", "opponetDiceValue": "5"})"));
+    EXPECT_EQ(table.waitForReceived("rollDice", 3).data["diceValue"], "5");
+}
+
+TEST(Turn, GoesOnAfterARollThatIsCutShort) {
+    const std::function<void(ScriptedTable&)> cuts[] = {
+        [](auto& table) { table.send("playerLeftTheGame", "bot1"); },
+        [](auto& table) { table.send("sendPlayerRankData", json(R"({"playerID": "bot1", "rank": "1"})")); },
+        [](auto& table) { table.server.disconnect(), table.step(); },
+    };
+    for (const auto& cut : cuts) {
+        ScriptedTable table;
+        table.send("turn", table.turnOf("bot1"));
+        table.send("diceData", json(R"({"diceValue": "3"})"));
+        EXPECT_TRUE(paramsOf(table.me).isDiceAnimationRunning);
+        cut(table);
+        EXPECT_FALSE(paramsOf(table.me).isDiceAnimationRunning);
+        EXPECT_FALSE(table.me.sees("DiceAnimation"));
+    }
+}
+
+TEST(Turn, RingRunsOverTenSecondsAndALateRollIsReportedOnce) {
+    ScriptedTable table;
+    Player& me = table.me;
+    const Image& ring = me.node("SecondtimerImage").get<Image>();
+    me.run(4.5f);
+    EXPECT_EQ(ring.fillAmount(), 1);
+    me.run(5.7f);
+    EXPECT_NEAR(ring.fillAmount(), 0.5f, 0.02f);
+    me.run(3.9f);
+    for (int i = 0; i < 3; ++i) me.tap("diceButton");
+    me.step();
+    EXPECT_THAT(table.server.received("rollDice"), IsEmpty());
+    const auto reports = table.server.received("halvoLogs");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].data["output"], "GlobalParams.isDiceActive: False GlobalParams.connectedToServer: True");
+    EXPECT_EQ(reports[0].data["roomID"], "room1");
+}
+
+TEST(Turn, TakesOneMoveOfTheTokenThatIsMeantAndNoneBeforeTheNextRoll) {
+    ScriptedTable table({.mode = "quick", .serverOptions = json(R"({"places": {"player1": [1, 2, 3, 20]}})")});
+    Player& me = table.me;
+    const Json offered =
+        Json::array({table.tokenAt("player1-0", 1), table.tokenAt("player1-1", 2), table.tokenAt("player1-2", 3)});
+    table.send("playerMovableTokens",
+               Json::object({{"currentTurnPlayerID", "player1"}, {"movableTokkenArray", offered}}));
+    me.tapAt(token(me, "player1-3").node());
+    me.tapAt(me.pixelOf(token(me, "player1-1").node()) + Vec2{50, 10});
+    me.tapAt(token(me, "player1-0").node());
+
+    table.move("player1-1", 8);
+    table.send("turn", table.turn);
+    me.tapAt(token(me, "player1-0").node());
+    me.step();
+    const auto moves = table.server.received("moveToken");
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_EQ(moves[0].data["tokenID"], "player1-1");
+    EXPECT_EQ(table.server.received("halvoLogs").size(), 2u);
+}
+
+}  // namespace mg::test

@@ -1,0 +1,81 @@
+#include "games/ludo/texts.h"
+#include "moves.h"
+#include "platform/base/numbers.h"
+
+namespace mg::test {
+
+TEST(Texts, OfMoneyAndTime) {
+    const std::pair<const char*, const char*> amounts[] = {
+        {"5.5", "5.50"}, {"20", "20"}, {"20.00", "20.00"}, {"0.125", "0.13"}, {"007", "7"}};
+    for (const auto& [given, shown] : amounts) EXPECT_EQ(ludo::CheckAndFormatDecimal(given), shown);
+    EXPECT_THROW(ludo::CheckAndFormatDecimal("free"), ParseError);
+    EXPECT_EQ(ludo::ConvertSectoMin(59.9f), "00:59");
+    EXPECT_EQ(ludo::ConvertSectoMin(3725), "02:05");
+}
+
+TEST(Settings, AreKeptAndAStoredThemeOutOfRangeGivesTheFirst) {
+    ScriptedTable table({.prepare = [](Engine& engine) {
+        if (!engine.prefs().has("ThemeNumber")) engine.prefs().setInt("ThemeNumber", 9);
+    }});
+    Player& me = table.me;
+    const auto backdrop = [&] { return me.node("Background").get<Image>().color(); };
+    EXPECT_EQ(backdrop(), me.scene().color("backdrop"));
+
+    me.tap("themeButton");
+    me.tap("themeCard[1]");
+    me.run(0.5f);
+    me.screenshot("ludo-themes");
+    me.tap("nextButton");
+    me.tap("settingsButton");
+    me.tap("themeToggle[2]");
+    me.tap("SoundToggle");
+    me.run(0.5f);
+    me.screenshot("ludo-settings");
+    const Color chosen = backdrop();
+    EXPECT_NE(chosen, me.scene().color("backdrop"));
+    EXPECT_EQ(me.prefs().getInt("ThemeNumber"), 2);
+
+    me.restart();
+    me.waitFor("Background");
+    EXPECT_EQ(backdrop(), chosen);
+    EXPECT_EQ(me.engine().audio().masterVolume(), 0);
+}
+
+TEST(Chat, ClosesOnSendingEvenNothing) {
+    ScriptedTable table({.prepare = [](Engine& engine) { engine.prefs().setInt("ThemeNumber", 3); }});
+    Player& me = table.me;
+    me.tap("chatButton");
+    me.tap("sendButton");
+    EXPECT_FALSE(me.sees("ChatInput"));
+    me.tap("chatButton");
+    me.type("ChatInput", "Good luck, and may the best player win!");
+    EXPECT_EQ(table.waitForReceived("chat").data["chatType"], "text");
+    EXPECT_EQ(table.server.received("chat").size(), 1u);
+
+    me.tap("chatButton");
+    table.send("chatData", json(R"({"chatType": "text", "playerName": "Maximiliana", "data": "You too"})"));
+    EXPECT_THAT(me.texts("backGround/Name"), ElementsAre("Asha", "Maximili"));
+    me.run(0.5f);
+    me.screenshot("ludo-chat");
+    me.tap("closeButton[-1]");
+    EXPECT_FALSE(me.sees("Notifaction"));
+}
+
+TEST(Toasts, StayTwoSecondsAfterTheLatestCall) {
+    ScriptedTable table({.mode = "moves"});
+    Player& me = table.me;
+    table.send("tokenReachedHome", "20");
+    me.run(1.5f);
+    table.send("tokenReachedHome", "50");
+    table.send("extraMove", "");
+    table.send("autoplayRunning", "");
+    table.send("chatData", json(R"({"chatType": "emoji", "playerID": "bot1", "data": "4"})"));
+    me.run(1.5f);
+    me.screenshot("ludo-toasts");
+    EXPECT_EQ(me.text("HomeReachedtext"), "+50POINTS");
+    me.run(0.6f);
+    for (const char* gone : {"HomeReachedPanel", "ExtraMoves", "AutoplayPanel", "EmojiObject"})
+        EXPECT_FALSE(me.sees(gone));
+}
+
+}  // namespace mg::test

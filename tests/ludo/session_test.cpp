@@ -1,0 +1,160 @@
+// Starting, losing and ending a session.
+#include "kit/voice/audio_call.h"
+#include "moves.h"
+
+namespace mg::test {
+
+TEST(Session, WaitsForTheInternetAndJoinsOnce) {
+    Match match({.game = "ludo", .players = 2});
+    Player& me = match.player();
+    match.setOnline(false);
+    me.waitFor("NoInternetPanel");
+    me.run(8);
+    me.screenshot("ludo-no-internet");
+    EXPECT_TRUE(me.canTap("NoInternetPanel/leaveButton"));
+    match.server.delay(7, "authStatus");
+    match.setOnline(true);
+    me.waitFor("yourTurn");
+    EXPECT_FALSE(me.sees("NoInternetPanel"));
+    EXPECT_EQ(match.server.received("joinGame").size(), 1u);
+}
+
+TEST(Session, OpensOneConnectionAfterTheBackgroundDuringTheSplashOrTheSearch) {
+    for (const bool hasJoined : {false, true}) {
+        Match match({.game = "ludo"});
+        Player& me = match.player();
+        hasJoined ? void(me.waitFor("SearchPanel")) : me.step();
+        me.pause();
+        me.run(1);
+        EXPECT_EQ(match.server.connections(), 0);
+        me.resume();
+        me.waitFor("yourTurn");
+        EXPECT_EQ(match.server.connections(), 1);
+        EXPECT_EQ(match.server.received("joinGame").size(), hasJoined ? 2u : 1u);
+        EXPECT_TRUE(me.sees("gameScreenPingText"));
+    }
+}
+
+TEST(Session, ShowsAnUnreadableRecordAndTakesAGoodOneFromIos) {
+    Match match({.game = "ludo", .players = 2, .without = {"game_mode"}});
+    Player& me = match.player();
+    me.waitFor("SomethingWentWrong");
+    me.pause();
+    me.resume();
+    me.run(1);
+    me.screenshot("ludo-error");
+    EXPECT_TRUE(me.canTap("SomethingBackbtn"));
+    EXPECT_EQ(match.server.connections(), 0);
+
+    me.message("FetchDataForIosApp", match.server.launchRecord({.players = 2}));
+    me.tap("diceButton");
+}
+
+TEST(Session, CoversTheDiceWhileUnstableAndClearsTheWarningAtTheEnd) {
+    ScriptedTable table;
+    Player& me = table.me;
+    table.server.swallow("pong");
+    me.waitFor("InternetUnstablePanel");
+    EXPECT_EQ(me.text("gameScreenPingText").size(), std::string("2000ms").size());
+    EXPECT_FALSE(me.canTap("diceButton"));
+    table.server.release();
+    me.waitUntilGone("InternetUnstablePanel", 4);
+    EXPECT_TRUE(me.canTap("diceButton"));
+
+    table.server.swallow("pong");
+    me.waitFor("InternetUnstablePanel");
+    table.send("contestCancelled", "");
+    EXPECT_FALSE(me.sees("InternetUnstablePanel"));
+}
+
+TEST(Session, EndsOnEachRefusalWithAWayBack) {
+    struct Case {
+        const char* event;
+        const char* data;
+        const char* text;
+        const char* button;
+    };
+    const Case cases[] = {
+        {"authStatus", "false", "Authentication failed", "Authicationbackbtn"},
+        {"authStatus", "perhaps", "Authentication failed", "Authicationbackbtn"},
+        {"playersNotMatched", "", "No players found", "NoPlayerBackbtn"},
+        {"playerCannotJoin", "", "Match not available", "MatchnotBackbtn"},
+        {"contestCancelled", "", "Contest cancelled", "GameCancelledBackbtn"},
+        {"someThingWentWrong", "Table closed", "Table closed", "SomethingBackbtn"},
+        {"waitForNoMatchFound", "", "Waiting for the result", "ResultBackbtn"},
+        {"gameAlreadyCompleted", R"({"isGameTied": true, "rank": 1})", "ended in a draw", "GameAllreadyBackBtn"},
+        {"gameAlreadyCompleted", R"({"rank": 2, "playerWonAmount": {"price": 12.5}})", "12.50", "GameAllreadyBackBtn"},
+        {"gameOver", R"({"isTournament": true, "apiNotWorking": true})", "Something went wrong", "SomethingBackbtn"},
+        {"tounamentPlayerNotMatched", R"({"isPlayerQualified": false})", "Player Disqualified", "tounamentBackbtn"},
+        {"tounamentPlayerNotMatched", R"({"isTournamentOver": true, "rank": "1", "winAmount": "500"})",
+         "TOURNAMENT ENDED!", "GameAllreadyBackBtn"},
+    };
+    int number = 0;
+    for (const Case& refusal : cases) {
+        SCOPED_TRACE(refusal.text);
+        Match match({.game = "ludo",
+                     .overrides = json(R"({"isTournament": true})"),
+                     .serverOptions = json(R"({"noOpponents": true})"),
+                     .frameStep = 0.2f});
+        Player& me = match.player();
+        me.waitFor("SearchPanel");
+        match.server.setScripted(true);
+        match.send(refusal.event, refusal.data);
+        me.run(1);
+        EXPECT_TRUE(me.seesText(refusal.text));
+        me.screenshot(fmt::format("ludo-refusal{:02}", ++number));
+        me.tap(refusal.button, 1);
+        EXPECT_THAT(me.hostCalls(), ElementsAre("setHalvoViewOrder", "halvoBack"));
+    }
+}
+
+TEST(Session, QualifiesAPlayerWithoutAnOpponentAndDoesNotReconnect) {
+    Match match({.game = "ludo",
+                 .overrides = json(R"({"isTournament": true, "waiting_time": 3})"),
+                 .serverOptions = json(R"({"noOpponents": true})")});
+    Player& me = match.player();
+    me.waitForText("Btn_text", "Round 2 Start in 10");
+    match.server.disconnect();
+    me.waitForText("Btn_text", "Round 2 Start in 4");
+    EXPECT_EQ(match.server.connections(), 0);
+    me.tap("tounamentBackbtn");
+    EXPECT_THAT(me.hostCalls(), ElementsAre("setHalvoViewOrder", "setDataFromHalvo"));
+}
+
+TEST(Session, TakesTheFirstResultThatCanBeRead) {
+    ScriptedTable table({.players = 4, .mode = "moves"});
+    Player& me = table.me;
+    table.send("gameOver", "{");
+    table.send("gameOver", "{}");
+    EXPECT_THAT(table.takeReports(), ElementsAre("GameOver", "GameOver"));
+
+    Json lines = Json::array();
+    for (const char* id : {"player1", "bot1", "bot2", "bot3"}) {
+        lines.push(
+            json(R"({"isGameTied": true, "isPlayerLeft": true, "rank": 1, "score": "40", "playerName": "Maximiliana"})")
+                .set("playerID", id));
+    }
+    table.send("gameOver", Json::object({{"winData", lines}}));
+    table.send("gameOver", json(R"({"winData": [{"playerID": "player1", "isWon": true}]})"));
+    me.run(1);
+    me.screenshot("ludo-tied");
+    EXPECT_EQ(me.text("heading_txt"), "Match Tied");
+    EXPECT_EQ(me.text("Playername"), "Maximili");
+    EXPECT_FALSE(me.sees("PlayerLeft_text"));
+}
+
+TEST(Session, JoinsTheVoiceRoomWithTheGame) {
+    ScriptedTable table({.overrides = json(R"({"isAudioChat": true})"), .prepare = [](Engine& engine) {
+                             dynamic_cast<RecordingHost&>(engine.host()).permitted = false;
+                         }});
+    Player& me = table.me;
+    me.tap("micButton");
+    me.waitFor("audioPremissionToast");
+    me.run(0.5f);
+    me.screenshot("ludo-voice");
+    EXPECT_EQ(me.node("Voice").get<kit::AudioCall>().roommName, "contest-room1");
+    table.send("gameOver", json(R"({"winData": []})"));
+    EXPECT_FALSE(me.sees("micButton"));
+}
+
+}  // namespace mg::test
