@@ -60,7 +60,11 @@ function commandsFor(server) {
 
     // For testing the client's protocol layers.
     packet: ({ text }) => eachOf('', (client) => client.socket.conn.write(text)),
-    frame: ({ text }) => eachOf('', (client) => client.socket.conn.transport.socket.send(text)),
+    frame: ({ text }) =>
+      eachOf('', ({ socket: { conn } }) => {
+        conn.emit('packetCreate', { type: 'message' }); // so that lockstep waits for it
+        conn.transport.socket.send(text);
+      }),
     echoWebSocket: ({ path }) =>
       server.webSocket(path, (socket) =>
         socket.on('error', () => {}).on('message', (text) => (`${text}` === 'bye' ? socket.close() : socket.send(`${text}`))),

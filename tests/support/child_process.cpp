@@ -56,11 +56,18 @@ int ChildProcess::wait() {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
+void ChildProcess::failEnded() const {
+    siginfo_t end{};
+    waitid(P_PID, static_cast<id_t>(id_), &end, WEXITED | WNOWAIT);  // its id stays ours until the destructor
+    const char* how = end.si_code == CLD_EXITED ? " has ended with status " : " was ended by signal ";
+    throw std::runtime_error(name_ + how + std::to_string(end.si_status));
+}
+
 void ChildProcess::writeLine(std::string_view line) {
     const std::string text = std::string(line) + '\n';
     for (std::size_t done = 0; done < text.size();) {
         const ssize_t count = send(socket_, text.data() + done, text.size() - done, MSG_NOSIGNAL);
-        if (count < 0 && errno != EINTR) throw std::runtime_error(name_ + " has ended");
+        if (count < 0 && errno != EINTR) failEnded();
         if (count > 0) done += static_cast<std::size_t>(count);
     }
 }
@@ -71,7 +78,8 @@ std::string ChildProcess::readLine() {
         char buffer[16384];
         const ssize_t count = recv(socket_, buffer, sizeof buffer, 0);
         if (count < 0 && errno == EINTR) continue;
-        if (count <= 0) throw std::runtime_error(name_ + (count == 0 ? " has ended" : " does not answer"));
+        if (count < 0 && errno == EAGAIN) throw std::runtime_error(name_ + " does not answer");
+        if (count <= 0) failEnded();
         const std::size_t searched = unread_.size();
         unread_.append(buffer, static_cast<std::size_t>(count));
         end = unread_.find('\n', searched);

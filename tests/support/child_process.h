@@ -22,6 +22,8 @@ public:
     int id() const { return id_; }
 
 private:
+    [[noreturn]] void failEnded() const;
+
     std::string name_;
     int id_ = 0;
     int socket_ = -1;
