@@ -78,12 +78,12 @@ int main(int argc, char** argv) {
     Json result = Json::object({{"peakKilobytes", statusFigure("VmHWM")}});
     result.set("connects", toJson(connects)).set("echoes", toJson(echoes));
 
-    // Every other connection lives to be upgraded.
+    // One in ten lives to be upgraded, which takes the server 100 ms.
     const auto cycle = [&](int count) {
         for (int i = 0; i < count; ++i) {
             SocketManager brief(network, argv[1]);
             connect(brief);
-            pumpUntil(network, [&] { return i % 2 == 0 || brief.upgraded(); });
+            pumpUntil(network, [&] { return i % 10 != 0 || brief.upgraded(); });
         }
         pumpUntil(network, [&] { return network.traffic().sessions.empty(); });
         return holdings();
