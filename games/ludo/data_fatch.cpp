@@ -111,7 +111,7 @@ void DataFatch::resetGame() {
 
 void DataFatch::onUnreadable(const std::exception& error) {
     services_.log.MyLog(std::string("Error Data fetch ") + error.what());
-    ui_.showError("The details of this game could not be read.");
+    ui_.showError("This game could not be opened.");
 }
 
 }  // namespace mg::ludo

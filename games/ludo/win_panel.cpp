@@ -60,6 +60,7 @@ void WinPanel::winPlayer(const std::vector<PlayerWin>& data, const PlayerWin& ow
 void WinPanel::LossPlayer(const std::vector<PlayerWin>& data, const PlayerWin& own) {
     open(data, own, "You have lost the game!");
     showPicture("Loss", 250);
+    lossNote_.show();
     services_.sound.loss_Audio();
 }
 
@@ -74,7 +75,7 @@ void WinPanel::MatchTie(const std::vector<PlayerWin>& data, const PlayerWin& own
 
 void WinPanel::open(const std::vector<PlayerWin>& data, const PlayerWin& own, std::string_view heading) {
     show();
-    for (Node* extra : {&crownobj, &confetti, &WonText.node(), &moneyLine_, &MatchTieText, &NextbtnRound})
+    for (Node* extra : {&crownobj, &confetti, &WonText.node(), &moneyLine_, &MatchTieText, &lossNote_, &NextbtnRound})
         extra->hide();
     BackbtnRound.show();
     SocreObj.setActive(isScored());

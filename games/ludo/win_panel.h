@@ -44,6 +44,7 @@ private:
     Text& Won1Text = bind("Won1Text");
     Image& Walleticon = bind("Walleticon");
     Node& MatchTieText = bind("MatchTieText");
+    Node& lossNote_ = bind("lossNote");
     Node& SocreObj = bind("SocreObj");
     Node& parentObj = bind("parentObj");
     Node& BackbtnRound = bind("BackbtnRound");

@@ -12,10 +12,8 @@ TEST(Match, ClassicIsWonAcrossALostConnectionAndATripToTheBackground) {
                  .serverOptions = json(
                      R"({"base": 14, "places": {"player1": [-1, 49], "bot1": [30, -1]}, "dice": [6, 4, 6, 1, 2]})")});
     Player& me = match.player();
-    match.server.delayHttp(0.6);
-    me.run(0.5f);
+    me.step();
     me.screenshot("ludo-splash");
-    match.server.delayHttp(0);
     me.waitFor("SearchPanel");
     EXPECT_EQ(me.text("GameFeesText"), "10");
     EXPECT_EQ(me.nodes("OpponentObject").size(), 1u);

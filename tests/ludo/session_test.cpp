@@ -1,4 +1,5 @@
 // Starting, losing and ending a session.
+#include "kit/settings.h"
 #include "kit/voice/audio_call.h"
 #include "moves.h"
 
@@ -48,6 +49,24 @@ TEST(Session, ShowsAnUnreadableRecordAndTakesAGoodOneFromIos) {
 
     me.message("FetchDataForIosApp", match.server.launchRecord({.players = 2}));
     me.tap("diceButton");
+}
+
+TEST(Session, StartsAsADeveloperAndLeavesWithoutTheHost) {
+    Match match({.game = "ludo"});
+    Player& me = match.player();
+    const Json record = json(*me.host.record);
+    auto& settings = me.engine().shared<kit::Settings>();
+    settings.developerMode = true;
+    settings.developerPlayerId = "player1";
+    settings.developerToken = record["auth_token"].asText();
+    settings.developerServerUrl = match.server.url();
+    settings.developerJsonUrl = record["jsonURL"].asText();
+    me.waitFor("SearchPanel");
+    EXPECT_EQ(match.server.received("joinGame").back().data["devModeEnabled"], "True");
+    me.tap("leaveButton");
+    me.tap("ExitYesBtn");
+    EXPECT_TRUE(me.hasQuit());
+    EXPECT_THAT(me.hostCalls(), Not(Contains("halvoBack")));
 }
 
 TEST(Session, CoversTheDiceWhileUnstableAndClearsTheWarningAtTheEnd) {

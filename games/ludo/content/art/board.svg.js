@@ -34,7 +34,7 @@ function quarter(i) {
       <rect x="-192" y="-192" width="384" height="384" rx="16" fill="none" stroke="#fff" stroke-width="3" opacity=".3"/>
       <rect x="-146" y="-140" width="292" height="294" rx="58" fill="${shade(color, -0.3)}" opacity=".55"/>
       <rect x="-146" y="-146" width="292" height="292" rx="58" fill="#fffdf8"/>
-      <circle r="122" fill="${shade(color, 0.9)}"/>${roundStar(0, 4, 78, shade(color, 0.78))}`),
+      <rect x="-132" y="-132" width="264" height="264" rx="46" fill="${shade(color, 0.92)}"/>${roundStar(0, 1, 26, shade(color, 0.55))}`),
   )}</g>`;
 }
 

@@ -8,8 +8,8 @@ const kBody = 'M50 8A21 21 0 0 1 62 46Q70 48 70 53Q70 58 62 59Q65 80 82 93Q90 99
 
 // A pawn on 100 x 132, in three layers so that the middle one can be tinted.
 export const pawnRim = `<ellipse cx="50" cy="117" rx="46" ry="14" opacity=".3"/>
-  <path d="${kBody}" fill="#1b1440" stroke="#1b1440" stroke-width="15" stroke-linejoin="round" opacity=".75"/>
-  <path d="${kBody}" fill="#fff" stroke="#fff" stroke-width="9" stroke-linejoin="round"/>`;
+  <path d="${kBody}" fill="#1b1440" stroke="#1b1440" stroke-width="16" stroke-linejoin="round"/>
+  <path d="${kBody}" fill="#fff" stroke="#fff" stroke-width="10" stroke-linejoin="round"/>`;
 
 export const pawnBody = (color) => `<path d="${kBody}" fill="${color}"/>
   <path d="M62 12A21 21 0 0 1 62 46Q70 48 70 53Q70 58 62 59Q65 80 82 93Q90 99 88 107Q84 122 50 122Q16 122 12 107Q30 113 52 111Q72 108 68 96Q55 80 55 59L42 47Q70 42 62 12Z" fill="${shade(color, -0.24)}"/>
