@@ -38,7 +38,7 @@ void Player::seat(const UserDetails& details, Color color) {
     services_.showAvatar(playerprofileimage, id(), details.playerImageID);
     profile_.fill(details);
     dice.DiceHide(false);
-    ScorePanel.setActive(!params.isClassic() && params.gameMode != GAMEMODE_QUICK);
+    CheckMode();
     setPathEntity();
     addTokens();
     AddToken(params.noOfTokensPerPlayer);
@@ -119,6 +119,13 @@ void Player::update(float elapsed) {
 
 void Player::onPause(bool paused) {
     if (!paused) StopDealy();
+}
+
+// The yard holds the tokens, or else the score, or else an emblem.
+void Player::CheckMode() {
+    const bool isQuick = params.gameMode == GAMEMODE_QUICK;
+    ScorePanel.setActive(!params.isClassic() && !isQuick);
+    emblem_.setActive(isQuick);
 }
 
 void Player::setPathEntity() {

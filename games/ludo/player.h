@@ -41,6 +41,7 @@ public:
     Signal<TokenManger&> onTokenClick;
 
 private:
+    void CheckMode();
     void setPathEntity();
     void addTokens();
     void AddToken(int value);
@@ -65,6 +66,7 @@ private:
     Image& profileRawImage = bind("profileRawImage");
     Node& chances_parent = bind("chances_parent");
     Node& ScorePanel = bind("ScorePanel");
+    Node& emblem_ = bind("emblem");
     Text& PlayerScore_text = bind("PlayerScore_text");
     Text& PlayerPointtext = bind("PlayerPointtext");
     Node& Rankpanel = bind("Rankpanel");

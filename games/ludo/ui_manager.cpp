@@ -31,6 +31,10 @@ UiManager::UiManager(Node& root, Services& services, Exits& exits) : Component(r
     kit::onClick(root, "ExitNoBtn", [this] { NoExitBtn(); });
     kit::onClick(root, "SettingCloseBtn", [this] { closeBtn(); });
     kit::onEveryClick(ChatPanel, "closeButton", [this] { closeBtn(); });
+    engine().onBackKey.add(*this, [this, &exits] {
+        if (params.gameOver) return exits.ExitYesBtn();
+        ExitPanel.isActive() ? NoExitBtn() : BackOrLeaveGame();
+    });
     SplashScreen.show();
 }
 

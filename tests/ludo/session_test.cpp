@@ -61,9 +61,13 @@ TEST(Session, StartsAsADeveloperAndLeavesWithoutTheHost) {
     settings.developerToken = record["auth_token"].asText();
     settings.developerServerUrl = match.server.url();
     settings.developerJsonUrl = record["jsonURL"].asText();
+    me.engine().reopenScene();
     me.waitFor("SearchPanel");
     EXPECT_EQ(match.server.received("joinGame").back().data["devModeEnabled"], "True");
     me.tap("leaveButton");
+    me.tap("ExitNoBtn");
+    EXPECT_FALSE(me.sees("SettingPanel"));
+    me.pressBack();
     me.tap("ExitYesBtn");
     EXPECT_TRUE(me.hasQuit());
     EXPECT_THAT(me.hostCalls(), Not(Contains("halvoBack")));
