@@ -158,6 +158,12 @@ export function ensureSignedBy(client, playerID, token) {
   ensure(playerID === client.player.id && token === client.player.token, 'a record names another player or token');
 }
 
+// About the first player.
+const commonCommands = {
+  missedTurns: (room) => room?.seats[0].skips ?? 0,
+  result: (room) => room.resultOf(room.seats[0]),
+};
+
 // The definition of a game that is played in a `Table`, a BoardRoom. `events` and `commands` are the game's own; a
 // command gets the room first.
 export function boardGame({ Table, shapes, events, commands = {}, ...definition }) {
@@ -203,7 +209,7 @@ export function boardGame({ Table, shapes, events, commands = {}, ...definition 
     create: (server) => ({
       events: { ...common(server), ...events },
       commands: Object.fromEntries(
-        Object.entries(commands).map(([name, run]) => [name, (args) => run([...server.rooms.values()][0], args)]),
+        Object.entries({ ...commonCommands, ...commands }).map(([name, run]) => [name, (args) => run([...server.rooms.values()][0], args)]),
       ),
     }),
   };

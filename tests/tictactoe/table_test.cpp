@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "platform/ui/text.h"
 #include "moves.h"
+#include "platform/ui/text.h"
 
 namespace mg::test {
 

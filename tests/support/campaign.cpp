@@ -1,0 +1,106 @@
+#include "tests/support/campaign.h"
+
+#include <fmt/core.h>
+
+#include "platform/base/numbers.h"
+#include "platform/base/strings.h"
+
+namespace mg::test {
+namespace {
+
+constexpr float kAnimationSeconds = 15;  // within this the screen must have caught up with the server at least once
+constexpr float kCountSeconds = 0.5f;    // between two counts of the connections
+
+}  // namespace
+
+Campaign::Campaign(MatchOptions options, Pace pace)
+    : match(options), random(options.seed * 7919u), pace_(std::move(pace)), humans_(options.humans) {
+    story_ = fmt::format("To repeat this run: MINIGAMES_SEEDS={}", options.seed);
+}
+
+void Campaign::run() try {
+    playFor(random.between(0, pace_.calmSeconds));
+    for (int count = 0; count < pace_.mishaps && !isOver() && !testing::Test::HasFailure(); ++count) {
+        strike();
+        // Troubles do not always come singly.
+        for (; random.below(3) == 0 && !isOver(); strike()) playFor(random.between(0, 2));
+        playFor(pace_.recoverySeconds);
+
+        const int missed = missedTurns();
+        expectTableRight();
+        playFor(random.between(0, pace_.calmSeconds));
+        EXPECT_EQ(missedTurns(), missed) << "the player could not act\n" << story_ << '\n' << me.describe();
+    }
+
+    const int missed = missedTurns();
+    playFor(pace_.endSeconds);
+    ASSERT_TRUE(isOver()) << "the match never ended\n" << story_ << '\n' << me.describe();
+    SCOPED_TRACE(story_);
+    EXPECT_EQ(missedTurns(), missed) << "the player could not act";
+    checkEnd();
+} catch (const PlayerError& error) {
+    ADD_FAILURE() << error.what() << '\n' << story_;
+}
+
+void Campaign::playFor(float seconds, const std::function<bool()>& until) {
+    for (const double end = me.now() + seconds; me.now() < end && !isOver(); match.step()) {
+        if (until && until()) return;
+        play();
+        if (me.now() < nextCount_) continue;
+        nextCount_ = me.now() + kCountSeconds;
+        if (match.server.connections() > humans_) throw PlayerError("a player has two connections");
+    }
+}
+
+void Campaign::strike() {
+    const float seconds = random.between(0.1f, 6);
+    const auto tell = [&](std::string_view what) { story_ += fmt::format("\n  {:.2f} s: {}", me.now(), what); };
+
+    switch (random.below(6)) {
+        case 0:
+            tell("the connection drops");
+            match.server.dropConnections();
+            break;
+        case 1:
+            tell(fmt::format("no network for {:.2f} s", seconds));
+            match.setOnline(false);
+            playFor(seconds);
+            match.setOnline(true);
+            break;
+        case 2:
+            tell(fmt::format("in the background for {:.2f} s", seconds));
+            me.pause();
+            me.run(seconds);
+            me.resume();
+            break;
+        case 3:
+            tell(fmt::format("answers come {:.2f} s late", seconds / 4));
+            match.server.delay(seconds / 4);
+            playFor(4);
+            match.server.release();
+            break;
+        case 4:
+            tell("events come twice");
+            for (const std::string& event : pace_.repeatable) match.server.repeat(event);
+            playFor(seconds);
+            match.server.release();
+            break;
+        default: tell("the app is killed and started again"); me.restart();
+    }
+}
+
+void Campaign::expectTableRight() {
+    playFor(kAnimationSeconds, [this] { return difference().empty(); });
+    if (isOver()) return;
+    EXPECT_EQ(difference(), "") << story_ << '\n' << me.describe();
+}
+
+std::vector<int> campaignSeeds() {
+    const char* wanted = std::getenv("MINIGAMES_SEEDS");
+    const auto ends = split(wanted ? wanted : "1-3", '-');
+    std::vector<int> seeds;
+    for (int seed = parseInt(ends.front()); seed <= parseInt(ends.back()); ++seed) seeds.push_back(seed);
+    return seeds;
+}
+
+}  // namespace mg::test

@@ -1,0 +1,53 @@
+#include "tests/support/campaign.h"
+
+#include "moves.h"
+
+namespace mg::test {
+namespace {
+
+class TicTacToe : public Campaign {
+public:
+    explicit TicTacToe(int seed)
+        : Campaign(
+              {.game = "tictactoe",
+               .players = 2 + seed % 3,
+               .seed = seed,
+               .overrides = board(6 + seed % 4, 5).set("auto_play_count", 10)},
+              {.repeatable = {"roomJoined", "preStart", "gameStart", "onCellClicked", "sendWinningLine",
+                              "sendRemainingSkipChancesData", "sendGameOver", "reconnectToGame", "turn", "pong"}}) {}
+
+private:
+    void play() override {
+        if (!isMyTurn(me) || random.below(10) > 0) return;
+        const std::string cell = fmt::format("cell[{}]", match.server.call("hint").asInt());
+        if (me.canTap(cell)) me.tapAt(cell);
+    }
+
+    bool isOver() override { return me.sees("GameOverPanel") || me.sees("gameAlreadyCompleted"); }
+    int missedTurns() override { return match.server.call("missedTurns").asInt(); }
+
+    std::string difference() override {
+        const auto cells = me.nodes("cell");
+        if (cells.empty()) return "no board";
+        const Json truth = match.server.call("snapshot").at("gameBoardPaths");
+        for (size_t i = 0; i < truth.size(); ++i) {
+            const std::string sign = truth[i]["sign"].asText();
+            const bool cross = cells.at(i)->find("imageSignX").isActive();
+            const bool nought = cells.at(i)->find("imageSign").isActive();
+            if (cross != (sign == "X") || nought != (sign != "X" && !sign.empty())) return fmt::format("cell {}", i);
+        }
+        return {};
+    }
+
+    void checkEnd() override {
+        const double prize = match.server.call("result").at("playerWonAmount").at("price").asDouble();
+        EXPECT_DOUBLE_EQ(match.server.balance(), 1000 - 10 + prize);
+        me.tap("homeButton");
+        EXPECT_TRUE(me.hasQuit());
+    }
+};
+
+CAMPAIGN(TicTacToe);
+
+}  // namespace
+}  // namespace mg::test
