@@ -1,7 +1,7 @@
 // The second half of ./play: runs the stand-in server and the desktop host, and ends when the host does. Every child
 // reads a pipe from this process and ends when it closes, so none outlives it, however it dies.
 import { spawn } from 'node:child_process';
-import { once } from 'node:events';
+import { EventEmitter, once } from 'node:events';
 import { cpSync, existsSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -25,7 +25,20 @@ function startHost(record, settings, dataDir, args, output) {
   const bundles = join(build, 'bundles');
   if (existsSync(bundles)) cpSync(bundles, join(dataDir, 'assetBundlesZentrix'), { recursive: true });
   const files = ['--record', record, '--settings', settings, '--data-dir', dataDir];
-  return start(join(build, 'minigames-host'), [...files, ...args], [output, output]);
+  return start(join(build, 'minigames-host'), [...files, ...args], output);
+}
+
+// The game's stand-in says how such a client plays, in its opponent.js.
+async function driveOpponent(host) {
+  const game = words.find((word) => word.startsWith('--game=')).split('=')[1];
+  const { drive } = await import(`../servers/games/${game}/opponent.js`);
+  const answers = new EventEmitter();
+  createInterface(host.stdout).on('line', (line) => line.startsWith('{"ok"') && answers.emit('answer', JSON.parse(line)));
+  host.stdin.on('error', () => {}); // a command may cross the host's end
+  await drive(async (command) => {
+    host.stdin.write(`${JSON.stringify(command)}\n`);
+    return (await once(answers, 'answer'))[0];
+  });
 }
 
 async function play(scratch) {
@@ -37,9 +50,11 @@ async function play(scratch) {
   const { url, seed, settings, records } = JSON.parse(greeting);
   console.error(`The stand-in server is at ${url}; --seed ${seed} repeats this match.`);
   // A game whose opponents must be real clients asks for more than one record.
-  records.slice(1).forEach((record, i) => startHost(record, settings, join(scratch, `opponent${i}`), ['--headless'], 'ignore'));
+  for (const [i, record] of records.slice(1).entries()) {
+    driveOpponent(startHost(record, settings, join(scratch, `opponent${i}`), ['--headless'], ['pipe', 'ignore']));
+  }
   const hostArgs = words.filter(isForHost).flatMap((word) => word.split('='));
-  return startHost(records[0], settings, join(build, 'play'), hostArgs, 'inherit').ended;
+  return startHost(records[0], settings, join(build, 'play'), hostArgs, ['inherit', 'inherit']).ended;
 }
 
 // The last started ends first, so that the server is there to hear the clients leave.

@@ -1,5 +1,5 @@
-// What the Tic-Tac-Toe and Snakes and Ladders servers share: signing in, the search, missed turns, leaving, chat and
-// the result.
+// What the Tic-Tac-Toe, Snakes and Ladders and Carrom servers share: signing in, the search, missed turns, leaving,
+// chat and the result.
 import { Room, ensure } from '../frame/index.js';
 
 const OPPONENT_ARRIVES = 1.5; // seconds apart

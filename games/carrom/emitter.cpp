@@ -1,0 +1,96 @@
+#include "games/carrom/emitter.h"
+
+#include "games/carrom/shot.h"
+
+namespace mg::carrom {
+
+void Emitter::AuthEmit() {
+    emit(SocketEmit::AutoEmit, AuthData{params.PlayerID, params.RoomID, params.AuthToken});
+}
+
+void Emitter::joiningEmit() {
+    emit("joinGame", JoinData{.playerID = params.PlayerID,
+                              .playerName = params.playerName,
+                              .playerAvatarImgName = params.PlayerAvatarImgName,
+                              .developerMode = params.DeveloperMode,
+                              .gameContestID = params.GameContestID,
+                              .gameEntryFee = params.GameEntryFee,
+                              .gamePrizeAmount = params.GamePrizeAmount,
+                              .gameMaxPlayerLimit = params.GameMaxPlayerLimit,
+                              .roomMaxAutoplayChances = params.autoplayChances,
+                              .authToken = params.AuthToken,
+                              .gameID = params.GameID,
+                              .gamePlatform = params.GamePlatform,
+                              .gameMode = params.GameMode,
+                              .roomID = params.RoomID,
+                              .matchID = params.MatchID,
+                              .isGroupContest = params.IsGroupContest,
+                              .waitingTimerTime = params.WaitingTimerTime,
+                              .RoomMaxPlayerCount = params.RoomMaxPlayerCount,
+                              .underArm = params.UnderArm,
+                              .coinsCount = params.CoinsCount,
+                              .RankWiseWinningAmount = params.RankWiseWinningAmount});
+}
+
+void Emitter::SliderEmit(float value) {
+    emit(SocketEmit::beforeStrikeRelease, SliderStrikerPos{params.RoomID, params.PlayerID, value});
+}
+
+void Emitter::StrikerEmit(Vec2 force, Vec2 striker) {
+    emit(SocketEmit::StrikerRelease, StrikerData{.forcex = force.x,
+                                                 .forcey = force.y,
+                                                 .roomID = params.RoomID,
+                                                 .positionX = striker.x,
+                                                 .playerID = params.PlayerID,
+                                                 .positionY = striker.y,
+                                                 .cid = kStrikerId});
+}
+
+void Emitter::PottingEmit(Vec2 place, int id) {
+    emit(SocketEmit::Potting, potting(place, id));
+}
+
+void Emitter::PreTempEmit(const PreTempData& preTempData) {
+    emit(SocketEmit::PreTemp, preTempData);
+}
+
+void Emitter::PreTempPocketEmit(Vec2 place, int id) {
+    emit(SocketEmit::PreTempPocket, potting(place, id));
+}
+
+void Emitter::EndtrunEmit(std::vector<CoinData> coins, Vec2 striker) {
+    emit(SocketEmit::Endturn, Endturn{turnId, params.RoomID, std::move(coins), striker.x, striker.y});
+}
+
+void Emitter::LevaeGameEmit() {
+    emit(SocketEmit::GameLeave, LeaveGameData{params.RoomID, params.PlayerID});
+}
+
+void Emitter::SendMsg(const std::string& text) {
+    emit(SocketEmit::ChatEmit, chat("", text, 0));
+}
+
+void Emitter::SendEmojiMsg(int index) {
+    emit(SocketEmit::ChatEmit, chat("emoji", "", index));
+}
+
+PottingData Emitter::potting(Vec2 place, int id) const {
+    return {.roomId = params.RoomID,
+            .playerId = params.PlayerID,
+            .cid = id,
+            .positionX = place.x,
+            .positionY = place.y,
+            .turnId = turnId};
+}
+
+ChatData Emitter::chat(std::string type, std::string text, int emoji) const {
+    return {.playerID = params.PlayerID,
+            .roomID = params.RoomID,
+            .authToken = params.AuthToken,
+            .playerName = params.playerName,
+            .chatType = std::move(type),
+            .chatData = std::move(text),
+            .emojieIndex = emoji};
+}
+
+}  // namespace mg::carrom

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "games/carrom/global_param.h"
+#include "games/carrom/records.h"
+#include "kit/session/connection.h"
+
+namespace mg::carrom {
+
+// Everything that the client tells the server.
+class Emitter : public Component {
+public:
+    Emitter(Node& root, const GlobalParam& params, kit::Connection& connection)
+        : Component(root), params(params), connection(connection) {}
+
+    void AuthEmit();
+    void joiningEmit();
+    void SliderEmit(float value);
+    void StrikerEmit(Vec2 force, Vec2 striker);
+    void PottingEmit(Vec2 place, int id);
+    void PreTempEmit(const PreTempData& preTempData);
+    void PreTempPocketEmit(Vec2 place, int id);
+    void EndtrunEmit(std::vector<CoinData> coins, Vec2 striker);
+    void LevaeGameEmit();
+    void SendMsg(const std::string& text);
+    void SendEmojiMsg(int index);
+
+    WireText turnId;  // the player whose turn it is
+
+private:
+    template <class Record>
+    void emit(std::string_view event, const Record& record) {
+        connection.emit(event, {}, record);
+    }
+    PottingData potting(Vec2 place, int id) const;
+    ChatData chat(std::string type, std::string text, int emoji) const;
+
+    const GlobalParam& params;
+    kit::Connection& connection;
+};
+
+}  // namespace mg::carrom

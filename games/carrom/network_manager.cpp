@@ -1,0 +1,214 @@
+#include "games/carrom/network_manager.h"
+
+#include "platform/base/numbers.h"
+#include "platform/scene/engine.h"
+
+namespace mg::carrom {
+
+NetworkManager::NetworkManager(Node& root, GlobalParam& params, kit::Connection& connection, Emitter& emitter,
+                               kit::SoundManager& sound, Table table, Screens screens)
+    : Component(root),
+      params(params),
+      emitter(emitter),
+      sound(sound),
+      board(table.board),
+      striker(table.striker),
+      seats(table.seats),
+      ui(screens.ui),
+      screens(screens) {
+    EventSubscirber(connection);
+    // An event that fails stops where it is, and the match goes on. Its code, if it has one, leads the log line.
+    connection.onFailure.add([this](const kit::Connection::Failure& failure) {
+        const std::string lead =
+            failure.code.empty() ? fmt::format("{} Error ", failure.event) : std::string(failure.code);
+        engine().log().warning(lead + std::string(failure.error));
+    });
+}
+
+void NetworkManager::EventSubscirber(kit::Connection& connection) {
+    using Self = NetworkManager;
+    connection.onAny("playersNotMatched", {}, [this](auto&) { ui.showEnding(ui.noPlayerPanel); });
+    connection.onAny("matchNotExist", "MAtchNotExist error ", [this](auto&) { ui.showEnding(ui.matchNotExitsPanel); });
+    connection.on("roomJoined", {}, this, &Self::RoomJoined);
+    connection.on("sendRemainingSkipChancesData", {}, this, &Self::sendRemainingSkipChancesData);
+    connection.on("preStart", {}, this, &Self::PreStart);
+    connection.onAny("gameStart", {}, [this](auto&) { GameStart(); });
+    connection.on("turn", {}, this, &Self::TurnStart);
+    connection.on("beforeStrikerReleasedMovement", {}, this, &Self::StrikerMovements);
+    connection.on("strikerReleasedMovement", {}, this, &Self::StrikerRelease);
+    connection.onAny("stopTurnTimerDuration", {}, [this](auto&) { params.stopTurn = true; });
+    connection.on("coinPotted", {}, this, &Self::coinPotted);
+    connection.on("collectedCoinsCount", {}, this, &Self::collectedCoinsCount);
+    connection.on("queenCoinPotted", {}, this, &Self::QueenPot);
+    connection.on("endTurnSync", {}, this, &Self::EndTurnVarification);
+    connection.on("chatData", {}, this, &Self::chatData);
+    connection.on("playerLeftTheGame", {}, this, &Self::playerLeftTheGame);
+    connection.on("sendGameOver", {}, this, &Self::GameOver);
+    connection.on("coinPottedPentality", {}, this, &Self::coinPottedPentality);
+    connection.on("reconnectToGame", {}, this, &Self::ReconectionData);
+    connection.on("gameAlreadyCompleted", {}, this, &Self::GameAlreadyCompleted);
+}
+
+// Starting and resuming
+
+void NetworkManager::RoomJoined(const UsersDetails& room) {
+    ui.gameIdtxtJoining.setText("ID " + literal(room.uniqueTimeStampForRoom));
+    params.WaitingTimerTime = room.waitingTimerTime;
+    ui.splashPanel.hide();
+    ui.reconnectionPanel.hide();
+    ui.timerAnim.setEnabled(true);
+    ui.searchPanel.show();
+    seatPlayers(room.playersInRoomArray);
+}
+
+void NetworkManager::PreStart(const PreStartGameData& game) {
+    for (Node* panel : {&ui.searchPanel, &ui.splashPanel, &ui.reconnectionPanel}) panel->hide();
+    board.setCoin(game.coins);
+    striker.strikerData = game.playersInRoom.at(0).strikerData;
+    striker.rest(placeOf(striker.strikerData));
+    params.autoplayChances = parseInt(game.gameMaxAutoplayChances);
+    params.CoinsCount = parseInt(game.coinsCount);
+    params.preStartTime = parseFloat(game.gameStartTime);
+    params.UnderArm = game.underArm;
+    ui.showRoom(game.gamePrizeAmount, game.uniqueTimeStampForRoom);
+    ui.preStarPanel.show();
+    fillSeats(game.playersInRoom);
+}
+
+void NetworkManager::GameStart() {
+    ui.preStarPanel.hide();
+    sound.PlaySound("start");
+}
+
+void NetworkManager::ReconectionData(const ReconnectionGameData& game) {
+    board.setCoin(game.coins.coins);
+    params.autoplayChances = parseInt(game.gameMaxAutoplayChances);
+    ui.showRoom(game.gamePrizeAmount, game.uniqueTimeStampForRoom);
+    fillSeats(game.playersInRoom);
+    if (game.queen) {
+        seats.clearQueen();
+        if (Player* holder = seats.find(game.queen->playerID)) holder->SetQueenEnable(game.queen->isQueen);
+    }
+
+    Player& onTurn = seats.at(game.currentTurnPlayer);
+    const bool isSameTurn = &onTurn == seats.selectPlayer && striker.isPlacing();
+    giveTurnTo(onTurn, parseFloat(game.currentTurnTimerTimeStamp));
+    params.turnTimerDuration = std::max(params.turnTimerDuration, params.currentTurnTimer);
+    if (isSameTurn) {
+        striker.resumeTurn();
+    } else {
+        striker.beginTurn(placeOf(onTurn.playerDetails.strikerData));
+    }
+    ui.timerAnim.setEnabled(true);
+    for (Node* panel : {&ui.reconnectionPanel, &ui.splashPanel, &ui.searchPanel, &ui.preStarPanel}) panel->hide();
+}
+
+void NetworkManager::seatPlayers(const std::vector<PlayerDetails>& players) {
+    if (players.size() != 2) return;
+    for (const PlayerDetails& player : players) {
+        seats.sit(player);
+        if (player.playerID != params.PlayerID) screens.searchOpponent.setOpponent(player);
+    }
+}
+
+void NetworkManager::fillSeats(const std::vector<PlayerDetails>& players) {
+    if (players.size() != 2) return;
+    if (!seats.areTaken()) seatPlayers(players);
+    for (const PlayerDetails& player : players) {
+        striker.strikerData = player.strikerData;
+        if (player.playerID == params.PlayerID) ui.walletAmounttxt.setLiteral(player.walletAmount);
+        seats.at(player.playerID).setData(player);
+    }
+    if (players[1].playerID == params.PlayerID) {
+        params.isRotate = true;
+        board.turnView();
+    }
+}
+
+// Playing
+
+void NetworkManager::TurnStart(const CurrentTurn& turn) {
+    const Vec2 place = onBoard(placeOf(turn.strikerPosition));
+    giveTurnTo(seats.at(turn.turnPlayerID), turn.turnTimerCurrentSeconds);
+    params.turnTimerDuration = turn.turnTimerDuration;
+    striker.beginTurn(place);
+    ui.toast(params.isLocalPlayerTurn ? "Your Turn!" : "Opponent Turn!");
+    if (params.isLocalPlayerTurn) sound.PlaySound("your_turn");
+}
+
+void NetworkManager::giveTurnTo(Player& seat, float secondsLeft) {
+    seats.giveTurnTo(seat);
+    emitter.turnId = seat.playerDetails.playerID;
+    params.isLocalPlayerTurn = emitter.turnId == params.PlayerID;
+    params.stopTurn = false;
+    params.currentTurnTimer = secondsLeft;
+}
+
+void NetworkManager::StrikerMovements(const SliderStrikerPos& placement) {
+    if (seats.find(placement.playerID)) striker.setRemotePostion(placement.strikerPosistion);
+}
+
+void NetworkManager::StrikerRelease(const StrikerData& shot) {
+    striker.SetRemoteForce(shot);
+}
+
+void NetworkManager::coinPotted(const PottingData& potting) {
+    if (potting.cid != kStrikerId) return board.coin(potting.cid).pocket(placeOf(potting));
+    ui.toast("Foul <br><size=36>Pocketing the striker is a foul</size>");
+    sound.PlaySound("error");
+}
+
+void NetworkManager::collectedCoinsCount(const CoinCollectedData& collected) {
+    seats.at(collected.playerID).SetCoinData(std::to_string(collected.count));
+}
+
+void NetworkManager::QueenPot(const QueenDetails& queen) {
+    seats.at(queen.playerID).SetQueenEnable(queen.gmeDam);
+    if (!queen.gmeDam) board.putBack(queen.cid, placeOf(queen));
+}
+
+void NetworkManager::coinPottedPentality(const CoinPottedPenality& penalty) {
+    board.putBack(penalty.cid, placeOf(penalty));
+}
+
+void NetworkManager::EndTurnVarification(const Endturn& end) {
+    if (end.playerID != params.PlayerID) board.syncCoins(end.coins);
+}
+
+void NetworkManager::sendRemainingSkipChancesData(const MissChance& missed) {
+    if (!seats.areTaken()) return;
+    seats.at(missed.playerID).MissChance(missed.skipChances);
+    if (missed.playerID == params.PlayerID) ui.ToastObject(ui.missChancePanel);
+}
+
+void NetworkManager::chatData(const ChatData& message) {
+    if (message.chatType == "emoji") {
+        seats.at(message.playerID).RecevideEmoji(message.emojieIndex);
+    } else {
+        ui.RecivedChatData(message);
+    }
+}
+
+// Ending
+
+void NetworkManager::playerLeftTheGame(const LeaveGameData& leaver) {
+    seats.at(leaver.playerID).SetPlayerLeft();
+}
+
+void NetworkManager::GameOver(const std::vector<PlayerWinData>& results) {
+    screens.winManager.CheckWinLoss(results);
+    endWith(screens.winManager);
+}
+
+void NetworkManager::GameAlreadyCompleted(const PlayerWinData& result) {
+    screens.alreadyEndedManager.CheckWinLossAfterGameEnd(result);
+    endWith(screens.alreadyEndedManager);
+}
+
+void NetworkManager::endWith(Widget& screen) {
+    params.isGameOver = true;
+    board.stop();
+    ui.showEnding(screen.node());
+}
+
+}  // namespace mg::carrom

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "games/carrom/screens.h"
+#include "games/carrom/striker_controler.h"
+#include "games/carrom/ui_manager.h"
+
+namespace mg::carrom {
+
+// Turns the server's events into what happens on the screen.
+class NetworkManager : public Component {
+public:
+    struct Table {
+        Board& board;
+        StrikerControler& striker;
+        Seats& seats;
+    };
+    struct Screens {
+        UiManager& ui;
+        SearchOpponent& searchOpponent;
+        WinManager& winManager;
+        AlreadyGameEndManager& alreadyEndedManager;
+    };
+
+    NetworkManager(Node& root, GlobalParam& params, kit::Connection& connection, Emitter& emitter,
+                   kit::SoundManager& sound, Table table, Screens screens);
+
+private:
+    void EventSubscirber(kit::Connection& connection);
+
+    void RoomJoined(const UsersDetails& room);
+    void PreStart(const PreStartGameData& game);
+    void GameStart();
+    void ReconectionData(const ReconnectionGameData& game);
+    void seatPlayers(const std::vector<PlayerDetails>& players);
+    void fillSeats(const std::vector<PlayerDetails>& players);
+
+    void TurnStart(const CurrentTurn& turn);
+    void giveTurnTo(Player& seat, float secondsLeft);
+    void StrikerMovements(const SliderStrikerPos& placement);
+    void StrikerRelease(const StrikerData& shot);
+    void coinPotted(const PottingData& potting);
+    void collectedCoinsCount(const CoinCollectedData& collected);
+    void QueenPot(const QueenDetails& queen);
+    void coinPottedPentality(const CoinPottedPenality& penalty);
+    void EndTurnVarification(const Endturn& end);
+    void sendRemainingSkipChancesData(const MissChance& missed);
+    void chatData(const ChatData& message);
+
+    void playerLeftTheGame(const LeaveGameData& leaver);
+    void GameOver(const std::vector<PlayerWinData>& results);
+    void GameAlreadyCompleted(const PlayerWinData& result);
+    void endWith(Widget& screen);
+
+    GlobalParam& params;
+    Emitter& emitter;
+    kit::SoundManager& sound;
+    Board& board;
+    StrikerControler& striker;
+    Seats& seats;
+    UiManager& ui;
+    Screens screens;
+};
+
+}  // namespace mg::carrom

@@ -1,0 +1,114 @@
+#include "games/carrom/session.h"
+
+#include "kit/settings.h"
+#include "platform/base/numbers.h"
+#include "platform/scene/engine.h"
+
+namespace mg::carrom {
+
+Session::Session(Node& root, GlobalParam& params, const kit::GameLog& log, kit::Connection& connection,
+                 Emitter& emitter, UiManager& ui)
+    : Component(root), params(params), log(log), connection(connection), emitter(emitter), ui(ui) {
+    connection.onConnect.add([this] { OnConnectedServer(); });
+    connection.onError.add([&log](const std::string& error) { log.MyLog("Connected to error- " + error); });
+    connection.onDisconnect.add([this] { OnDisconnect(); });
+    connection.onAny("authStatus", "Auth error ", [this](const std::string& payload) { AuthplayerResponse(payload); });
+    connection.onAny("pong", {}, [this](const std::string& text) { Pong(text); });
+}
+
+void Session::GameStart() {
+    // With this switch of the scene, a second developer's phone can play the first.
+    if (const bool player1 = parseBool(ui.splashPanel.data("player1")); player1) {
+        const auto& settings = engine().shared<kit::Settings>();
+        params.PlayerID = settings.text("developerSecondPlayerId");
+        params.playerName = settings.text("developerSecondPlayerName");
+    }
+    if (!params.isAudio) ui.hideChatButtons();
+    EstablishConnection();
+    hasStarted_ = true;
+}
+
+void Session::EstablishConnection() {
+    stopRoutines();
+    params.socketConnect = false;
+    connection.open(params.serverUrl);
+}
+
+void Session::OnConnectedServer() {
+    log.MyLog("log Connected to server - ");
+    params.socketConnect = params.isInternet = true;
+    emitter.AuthEmit();
+    SendPing();
+    every(1, [this] { SendPing(); });
+}
+
+void Session::AuthplayerResponse(const std::string& payload) {
+    if (connection.cipher.Decrypt(payload) == "true") {
+        emitter.joiningEmit();
+    } else {
+        ui.showEnding(ui.authPanel);
+    }
+}
+
+// A connection that broke comes back by itself, and one that went with the network is CheckNetworkStatus's business.
+void Session::OnDisconnect() {
+    log.MyLog("log Disconnect to socket ");
+    stopRoutines();
+    const bool broke = std::exchange(params.socketConnect, false);
+    if (params.isGameOver) return;
+    showReconnecting();
+    if (!broke && params.isInternet) EstablishConnection();
+}
+
+void Session::showReconnecting() {
+    ui.timerAnim.setEnabled(false);
+    ui.reconnectionPanel.show();
+}
+
+// Latency
+
+void Session::SendPing() {
+    pingStartTime = engine().clock().time;
+    connection.emitPlain("ping", static_cast<float>(pingStartTime));
+}
+
+void Session::Pong(const std::string& text) {
+    ui.PingValue(static_cast<float>((engine().clock().time - pingStartTime) * 1000));
+    ui.TimerTxt.setLiteral(text);
+}
+
+// Interruptions
+
+void Session::CheckNetworkStatus() {
+    if (!hasStarted_ || params.isGameOver) return;
+    if (!engine().host().isReachable()) {
+        if (params.isInternet) engine().log().info("No internet connection.");
+        params.isInternet = false;
+        showReconnecting();
+        connection.close();
+        params.socketConnect = false;
+    } else if (!params.socketConnect && !params.isInternet) {
+        params.isInternet = true;
+        engine().log().info("internet Connected!");
+        EstablishConnection();
+    }
+}
+
+void Session::onPause(bool paused) {
+    if (!paused) {
+        engine().log().info("Log ForeGeound");
+        if (hasStarted_ && !params.isGameOver && params.isInternet && !connection.isActive()) EstablishConnection();
+        return;
+    }
+    engine().log().info("Log Backgrounds");
+    ui.foulPanel.hide();
+    ui.timerAnim.setEnabled(false);
+    params.socketConnect = false;
+    connection.close();
+}
+
+void Session::onFocus(bool focused) {
+    engine().log().info(focused ? "Log Focused" : "Log UnFocused");
+}
+
+}  // namespace mg::carrom

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "games/carrom/ui_manager.h"
+
+namespace mg::carrom {
+
+// Keeps the connection up: signs in, pings, and comes back after the background or a lost network.
+class Session : public Component {
+public:
+    Session(Node& root, GlobalParam& params, const kit::GameLog& log, kit::Connection& connection, Emitter& emitter,
+            UiManager& ui);
+
+    void GameStart();  // throws for a bad server address
+
+    void update(float) override { CheckNetworkStatus(); }
+    void onPause(bool paused) override;
+    void onFocus(bool focused) override;
+    void onDestroy() override { connection.drop(); }
+
+private:
+    void EstablishConnection();
+    void OnConnectedServer();
+    void OnDisconnect();
+    void AuthplayerResponse(const std::string& payload);
+    void SendPing();
+    void Pong(const std::string& text);
+    void CheckNetworkStatus();
+    void showReconnecting();
+
+    GlobalParam& params;
+    const kit::GameLog& log;
+    kit::Connection& connection;
+    Emitter& emitter;
+    UiManager& ui;
+    bool hasStarted_ = false;
+    double pingStartTime = 0;
+};
+
+}  // namespace mg::carrom

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <array>
+#include <map>
+
+#include "platform/physics/physics_world.h"
+
+namespace mg::carrom {
+
+inline constexpr int kStrikerId = 100;
+
+// The board, in world units from its centre. The scene and the art are drawn to these.
+inline constexpr float kEdge = 3.3f;
+inline constexpr float kCoinRadius = 0.19f;
+inline constexpr float kStrikerRadius = 0.25f;
+inline constexpr std::array<Vec2, 4> kPockets{{{-3.02f, 3.02f}, {3.02f, 3.02f}, {3.02f, -3.02f}, {-3.02f, -3.02f}}};
+
+using Layout = std::map<int, Vec2>;  // where each piece lies, by cid, the striker among them
+
+// One shot, from the strike until everything rests. Each has a world of its own, built in the order of the ids, and
+// hears nothing from outside. That is why the prediction, the shot and the opponent's replay end in the same places.
+class Shot {
+public:
+    static constexpr int kNoPocket = -1;
+    static constexpr int kEdgeId = -1;
+
+    struct Piece {
+        int cid;
+        Vec2 position;
+        Vec2 previous;  // a step ago
+        int pocket = kNoPocket;
+
+        bool hasFallen() const { return pocket != kNoPocket; }
+    };
+    struct Hit {
+        int first, second;  // each a cid or kEdgeId
+        float speed;
+    };
+    struct Events {
+        std::vector<Hit> hits;
+        std::vector<Piece> fallen;
+    };
+
+    Shot(const Layout& layout, Vec2 force);
+
+    const Events& step();  // one fixed step; the events are valid until the next
+    bool isAtRest() const;
+    const std::vector<Piece>& pieces() const { return pieces_; }
+
+private:
+    void advance(float seconds);
+    int idOf(PhysicsWorld::Body body) const;
+    int count() const { return static_cast<int>(pieces_.size()); }
+
+    PhysicsWorld world_;
+    std::vector<Piece> pieces_;  // a piece's index is its body
+    Events events_;
+};
+
+}  // namespace mg::carrom

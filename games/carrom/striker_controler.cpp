@@ -1,0 +1,206 @@
+#include "games/carrom/striker_controler.h"
+
+#include "platform/scene/engine.h"
+
+namespace mg::carrom {
+namespace {
+
+constexpr float forceMultiplier = 1000;  // for each world unit of pull
+constexpr float minForce = 400;
+constexpr float maxForce = 2800;
+constexpr float kLeastShot = 700;  // letting go below this force takes the aim back
+constexpr float kReach = 0.5f;     // how near to the striker a pull must begin
+constexpr float kFullPowerScale = 1.5f;
+
+constexpr float speed = 5;  // of the glide: the share of the remaining way a second
+constexpr float kArrived = 0.01f;
+
+// Seconds that must be left of the turn.
+constexpr float kLastAim = 0.8f;
+constexpr float kLastPlacement = 1;
+
+constexpr float kIdleSliderAlpha = 0.35f;
+
+}  // namespace
+
+StrikerControler::StrikerControler(Node& node, GlobalParam& params, Emitter& emitter, Board& board, Slider& slider)
+    : Component(node), params(params), emitter(emitter), board(board), slider(slider) {
+    slider.onChange.add([this](float) { ValueChangeCheck(); });
+    slider.onRelease.add([this](const Pointer&) { SliderEmit(); });
+    scene().onPointerDown.add([this](const Pointer& pointer) { HandleInputDown(pointer); });
+    scene().onPointerMove.add([this](const Pointer& pointer) { HandleInputDrag(pointer.world); });
+    scene().onPointerUp.add([this](const Pointer& pointer) { HandleInputUp(pointer); });
+    board.onRest.add([this] { EndTrunEmit(); });
+    StopDraging();
+}
+
+void StrikerControler::rest(Vec2 place) {
+    onBoard(place);
+    board.stop();
+    StopDraging();
+    params.IsStrikerMove = false;
+    striker.setCoinPosition(place);
+}
+
+void StrikerControler::beginTurn(Vec2 place) {
+    rest(place);
+    slider.setValue(0);
+    resumeTurn();
+}
+
+void StrikerControler::resumeTurn() {
+    strikerData.roomID = params.RoomID;
+    strikerData.playerID = params.PlayerID;
+    strikerData.positionX = striker.position().x;
+    strikerData.positionY = striker.position().y;
+    setSliderInteractable(params.isLocalPlayerTurn);
+    isPlacing_ = true;
+    checkOverlap();
+}
+
+void StrikerControler::update(float elapsed) {
+    if (isRemotePos) {
+        striker.moveTo(lerp(striker.position(), targetValue, std::clamp(speed * elapsed, 0.0f, 1.0f)));
+        isRemotePos = distance(striker.position(), targetValue) >= kArrived;
+    }
+    checkOverlap();
+    readyRing.setActive(mayAim() && !params.isDraging && params.currentTurnTimer > kLastAim);
+}
+
+void StrikerControler::onPause(bool paused) {
+    if (!paused) return;
+    board.stop();
+    params.IsStrikerMove = false;
+}
+
+// Placing
+
+void StrikerControler::ValueChangeCheck() {
+    setPostion(sliderPlace());
+}
+
+void StrikerControler::SliderEmit() {
+    const bool inTime = params.currentTurnTimer > kLastPlacement;
+    if (!inTime || !params.socketConnect || !params.isLocalPlayerTurn || !slider.isInteractable()) return;
+    engine().log().info(fmt::format("hello {}", slider.value()));
+    emitter.SliderEmit(sliderPlace());
+}
+
+float StrikerControler::sliderPlace() const {
+    return params.isRotate ? -slider.value() : slider.value();
+}
+
+void StrikerControler::setPostion(float value) {
+    strikerData.positionX = value;
+    striker.moveTo({value, striker.position().y});
+    checkOverlap();
+}
+
+void StrikerControler::setRemotePostion(float value) {
+    if (!isPlacing_) return;
+    targetValue = onBoard({value, striker.position().y});
+    strikerData.positionX = value;
+    isRemotePos = true;
+}
+
+void StrikerControler::setSliderInteractable(bool interactable) {
+    slider.setInteractable(interactable);
+    slider.node().setAlpha(interactable ? 1 : kIdleSliderAlpha);
+}
+
+void StrikerControler::checkOverlap() {
+    if (!isPlacing_) return;
+    params.isStriker = board.isStrikerOnAPiece();
+    striker.picture().setColor(params.isStriker ? kRed : kWhite);
+}
+
+// Aiming
+
+bool StrikerControler::mayAim() const {
+    return !params.isStriker && params.socketConnect && params.isLocalPlayerTurn;
+}
+
+// The shot goes away from the finger.
+StrikerControler::Aim StrikerControler::aimFrom(Vec2 finger) const {
+    const Vec2 pull = dragStartPosition - finger;
+    const float pulled = length(pull);
+    return {pulled > 0.00001f ? pull / pulled : Vec2{}, std::clamp(pulled * forceMultiplier, minForce, maxForce)};
+}
+
+void StrikerControler::HandleInputDown(const Pointer& pointer) {
+    if (!mayAim() || params.currentTurnTimer <= kLastAim || scene().hitTest(pointer.screen)) return;
+    if (distance(pointer.world, striker.position()) > kReach) return;
+    params.isDraging = true;
+    dragStartPosition = pointer.world;
+    engine().log().info("onBeginDrag");
+    SpriteForceObj.show();
+    HandleInputDrag(pointer.world);
+}
+
+void StrikerControler::HandleInputDrag(Vec2 position) {
+    if (!params.isDraging || !mayAim()) return;
+    const Aim aim = aimFrom(position);
+    const float scale = aim.force / maxForce * kFullPowerScale;
+    const float strength = (aim.force - kLeastShot) / (maxForce - kLeastShot);
+    powerobj.node().setScale(scale);
+    powerobj.setColor(strength < 0 ? scene().color("noShot")
+                                   : lerp(scene().color("softShot"), scene().color("hardShot"), strength));
+    WhiteLine.setLocalPosition({0, scale});
+    WhiteLine.setActive(strength >= 0);
+    node().setRotation(-toDegrees(std::atan2(aim.direction.x, aim.direction.y)));
+}
+
+void StrikerControler::HandleInputUp(const Pointer& pointer) {
+    const bool letGo = params.isDraging && !pointer.cancelled && mayAim() && params.currentTurnTimer > kLastAim;
+    HandleInputDrag(pointer.world);
+    hideAim();
+    const Aim aim = aimFrom(pointer.world);
+    if (letGo && aim.force >= kLeastShot) shoot(aim.direction * aim.force);
+}
+
+void StrikerControler::hideAim() {
+    params.isDraging = false;
+    SpriteForceObj.hide();
+}
+
+// Ends the placing and the aiming, and the glide with them: it would drag a striker that has been shot.
+void StrikerControler::StopDraging() {
+    hideAim();
+    setSliderInteractable(false);
+    isPlacing_ = isRemotePos = false;
+    params.isStriker = true;
+    striker.picture().setColor(kWhite);
+    readyRing.hide();
+}
+
+// Shooting
+
+void StrikerControler::shoot(Vec2 force) {
+    emitter.StrikerEmit(force, striker.position());
+    PreTempData prediction = board.RunSimulation(force);
+    prediction.strikerData = strikerData;
+    emitter.PreTempEmit(prediction);
+    launch(force);
+}
+
+void StrikerControler::SetRemoteForce(const StrikerData& data) {
+    const Vec2 force{data.forcex, data.forcey};
+    if (!(length(force) <= 2 * maxForce)) throw std::out_of_range("a force that no player can give");
+    rest(placeOf(data));
+    launch(force);
+    engine().log().info(fmt::format("Striker FOrce {} {}", force.x, force.y));
+}
+
+void StrikerControler::launch(Vec2 force) {
+    StopDraging();
+    params.IsStrikerMove = true;
+    striker.PlaySound("flick", std::min(length(force) / maxForce, 1.0f));
+    board.play(force);
+}
+
+void StrikerControler::EndTrunEmit() {
+    params.IsStrikerMove = false;
+    if (params.isLocalPlayerTurn) emitter.EndtrunEmit(board.records(), striker.position());
+}
+
+}  // namespace mg::carrom

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "games/carrom/board.h"
+#include "platform/ui/controls.h"
+
+namespace mg::carrom {
+
+// The striker through a turn: placed by the slider or by the opponent, pulled back, and let go.
+class StrikerControler : public Component {
+public:
+    StrikerControler(Node& node, GlobalParam& params, Emitter& emitter, Board& board, Slider& slider);
+
+    void rest(Vec2 place);       // shows it there, with nobody to play it
+    void beginTurn(Vec2 place);  // for whoever's turn it is
+    void resumeTurn();           // where it stands
+    bool isPlacing() const { return isPlacing_; }
+    void setRemotePostion(float value);
+    void SetRemoteForce(const StrikerData& data);
+
+    void update(float elapsed) override;
+    void onPause(bool paused) override;
+
+    StrikerData strikerData;
+
+private:
+    struct Aim {
+        Vec2 direction;
+        float force;
+    };
+
+    void ValueChangeCheck();
+    void SliderEmit();
+    float sliderPlace() const;
+    void setPostion(float value);
+    void setSliderInteractable(bool interactable);
+
+    bool mayAim() const;
+    Aim aimFrom(Vec2 finger) const;
+    void HandleInputDown(const Pointer& pointer);
+    void HandleInputDrag(Vec2 position);
+    void HandleInputUp(const Pointer& pointer);
+    void hideAim();
+    void StopDraging();
+    void checkOverlap();
+    void shoot(Vec2 force);
+    void launch(Vec2 force);
+    void EndTrunEmit();
+
+    GlobalParam& params;
+    Emitter& emitter;
+    Board& board;
+    Coin& striker = board.striker();
+    Slider& slider;
+    Node& SpriteForceObj = bind("SpriteForceObj");
+    Image& powerobj = bind("powerobj");
+    Node& WhiteLine = bind("WhiteLine");
+    Node& readyRing = bind("readyRing");
+
+    bool isPlacing_ = false;
+    bool isRemotePos = false;
+    Vec2 targetValue;
+    Vec2 dragStartPosition;
+};
+
+}  // namespace mg::carrom

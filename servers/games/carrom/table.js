@@ -1,0 +1,252 @@
+// The rules of a match. There is no physics here: the clients say what fell, and where the rest came to lie.
+//
+// Pocketing a man of one's own earns another shot. The queen must be covered by one, in the same shot or the next.
+// Pocketing the striker costs a man and the turn. Nobody's last man stays down while the queen is open.
+import { ensure } from '../../frame/index.js';
+import { BoardRoom } from '../_board_game.js';
+import { BASELINE, BASELINE_REACH, EDGE, QUEEN, STRIKER, freePlace, openingCoins } from './board.js';
+
+// Seconds.
+const COUNTDOWN = 3;
+const LONGEST_SHOT = 10; // after which the prediction stands in for the report that never came
+const BETWEEN_TURNS = 0.5;
+
+const colorOf = (seat) => (seat.index === 0 ? 'white' : 'black');
+const baselineOf = (seat) => ({ positionX: 0, positionY: seat.index === 0 ? -BASELINE : BASELINE });
+
+export class Table extends BoardRoom {
+  // The states between 'searching' and 'over' are 'countdown', 'aiming', 'moving' and 'settled'.
+  turnSeconds = this.server.options.turnSeconds ?? 20;
+  perColor = this.server.options.coinsCount ?? this.join.coinsCount;
+  coins = openingCoins(this.perColor);
+  queen = { holder: null, covered: false };
+  shot = null; // {fallen: the ids reported so far, prediction}
+
+  timeOfDay() {
+    return new Date(this.server.clock.unixMs).toTimeString().slice(0, 5);
+  }
+
+  pocketedBy(seat) {
+    return this.coins.filter((coin) => coin.isPocketed && coin.color === colorOf(seat));
+  }
+
+  playerData(seat) {
+    return {
+      ...super.playerData(seat),
+      skipChances: seat.skips,
+      collectedCoinsCount: String(this.pocketedBy(seat).length),
+      color: seat.index === 0 ? 'White' : 'Black',
+      walletAmount: String(seat.wallet.balance),
+      strikerData: { forcex: 0, forcey: 0, roomID: this.id, playerID: seat.id, ...baselineOf(seat), cid: STRIKER, color: '' },
+    };
+  }
+
+  tableData() {
+    return {
+      playersInRoom: this.seats.map((seat) => this.playerData(seat)),
+      gameMaxAutoplayChances: String(this.allowedSkips),
+      uniqueTimeStampForRoom: this.code,
+      gamePrizeAmount: this.join.gamePrizeAmount,
+    };
+  }
+
+  preStart() {
+    const gameStartTime = String(Math.ceil(this.timer.remaining));
+    return { ...this.tableData(), gameStartTime, coinsCount: String(this.perColor), underArm: false, coins: this.coins };
+  }
+
+  snapshot() {
+    const { holder } = this.queen;
+    return {
+      ...this.tableData(),
+      currentTurnPlayer: this.turn.id,
+      currentTurnTimerTimeStamp: (this.state === 'aiming' ? this.timer.remaining : 0).toFixed(2),
+      coins: { strikerData: null, coins: this.coins, PreTempPottingCoins: [] },
+      queen: { playerID: (holder ?? this.turn).id, isQueen: holder !== null },
+    };
+  }
+
+  enter(state, seconds, then) {
+    this.state = state;
+    this.timer?.cancel();
+    this.timer = this.timers.after(seconds, then);
+  }
+
+  begin() {
+    this.enter('countdown', COUNTDOWN, () => {
+      this.broadcast('gameStart', 'start');
+      this.startTurn(this.seats[0]);
+    });
+    this.broadcast('preStart', this.preStart());
+  }
+
+  resume(seat) {
+    if (this.state === 'countdown') return seat.send('preStart', this.preStart());
+    if (this.state === 'moving' && seat === this.turn) this.settleByPrediction();
+    if (this.state === 'over') seat.send('gameAlreadyCompleted', this.resultOf(seat));
+    else seat.send('reconnectToGame', this.snapshot());
+  }
+
+  startTurn(seat) {
+    const previousTurnId = this.turn?.id ?? '';
+    this.turn = seat;
+    this.enter('aiming', this.turnSeconds, () => this.missTurn());
+    this.broadcast('turn', {
+      turnPlayerID: seat.id,
+      turnPlayerName: seat.name,
+      turnTimerDuration: this.turnSeconds,
+      turnTimerCurrentSeconds: this.turnSeconds,
+      previousTurnId,
+      strikerPosition: baselineOf(seat),
+      isStriker: false,
+    });
+  }
+
+  missTurn() {
+    const seat = this.turn;
+    this.broadcast('sendRemainingSkipChancesData', { playerID: seat.id, skipChances: ++seat.skips });
+    if (seat.skips >= this.allowedSkips) this.remove(seat);
+    else this.passTurn();
+  }
+
+  passTurn() {
+    this.returnOpenQueen();
+    this.startTurn(this.nextSeat(this.turn));
+  }
+
+  // What comes at the wrong moment has crossed a timeout on the wire.
+  isOnTurn(seat, state) {
+    return seat === this.turn && this.state === state;
+  }
+
+  place(seat, placement) {
+    ensure(Math.abs(placement.strikerPosistion) <= BASELINE_REACH + 0.001, 'placed the striker off the baseline');
+    if (this.isOnTurn(seat, 'aiming')) this.broadcast('beforeStrikerReleasedMovement', placement, { except: seat });
+  }
+
+  strike(seat, shot) {
+    const force = Math.hypot(shot.forcex, shot.forcey);
+    ensure(force > 699 && force < 2801, `shot with a force of ${force}`);
+    ensure(!this.isOnTurn(seat, 'moving'), 'shot twice');
+    ensure(Math.abs(shot.positionX) <= BASELINE_REACH + 0.001, 'shot from beside the baseline');
+    ensure(Math.abs(shot.positionY - baselineOf(seat).positionY) < 0.001, 'shot from off the baseline');
+    if (!this.isOnTurn(seat, 'aiming')) return;
+    this.shot = { fallen: new Set(), prediction: null };
+    this.enter('moving', LONGEST_SHOT, () => this.settleByPrediction());
+    this.broadcast('stopTurnTimerDuration', { playerID: seat.id });
+    this.broadcast('strikerReleasedMovement', shot, { except: seat });
+  }
+
+  predict(seat, prediction) {
+    if (this.isOnTurn(seat, 'moving')) this.shot.prediction = { ...prediction, coins: this.checked(prediction.coins) };
+  }
+
+  // Both clients report each pocketing; the first report counts.
+  pot({ cid, positionX, positionY, turnId }) {
+    if (this.state !== 'moving' || turnId !== this.turn.id || this.shot.fallen.has(cid)) return;
+    const coin = this.coins[cid];
+    ensure(cid === STRIKER || coin?.isPocketed === false, `pocketed ${cid}, which is not on the board`);
+    this.shot.fallen.add(cid);
+    this.broadcast('coinPotted', { roomId: this.id, playerId: turnId, cid, positionX, positionY, index: 0, turnId });
+    if (cid === STRIKER) return;
+    Object.assign(coin, { positionX, positionY, isPocketed: true });
+    if (cid === QUEEN) this.moveQueen(this.turn, true);
+    else this.announceCounts();
+  }
+
+  checked(coins) {
+    ensure(coins.length === this.coins.length, 'reported another number of pieces');
+    for (const [cid, coin] of coins.entries()) {
+      ensure(coin.cid === cid && coin.color === this.coins[cid].color, `piece ${cid} has changed`);
+      ensure(Math.max(Math.abs(coin.positionX), Math.abs(coin.positionY)) < EDGE, `piece ${cid} has left the board`);
+      ensure(coin.isPocketed || !this.coins[cid].isPocketed, `piece ${cid} has climbed out of its pocket`);
+    }
+    return coins;
+  }
+
+  endTurn(seat, end) {
+    if (this.isOnTurn(seat, 'moving')) this.settle({ ...end, coins: this.checked(end.coins) });
+  }
+
+  settleByPrediction() {
+    const { coins, PreTempPottingCoins } = this.shot.prediction ?? { coins: this.coins, PreTempPottingCoins: [] };
+    for (const coin of PreTempPottingCoins) this.pot({ ...coin, turnId: this.turn.id });
+    this.settle({ playerID: this.turn.id, roomID: this.id, coins, StrikerPosx: 0, StrikerPosy: 0 });
+  }
+
+  settle(end) {
+    for (const coin of end.coins) {
+      if (coin.isPocketed && !this.coins[coin.cid].isPocketed) this.pot({ ...coin, turnId: this.turn.id });
+    }
+    this.broadcast('endTurnSync', end);
+    this.coins = structuredClone(end.coins);
+
+    const goesOn = this.judge(this.turn, this.shot.fallen);
+    const done = this.seats.filter((seat) => this.pocketedBy(seat).length === this.perColor);
+    if (done.length > 0) return this.finish(done, { tied: done.length > 1, after: 1 });
+    this.enter('settled', BETWEEN_TURNS, () => (goesOn ? this.startTurn(this.turn) : this.passTurn()));
+  }
+
+  // Applies what follows from a shot, and tells whether the player shoots again.
+  judge(seat, fallen) {
+    const foul = fallen.has(STRIKER);
+    const scored = this.pocketedBy(seat).some((coin) => fallen.has(coin.cid));
+    const goesOn = !foul && (scored || fallen.has(QUEEN));
+    if (foul) this.penalise(seat);
+    if (!goesOn) this.returnOpenQueen();
+    else if (scored && this.queen.holder) this.queen.covered = true;
+    for (const other of this.seats) {
+      if (!this.queen.covered && this.pocketedBy(other).length === this.perColor) this.penalise(other);
+    }
+    return goesOn;
+  }
+
+  putBack(coin) {
+    Object.assign(coin, freePlace(this.coins), { isPocketed: false });
+  }
+
+  penalise(seat) {
+    const [coin] = this.pocketedBy(seat);
+    if (!coin) return;
+    this.putBack(coin);
+    const { cid, positionX, positionY } = coin;
+    this.broadcast('coinPottedPentality', { cid, roomId: this.id, playerID: seat.id, positionX, positionY });
+    this.announceCounts();
+  }
+
+  returnOpenQueen() {
+    if (!this.queen.holder || this.queen.covered) return;
+    this.putBack(this.coins[QUEEN]);
+    this.moveQueen(this.queen.holder, false);
+  }
+
+  moveQueen(seat, gmeDam) {
+    this.queen.holder = gmeDam ? seat : null;
+    const { positionX, positionY } = this.coins[QUEEN];
+    this.broadcast('queenCoinPotted', { cid: QUEEN, roomId: this.id, playerID: seat.id, gmeDam, positionX, positionY });
+  }
+
+  announceCounts() {
+    for (const seat of this.seats) this.broadcast('collectedCoinsCount', { playerID: seat.id, count: this.pocketedBy(seat).length });
+  }
+
+  leave(seat) {
+    if (this.state === 'searching') this.giveUp();
+    else if (this.state !== 'over' && this.state !== 'unmatched') this.remove(seat);
+  }
+
+  remove(seat) {
+    this.broadcast('playerLeftTheGame', { roomID: this.id, playerID: seat.id });
+    seat.left = true;
+    this.finish(this.playing, { after: 1 });
+  }
+
+  resultOf(seat) {
+    return { ...super.resultOf(seat), isPlayerLeft: String(seat.left) };
+  }
+
+  // The sender has drawn their own text already, but waits for their own emoji. Nobody gets their token.
+  relayChat(seat, message) {
+    this.broadcast('chatData', { ...message, authToken: '' }, { except: message.chatType === 'emoji' ? undefined : seat });
+  }
+}

@@ -1,0 +1,180 @@
+#include <gmock/gmock.h>
+
+#include "moves.h"
+#include "platform/text/rich_text.h"
+
+namespace mg::test {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsSupersetOf;
+
+TEST(Match, IsPlayedToTheEndAcrossALostConnectionAndATripToTheBackground) {
+    Match match({.game = "carrom", .humans = 2, .encrypted = true});
+    Player &white = match.player(1), &black = match.player(2);
+    white.screenshot("carrom-splash");
+    white.waitFor("otherPlayer");
+    white.run(0.5f);
+    white.screenshot("carrom-search");
+    EXPECT_EQ(white.text("bettext"), "₹10");
+    white.waitFor("preStarPanel");
+    white.run(1);
+    white.screenshot("carrom-countdown");
+    EXPECT_EQ(white.scene().camera().rotation, 0);
+    EXPECT_EQ(black.scene().camera().rotation, 180);
+    waitForTurn(white);
+    white.run(1.5f);
+    pullBack(white, {300, 1900});
+    white.screenshot("carrom-aim");
+    white.release();
+    playTurn(match);
+
+    match.setOnline(false);
+    white.waitFor("reconnectionPanel");
+    white.run(3);
+    white.screenshot("carrom-reconnecting");
+    match.setOnline(true);
+    for (Player* player : {&white, &black}) player->waitUntilGone("reconnectionPanel");
+    playTurn(match);
+
+    white.pause();
+    white.run(3);
+    white.resume();
+    white.waitUntilGone("reconnectionPanel");
+    playTurn(match);
+    black.run(0.4f);
+    black.screenshot("carrom-far-side");
+    for (int shots = 0; playTurn(match); ++shots) ASSERT_LT(shots, 150);
+
+    white.run(2);
+    const bool whiteWon = white.sees("crownObj");
+    Player &winner = whiteWon ? white : black, &loser = whiteWon ? black : white;
+    winner.screenshot("carrom-won");
+    loser.screenshot("carrom-lost");
+    EXPECT_EQ(winner.text("heading_Text"), "Congratulations<br><size=70%><color=green>YOU’VE WON! ₹18</color></size>");
+    EXPECT_EQ(loser.text("heading_Text"), "<size=80%>You have lost the game!</size>");
+    EXPECT_EQ(loser.text("rank_Text"), "YOUR RANK 2");
+    EXPECT_THAT(loser.texts("winAmount"), ElementsAre("₹ 18", "₹ 0"));
+    EXPECT_THAT(winner.sounds(), IsSupersetOf({"strikerHitCoinSound", "strikerHitEdgeSound", "coinHitCoinSound",
+                                               "pottingSound", "win"}));
+    EXPECT_EQ(boardOf(white).layout().size(), boardOf(black).layout().size());
+    EXPECT_EQ(match.server.balance(whiteWon ? "player1" : "player2"), 1008);
+    EXPECT_EQ(match.server.received("joinGame", "player1").size(), 3u);
+    EXPECT_EQ(match.server.connections(), 2);
+
+    winner.tap("winPanel/homeButton");
+    EXPECT_TRUE(winner.hasQuit());
+    EXPECT_THAT(winner.hostCalls(), ElementsAre("setHalvoViewOrder", "halvoBack"));
+}
+
+// The first player's turn, on a board with one piece in line with a pocket.
+struct Endgame : testing::Test {
+    void lineUp(int cid) {
+        waitForTurn(me);
+        Json places = Json::object({{"1", nullptr}});
+        places.set(std::to_string(cid), Json::array({2.5f, 2.08f}));
+        match.server.call("arrange", places);
+        match.step();
+    }
+    void pocketIt() { shoot(me, normalized(Vec2{2.5f, 2.08f + 2.45f}) * 850); }
+
+    Match match{{.game = "carrom", .humans = 2, .serverOptions = coinsCount(3)}};
+    Player& me = match.player(1);
+    Player& other = match.player(2);
+};
+
+TEST_F(Endgame, AQueenThatIsNotCoveredComesBack) {
+    lineUp(0);
+    pocketIt();
+    other.waitFor("seat1/queen");
+    waitForTurn(me);
+    me.screenshot("carrom-queen");
+    EXPECT_FALSE(me.sees("red"));
+    shoot(me, {0, -750});
+    waitForTurn(other);
+    EXPECT_FALSE(me.sees("seat0/queen"));
+    EXPECT_TRUE(me.sees("red") && other.sees("red"));
+    EXPECT_EQ(toJson(boardOf(me).records()), toJson(boardOf(other).records()));
+}
+
+TEST_F(Endgame, PocketingTheStrikerCostsAMan) {
+    lineUp(0);
+    EXPECT_EQ(me.text("seat0/coinCollecttxt"), "<sprite=0>1/3");
+    shoot(me, normalized(Vec2{-3.02f, -0.57f}) * 1000);
+    other.waitForText("foultxt", "Foul <br><size=36>Pocketing the striker is a foul</size>");
+    other.run(0.2f);
+    other.screenshot("carrom-foul");
+    EXPECT_FALSE(me.sees("Striker"));
+    waitForTurn(other);
+    EXPECT_TRUE(me.sees("Striker"));
+    EXPECT_EQ(other.text("seat1/coinCollecttxt"), "<sprite=0>0/3");
+    EXPECT_EQ(other.nodes("white").size(), 3u);
+    EXPECT_EQ(match.server.received("poting").size(), 2u);
+    EXPECT_EQ(match.server.sent("coinPotted", "player1").size(), 1u);
+}
+
+TEST_F(Endgame, ThePredictionCountsWhenTheShooterVanishes) {
+    lineUp(3);
+    pocketIt();
+    me.pause();
+    other.waitForText("seat1/coinCollecttxt", "<sprite=0>2/3");
+    match.waitForSent("endTurnSync");
+    me.resume();
+    waitForTurn(me);
+    EXPECT_TRUE(match.server.received("EndTurn").empty());
+    EXPECT_EQ(toJson(boardOf(me).records()), toJson(boardOf(other).records()));
+}
+
+TEST_F(Endgame, APredictionThatIsCutShortChangesNothing) {
+    lineUp(3);
+    const Layout before = boardOf(me).layout();
+    for (const int steps : {10, 1000}) {
+        boardOf(me).maxIterations = steps;
+        const auto prediction = boardOf(me).RunSimulation(normalized(Vec2{2.5f, 4.53f}) * 1200);
+        EXPECT_EQ(prediction.coins.at(3).isPocketed, steps == 1000);
+        EXPECT_EQ(boardOf(me).layout(), before);
+    }
+    shoot(me, {0, -750});
+    EXPECT_EQ(match.waitForReceived("EndTurn").data["coins"][3]["isPocketed"], false);
+}
+
+TEST_F(Endgame, LeavingAsksFirstAndHandsOverTheMatch) {
+    waitForTurn(me);
+    me.tap("settingsButton");
+    me.run(0.4f);
+    me.screenshot("carrom-settings");
+    me.tap("soundToggle");
+    EXPECT_EQ(me.prefs().getInt("SoundKey", 1), 0);
+    EXPECT_EQ(me.engine().audio().masterVolume(), 0);
+    me.tap("settingPanel/leaveButton");
+    me.run(0.4f);
+    me.screenshot("carrom-leave");
+    me.tap("yesButton");
+    EXPECT_THAT(me.hostCalls(), Contains("halvoBack"));
+    other.waitForText("seat1/playerNametxt", "Player Left");
+    other.waitFor("crownObj");
+    EXPECT_EQ(other.sprite("playerRank[1]/profileImage"), "Avatars/playerleft");
+}
+
+TEST_F(Endgame, ChatAndEmojiReachTheOtherPlayerAsTheyWereWritten) {
+    waitForTurn(me);
+    me.tap("chatButton");
+    me.type("ChatInput", "<b>hi");
+    me.run(0.4f);
+    me.screenshot("carrom-chat");
+    EXPECT_THAT(me.texts("chatList/Name"), ElementsAre(me.text("seat0/playerNametxt")));
+    other.waitFor("NotificationObj");
+    other.tap("chatButton");
+    EXPECT_EQ(other.text("chatList/text"), literal("<b>hi"));
+    other.tap("Emojibtn");
+    other.tap("emoji[4]");
+    me.waitFor("seat1/showEmoji");
+    EXPECT_EQ(other.sprite("seat0/showEmoji"), "emoji/4");
+    me.waitUntilGone("showEmoji", 2.2f);
+    other.tap("seat1/profileButton");
+    other.run(0.4f);
+    other.screenshot("carrom-profile");
+    EXPECT_EQ(other.nodes("profile1/result").size(), 5u);
+}
+
+}  // namespace mg::test

@@ -1,0 +1,142 @@
+#include <gmock/gmock.h>
+
+#include "moves.h"
+#include "platform/ui/text.h"
+
+namespace mg::test {
+
+using testing::Contains;
+
+TEST(Session, EndsOnAPanelWithAWayBack) {
+    const std::pair<const char*, MatchOptions> cases[] = {
+        {"errorPanel", {.game = "carrom", .without = {"noOfTokensPerPlayer"}}},
+        {"errorPanel", {.game = "carrom", .overrides = Json::object({{"server_url", "nowhere"}})}},
+        {"authPanel", {.game = "carrom", .beforeGame = [](StandIn& s) { s.reply("authPlayer", "authStatus", false); }}},
+        {"matchNotExitsPanel",
+         {.game = "carrom", .beforeGame = [](StandIn& s) { s.replyRaw("joinGame", "matchNotExist", ""); }}},
+        {"noPlayerPanel", {.game = "carrom", .serverOptions = Json::object({{"nobodyComes", true}})}},
+    };
+    for (const auto& [panel, options] : cases) {
+        SCOPED_TRACE(panel);
+        Match match(options);
+        match.player().tap(std::string(panel) + "/homeButton");
+        EXPECT_THAT(match.player().hostCalls(), Contains("halvoBack"));
+    }
+}
+
+TEST(Session, JoinsWithTheMatchIdAsGameIdAndHidesChatWithoutAudio) {
+    Match match({.game = "carrom", .without = {"isAudioChat"}});
+    const Json join = match.waitForReceived("joinGame").data;
+    EXPECT_EQ(join["gameID"], "match-room1");
+    EXPECT_TRUE(join["matchID"].isNull());
+    waitForTurn(match.player());
+    EXPECT_FALSE(match.player().sees("chatButton"));
+}
+
+TEST(Session, ConnectsOnResumingWithoutAConnectionButNotAfterTheResult) {
+    Match match({.game = "carrom"});
+    Player& me = match.player();
+    waitForTurn(me);
+    match.server.disconnect();
+    me.waitFor("reconnectionPanel");
+    me.pause();
+    me.resume();
+    waitForTurn(me);
+
+    me.waitFor("winPanel", 150);
+    match.server.forget();
+    me.pause();
+    me.resume();
+    me.run(3);
+    EXPECT_TRUE(match.server.received("authPlayer").empty());
+    EXPECT_TRUE(me.canTap("winPanel/homeButton"));
+}
+
+TEST(Session, ShowsTheLatencyAndWarnsWhenItIsHigh) {
+    Match match({.game = "carrom"});
+    Player& me = match.player();
+    waitForTurn(me);
+    EXPECT_EQ(me.text("pingtxt"), "40ms");
+    match.server.delay(0.6, "pong", {.count = 1});
+    me.waitFor("unstableInternetPanel");
+    EXPECT_EQ(me.node("pingtxt").get<Text>().color(), kRed);
+    me.waitUntilGone("unstableInternetPanel", 2);
+}
+
+TEST(Screens, FitAVeryTallPhone) {
+    Match match({.game = "carrom", .screen = {1080, 3240}});
+    waitForTurn(match.player());
+    EXPECT_EQ(match.player().scene().camera().size, 11.5f);
+    EXPECT_EQ(match.player().node("gameBoard").size(), (Vec2{720, 825}));
+}
+
+TEST(Screens, TellHowAMatchThatIsOverEnded) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"won", R"({"isWon":true,"rank":"1","playerWonAmount":{"price":30.5}})", "YOU’VE WON! ₹30.5"},
+        {"lost", R"({"rank":"2"})", "YOU’VE LOST! ₹10"},
+        {"tied", R"({"isGameTied":true,"rank":"1","playerWonAmount":{"price":9}})", "YOUR SHARE ₹9"},
+    };
+    for (const auto& [name, result, line] : cases) {
+        Match match({.game = "carrom", .scripted = true});
+        match.waitForReceived("authPlayer");
+        match.send("gameAlreadyCompleted", Json::parse(result));
+        match.run(0.5f);
+        match.player().screenshot(std::string("carrom-already-") + name);
+        EXPECT_EQ(match.player().text("subHeading_Text"), line);
+    }
+}
+
+TEST(BadInput, StopsAtItsHandlerAndTheMatchGoesOn) {
+    Match match({.game = "carrom"});
+    Player& me = match.player();
+    waitForTurn(me);
+    const auto last = [&](const char* event) { return match.server.sent(event).back().data; };
+    const Json snapshot = match.server.call("snapshot");
+    const Json piece = Json::parse(R"({"cid":1,"playerID":"player1","gmeDam":false,"positionX":1,"positionY":1})");
+    const Json result = Json::parse(R"({"isWon":true,"rank":"1","playerID":"player1","playerWonAmount":{"price":1}})");
+    const std::vector<std::pair<const char*, Json>> inPlay = {
+        {"roomJoined", last("roomJoined")},
+        {"preStart", last("preStart")},
+        {"turn", last("turn")},
+        {"beforeStrikerReleasedMovement", Json::parse(R"({"playerID":"bot1","strikerPosistion":1})")},
+        {"strikerReleasedMovement", Json::parse(R"({"forcex":9,"forcey":2000,"positionX":0,"positionY":-2})")},
+        {"coinPotted", piece},
+        {"queenCoinPotted", piece},
+        {"coinPottedPentality", piece},
+        {"endTurnSync", Json::object({{"playerID", "bot1"}, {"coins", snapshot["coins"]["coins"]}})},
+        {"collectedCoinsCount", Json::parse(R"({"playerID":"bot1","count":1})")},
+        {"sendRemainingSkipChancesData", Json::parse(R"({"playerID":"bot1","skipChances":1})")},
+        {"chatData", Json::parse(R"({"playerID":"bot1","chatType":"emoji","emojieIndex":1})")},
+        {"playerLeftTheGame", Json::parse(R"({"playerID":"bot1"})")},
+        {"reconnectToGame", snapshot},
+        {"gameStart", {}},
+        {"stopTurnTimerDuration", {}},
+        {"pong", {}},
+    };
+    const std::vector<std::pair<const char*, Json>> endings = {
+        {"sendGameOver", Json::array({result})},
+        {"gameAlreadyCompleted", result},
+        {"authStatus", {}},
+        {"playersNotMatched", {}},
+        {"matchNotExist", {}},
+    };
+    const auto flood = [&](const auto& events) {
+        for (const auto& [event, sound] : events) {
+            for (const Junk& junk : junkPayloads()) match.send(event, junk);
+            if (sound.isNull()) continue;
+            for (const Junk& junk : mutationsOf(sound)) match.send(event, junk);
+        }
+    };
+    const Json room = last("roomJoined");
+    match.server.setScripted(true);
+    flood(inPlay);
+    EXPECT_TRUE(me.logged("coinPotted Error there is no piece"));
+
+    match.send("roomJoined", room);
+    match.send("reconnectToGame", snapshot);
+    shoot(me, {0, 2000});
+    match.waitForReceived("EndTurn");
+    flood(endings);
+}
+
+}  // namespace mg::test
