@@ -50,6 +50,29 @@ TEST(WaitingClient, EveryGame) {
     }
 }
 
+// Ludo connects only once its splash has run: 0.2 s before its checks and 0.2 s after.
+double prescribedMilliseconds(std::string_view game) {
+    return game == "ludo" ? 400 : 0;
+}
+
+TEST(Start, EveryGame) {
+    for (const std::string& game : split(MINIGAMES_GAMES, ' ')) {
+        if (game.empty()) continue;
+        std::vector<double> starts;
+        for (int run = 0; run < 5; ++run) {
+            test::StandIn server({.game = game, .lockstep = false});
+            auto began = std::chrono::steady_clock::now();
+            test::HostProcess host(server, {.prepare = [&](auto&) { began = std::chrono::steady_clock::now(); }});
+            while (server.received().empty()) {
+                ASSERT_LT(std::chrono::steady_clock::now() - began, 30s) << game << " sent nothing\n" << host.log();
+                std::this_thread::sleep_for(2ms);
+            }
+            starts.push_back((std::chrono::steady_clock::now() - began) / 1.0ms - prescribedMilliseconds(game));
+        }
+        report(game + ", process start to first event, less its own waits (median)", percentile(starts, 50), "ms", 300);
+    }
+}
+
 TEST(Bundles, Sizes) {
     std::error_code noneBuilt;
     std::map<std::string, double> megabytes;

@@ -114,7 +114,8 @@ void Bundle::readManifest() {
         }
     }
     if (const Json* sounds = manifest.find("sounds")) {
-        for (const auto& [name, path] : sounds->members()) clips_[name] = std::make_shared<SoundData>(name, take(path));
+        for (const auto& [name, path] : sounds->members())
+            clips_[name] = std::make_shared<SoundData>(SoundData{name, take(path)});
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "platform/json/json.h"
+#include "platform/net/packets.h"
 
 namespace mg::net {
 namespace {
@@ -12,14 +13,6 @@ enum PacketType : char { kOpen = '0', kClose, kPing, kPong, kMessage, kUpgrade, 
 
 constexpr char kSeparator = '\x1e';
 constexpr double kProbeSeconds = 10;
-constexpr std::size_t kDefaultMaxPayload = 1'000'000;
-
-// It goes into addresses as it is.
-bool isSessionId(const std::string& id) {
-    return !id.empty() && std::ranges::all_of(id, [](unsigned char c) {
-        return std::isalnum(c) || std::string_view("-_.~=").find(static_cast<char>(c)) != std::string_view::npos;
-    });
-}
 
 }  // namespace
 
@@ -230,23 +223,19 @@ void EngineSession::onPacket(std::string_view packet) {
 }
 
 void EngineSession::onHandshake(std::string_view json) {
-    bool canUpgrade = false;
+    Handshake handshake;
     try {
-        const Json handshake = Json::parse(json);
-        id_ = handshake.at("sid").asText();
-        const double silenceMs = handshake.at("pingInterval").asDouble() + handshake.at("pingTimeout").asDouble();
-        if (!isSessionId(id_) || silenceMs <= 0) return lose("a malformed handshake");
-        gauges_->silenceLimit = silenceMs / 1000;
-        const Json* limit = handshake.find("maxPayload");
-        maxPayload_ = limit ? static_cast<std::size_t>(limit->asInt64()) : kDefaultMaxPayload;
-        canUpgrade = std::ranges::count(handshake.at("upgrades").items(), Json("websocket")) > 0;
+        handshake = parseHandshake(json);
     } catch (const JsonError&) {
         return lose("a malformed handshake");
     }
+    id_ = handshake.id;
+    maxPayload_ = handshake.maxPayload;
+    gauges_->silenceLimit = handshake.silenceLimit;
     endpoint_ = endpoint_.with("sid=" + id_);
     state_ = State::Open;
     advance();
-    if (canUpgrade && mayUpgrade_) probe();
+    if (handshake.canUpgrade && mayUpgrade_) probe();
 }
 
 void EngineSession::report(NetworkTraffic& traffic) const {

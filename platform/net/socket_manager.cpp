@@ -6,13 +6,13 @@
 #include <utility>
 
 #include "platform/net/engine_session.h"
+#include "platform/net/packets.h"
 
 namespace mg {
 namespace {
 
 using net::EngineSession;
-
-enum PacketType : char { kConnect = '0', kDisconnect, kEvent, kAck, kConnectError };
+using net::Packet;
 
 constexpr std::size_t kMaxWaitingEvents = 10'000;
 
@@ -24,7 +24,7 @@ net::Address endpointOf(const std::string& url) {
 }
 
 std::string eventPacket(std::string_view event, const Json& argument) {
-    return static_cast<char>(kEvent) + Json::array({event, argument}).dump();
+    return static_cast<char>(Packet::kEvent) + Json::array({event, argument}).dump();
 }
 
 }  // namespace
@@ -57,7 +57,7 @@ public:
 
     void close() {
         const bool wasConnected = state == State::Connected;
-        leave(wasConnected ? std::string(1, kDisconnect) : std::string());
+        leave(wasConnected ? std::string(1, Packet::kDisconnect) : std::string());
         if (wasConnected) announce(disconnectHandlers);
     }
 
@@ -101,7 +101,7 @@ private:
             EngineSession::Listener{whileCurrent(&Client::onMessage), whileCurrent(&Client::onLost)});
         session_ = session;
         hub_->open(std::move(session));
-        send(std::string(1, kConnect));
+        send(std::string(1, Packet::kConnect));
     }
 
     void send(std::string packet) {
@@ -143,26 +143,20 @@ private:
 
     void onMessage(std::string packet) {
         try {
-            onPacket(packet);
+            onPacket(net::parsePacket(packet));
         } catch (const JsonError& error) {
             // Reconnecting would not help: the server would only say the same again.
             hub_->warn(fmt::format("Skipped a malformed Socket.IO packet: {}", error.what()));
         }
     }
 
-    void onPacket(std::string_view packet) {
-        if (packet.empty()) throw JsonError("it is empty");
-        std::string_view data = packet.substr(1);
-        if (data.starts_with("/,")) data.remove_prefix(2);
-        if (data.starts_with('/')) return;                                                // another namespace's
-        data.remove_prefix(std::min(data.find_first_not_of("0123456789"), data.size()));  // an acknowledgement's number
-        switch (packet.front()) {
-            case kConnect: return onConnected(Json::parse(data).at("sid").asText());
-            case kEvent: return onEvent(Json::parse(data));
-            case kDisconnect: return onSentAway();
-            case kConnectError: return onRefused(Json::tryParse(data).value_or(Json())["message"]);
-            case kAck: return;
-            default: throw JsonError("its type is not known");
+    void onPacket(const Packet& packet) {
+        switch (packet.type) {
+            case Packet::kConnect: return onConnected(packet.text);
+            case Packet::kEvent: return onEvent(packet.event, packet.text);
+            case Packet::kDisconnect: return onSentAway();
+            case Packet::kConnectError: return onRefused(packet.text);
+            case Packet::kAck: return;
         }
     }
 
@@ -175,11 +169,9 @@ private:
         announce(connectHandlers);
     }
 
-    void onEvent(const Json& packet) {
-        const auto found = eventHandlers.find(packet.at(0).asText().str());
+    void onEvent(const std::string& event, const std::string& payload) {
+        const auto found = eventHandlers.find(event);
         if (state != State::Connected || found == eventHandlers.end()) return;
-        const Json& argument = packet[1];
-        const std::string payload = argument.isText() || argument.isNull() ? argument.asText().str() : argument.dump();
         const int generation = generation_;
         for (const auto& handler : std::vector(found->second)) {
             if (generation_ == generation) hub_->call([&] { handler(payload); });
@@ -192,10 +184,10 @@ private:
         if (wasConnected) announce(disconnectHandlers);
     }
 
-    void onRefused(const Json& message) {
+    void onRefused(const std::string& message) {
         if (state != State::Connecting) return;
         leave({});
-        announce(errorHandlers, message.isText() ? message.asText().str() : "the server refused the connection");
+        announce(errorHandlers, message);
     }
 
     // From a copy: a handler may add others.
