@@ -51,6 +51,7 @@ void addText(Attributes& attributes, Node& node) {
     style.shadow = attributes.color("shadow", style.shadow);
     style.outline = attributes.color("outline", style.outline);
     style.outlineWidth = attributes.number("outline-width", style.outlineWidth);
+    style.firstGlyph = static_cast<int>(attributes.number("first-glyph", 0));
     Text& text = node.add<Text>();
     text.setStyle(style);
     text.setColor(attributes.color("color", kWhite));

@@ -136,7 +136,7 @@ TextLayout& Text::shaped() {
     if (!layout_) layout_ = std::make_unique<TextLayout>();
     if (stale_) {
         layout_->shape(engine().fonts(), text_, {style_.fontSize, style_.bold, style_.lineSpacing},
-                       [this](int index) { return scene().glyph(index); });
+                       [this](int index) { return scene().glyph(index + style_.firstGlyph); });
         stale_ = false;
     }
     return *layout_;

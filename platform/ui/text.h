@@ -26,6 +26,7 @@ public:
         Color shadow = kClear;
         Color outline = kClear;
         float outlineWidth = 3;
+        int firstGlyph = 0;  // which of the scene's glyphs is this text's <sprite=0>
 
         friend bool operator==(const Style&, const Style&) = default;
     };
