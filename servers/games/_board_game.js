@@ -1,5 +1,4 @@
-// What the Tic-Tac-Toe, Snakes and Ladders and Carrom servers share: signing in, the search, missed turns, leaving,
-// chat and the result.
+// What the servers of the turn-based games share: signing in, the search, missed turns, leaving, chat and the result.
 import { Room, ensure } from '../frame/index.js';
 
 const OPPONENT_ARRIVES = 1.5; // seconds apart
@@ -11,6 +10,7 @@ const playerAndRoom = { roomID: 'text', playerID: 'text', authToken: 'text', dis
 export class BoardRoom extends Room {
   state = 'searching'; // then whatever the game calls its phases, and last 'over'
   turn = null;
+  resultEvent = 'sendGameOver';
 
   constructor(server, join, humans) {
     super(server, { id: join.roomID, size: join.gameMaxPlayerLimit, humans });
@@ -114,7 +114,7 @@ export class BoardRoom extends Room {
     this.tied = tied;
     for (const seat of this.winners) seat.wallet.credit(this.prizeOf(seat));
     const results = this.ranking.map((seat) => this.resultOf(seat));
-    this.timers.after(after, () => this.seats.forEach((seat) => seat.send('sendGameOver', results)));
+    this.timers.after(after, () => this.seats.forEach((seat) => seat.send(this.resultEvent, results)));
   }
 
   prizeOf(seat) {
@@ -184,9 +184,9 @@ export function boardGame({ Table, shapes, events, commands = {}, ...definition 
   });
 
   return {
-    ...definition,
     plainReceived: ['ping'],
     plainSent: ['pong', 'someThingWentWrong'],
+    ...definition,
     shapes: {
       ping: (text) => text === ' ',
       authPlayer: { playerID: 'text', roomID: 'text', authToken: 'text', disposedValue: 'flag' },
