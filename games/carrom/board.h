@@ -29,6 +29,7 @@ public:
     void stop();  // everything stays where it is, and onRest does not fire
 
     void update(float elapsed) override;
+    void onPause(bool) override { stop(); }
 
     Signal<> onRest;
     int maxIterations;  // steps of a prediction

@@ -68,9 +68,7 @@ void StrikerControler::update(float elapsed) {
 }
 
 void StrikerControler::onPause(bool paused) {
-    if (!paused) return;
-    board.stop();
-    params.IsStrikerMove = false;
+    if (paused) params.IsStrikerMove = false;
 }
 
 // Placing

@@ -6,7 +6,7 @@ import { BASELINE, BASELINE_REACH, COIN_RADIUS, POCKET, STRIKER_RADIUS } from '.
 
 const SURFACE = 7.6; // world units across the board's picture
 const TOUCHING = COIN_RADIUS + STRIKER_RADIUS;
-const UNSTEADINESS = 0.03; // radians
+const UNSTEADINESS = 0.1; // radians; with a steady hand it clears the board in one visit
 const POCKETS = [[-POCKET, POCKET], [POCKET, POCKET], [POCKET, -POCKET], [-POCKET, -POCKET]];
 
 const minus = (a, b) => [a[0] - b[0], a[1] - b[1]];
