@@ -2,6 +2,7 @@
 //   node build.js --name NAME --content DIR --out FILE [--depfile FILE] [--builtin] SCENE...
 import fs from 'node:fs';
 import path from 'node:path';
+import { pathToFileURL } from 'node:url';
 import { parseArgs } from 'node:util';
 import { loadSounds, renderClip } from './clips.js';
 import { loadSprites, rasterise } from './sprites.js';
@@ -10,10 +11,15 @@ import { zip } from './zip.js';
 
 const kMaxBundleBytes = 2_000_000; // for bundles that are downloaded
 
+async function readScene(file) {
+  const data = file.endsWith('.js') ? Buffer.from((await import(pathToFileURL(file))).default()) : fs.readFileSync(file);
+  return [`scenes/${path.basename(file, '.js')}`, data];
+}
+
 async function collect(name, content, sceneNames) {
   const manifest = { name, scenes: [], images: {}, sounds: {} };
-  const sceneFiles = listFiles(path.join(content, 'scenes'), '.xml');
-  const entries = sceneFiles.map((file) => [`scenes/${path.basename(file)}`, fs.readFileSync(file)]);
+  const sceneFiles = listFiles(path.join(content, 'scenes'), '.xml', '.xml.js');
+  const entries = await Promise.all(sceneFiles.map(readScene));
   for (const scene of sceneNames) {
     const file = `scenes/${path.basename(scene, '.xml')}.xml`;
     if (!entries.some(([entry]) => entry === file)) throw new Error(`${path.join(content, file)} does not exist`);
