@@ -5,8 +5,8 @@ const OPPONENT_ARRIVES = 1.5; // seconds apart
 
 const playerAndRoom = { roomID: 'text', playerID: 'text', authToken: 'text', disposedValue: 'flag' };
 
-// A game supplies begin(), resume(seat), which sends a returning player the snapshot, and passTurn(). It keeps the
-// seat on turn in `turn`, and calls finish() at the end.
+// A game supplies begin(), resume(seat, reason), which sends a returning player the snapshot, and passTurn(). It keeps
+// the seat on turn in `turn`, and calls finish() at the end.
 export class BoardRoom extends Room {
   state = 'searching'; // then whatever the game calls its phases, and last 'over'
   turn = null;
@@ -36,10 +36,10 @@ export class BoardRoom extends Room {
     return Object.assign(super.sit(player), { skips: 0, profile });
   }
 
-  arrive(seat, returning) {
+  arrive(seat, returning, reason) {
     if (this.state === 'unmatched') return seat.send('matchNotExist', 'The match is over');
     if (this.state === 'over' || seat.left) return seat.send('gameAlreadyCompleted', this.resultOf(seat));
-    if (this.state !== 'searching') return this.resume(seat);
+    if (this.state !== 'searching') return this.resume(seat, reason);
     this.announceRoom();
     if (!returning && this.everyoneArrived && !this.server.options.nobodyComes) this.admitOpponent();
   }
@@ -175,7 +175,7 @@ export function boardGame({ Table, shapes, events, commands = {}, ...definition 
       const create = () => new Table(server, join, client.player.launch.humans);
       const { room, seat, returning } = server.rooms.enter(client, join.roomID, create);
       ensureSignedBy(client, join.playerID, join.authToken);
-      room.arrive(seat, returning);
+      room.arrive(seat, returning, join.joinGameReason);
     },
     // These three may come between the connect and the join.
     isInBackground() {},
