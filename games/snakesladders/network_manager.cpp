@@ -1,0 +1,171 @@
+#include "games/snakesladders/network_manager.h"
+
+#include "platform/base/numbers.h"
+#include "platform/scene/engine.h"
+
+namespace mg::snakesladders {
+namespace {
+
+constexpr kit::BoardRules kRules{
+    .session = {.connectsOn = kit::SessionRules::Starter::ServerAnswer,
+                .retrySeconds = 3,
+                .settleSeconds = 2,
+                .joinReason = "InternetConnected",
+                .refusalEndsGame = false},
+    .searchCoinGap = "",
+};
+
+}  // namespace
+
+NetworkManager::NetworkManager(Node& root, GlobalParams& params, kit::TableServices& table, GameManager& game,
+                               TokenManager& tokens, kit::GameOver& gameOver)
+    : BoardSession(root, table, gameOver, kRules), params(params), game(game), tokens(tokens) {
+    using Self = NetworkManager;
+    on(event::GameStart, &Self::GameStart);
+    on(event::ReconnectToGame, &Self::ReconnectToGame);
+    on(event::GameSync, &Self::GameSync);
+    on(event::Turn, &Self::SetPlayerTurn);
+    on(event::MyTurnData, &Self::SetMyTurn);
+    on(event::DiceData, &Self::RollDiceStatus);
+    on(event::PlayerMovableTokens, &Self::PlayerMovableTokens);
+    on(event::SendRemainingSkipChancesData, &Self::RemainingSkipChancesData);
+    on(event::TokenAdditionalPointsMove, &Self::UpdateAdditionalPoint);
+    onTokenMove(event::MoveTokenStatus, &TokenManager::MoveToken);
+    onTokenMove(event::OpenToken, &TokenManager::OpenToken);
+    onTokenMove(event::SnakeTokenData, &TokenManager::KillTokenBySnake);
+    onTokenMove(event::LadderTokenData, &TokenManager::MoveTokenByLadder);
+    connection.on(event::CurrentMoves, kit::kOnlyLogged, &tokens, &TokenManager::UpdateplayerMoves);
+    connection.onText(event::TokenReachedAtHome, kit::kOnlyLogged, [&game](auto& text) { game.TokenReachHome(text); });
+}
+
+Json NetworkManager::joinRecord(std::string_view reason) const {
+    auto join = commonJoinRecord<JoinGameData>(reason);
+    join.roomMaxAutoplayChances = std::to_string(roomMaxAutoplayChances);
+    join.gameMaxAutoplayChances = std::to_string(gameMaxAutoplayChances);
+    join.noOfTokenPerPlayer = params.noOfTokensPerPlayer;
+    join.timerModeTimeDuration = params.timerModeTimerDuration;
+    join.noOfMovesEachPlayerInitiallyHave = params.noOfMovesEachPlayerInitiallyHave;
+    join.homeReachingScoreAdditionalPoint = params.homeReachingScoreAdditionalPoints;
+    join.tokenKillScoreAdditionalPoint = params.tokenKillingScoreAdditionalPoints;
+    return toJson(join);
+}
+
+// Starting and resuming
+
+void NetworkManager::GameStart(const GameData& snapshot) {
+    applySnapshot(snapshot);
+    params.IsStart = params.IsGameStarted = true;
+    params.IsReconnected = params.CurrentMoveEmit = false;
+    table.sound.PlaySound(sounds::GameStart);
+    table.report("Game Play", toJson(snapshot));
+}
+
+void NetworkManager::ReconnectToGame(const GameData& snapshot) {
+    applySnapshot(snapshot);
+    params.IsReconnected = true;
+    params.IsStart = false;
+}
+
+void NetworkManager::GameSync(const GameData& snapshot) {
+    applySnapshot(snapshot);
+    params.IsReconnected = true;
+    params.CurrentMoveEmit = false;
+}
+
+void NetworkManager::applySnapshot(const GameData& snapshot) {
+    game.SetPlayerAndGameData(snapshot);
+    settings.CheckSoundStatus();
+    showScreen(GamePanel);
+    params.gameOver = false;
+}
+
+// Playing
+
+void NetworkManager::SetPlayerTurn(const TurnData& turn) {
+    game.SetPlayerTurn(turn);
+    params.CurrentTurntimerDuration = parseFloat(turn.turnTimerCurrentSeconds);
+    params.DiceValue = parseInt(turn.currentDiceValue);
+    params.CurrentMoveEmit = false;
+}
+
+void NetworkManager::SetMyTurn(const MyTurnData& turn) {
+    game.SetMyTurn(turn);
+    params.IsDiceActive = turn.isDiceActive;
+    params.CurrentMoveEmit = false;
+}
+
+void NetworkManager::RollDiceStatus(const RollDiceData& roll) {
+    game.OnRollDiceStatus(roll);
+    params.IsReconnected = params.CurrentMoveEmit = false;
+}
+
+void NetworkManager::PlayerMovableTokens(const MovableTokenData& movable) {
+    tokens.MovableTokens(movable);
+    params.IsReconnected = false;
+}
+
+void NetworkManager::onTokenMove(std::string_view event, void (TokenManager::*start)(const TokensData&)) {
+    connection.on<TokensData>(event, kit::kOnlyLogged, [this, start](const TokensData& token) {
+        (tokens.*start)(token);
+        params.IsReconnected = params.CurrentMoveEmit = false;
+    });
+}
+
+void NetworkManager::RemainingSkipChancesData(const kit::SkipsData& skips) {
+    game.CheckSkips(skips);
+    params.IsReconnected = false;
+}
+
+void NetworkManager::UpdateAdditionalPoint(const UpdatePointData& points) {
+    game.showPoints(points.message, points.isSnake);
+}
+
+void NetworkManager::GameLeaveStatus(const kit::PlayerAndRoomData& leaver) {
+    BoardSession::GameLeaveStatus(leaver);
+    params.CurrentMoveEmit = false;
+}
+
+// Interruptions
+
+void NetworkManager::onDisconnected() {
+    BoardSession::onDisconnected();
+    params.CurrentMoveEmit = false;
+}
+
+void NetworkManager::onPause(bool paused) {
+    if (!params.hasLaunched) return;
+    paused ? goToBackground() : comeBack();
+}
+
+// The connection stays open.
+void NetworkManager::goToBackground() {
+    table.report("Game On Background");
+    params.InBackGround = true;
+    for (const char* sound : {sounds::MoveToken, sounds::LadderUP, sounds::SnakeBite, sounds::RollDice}) {
+        table.sound.StopSound(sound);
+    }
+    tokens.StopAllMovableToken();
+    if (params.connectedToServer) {
+        emitInBackground();
+        if (params.IsStart || params.IsReconnected) game.suspendLocalTurn();
+    } else {
+        keepCheckingInternet();
+    }
+    engine().setTimeScale(0);
+}
+
+void NetworkManager::comeBack() {
+    engine().setTimeScale(1);
+    params.InBackGround = false;
+    if (params.connectedToServer) {
+        JoinGame("Background");
+    } else if (!params.connectedToInternet) {
+        keepCheckingInternet();
+    } else if (!params.hasEnded()) {
+        ConnectSocket();
+        table.popups.EnablePopup(Reconnecting);
+    }
+    table.report("Game On Foreground");
+}
+
+}  // namespace mg::snakesladders

@@ -1,0 +1,77 @@
+#include <gmock/gmock.h>
+
+#include "moves.h"
+
+namespace mg::test::snakes {
+
+TEST(Launch, AnUnreadableRecordShowsTheErrorAndConnectsNobody) {
+    Match match({.game = "snakesladders", .without = {"noOfTokensPerPlayer"}});
+    Player& me = match.player();
+    me.waitForText("ErrorMsg", "Fetch Data Catch Error #001");
+    me.pause();
+    me.resume();
+    me.run(5);
+    EXPECT_EQ(match.server.connections(), 0);
+    EXPECT_TRUE(me.canTap("SomethingWentWrong/homeButton"));
+}
+
+TEST(Session, StartsOnceTheServerAnswers) {
+    Match match({.game = "snakesladders", .beforeGame = [](StandIn& server) { server.goOffline(); }});
+    match.player().waitFor("Disconnection");
+    match.run(4);
+    match.server.goOnline();
+    match.player().waitFor("Searching", 3);
+    EXPECT_FALSE(match.player().sees("Disconnection"));
+    EXPECT_EQ(match.server.received("joinGame").size(), 1u);
+}
+
+TEST(Session, ThatWasCalledOffKeepsItsPopupAndNeverReconnects) {
+    for (const auto& [event, popup] : {std::pair{"matchNotExist", "MatchNotExist"}, {"gameCancel", "GameCancelled"}}) {
+        Match match({.game = "snakesladders"});
+        Player& me = match.player();
+        me.waitFor("Searching");
+        match.send(event, Json("-"));
+        match.server.dropConnections();
+        me.run(1);
+        me.pause();
+        me.resume();
+        me.run(4);
+        EXPECT_EQ(match.server.connections(), 0) << event;
+        EXPECT_TRUE(me.canTap(std::string(popup) + "/homeButton")) << event;
+    }
+}
+
+TEST(Junk, InAnyMemberOfAnyEventIsOnlyLogged) {
+    Match match({.game = "snakesladders", .overrides = contest(2, 3), .serverOptions = rolls("4,4, 2,2")});
+    Player& me = match.player();
+    me.waitFor("hint");
+    me.tap("chatButton");
+    me.tap("phrase");
+    for (int i = 0; i < 3; ++i) act(me);
+    me.waitFor("SkipsPanel");
+    playToTheEnd(me);
+
+    std::map<std::string, Json> samples;
+    for (const WireEvent& sent : match.server.sent()) samples[sent.event] = sent.data;
+    const Json snapshot = samples["reconnectToGame"] = samples["gameSync"] = samples.at("gameStart");
+    samples["sendSnakeTokenData"] = samples["sendMoveTokenData"] = samples.at("sendLadderTokenData");
+    samples["gameAlreadyCompleted"] = samples.at("sendGameOver").at(0);
+    for (const char* event : {"gameLeave", "playerLeftTheGame", "playersNotMatched", "matchNotExist", "gameCancel",
+                              "someThingWentWrong", "tokenReachedAtHome"}) {
+        samples[event] = Json::object({{"playerID", "bot1"}});
+    }
+    EXPECT_EQ(samples.size(), 27u);
+
+    match.server.setScripted(true);
+    const Node& errorPopup = me.scene().find("SomethingWentWrong");
+    for (const auto& [event, sample] : samples) {
+        match.send("gameSync", snapshot);
+        for (const Junk& junk : junkPayloads()) match.send(event, junk);
+        for (const Junk& junk : mutationsOf(sample)) match.send(event, junk);
+        EXPECT_FALSE(errorPopup.isActive()) << event;
+    }
+    me.run(3);
+    me.tap("homeButton");
+}
+
+}  // namespace mg::test::snakes
