@@ -1,0 +1,104 @@
+#include "games/callbreak/card_table.h"
+
+#include "platform/motion/tween.h"
+#include "platform/scene/engine.h"
+
+namespace mg::callbreak {
+namespace {
+
+constexpr float kCollectSeconds = 1;
+constexpr float kCollectedScale = 0.25f;
+constexpr float kSweepSeconds = 1.5f;
+
+}  // namespace
+
+CardTable::CardTable(Node& screen, const GlobalParams& params, kit::SoundManager& sound, Seats& seats, Emitter& emitter)
+    : Component(screen), params(params), sound(sound), seats(seats), emitter(emitter) {
+    const Node& PlayZone = screen.find("PlayZone");
+    for (Node* suit : deckCradParent.children()) {
+        for (Node* face : suit->children()) {
+            Card& card = face->add<Card>(params, PlayZone);
+            card.onDrop.add(*this, [this, &card] { SendCardToServer(card); });
+            Deck.push_back(&card);
+        }
+    }
+}
+
+void CardTable::ResetAllDeckCard() {
+    stopRoutines();
+    dropHint.hide();
+    AllWinCard.clear();
+    for (GamePlayers* seat : seats.all()) seat->dropAllCards();
+    for (Card* card : Deck) card->putUnder(deckCradParent);
+}
+
+void CardTable::SetUpCards(const RoomJoinedData& room) {
+    ResetAllDeckCard();
+    scene().layOut();  // the table may have been hidden until now, and the hand is spread over its width
+    for (const PlayerData& player : room.playersInRoomArray) {
+        GamePlayers& seat = seats.of(player.playerID);
+        for (Card* card : Deck) deal(*card, player);
+        seat.showHand();
+    }
+    if (params.IsVibrationOn == 0) engine().host().vibrate();
+}
+
+void CardTable::deal(Card& card, const PlayerData& player) {
+    if (card.node().parent() != &deckCradParent) return;  // listed for two players
+    const auto entry = std::ranges::find_if(player.cards, [&](const Cards& held) { return card.is(held); });
+    if (entry == player.cards.end()) return;
+
+    GamePlayers& seat = seats.of(player.playerID);
+    card.priority = entry->priority;
+    if (!entry->isThrowed) {
+        seat.takeIntoHand(card);
+    } else if (!entry->winCard) {
+        seat.layInMiddle(card);
+        AllWinCard.push_back(&card);
+    }
+}
+
+void CardTable::allow(const std::vector<Cards>& canMoveCards) {
+    dropHint.setActive(seats.local().markAllowed(canMoveCards));
+}
+
+void CardTable::ResetAllPlayerCard() {
+    dropHint.hide();
+    seats.local().ResetMyPlayerCards();
+}
+
+void CardTable::SendCardToServer(Card& card) {
+    ResetAllPlayerCard();
+    emitter.SendCardDataEmit(card.record());
+    seats.local().holdOut(card);
+}
+
+void CardTable::OnCardThrown(const CardData& thrown) {
+    GamePlayers& seat = seats.of(thrown.playerID);
+    ResetAllPlayerCard();
+    Card* card = seat.findInHand(thrown);
+    if (!card) return;
+    seat.throwToMiddle(*card);
+    AllWinCard.push_back(card);
+    sound.PlaySound(Sounds::cardThrow);
+}
+
+void CardTable::OnWinningCard(const winCardData& win) {
+    ResetAllPlayerCard();
+    GamePlayers& winner = seats.of(win.playerID);
+    // Taken out now: the next card may be led before these are swept away.
+    const auto trick = std::exchange(AllWinCard, {});
+    for (Card* card : trick) {
+        card->setHighlighted(card->is(win));
+        killTweens(card->node());
+        tweenWorldPosition(card->node(), winner.WinCardHolders.worldPosition(), kCollectSeconds).ease(Ease::InOutCubic);
+        tweenScale(card->node(), kCollectedScale, kCollectSeconds).ease(Ease::InCubic);
+    }
+    sound.PlaySound(Sounds::winCard);
+    winner.setTricks(win.points);
+    after(kSweepSeconds, [this, trick] {
+        for (Card* card : trick) card->putUnder(deckCradParent);
+    });
+}
+
+}  // namespace mg::callbreak

@@ -1,0 +1,262 @@
+#include "games/callbreak/network_manager.h"
+
+#include "kit/host/host_bridge.h"
+#include "platform/base/numbers.h"
+
+namespace mg::callbreak {
+namespace {
+
+// Seconds.
+constexpr float kDealWait = 4;
+constexpr float kRoundBoardWait = 3;
+constexpr float kLeaveAnswerWait = 3;
+
+Routine runNow(std::function<void()> step) {
+    step();
+    co_return;
+}
+
+}  // namespace
+
+NetworkManager::NetworkManager(Node& root, GlobalParams& params, kit::TableServices& table, Screens screens)
+    : TableSession(root, table, {.isAuthStatusPlain = true, .endStopsPing = true}),
+      params(params),
+      matchMaking(screens.matchMaking),
+      animationManager(screens.animationManager),
+      scoreBoard(screens.scoreBoard),
+      gameOver(screens.gameOver),
+      gameManager(screens.gameManager) {
+    gameManager.onLeave.add(*this, [this] { leave(); });
+    matchMaking.onRemoved.add(*this, [this] { removeFromGame(); });
+    subscribe();
+}
+
+void NetworkManager::subscribe() {
+    using Self = NetworkManager;
+    const kit::ErrorCodes& codes = table.codes;
+    connection.on(event::RoomJoined, codes.RoomJoinedErrorCode, this, &Self::RoomJoined);
+    connection.on(event::CardDistribute, error::CardDistributionErrorCode, this, &Self::PlayCardDistributionAnimation);
+    connection.on(event::ReconnectToGame, error::ReconnectToGameErrorCode, this, &Self::ReconnectToGame);
+    connection.on(event::Turn, error::TurnErrorCode, this, &Self::SetPlayerTurn);
+    connection.on(event::AutoBidSelection, error::OnAutoBidSelectionErrorCode, this, &Self::SelectAutoBid);
+    connection.on(event::SelectBidStatus, error::OnBidSelectionErrorCode, this, &Self::BidStatus);
+    connection.on(event::CardThrown, kit::kOnlyLogged, this, &Self::OnThrowCard);
+    connection.on(event::CardWin, error::OnWinCardErrorCode, this, &Self::OnWinningCard);
+    connection.on(event::RoundHistory, error::OnRoundHistoryErrorCode, this, &Self::OnRoundHistory);
+    connection.on(event::AutoPlayChance, error::SendRemainingSkipChancesDataErrorCode, this,
+                  &Self::RemainingSkipChancesData);
+    connection.on(event::GameLeave, codes.GameLeaveErrorCode, this, &Self::GameLeaveStatus);
+    connection.on(event::GameOver, codes.GameOverErrorCode, this, &Self::GameEnd);
+    connection.on(event::GameAlreadyCompleted, codes.GameAlreadyCompletedErrorCode, this, &Self::GameAlreadyCompleted);
+    connection.onPlain(event::ServerMessage, codes.ServerMessageErrorCode, [this](auto& text) { ServerMessage(text); });
+    connection.onPlain(event::ReportStatus, error::ReportErrorCode,
+                       [this](auto& text) { params.isAlreadyReported = parseBool(text); });
+}
+
+Json NetworkManager::joinRecord(std::string_view reason) const {
+    auto join = commonJoinRecord<JoinGameData>(reason);
+    join.roomMaxAutoplayChances = params.TotalSkipPerPlayer;
+    join.totalRounds = std::to_string(params.TotalRounds);
+    join.totalRound = params.TotalRounds;
+    join.currentRound = params.currentRound;
+    return toJson(join);
+}
+
+// Sitting down, and the deal
+
+void NetworkManager::showTable() {
+    Splash.hide();
+    GameOverPanel.hide();
+    GamePanel.show();
+    gameManager.settings.CheckSounStatus();
+    gameManager.settings.CheckVibrationStatus();
+}
+
+void NetworkManager::RoomJoined(const RoomJoinedData& room) {
+    matchMaking.SetData(room);
+    params.IsRoomJoined = true;
+    animationManager.EnableDisableallCardDistributionPoition(true);
+    showTable();
+    Reconnecting.hide();
+}
+
+void NetworkManager::PlayCardDistributionAnimation(const RoomJoinedData& deal) {
+    matchMaking.setRound(parseInt(deal.currentRound));
+    matchMaking.info.stopWaiting();
+    GamePanel.show();
+    animationManager.PlayAnimation(deal.playersInRoomArray.size());
+    pendingDeal_.stop();
+    pendingDeal_ = after(kDealWait, [this, deal] {
+        connection.attempt(event::CardDistribute, error::CardDistributionErrorCode, [&] { layOutHands(deal); });
+    });
+}
+
+void NetworkManager::layOutHands(const RoomJoinedData& deal) {
+    pendingDeckReset_.stop();
+    matchMaking.cards.SetUpCards(deal);
+    scoreBoard.hide();
+    table.report("Game Play", toJson(deal));
+}
+
+void NetworkManager::ReconnectToGame(const RoomJoinedData& snapshot) {
+    if (!snapshot.playerTurn) throw std::invalid_argument("the snapshot names no turn");
+    // Either would overwrite the snapshot's hand.
+    pendingDeal_.stop();
+    pendingDeckReset_.stop();
+    animationManager.clear();
+    hideDealMarkers();
+
+    params.IsReconnected = true;
+    showTable();
+    table.popups.DisableAllPopups();
+    matchMaking.restore(snapshot);
+    detached([&] { matchMaking.SetTurnOnReconnection(*snapshot.playerTurn); });
+}
+
+// Playing
+
+void NetworkManager::SetPlayerTurn(const TurnData& turn) {
+    hideDealMarkers();
+    matchMaking.SetPlayerTurn(turn);
+}
+
+void NetworkManager::SelectAutoBid(const BidData& bid) {
+    hideDealMarkers();
+    matchMaking.bidSelection.SetAutoBid(bid);
+}
+
+void NetworkManager::BidStatus(const BidData& bid) {
+    hideDealMarkers();
+    detached([&] { matchMaking.SetSelectedBidstatus(bid); });
+}
+
+void NetworkManager::OnThrowCard(const CardData& card) {
+    hideDealMarkers();
+    matchMaking.cards.OnCardThrown(card);
+}
+
+void NetworkManager::OnWinningCard(const winCardData& win) {
+    hideDealMarkers();
+    detached([&] { matchMaking.cards.OnWinningCard(win); });
+}
+
+void NetworkManager::OnRoundHistory(const RounHistoryData& history) {
+    detached([&] {
+        scoreBoard.OnRoundHistory(history);
+        matchMaking.endRound(history);
+    });
+    table.popups.EnablePopup(scoreBoard.node());
+    pendingDeckReset_.stop();
+    pendingDeckReset_ = after(kRoundBoardWait, [this] {
+        scoreBoard.hide();
+        matchMaking.cards.ResetAllDeckCard();
+    });
+}
+
+void NetworkManager::RemainingSkipChancesData(const SkipsData& skips) {
+    detached([&] { matchMaking.CheckSkips(skips); });
+    params.IsReconnected = false;
+}
+
+// Ending
+
+void NetworkManager::leave() {
+    gameManager.closePanels();
+    LeaveGameEmit();
+    // The server's own "gameLeave" sends the player home, but a silent server must not keep them.
+    after(kLeaveAnswerWait, [this] { table.BackToHome(); });
+}
+
+void NetworkManager::GameLeaveStatus(const kit::PlayerAndRoomData& leaver) {
+    params.IsReconnected = false;
+    matchMaking.OnLeaveGameStatus(leaver);
+}
+
+void NetworkManager::removeFromGame() {
+    if (!GameOverPanel.isActive()) table.popups.EnablePopup(autoGameOutPopup);
+    endSession();
+}
+
+void NetworkManager::GameEnd(const std::vector<GameOverData>& results) {
+    table.popups.DisableAllPopups();
+    endSession();
+    detached([&] { gameOver.SetGameOverData(results); });
+    GameOverPanel.show();
+    GamePanel.hide();
+    Splash.hide();
+    params.IsRoomJoined = false;
+    table.report("Game Over", toJson(results));
+}
+
+void NetworkManager::GameAlreadyCompleted(const GameOverData& result) {
+    gameStatus.SetData(result);
+    if (!GameOverPanel.isActive()) table.popups.EnablePopup(gameStatus.node());
+    endSession();
+}
+
+void NetworkManager::CancelGame() {
+    TableSession::CancelGame();
+    endSession();
+}
+
+void NetworkManager::endSession() {
+    params.gameOver = true;
+    params.IsReconnected = false;
+    stopPing();
+    pendingDeal_.stop();
+    animationManager.clear();
+    matchMaking.endTurn();
+    gameManager.closePanels();
+    LowInternetPanel.hide();
+}
+
+// The connection
+
+void NetworkManager::emitPing() {
+    connection.emit(event::Ping, PingData{params.AuthToken, params.room_id, params.PlayerID});
+}
+
+void NetworkManager::Pong(const std::string& text, float milliseconds) {
+    if (params.gameOver) return;
+    if (!params.InBackGround) pingReadout.showServerTime(text);
+    pingReadout.PingResponse(milliseconds);
+}
+
+void NetworkManager::ServerMessage(const std::string& text) {
+    table.log.MyLog("ServerMessage =>" + text);
+    params.IsReconnected = false;
+}
+
+void NetworkManager::onDisconnected() {
+    pingReadout.setConnected(false);
+    matchMaking.endTurn();
+}
+
+void NetworkManager::onPause(bool paused) {
+    table.sound.StopAllSounds();
+    matchMaking.endTurn();
+    table.report(paused ? "Game On Background" : "Game On Foreground", kit::playerIdRecord(params.PlayerID));
+    params.InBackGround = paused;
+    if (!params.connectedToServer) return;
+
+    if (paused) {
+        connection.close();
+    } else if (!params.gameOver) {
+        JoinGame("Background");
+        table.popups.EnablePopup(Reconnecting);
+    }
+}
+
+// Failures
+
+void NetworkManager::showFailure(const kit::Connection::Failure& failure) {
+    if (failure.code == kit::kOnlyLogged) return;
+    table.sound.PlaySound(Sounds::somethingWentWrong);
+    if (failure.code != error::kOnlySounds) table.showError("Error Code | <color #FFFFFF>" + std::string(failure.code));
+}
+
+void NetworkManager::detached(std::function<void()> step) {
+    start(runNow(std::move(step)));
+}
+
+}  // namespace mg::callbreak

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "games/callbreak/game_players.h"
+
+namespace mg::callbreak {
+
+// The four places at the table, and who has which. Play goes counter-clockwise from the local seat at the bottom.
+class Seats : public Component {
+public:
+    Seats(Node& screen, GlobalParams& params, kit::TableServices& table);
+
+    // Shows the empty seats of a room for that many.
+    void prepare(int playerLimit);
+    // Throws, and changes nothing, for more than four players or without the local one.
+    void fill(const std::vector<PlayerData>& players);
+
+    GamePlayers& of(std::string_view playerID) const;  // throws for a stranger
+    GamePlayers& local() const { return *gameFourPlayers.front(); }
+    const std::vector<GamePlayers*>& all() const { return gameFourPlayers; }
+
+private:
+    const std::vector<GamePlayers*>& layoutFor(size_t players) const;
+
+    const GlobalParams& params;
+    std::vector<GamePlayers*> gameFourPlayers;
+    std::vector<GamePlayers*> gameTwoPlayers;
+    std::vector<GamePlayers*> activeGamePlayers;
+};
+
+}  // namespace mg::callbreak

@@ -1,0 +1,38 @@
+#include "games/callbreak/turn_timer.h"
+
+#include "platform/base/numbers.h"
+#include "platform/scene/scene.h"
+
+namespace mg::callbreak {
+namespace {
+
+constexpr float kFullRingSeconds = 15;
+constexpr float kWarningSeconds = 5;
+
+}  // namespace
+
+void TurnTimer::run() {
+    StartPlayerTurnTimer = true;
+    TimerObj.show();
+    update(0);
+}
+
+void TurnTimer::ResetTurnTimer() {
+    StartPlayerTurnTimer = false;
+    TimerObj.hide();
+    if (warns_) sound.StopSound(Sounds::timerRunningOut);
+}
+
+void TurnTimer::update(float elapsed) {
+    if (!StartPlayerTurnTimer || params.InBackGround) return;
+    float& remaining = params.TurntimerDuration;
+    const float before = std::exchange(remaining, std::max(remaining - elapsed, 0.0f));
+    _loader.setFillAmount(remaining / kFullRingSeconds);
+    _loader.setColor(scene().color(remaining > kWarningSeconds ? "timer" : "danger"));
+    TurnTimeText.setText(formatFixed(remaining, 0));
+
+    if (warns_ && before > kWarningSeconds && remaining <= kWarningSeconds) sound.PlaySound(Sounds::timerRunningOut);
+    if (remaining <= 0) ResetTurnTimer();
+}
+
+}  // namespace mg::callbreak

@@ -1,0 +1,57 @@
+#include "tests/support/campaign.h"
+
+#include <set>
+
+#include "moves.h"
+
+namespace mg::test {
+namespace {
+
+class CallBreak : public Campaign {
+public:
+    explicit CallBreak(int seed)
+        : Campaign({.game = "callbreak",
+                    .players = 2 + seed % 3,
+                    .seed = seed,
+                    .overrides = rounds(seed % 3 ? 1 : 2).set("auto_play_count", 10)},
+                   {.repeatable = {"roomJoined", "cardDistribute", "selectBidStatus", "cardThrown", "winCard",
+                                   "roundHistory", "autoPlayChance", "gameResult", "reconnectToGame", "pong"}}) {}
+
+private:
+    void play() override {
+        if ((!isMyBid(me) && !isMyPlay(me)) || random.below(10) > 0) return;
+        const Json hint = match.server.call("hint");
+        if (hint.isText() && me.sees(hint.asText())) return dragToMiddle(me, hint.asText());
+        if (!hint.isNumber()) return;
+        for (const std::string& control : {fmt::format("bidButton[{}]", hint.asInt() - 1), {"ButtonSelectObj"}}) {
+            if (me.canTap(control)) me.tapAt(control);
+        }
+    }
+
+    bool isOver() override { return me.sees("GameOverPanel") || me.sees("gameAlreadyCompleted"); }
+    int missedTurns() override { return match.server.call("missedTurns").asInt(); }
+
+    std::string difference() override {
+        if (!me.sees("bottomSeat/BidBG")) return "no table";
+        const Json truth = match.server.call("snapshot").at("playersInRoomArray").at(0);
+        std::set<std::string> held;
+        for (const Json& card : truth["cards"]) {
+            if (!card["isThrowed"].asBool()) held.insert(card["name"].asText() + "_" + card["type"].asText());
+        }
+        const auto shown = idsUnder(hand(me));
+        if (held != std::set(shown.begin(), shown.end())) return "the hand";
+        const std::string badge = fmt::format("{}/{}", truth["points"].asInt(), truth["bid"].asInt());
+        return me.text("bottomSeat/BidBG") == badge ? "" : "the bid badge";
+    }
+
+    void checkEnd() override {
+        EXPECT_DOUBLE_EQ(match.server.balance(), 1000 - 10 + match.server.call("result")["playerWonAmount"].asDouble());
+        me.tap("homeButton");
+        EXPECT_TRUE(me.hasQuit());
+    }
+};
+
+CAMPAIGN(CallBreak);
+
+}  // namespace
+}  // namespace mg::test

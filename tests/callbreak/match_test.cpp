@@ -1,0 +1,180 @@
+#include <gmock/gmock.h>
+
+#include "moves.h"
+#include "platform/base/numbers.h"
+#include "platform/prefs/prefs.h"
+
+namespace mg::test {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+
+TEST(Match, OfFourRunsTwoRoundsAcrossALostConnectionAndATripToTheBackground) {
+    Match match({.game = "callbreak", .encrypted = true});
+    Player& me = match.player();
+    me.step();
+    me.screenshot("callbreak-splash");
+    me.waitFor("waitingObj");
+    me.run(2);
+    me.screenshot("callbreak-waiting");
+    EXPECT_EQ(me.text("_PrizePoolText"), "<sprite=0> ₹36");
+    me.tap("soundButton");
+    me.waitFor("dealtBack[36]");
+    me.screenshot("callbreak-deal");
+
+    me.waitUntil([&] { return isMyBid(me); });
+    me.run(1);
+    me.screenshot("callbreak-bid");
+    for (int turn = 0; turn < 3; ++turn) playTurn(match);
+
+    match.setOnline(false);
+    me.waitFor("Reconnecting");
+    me.run(4);
+    me.screenshot("callbreak-reconnecting");
+    match.setOnline(true);
+    me.waitUntilGone("Reconnecting");
+    me.waitUntil([&] { return isMyPlay(me); });
+    me.run(0.5f);
+    me.screenshot("callbreak-play");
+    playTurn(match);
+
+    me.pause();
+    me.run(3);
+    EXPECT_EQ(match.server.connections(), 0);
+    me.resume();
+    playRestOfRound(match);
+
+    me.waitFor("RoundHistoryPopup");
+    me.run(1);
+    me.screenshot("callbreak-round");
+    EXPECT_EQ(me.text("TotalRoundValue"), "Round 2 of 2");
+    EXPECT_FALSE(me.sees("crownObj"));
+    playToTheEnd(match);
+    me.run(2);
+    me.screenshot("callbreak-result");
+
+    const Json results = match.server.sent("gameResult").back().data;
+    ASSERT_EQ(me.nodes("resultRow").size(), 4u);
+    for (size_t i = 0; i < results.size(); ++i) {
+        EXPECT_EQ(me.texts("_myScore").at(i), formatNumber(results[i]["myScore"].asFloat()));
+        if (results[i]["playerID"] != "player1") continue;
+        EXPECT_EQ(me.text("_wonLostTxt"), i == 0 ? "YOU'VE WON! ₹36" : "YOU'VE LOST ₹10");
+        EXPECT_EQ(me.text("RankObj"), fmt::format("YOUR RANK {}", i + 1));
+    }
+    EXPECT_EQ(match.server.received("card").size(), 24u) << "the server plays each round's last card";
+    EXPECT_THAT(match.server.sent("autoPlayChance"), IsEmpty());
+    EXPECT_EQ(match.server.received("joinGame").size(), 3u);
+    EXPECT_THAT(me.sounds(), IsSupersetOf({"card_deal", "card_place", "trick"}));
+
+    me.tap("homeButton");
+    EXPECT_TRUE(me.hasQuit());
+    EXPECT_THAT(me.hostCalls(), ElementsAre("setHalvoViewOrder", "halvoBack"));
+    EXPECT_THAT(me.analytics(),
+                ElementsAre("Game Play", "Game On Background", "Game On Foreground", "Game Play", "Game Over"));
+}
+
+TEST(Match, OfThreeIsPlayedForCoinsInSilenceAndGoesOnAfterTheAppWasKilled) {
+    Match match({.game = "callbreak", .players = 3, .platform = "quorvel", .overrides = rounds(1)});
+    Player& me = match.player();
+    for (int turn = 0; turn < 5; ++turn) playTurn(match);
+    me.waitUntil([&] { return isMyPlay(me); });
+    const auto cards = idsUnder(hand(me));
+    const auto badges = me.texts("BidValueBGTxt");
+    EXPECT_EQ(badges.size(), 3u);
+
+    me.restart();
+    me.waitUntil([&] { return isMyPlay(me); });
+    me.run(1);
+    me.screenshot("callbreak-three");
+    EXPECT_EQ(idsUnder(hand(me)), cards);
+    EXPECT_EQ(me.texts("BidValueBGTxt"), badges);
+    EXPECT_EQ(me.text("_PrizePoolCoinText"), "<sprite=0> 27");
+    playToTheEnd(match);
+    EXPECT_THAT(me.texts("_prizeCoinText"), Contains("<sprite=0> 27"));
+    EXPECT_THAT(me.sounds(), IsEmpty());
+    EXPECT_EQ(me.vibrations(), 0);
+    EXPECT_EQ(me.prefs().getInt("CallBreakSound"), 1);
+
+    me.restart();
+    me.waitForText("WonLostStatusHeading", "THE GAME HAS ALREADY ENDED");
+    me.run(1);
+    me.screenshot("callbreak-completed");
+    EXPECT_TRUE(me.canTap("gameAlreadyCompleted/homeButton"));
+}
+
+TEST(Match, OfTwoTakesABidForTheRightRoundAfterAFreshStart) {
+    Match match({.game = "callbreak", .players = 2});
+    Player& me = match.player();
+    playRestOfRound(match);
+    me.waitUntil([&] { return isMyBid(me); });
+    me.restart();
+    playTurn(match);
+    EXPECT_EQ(match.waitForReceived("bidSelected", 2).data["round"], 2);
+    EXPECT_EQ(me.text("TotalRoundValue"), "Round 2 of 2");
+    playToTheEnd(match);
+    EXPECT_EQ(me.nodes("resultRow").size(), 2u);
+}
+
+TEST(Match, BidsAndPlaysForAnAbsentPlayerAndThenRemovesThem) {
+    Match match({.game = "callbreak", .players = 2});
+    Player& me = match.player();
+    me.tap("soundButton");
+    me.waitUntil([&] { return isMyBid(me); });
+    me.run(14.2f);
+    me.tap("bidButton[2]");
+    EXPECT_TRUE(me.sees("deseletBid")) << "the last second takes no bid";
+    me.waitForText("autoplayCountText", "If you miss 2 turns, you will be out of the game");
+    me.run(0.5f);
+    me.screenshot("callbreak-missed");
+    const int automatic = match.server.sent("autoSelectBid").back().data["bidValue"].asInt();
+    EXPECT_EQ(me.sprite(fmt::format("bidButton[{}]", automatic - 1)), "table/selectedBigBG");
+    me.waitUntilGone("BidSelectionPopup", 1);
+
+    me.waitForText("autoplayCountText", "If you miss 0 turns, you will be out of the game");
+    EXPECT_FALSE(me.sees("autoGameOutPopup"));
+    me.waitFor("autoGameOutPopup", 2.1f);
+    EXPECT_EQ(std::ranges::count(me.sounds(), "last_seconds"), 3);
+    match.server.forget();
+    me.run(0.5f);
+    me.screenshot("callbreak-out");
+    me.run(2);
+    EXPECT_THAT(match.server.received("ping"), IsEmpty());
+    EXPECT_TRUE(me.canTap("homeButton"));
+}
+
+TEST(Match, OfThreePeopleGoesOnWithoutTheOneWhoLeaves) {
+    Match match({.game = "callbreak", .players = 3, .humans = 3});
+    Player& first = match.player(1);
+    Player& second = match.player(2);
+    Player& third = match.player(3);
+    playTurn(match, 1);
+    EXPECT_EQ(second.text("bottomSeat/PlayerNameGameTxt"), first.text("rightSeat/PlayerNameGameTxt"));
+    EXPECT_EQ(second.text("topSeat/PlayerNameGameTxt"), first.text("bottomSeat/PlayerNameGameTxt"));
+
+    second.tap("menuButton");
+    second.run(0.5f);
+    second.screenshot("callbreak-menu");
+    second.tap("leaveButton");
+    second.tap("confirmLeaveButton");
+    second.waitForQuit(0.5f);
+    EXPECT_THAT(second.analytics(), Contains("Game Exit"));
+    playTurn(match, 3);
+    playTurn(match, 1);
+    first.run(0.5f);
+    first.screenshot("callbreak-left");
+    EXPECT_TRUE(first.sees("rightSeat/playerLeftObj"));
+    EXPECT_FALSE(first.sees("rightSeat/OpponentCard"));
+
+    match.server.swallow("gameLeave", {.player = "player3"});
+    third.pressBack();
+    third.tap("confirmLeaveButton");
+    third.waitForQuit(4);
+    first.waitForText("_headingTxt", "CONGRATULATIONS");
+    first.run(2);
+    first.screenshot("callbreak-won");
+    EXPECT_EQ(first.nodes("LeftText").size(), 2u);
+}
+
+}  // namespace mg::test

@@ -1,0 +1,328 @@
+#include <gmock/gmock.h>
+
+#include "moves.h"
+#include "platform/prefs/prefs.h"
+#include "platform/ui/text.h"
+
+namespace mg::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+Json card(std::string_view name, std::string_view type) {
+    return Json::object({{"name", name}, {"type", type}, {"priority", 7}});
+}
+
+Json thrownBy(std::string_view playerID, Json card) {
+    return card.set("playerID", playerID);
+}
+
+// A table of two with known hands, at which the test sends every event.
+class Table : public testing::Test {
+protected:
+    Table() {
+        me.waitFor("waitingObj");
+        room = match.server.sent("roomJoined").back().data.set("currentRound", "1");
+        match.server.setScripted(true);
+        match.server.replyRaw("ping", "pong", "noon");
+        auto& players = room.at("playersInRoomArray");
+        players.push(Json(players[0]).set("playerID", "bot1").set("playerName", "Kabir").set("order", 1));
+        players.at(0).set("cards", Json::array({card("2", "clubs"), card("K", "hearts"), card("A", "spades")}));
+        players.at(1).set("cards", Json::array({card("5", "hearts"), card("9", "clubs"), card("3", "spades")}));
+        room.set("playerTurn", Json::object({{"playerID", "bot1"}, {"timeRemaining", 9}}));
+        match.send("reconnectToGame", room);
+        me.run(1.2f);
+    }
+
+    void giveTurn(const Json& allowed, std::string_view seconds = "15") {
+        match.send("turn", Json::object({{"turnPlayerID", "player1"},
+                                         {"turnTimerDuration", seconds},
+                                         {"canMoveCards", allowed},
+                                         {"winCard", 5}}));
+        me.run(0.3f);
+    }
+
+    // Each player's points by round.
+    void sendHistory(const std::vector<float>& mine, const std::vector<float>& theirs) {
+        Json players = Json::array();
+        for (const auto* points : {&mine, &theirs}) {
+            Json details = Json::array();
+            float total = 0;
+            for (const float round : *points) {
+                details.push(Json::object({{"round", details.size() + 1}, {"points", round}}));
+                total += round;
+            }
+            players.push(Json::object({{"playerID", points == &mine ? "player1" : "bot1"},
+                                       {"roundsDetail", details},
+                                       {"overallPoints", total}}));
+        }
+        match.send("roundHistory", Json::object({{"playersInRoundArray", players}}));
+    }
+
+    Match match{{.game = "callbreak",
+                 .players = 2,
+                 .overrides = Json::object({{"waiting_time", 600}}),
+                 .serverOptions = Json::object({{"nobodyComes", true}})}};
+    Player& me = match.player();
+    Json room;
+    const Json king = Json::array({card("Q", "hearts"), card("J", "hearts"), card("K", "hearts")});
+};
+
+TEST_F(Table, OnlyAnAllowedCardIsRaisedAndCanBeDroppedInThePlayZone) {
+    EXPECT_THAT(idsUnder(hand(me)), ElementsAre("A_spades", "K_hearts", "2_clubs"));
+    EXPECT_FALSE(me.sees("5_hearts")) << "an opponent's faces stay hidden";
+    giveTurn(king);
+    const Vec2 raised = me.node("K_hearts").position();
+    EXPECT_EQ(raised.y, 30);
+    EXPECT_THAT(me.nodes("NotMovable"), SizeIs(2));
+
+    dragToMiddle(me, "A_spades");
+    me.drag({gripOf(me, "K_hearts"), "bottomSeat/PlayerImage"});
+    EXPECT_EQ(me.node("K_hearts").position(), raised);
+    EXPECT_THAT(match.server.received("card"), IsEmpty());
+
+    dragToMiddle(me, "K_hearts");
+    const Json sent = match.waitForReceived("card").data;
+    EXPECT_EQ(sent["priority"], 7);
+    EXPECT_EQ(sent["winCard"], 5);
+    EXPECT_EQ(sent["isThrowed"], false);
+
+    // The drop crossed the timeout, and the server played another card.
+    match.send("cardThrown", thrownBy("player1", card("2", "clubs")));
+    me.run(0.5f);
+    EXPECT_EQ(me.node("K_hearts").position().y, 0);
+    match.send("cardThrown", thrownBy("player1", card("A", "spades")));
+    giveTurn(king);
+    dragToMiddle(me, "K_hearts");
+    EXPECT_THAT(match.server.received("card"), SizeIs(1)) << "the last card is the server's to play";
+}
+
+TEST_F(Table, ACardWhoseGateClosesInMidDragGoesBackAndCanBeDraggedAgain) {
+    const std::function<void()> closings[] = {
+        [&] { me.run(3.5f); },  // into the turn's last second
+        [&] {
+            match.send("turn", Json::object({{"turnPlayerID", "bot1"}, {"turnTimerDuration", "15"}}));
+        },
+        [&] {
+            match.server.delay(0.6, "pong", {.count = 1});
+            me.waitFor("LowInternetPanel", 2);
+            me.step();
+        },
+    };
+    for (const auto& close : closings) {
+        giveTurn(king, "4.5");
+        me.press(gripOf(me, "K_hearts"));
+        me.moveTo("PlayZone");
+        EXPECT_GT(me.node("K_hearts").position().y, 200);
+        close();
+        EXPECT_LE(me.node("K_hearts").position().y, 30);
+        me.release();
+    }
+    EXPECT_THAT(match.server.received("card"), IsEmpty());
+    me.waitUntilGone("LowInternetPanel", 2);
+    giveTurn(king);
+    dragToMiddle(me, "K_hearts");
+    match.waitForReceived("card");
+}
+
+TEST_F(Table, TheSweepLeavesTheNextLeadInTheMiddle) {
+    match.send("cardThrown", thrownBy("bot1", card("5", "hearts")));
+    match.send("cardThrown", thrownBy("player1", card("K", "hearts")));
+    match.send("selectBidStatus", Json::object({{"playerID", "player1"}, {"bidValue", 1}}));
+    match.send("winCard", thrownBy("player1", card("K", "hearts")).set("points", 1));
+    EXPECT_TRUE(me.sees("K_hearts/highlight"));
+    EXPECT_EQ(me.text("bottomSeat/BidBG"), "1/1");
+    EXPECT_EQ(me.sprite("bottomSeat/BidBG"), "table/UpdatedBidBG");
+    match.send("cardThrown", thrownBy("bot1", card("9", "clubs")));
+    match.send("cardThrown", thrownBy("bot1", card("5", "hearts")));
+    me.run(2);
+    EXPECT_THAT(idsUnder(me.node("topSeat/CardThrownPos")), ElementsAre("9_clubs"));
+    EXPECT_FALSE(me.sees("K_hearts"));
+    EXPECT_THAT(me.nodes("OpponentCard"), SizeIs(1));
+}
+
+TEST_F(Table, ASnapshotCancelsAPendingDealAndDeckReset) {
+    sendHistory({1}, {1});
+    match.send("cardDistribute", room);
+    Json& cards = room.at("playersInRoomArray").at(0).at("cards");
+    cards.at(0).set("isThrowed", true);
+    cards.at(1).set("isThrowed", true).set("winCard", true);
+    match.send("reconnectToGame", room);
+    me.run(5);
+    EXPECT_THAT(idsUnder(hand(me)), ElementsAre("A_spades"));
+    EXPECT_THAT(idsUnder(me.node("bottomSeat/CardThrownPos")), ElementsAre("2_clubs"));
+    EXPECT_FALSE(me.sees("dealtBack"));
+}
+
+TEST_F(Table, TheRoundBoardRingsLossesAndCrownsEveryLeaderAfterTheLastRound) {
+    me.tap("roundHistoryButton");
+    me.tap("noHistoryPopup/closeButton");
+    sendHistory({-3}, {0});
+    EXPECT_EQ(me.node("BackGround").size(), (Vec2{1050, 530}));
+    EXPECT_THAT(me.nodes("ring"), SizeIs(1));
+    EXPECT_FALSE(me.sees("crownObj"));
+    me.waitUntilGone("RoundHistoryPopup", 3.1f);
+    EXPECT_EQ(hand(me).childCount(), 0);
+    me.tap("roundHistoryButton");
+    me.tap("RoundHistoryPopup/closeButton");
+
+    sendHistory({-3, 6.5f}, {0, 3});
+    EXPECT_THAT(me.texts("totalScore"), ElementsAre("3.5", "3"));
+    EXPECT_TRUE(me.sees("playerColumn[0]/crownObj"));
+    EXPECT_THAT(me.nodes("crownObj"), SizeIs(1));
+    sendHistory({-3, 6, 2, 4, 1}, {0, 3, 4, 2, 1});
+    me.run(0.5f);
+    me.screenshot("callbreak-five-rounds");
+    EXPECT_THAT(me.nodes("crownObj"), SizeIs(2));
+    EXPECT_THAT(me.cutTexts(), IsEmpty());
+}
+
+TEST_F(Table, ATieShowsPointsInPlaceOfPrizes) {
+    const auto row = [](const char* id) {
+        return Json::object(
+            {{"playerID", id}, {"playerName", "<b>Abcdefghijkl"}, {"myScore", 4.1}, {"isGameTied", true}});
+    };
+    match.send("gameResult", Json::array({row("bot1"), row("player1")}));
+    me.run(1);
+    me.screenshot("callbreak-tied");
+    EXPECT_EQ(me.text("_headingTxt"), "MATCH TIED");
+    EXPECT_FALSE(me.sees("RankObj"));
+    EXPECT_THAT(me.texts("_prizeText"), ElementsAre("4.1", "4.1"));
+    EXPECT_EQ(me.text("_nameTxt"), literal("<b>Abcdefg"));
+}
+
+TEST_F(Table, AProblemIsReportedOnce) {
+    match.server.replyRaw("report", "reportStatus", "true");
+    me.tap("menuButton");
+    me.tap("reportButton");
+    me.type("ChatInput", std::string(251, 'x'));
+    EXPECT_FALSE(me.canTap("Send"));
+    me.type("ChatInput", "x");
+    me.screenshot("callbreak-report");
+    me.tap("Send");
+    EXPECT_EQ(match.waitForReceived("report").data["reportData"], "x");
+    me.tap("menuButton");
+    me.tap("reportButton");
+    EXPECT_EQ(me.text("placeholder"), "You had already reported");
+    EXPECT_FALSE(me.sees("Send"));
+}
+
+TEST_F(Table, VibrationIsOffUntilItIsSwitchedOn) {
+    EXPECT_EQ(me.vibrations(), 0);
+    me.tap("menuButton");
+    me.tap("menuVibrationButton");
+    EXPECT_EQ(me.prefs().getInt("CallBreakVibration", 1), 0);
+    EXPECT_TRUE(me.sees("vibrationButton/on"));
+    match.send("reconnectToGame", room);
+    EXPECT_EQ(me.vibrations(), 1);
+}
+
+TEST_F(Table, JunkOnEachEventShowsThatEventsCode) {
+    match.expectErrors();
+    const std::pair<const char*, const char*> codes[] = {
+        {"authStatus", "#cb_003"},      {"roomJoined", "#cb_005"},
+        {"gameLeave", "#cb_007"},       {"turn", "#cb_011"},
+        {"autoPlayChance", "#cb_013"},  {"gameResult", "#cb_015"},
+        {"reconnectToGame", "#cb_016"}, {"gameAlreadyCompleted", "#cb_017"},
+        {"reportStatus", "#cb_023"},    {"roundHistory", "#cb_026"},
+        {"selectBidStatus", "#cb_027"}, {"autoSelectBid", "#cb_028"},
+        {"winCard", "#cb_030"},         {"cardDistribute", "#cb_031"},
+    };
+    for (const auto& [event, code] : codes) {
+        SCOPED_TRACE(event);
+        match.send(event, Json("junk"));
+        EXPECT_EQ(me.text("ErrorMsg"), std::string("Error Code | <color #FFFFFF>") + code);
+        me.tap("SomethingWentWrong/closeButton");
+    }
+    match.send("cardThrown", Json("junk"));
+    match.send("winCard", thrownBy("stranger", card("K", "hearts")));
+    EXPECT_FALSE(me.sees("SomethingWentWrong"));
+    EXPECT_THAT(me.crashTexts(), SizeIs(1));
+}
+
+TEST(Junk, InAnyMemberOfAnyEventNeverEscapesItsHandler) {
+    Match match({.game = "callbreak", .players = 2, .overrides = rounds(1)});
+    Player& me = match.player();
+    me.waitFor("skipPopup");
+    const Json snapshot = match.server.call("snapshot");
+    me.run(1.5f);
+    playToTheEnd(match);
+
+    std::vector<std::pair<std::string, Json>> samples = {{"reconnectToGame", snapshot}};
+    for (const char* event : {"roomJoined", "cardDistribute", "turn", "autoSelectBid", "selectBidStatus", "cardThrown",
+                              "winCard", "roundHistory", "autoPlayChance", "gameResult"}) {
+        samples.emplace_back(event, match.server.sent(event).back().data);
+    }
+    samples.emplace_back("gameAlreadyCompleted", Json(samples.back().second[0]));
+    samples.emplace_back("gameLeave", Json::object({{"playerID", "bot1"}}));
+    for (const char* event : {"pong", "someThingWentWrong", "reportStatus", "authStatus", "playersNotMatched",
+                              "matchNotExist", "gameCancel"}) {
+        samples.emplace_back(event, Json::object());
+    }
+    match.server.setScripted(true);
+    match.expectErrors();
+    for (const auto& [event, sample] : samples) {
+        match.send("reconnectToGame", snapshot);
+        for (const Junk& junk : junkPayloads()) match.send(event, junk);
+        for (const Junk& junk : mutationsOf(sample)) match.send(event, junk);
+    }
+    me.run(5);
+    me.tap("homeButton");
+    EXPECT_TRUE(me.hasQuit());
+}
+
+TEST(Session, ThatEndsUnplayedShowsWhyAndNeverReconnects) {
+    const std::tuple<const char*, const char*, const char*> endings[] = {
+        {"authStatus", "false", "AuthFailed"},
+        {"playersNotMatched", "-", "NoPlayerPanel"},
+        {"matchNotExist", "-", "MatchNotExist"},
+        {"gameCancel", "-", "GameCancelled"},
+    };
+    for (const auto& [event, text, popup] : endings) {
+        SCOPED_TRACE(event);
+        Match match({.game = "callbreak", .serverOptions = Json::object({{"nobodyComes", true}})});
+        Player& me = match.player();
+        me.waitFor("waitingObj");
+        match.send(event, Json(text));
+        match.server.dropConnections();
+        me.run(4);
+        EXPECT_EQ(match.server.connections(), 0);
+        EXPECT_TRUE(me.canTap(std::string(popup) + "/homeButton"));
+    }
+}
+
+TEST(Canvas, MatchesHeightOnPhonesAndWidthOnTablets) {
+    Match match({.game = "callbreak"});
+    const std::pair<Vec2, float> screens[] = {{{1600, 1199}, 1}, {{1600, 1200}, 0}, {{3200, 1440}, 1}};
+    for (const auto& [pixels, expected] : screens) {
+        match.player().resize(pixels);
+        match.step();
+        EXPECT_EQ(match.player().scene().scaling().match, expected);
+    }
+}
+
+TEST(StandIn, MakesAPlayerFollowSuitAndBeatTheTable) {
+    Match match({.game = "callbreak"});
+    const auto cards = [](std::string_view text) {  // "h5 s9": suit, then rank
+        Json list = Json::array();
+        for (size_t i = 0; i < text.size(); i += 3) {
+            list.push(Json::object(
+                {{"type", text[i] == 's' ? "spades" : text.substr(i, 1)}, {"priority", text[i + 1] - '0'}}));
+        }
+        return list;
+    };
+    const std::array<const char*, 3> cases[] = {
+        // hand, trick, allowed
+        {"h3 h9 s2", "h5", "h9"},    {"h3 h4 s2", "h5", "h3 h4"}, {"h3 h9 s9", "h5 s2", "h3 h9"},
+        {"c3 s2 s7", "h5 s4", "s7"}, {"c3 s2", "h5 s4", "c3 s2"},
+    };
+    for (const auto& [held, trick, allowed] : cases) {
+        EXPECT_EQ(match.server.call("allowed", Json::object({{"hand", cards(held)}, {"trick", cards(trick)}})),
+                  cards(allowed));
+    }
+}
+
+}  // namespace
+}  // namespace mg::test
