@@ -1,0 +1,53 @@
+#include "games/minesvorn/emitter.h"
+
+#include "games/minesvorn/records.h"
+#include "kit/host/host_bridge.h"
+#include "platform/scene/engine.h"
+
+namespace mg::minesvorn {
+
+void Emitter::AuthEMit() {
+    connection.emit(event::AuthPlayer, AuthDataContainer{params.PlayerID});
+}
+
+void Emitter::ping() {
+    connection.emitVolatile(event::Ping, toJson(AuthDataContainer{params.PlayerID}));
+}
+
+void Emitter::placeBet(int amount) {
+    connection.emit(event::PlaceBet, PlayData{.playerID = params.PlayerID,
+                                              .betAmount = std::to_string(amount),
+                                              .playerName = params.PlayerName,
+                                              .matchID = params.MatchID,
+                                              .authToken = params.AuthToken,
+                                              .rows = std::to_string(params.row),
+                                              .cols = std::to_string(params.col),
+                                              .mines = std::to_string(params.mines),
+                                              ._id = params._id});
+}
+
+void Emitter::boxClick(int index) {
+    connection.emit(event::BoxClick, BoxDataContainer{params.PlayerID, std::to_string(index)});
+}
+
+void Emitter::cashOut(const std::string& winAmount, const std::string& multiplier) {
+    connection.emit(event::CashOutAmount,
+                    cashOutData{params.PlayerID, winAmount, multiplier, params.MatchID, params.AuthToken});
+}
+
+void Emitter::TimeOverEv() {
+    connection.emit(event::TimerOver, AuthDataContainer{params.PlayerID});
+}
+
+void Emitter::reconnectGame() {
+    const AuthDataContainer record{params.PlayerID};
+    connection.emit(event::ReconnectGame, record);
+    engine().log().info("Emmit when resume" + writeRecord(record));
+}
+
+void Emitter::report(std::string_view eventName) {
+    engine().shared<kit::HostBridge>().SendClevertapToAndroid(eventName, kit::playerIdRecord(params.PlayerID),
+                                                              params.MatchID);
+}
+
+}  // namespace mg::minesvorn

@@ -1,0 +1,91 @@
+#include "games/minesvorn/game_manager.h"
+
+#include "platform/base/numbers.h"
+
+namespace mg::minesvorn {
+namespace {
+
+constexpr float kAnswerSeconds = 1;
+constexpr float kLastTapSeconds = 1;
+
+}  // namespace
+
+void GameManager::update(float elapsed) {
+    if (isTimer && timer > 0 && !params.isBackground) runTurnTimer(elapsed);
+    if (isTimer && timer <= 0) {
+        isTimer = false;
+        emitter.TimeOverEv();
+    }
+    if (isResponse && !params.isBackground && (responseTime -= elapsed) < 0) {
+        isResponse = false;
+        ui.responsePanel.show();
+    }
+}
+
+void GameManager::runTurnTimer(float elapsed) {
+    const bool isCountdown = timer > kTurnSeconds;
+    ui.counter.setActive(isCountdown);
+    ui.gamePlayPanel.setActive(!isCountdown);
+    if (isCountdown) {
+        ui.home.hide();
+        ui.counting.setText("Game Starts In...\n<size=250%>" + formatFixed(std::max(timer - kTurnSeconds, 1.0f), 0));
+    } else {
+        sound.countAudioSource.stop();
+    }
+    showTimer(timer, timer);
+    timer -= elapsed;
+}
+
+void GameManager::showTimer(float number, float barSeconds) {
+    ui.TimeCounter.setText(formatFixed(number, 0));
+    ui.TimeSlider.setFillAmount(barSeconds / kTurnSeconds);
+}
+
+void GameManager::setTimer(int64_t serverTime, int64_t lastActionTime) {
+    // As doubles, so that no pair of times can overflow.
+    const double secondsGone =
+        std::trunc((static_cast<double>(serverTime) - static_cast<double>(lastActionTime)) / 1000);
+    const auto secondsLeft = static_cast<float>(kTurnSeconds + 0.5 - secondsGone);
+    timer = std::trunc(secondsLeft);
+    showTimer(timer, secondsLeft);
+}
+
+void GameManager::resetTimer() {
+    timer = kTurnSeconds;
+    isTimer = false;
+    showTimer(timer, timer);
+}
+
+bool GameManager::hasTimeToAct() {
+    if (timer >= kLastTapSeconds && !params.isBackground) return true;
+    ui.ShowWarning("Time Over");
+    return false;
+}
+
+void GameManager::setWallet(std::string_view amount) {
+    walletAmount = parseDouble(amount);
+    ui.walletAmount.setText(formatFixed(walletAmount, 2));
+}
+
+void GameManager::setSixesLeft(int count) {
+    batleft = std::max(count, 0);
+    ui.showSixesLeft(batleft);
+}
+
+void GameManager::WaitForResponse() {
+    isTimer = false;
+    isResponse = true;
+    responseTime = kAnswerSeconds;
+}
+
+void GameManager::OffResponsePanel() {
+    isResponse = false;
+    ui.responsePanel.hide();
+}
+
+void GameManager::ReconnectionPanel() {
+    ui.reconecting.show();
+    emitter.reconnectGame();
+}
+
+}  // namespace mg::minesvorn

@@ -1,0 +1,141 @@
+#include "games/minesvorn/round_flow.h"
+
+#include "platform/base/numbers.h"
+
+namespace mg::minesvorn {
+namespace {
+
+constexpr float kResultSeconds = 2;
+constexpr float kLeastSecondsToResume = 0.6f;
+constexpr int kNoPickYet = -1;
+
+}  // namespace
+
+void RoundFlow::PlayButtonResponse(const Payload<BetData>& read) {
+    emitter.report("Game Place Bet");
+    game.OffResponsePanel();
+    game.isTimer = true;
+    sound.countAudioSource.play();
+    GameStartFun();
+
+    const BetData bet = read();
+    teams.setPlayers(bet.player_obj);
+    game.setWallet(bet.totalAmount);
+    grid.reSetAllGrids();
+    grid.setMarkers(bet.rowPercent, bet.columnPercent);
+    bets.showOpeningMultipliers(bet);
+    game.setSixesLeft(params.diamonds);
+    game.setTimer(bet.serverTime, bet.lastActionTime);
+}
+
+// Also for a resumed round, whose own start may have been lost with the connection.
+void RoundFlow::GameStartFun() {
+    cancelResultPause();
+    params.isGameWin = params.isGameOver = false;
+    ui.gameOver.hide();
+    ui.winningPanel.hide();
+    ui.countingFun();
+    teams.slideListOpen();
+    bets.PlayresponseFUn(false, "Accepted");
+    bets.unlockCashOut();
+    stake.setAmount(params.defaultAmount);
+}
+
+void RoundFlow::multiplierDetails(const Payload<MyData>& read) {
+    const MyData pick = read();
+    game.OffResponsePanel();
+    if (params.Pause) return resume(pick);
+    const int index = parseInt(pick.currentIndex);
+    const bool isRepeat = grid.box(index).face() != StarButtonHit::Face::Star;
+    if (pick.currentMultiplier == 0) {
+        showWicket(index, pick);
+    } else {
+        showSix(index, pick);
+        sound.openBox();
+        game.setTimer(pick.serverTime, pick.lastActionTime);
+        game.isTimer = true;
+    }
+    grid.setAcceptsTaps(true);
+    if (!isRepeat) game.setSixesLeft(game.batleft - 1);
+}
+
+void RoundFlow::resume(const MyData& snapshot) {
+    params.Pause = params.isBackground = false;
+    ui.reconecting.hide();
+    ui.counter.hide();
+    GameStartFun();
+    game.setTimer(snapshot.serverTime, snapshot.lastActionTime);
+    game.isTimer = game.timer >= kLeastSecondsToResume;
+    grid.restoreSixes(snapshot.multiplier);
+    if (const int index = parseInt(snapshot.currentIndex); index != kNoPickYet) showSix(index, snapshot);
+    game.setSixesLeft(params.diamonds - grid.sixCount());
+}
+
+void RoundFlow::showSix(int index, const MyData& pick) {
+    grid.showLatestSix(index, formatNumber(pick.currentMultiplier));
+    bets.showOffer(pick);
+    bets.showCashOut();
+}
+
+void RoundFlow::showWicket(int index, const MyData& pick) {
+    grid.box(index).show(StarButtonHit::Face::Bomb);
+    bets.showOffer(pick);
+    ui.gameOver.show();
+}
+
+void RoundFlow::CashOutResponse(const Payload<BetData>& read) {
+    emitter.report("Game CashOut");
+    params.isGameWin = true;
+    endRound();
+    sound.WiningSound();
+    ui.bottomCashbuttonPanel.hide();
+    ui.showWin(bets.winAmount, bets.winMultiplier);
+    ui.winningPanel.show();
+    ui.winAnim.trigger("win");
+
+    const BetData paid = read();
+    game.setWallet(paid.totalAmount);
+    grid.revealAfterCashOut(paid.mines_index);
+    bets.unlockCashOut();
+}
+
+void RoundFlow::GameOverFun(const Payload<GameOverData>& read) {
+    emitter.report("Game Over");
+    params.isGameOver = true;
+    if (std::exchange(params.Pause, false)) ui.reconecting.hide();
+    endRound();
+    sound.MinesExplosion();
+    ui.gameOver.show();
+    grid.revealAfterGameOver(read());
+}
+
+void RoundFlow::endRound() {
+    game.OffResponsePanel();
+    game.isTimer = false;
+    stake.setAmount(params.defaultAmount);
+    cancelResultPause();
+    gamewinloseCoroutine = after(kResultSeconds, [this] { mainMenu(); });
+}
+
+void RoundFlow::BetError(const Payload<ErrorResponse>& read) {
+    game.OffResponsePanel();
+    teams.slideListOpen();
+    bets.unlockAfterWarning();
+    ui.ShowWarning(read().error_msg);
+}
+
+void RoundFlow::mainMenu() {
+    cancelResultPause();
+    params.isBetPlaces = false;
+    ui.startGaMEUI();
+    ui.gameplay.show();
+    ui.home.show();
+    ui.gamePlayPanel.hide();
+    bets.showPlay();
+    game.OffResponsePanel();
+    game.resetTimer();
+    teams.slideListOpen();
+    grid.reSetAllGrids();
+}
+
+}  // namespace mg::minesvorn

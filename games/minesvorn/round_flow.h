@@ -1,0 +1,39 @@
+#pragma once
+
+#include "games/minesvorn/screens.h"
+
+namespace mg::minesvorn {
+
+// Reads an event's record, or throws. What a handler does before the call is done even for a payload that is
+// unreadable, so that a round still starts and ends.
+template <class Record>
+using Payload = std::function<Record()>;
+
+// A round as the server tells it: the stake accepted, each pick, the result, and home again.
+class RoundFlow : public Component, private Screens {
+public:
+    RoundFlow(Node& root, GlobalParam& params, const Screens& screens, Emitter& emitter)
+        : Component(root), Screens(screens), params(params), emitter(emitter) {}
+
+    void PlayButtonResponse(const Payload<BetData>& read);
+    void multiplierDetails(const Payload<MyData>& read);
+    void CashOutResponse(const Payload<BetData>& read);
+    void GameOverFun(const Payload<GameOverData>& read);
+    void BetError(const Payload<ErrorResponse>& read);
+
+    void mainMenu();
+    void cancelResultPause() { gamewinloseCoroutine.stop(); }
+
+private:
+    void GameStartFun();
+    void resume(const MyData& snapshot);
+    void showSix(int index, const MyData& pick);
+    void showWicket(int index, const MyData& pick);
+    void endRound();
+
+    GlobalParam& params;
+    Emitter& emitter;
+    Task gamewinloseCoroutine;
+};
+
+}  // namespace mg::minesvorn

@@ -1,0 +1,159 @@
+#include "games/minesvorn/socket_io_manager.h"
+
+#include "platform/base/numbers.h"
+#include "platform/cipher/cipher.h"
+
+namespace mg::minesvorn {
+namespace {
+
+constexpr float connectionTimeout = 10;  // seconds
+constexpr float kPingSeconds = 1;
+
+}  // namespace
+
+SocketIoManager::SocketIoManager(Node& root, GlobalParam& params, const Screens& screens, kit::Connection& connection,
+                                 Emitter& emitter, RoundFlow& round)
+    : Component(root), Screens(screens), params(params), connection(connection), emitter(emitter), round(round) {
+    EventSubscirber();
+}
+
+template <class Record>
+void SocketIoManager::on(std::string_view event, std::string_view emptyWarning,
+                         void (RoundFlow::*handler)(const Payload<Record>&)) {
+    connection.onAny(event, "", [=, this](const std::string& payload) {
+        if (warnsOfEmpty(payload, emptyWarning)) return;
+        (round.*handler)([&] { return parseRecord<Record>(Decryptdata(payload)); });
+    });
+}
+
+void SocketIoManager::EventSubscirber() {
+    connection.onConnect.add(*this, [this] { OnConnectedServer(); });
+    connection.onError.add(*this, [this](const std::string&) { watchdog_.stop(); });
+    connection.onDisconnect.add(*this, [this] { OnDisconnected(); });
+
+    connection.onAny(event::AuthStatus, "", [this](const std::string& payload) { AuthplayerResponse(payload); });
+    connection.onAny(event::Pong, "", [this](const std::string& payload) { PongResp(payload); });
+    on(event::WalletDetails, "PlayButtonRespo", &RoundFlow::PlayButtonResponse);
+    on(event::MultiplierDetails, "Multiplaier Respo", &RoundFlow::multiplierDetails);
+    on(event::CashoutWalletDetails, "CashoutResp", &RoundFlow::CashOutResponse);
+    on(event::GameOver, "GameOverResponse", &RoundFlow::GameOverFun);
+    connection.onAny(event::ErrorBetPlace, "", [this](const std::string& json) {
+        round.BetError([&] { return parseRecord<ErrorResponse>(json); });
+    });
+}
+
+bool SocketIoManager::warnsOfEmpty(const std::string& payload, std::string_view warning) {
+    if (payload.empty()) ui.ShowWarning(warning);
+    return payload.empty();
+}
+
+std::string SocketIoManager::Decryptdata(const std::string& payload) const {
+    auto text = connection.cipher.Decrypt(payload);
+    if (!text) throw CipherError("the payload does not decrypt");
+    return *std::move(text);
+}
+
+void SocketIoManager::StartSocketWithAuth() {
+    const auto lowest = static_cast<float>(params.minbetAmount);
+    const auto range = static_cast<float>(params.maxbetAmount - params.minbetAmount);
+    params.defaultAmount = params.minbetAmount;
+    params.bidButtons = {lowest, lowest + 0.3f * range, lowest + 0.6f * range, static_cast<float>(params.maxbetAmount)};
+    stake.BidButtonDataSet();
+    SocketConnectionn();
+}
+
+void SocketIoManager::SocketConnectionn() {
+    connection.open(params.serverURL);
+    watchdog_.stop();
+    if (!isConnected) watchdog_ = after(connectionTimeout, [this] { giveUp(); });
+}
+
+void SocketIoManager::giveUp() {
+    engine().log().info("Connection attempt timed out.");
+    connection.drop();
+    ui.LeaveButtonFun();
+}
+
+void SocketIoManager::endSession() {
+    stopRoutines();
+    connection.drop();
+    isReconnecting = isSocketConnected = false;
+    static_cast<SessionFlags&>(params) = {};
+    round.mainMenu();
+    ui.showSplash();
+}
+
+void SocketIoManager::OnConnectedServer() {
+    watchdog_.stop();
+    isConnected = params.socketConected = true;
+    sound.adSource.setMuted(false);
+    ui.showContest();
+    game.setSixesLeft(params.diamonds);
+    teams.setBatsmanAndBowlerCount();
+    emitter.AuthEMit();
+    if (pingCo.running()) return;
+    pingCo = every(kPingSeconds, [this] {
+        emitter.ping();
+        pingStartTime = engine().clock().time;
+    });
+}
+
+void SocketIoManager::OnDisconnected() {
+    params.socketConected = isSocketConnected = false;
+    params.Pause = isReconnecting = true;
+    // The home screen must wait for the server's word, or a stake could be placed with no connection.
+    round.cancelResultPause();
+    ui.reconecting.show();
+    SocketConnectionn();
+    sound.adSource.setMuted(false);
+}
+
+void SocketIoManager::AuthplayerResponse(const std::string& payload) {
+    if (warnsOfEmpty(payload, "AuthRespo")) return;
+    params.gameStart = true;
+    const std::string json = Decryptdata(payload);
+    engine().log().info("Auth Response " + json);
+    const auto user = parseRecord<UserData>(json);
+    if (!user.isUserExist) return ui.showError("We could not find your account. Please sign in again.");
+
+    game.setWallet(user.walletAmount);
+    emitter.report("Game Play");
+    ui.loadingComplete = isSocketConnected = true;
+    ui.errorPanel.hide();
+    if (!std::exchange(params.Auth, true)) enterHome();
+    if (std::exchange(isReconnecting, false)) {
+        game.ReconnectionPanel();
+        engine().log().info("Reconnetion done");
+    }
+    if (user.reconnectStatus) {
+        params.isBackground = params.Pause = false;
+        round.mainMenu();
+    }
+}
+
+void SocketIoManager::enterHome() {
+    ui.splashScreen.hide();
+    ui.gamePlayPanel.hide();
+    ui.gameplay.show();
+    ui.home.show();
+    // Until it is first changed, the stake is in coins on this platform too.
+    stake.setAmount(params.defaultAmount,
+                    {.isCoins = params.isCoins() || params.plateform == "quorvel", .coinGap = ""});
+}
+
+void SocketIoManager::PongResp(const std::string& payload) {
+    if (warnsOfEmpty(payload, "GamePING")) return;
+    const double milliseconds = (engine().clock().time - pingStartTime) * 1000;
+    ui.pingMs.setText(std::to_string(truncateToInt(milliseconds)) + "ms");
+    params.isPingStable = true;
+    onPing(static_cast<float>(milliseconds));
+}
+
+void SocketIoManager::WinHistory(const std::string& payload) {
+    if (warnsOfEmpty(payload, "winHistory")) return;
+    const std::string json = Decryptdata(payload);
+    engine().log().info("WinHistory" + json);
+    ticker.WinListPrint(parseRecord<WinPlayerData>(json));
+}
+
+}  // namespace mg::minesvorn

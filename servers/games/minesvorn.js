@@ -1,0 +1,216 @@
+// MinesVorn: one player picks boxes on a square grid until a wicket, a cash-out or the end of a turn.
+// The modes are "3x3", "4x4" and "5x5".
+import { Timers, ensure } from '../frame/index.js';
+
+const MINES_BY_SIDE = { 3: 2, 4: 3, 5: 5 };
+const RETURN_TO_PLAYER = 0.97;
+const COUNTDOWN_SECONDS = 3;
+const TURN_SECONDS = 10;
+const GRACE_SECONDS = 2; // then a player who has said nothing is out
+
+const BATSMEN = ['Arnav', 'Bhuvan', 'Chirag', 'Eshan', 'Gautam', 'Harsh', 'Imran', 'Laksh', 'Neel', 'Parth'];
+const BOWLERS = ['Adil', 'Danish', 'Faiz', 'Girish', 'Kartik', 'Mihir', 'Pranav', 'Sahil', 'Uday', 'Varun'];
+
+const hundredths = (value) => Math.floor(value * 100 + 1e-6) / 100;
+
+class Round {
+  picks = [];
+
+  constructor(server, player, stake, onEnd) {
+    const { rows, cols, mines } = player.record.contestData;
+    Object.assign(this, { server, player, stake, onEnd, rows, cols, boxes: rows * cols });
+    this.mines = server.random.shuffle([...Array(this.boxes).keys()]).slice(0, mines);
+    this.timers = new Timers(server.clock);
+  }
+
+  // The inverse of the chance of that many sixes in a row, less the house's share.
+  multiplierAfter(sixes) {
+    const safe = this.boxes - this.mines.length;
+    let odds = RETURN_TO_PLAYER;
+    for (let i = 0; i < Math.min(sixes, safe); i++) odds *= (this.boxes - i) / (safe - i);
+    return Math.max(hundredths(odds), 1);
+  }
+
+  offerAfter(sixes) {
+    const multiplier = this.multiplierAfter(sixes);
+    return { multiplier, amount: hundredths(this.stake * multiplier) };
+  }
+
+  get now() {
+    return Math.round(this.server.clock.unixMs);
+  }
+
+  get times() {
+    return { serverTime: this.now, lastActionTime: this.turnStart };
+  }
+
+  get revealed() {
+    return this.picks.map((index, i) => ({ index, xValue: this.mines.includes(index) ? 0 : this.multiplierAfter(i + 1) }));
+  }
+
+  get snapshot() {
+    const { multiplier, amount } = this.offerAfter(this.picks.length);
+    return {
+      currentIndex: String(this.picks.at(-1) ?? -1),
+      currentMultiplier: multiplier,
+      multiplier: this.revealed,
+      winAmount: amount,
+      nextMultiplier: this.multiplierAfter(this.picks.length + 1),
+      ...this.times,
+    };
+  }
+
+  start() {
+    const { random, options } = this.server;
+    const bowlers = random.shuffle(BOWLERS);
+    const lineUp = random.shuffle(BATSMEN).slice(0, Math.min(this.rows, 5));
+    this.startTurn(options.countdown ?? COUNTDOWN_SECONDS);
+    this.player.send('walletDetails', {
+      status: true,
+      totalAmount: String(this.player.wallet.balance),
+      currentMultiplier: this.multiplierAfter(0),
+      nextMultiplier: this.multiplierAfter(1),
+      rowPercent: random.int(0, this.rows - 1),
+      columnPercent: random.int(0, this.cols - 1),
+      ...this.times,
+      player_obj: lineUp.map((name, i) => ({
+        bowler_name: bowlers[i],
+        total_wicket: random.int(8, 160),
+        better_name: name,
+        strike_rate: hundredths(random.between(95, 175)),
+      })),
+    });
+  }
+
+  startTurn(delay = 0) {
+    this.turnStart = this.now + delay * 1000;
+    this.timers.cancelAll();
+    this.timers.after(delay + TURN_SECONDS + GRACE_SECONDS, () => this.lose());
+  }
+
+  pick(index) {
+    ensure(index < this.boxes, `there is no box ${index}`);
+    ensure(!this.picks.includes(index), `box ${index} is open already`);
+    this.picks.push(index);
+    this.startTurn();
+    if (!this.mines.includes(index)) return this.player.send('multiplierDetails', this.snapshot);
+    this.player.send('multiplierDetails', { ...this.snapshot, currentMultiplier: 0, winAmount: 0, nextMultiplier: 0 });
+    this.lose();
+  }
+
+  cashOut({ winAmount, multiplier }) {
+    const sixes = this.picks.length;
+    ensure(sixes > 0, 'cashed out before the first six');
+    // The request may have crossed the answer to the last pick.
+    const offers = [sixes, sixes - 1].map((count) => this.offerAfter(count));
+    const isClose = (text, value) => Math.abs(Number(text) - value) <= value * 1e-6;
+    ensure(
+      offers.some((offer) => isClose(winAmount, offer.amount) && isClose(multiplier, offer.multiplier)),
+      `${winAmount} at ${multiplier} was never offered`,
+    );
+    this.player.wallet.credit(offers[0].amount);
+    this.end('cashoutWalletDetails', { status: true, totalAmount: String(this.player.wallet.balance), mines_index: this.mines });
+  }
+
+  timeOut() {
+    ensure(this.now - this.turnStart >= (TURN_SECONDS - 1.5) * 1000, 'the turn is not over');
+    this.lose();
+  }
+
+  lose() {
+    this.end('gameOver', { multiplier: this.revealed, minesIndex: this.mines });
+  }
+
+  end(event, data) {
+    this.timers.cancelAll();
+    this.onEnd();
+    this.player.send(event, data);
+  }
+}
+
+const whoOnly = { playerID: 'text' };
+
+export default {
+  plainSent: ['pong', 'errorBetPlace'],
+  shapes: {
+    authPlayer: whoOnly,
+    ping: whoOnly,
+    timerOver: whoOnly,
+    reconnectGame: whoOnly,
+    boxClick: { playerID: 'text', index: 'numeric' },
+    placeBet: {
+      playerID: 'text',
+      betAmount: 'numeric',
+      playerName: 'text',
+      matchID: 'text',
+      authToken: 'text',
+      rows: 'numeric',
+      cols: 'numeric',
+      mines: 'numeric',
+      _id: 'text',
+    },
+    cashOutAmount: { playerID: 'text', winAmount: 'text', multiplier: 'text', matchID: 'text', authToken: 'text' },
+  },
+  launchDefaults: { players: 1, mode: '4x4' },
+  launchRecord({ mode }) {
+    const side = parseInt(mode);
+    const mines = MINES_BY_SIDE[side];
+    ensure(mines, `"${mode}" is not a mode: use 3x3, 4x4 or 5x5`);
+    const diamonds = side * side - mines;
+    return { contestData: { mines, diamonds, min_amount: 10, max_amount: 510, rows: side, cols: side, _id: `contest-${mode}` } };
+  },
+
+  create(server) {
+    const rounds = new Map();
+
+    function payer({ playerID, authToken, matchID }) {
+      const player = server.players.get(playerID);
+      ensure(player?.token === authToken && player.record.match_id === matchID, 'a wrong token or match');
+      return player;
+    }
+
+    // A request for a round that is over has crossed its end on the wire, and is ignored.
+    return {
+      events: {
+        ping: (client) => client.send('pong', 'pong'),
+        authPlayer(client, { playerID }) {
+          const player = server.options.knowsNobody ? null : client.identify(playerID);
+          client.send('authStatus', {
+            isUserExist: player !== null,
+            walletAmount: player ? String(player.wallet.balance) : '',
+            reconnectStatus: player !== null && !rounds.has(playerID),
+          });
+        },
+        placeBet(client, bet) {
+          const player = payer(bet);
+          const contest = player.record.contestData;
+          const stake = Number(bet.betAmount);
+          ensure(['rows', 'cols', 'mines', '_id'].every((key) => bet[key] === String(contest[key])), 'another contest');
+          ensure(stake >= contest.min_amount && stake <= contest.max_amount, `the stake ${stake} is out of bounds`);
+          const decline = (code, text) => client.send('errorBetPlace', { error_code: code, error_msg: text });
+          if (rounds.has(player.id)) return decline(107, 'Your last round is still in play');
+          if (!player.wallet.debit(stake)) return decline(105, 'Insufficient balance');
+          rounds.set(player.id, new Round(server, player, stake, () => rounds.delete(player.id)));
+          rounds.get(player.id).start();
+        },
+        boxClick(client, { playerID, index }) {
+          ensure(client.player?.id === playerID, 'picked without authenticating');
+          rounds.get(playerID)?.pick(Number(index));
+        },
+        cashOutAmount: (client, request) => rounds.get(payer(request).id)?.cashOut(request),
+        timerOver: (client, { playerID }) => rounds.get(playerID)?.timeOut(),
+        reconnectGame(client, { playerID }) {
+          if (rounds.has(playerID)) client.send('multiplierDetails', rounds.get(playerID).snapshot);
+        },
+      },
+      commands: {
+        // The boxes of player1's round that are still closed.
+        closed() {
+          const { boxes, mines, picks } = rounds.get('player1');
+          const sixes = [...Array(boxes).keys()].filter((index) => !mines.includes(index) && !picks.includes(index));
+          return { sixes, wickets: mines };
+        },
+      },
+    };
+  },
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <fmt/core.h>
+
+#include "tests/support/match.h"
+
+namespace mg::test {
+
+inline std::string box(int index) {
+    return fmt::format("box[{}]", index);
+}
+
+inline void startRound(Match& match) {
+    Player& me = match.player();
+    me.tap("playButton");
+    me.waitFor("counter");
+    me.waitFor("gamePlayPanel");
+}
+
+// Taps a closed box of that kind, "sixes" or "wickets", and gives its index.
+inline int tapClosed(Match& match, std::string_view kind) {
+    const int index = match.server.call("closed").at(kind).at(0).asInt();
+    match.player().tap(box(index));
+    return index;
+}
+
+inline int hitSix(Match& match) {
+    Player& me = match.player();
+    const int index = tapClosed(match, "sixes");
+    me.waitUntil([&] { return me.sprite(box(index) + "/face") == "boxes/diamond"; });
+    return index;
+}
+
+inline int countFaces(const Player& me, std::string_view sprite) {
+    int count = 0;
+    for (size_t i = 0; i < me.nodes("box").size(); ++i) count += me.sprite(box(i) + "/face") == sprite;
+    return count;
+}
+
+}  // namespace mg::test

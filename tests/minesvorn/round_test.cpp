@@ -1,0 +1,228 @@
+#include <gmock/gmock.h>
+
+#include "moves.h"
+#include "platform/ui/image.h"
+
+namespace mg::test {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsSupersetOf;
+
+namespace {
+
+void shoot(Player& me, const std::string& name) {
+    me.run(0.5f);
+    me.screenshot("minesvorn-" + name);
+    EXPECT_THAT(me.cutTexts(), ElementsAre()) << name;
+}
+
+Color shadeOf(const Player& me, int index) {
+    return me.node(box(index) + "/face").get<Image>().color();
+}
+
+}  // namespace
+
+TEST(Round, IsWonThroughALostConnectionAndTheBackground) {
+    Match match({.game = "minesvorn"});
+    Player& me = match.player();
+    me.waitFor("home");
+    shoot(me, "home");
+    me.tap("bidButton2");
+    me.tap("playButton");
+    me.waitForText("counting", "Game Starts In...\n<size=250%>3");
+    EXPECT_EQ(me.text("walletAmount"), "840.00");
+    EXPECT_EQ(me.text("playButton"), "Accepted");
+    EXPECT_FALSE(me.canTap("box"));
+    shoot(me, "countdown");
+    me.waitFor("gamePlayPanel");
+    EXPECT_EQ(me.text("nextWinning"), "1.2X");
+
+    const int first = hitSix(match);
+    match.setOnline(false);
+    me.waitFor("internetDisconect");
+    shoot(me, "offline");
+    match.setOnline(true);
+    const int second = hitSix(match);
+    EXPECT_FALSE(me.sees(box(first) + "/winImage"));
+    EXPECT_EQ(me.text(box(second) + "/multipliervalue"), "1.49x");
+
+    me.pause();
+    me.run(3);
+    me.resume();
+    me.waitUntilGone("reconecting");
+    EXPECT_EQ(me.text("TimeCounter"), "7");
+    EXPECT_EQ(me.text("bat"), "<size=130%>11</size> sixes left");
+    hitSix(match);
+    shoot(me, "sixes");
+    EXPECT_EQ(me.text("cashOutButton"), "<sprite=0> Cash Out<size=120%> ₹302.4");
+
+    me.tap("cashOutButton");
+    me.waitForText("winningMultiplier", "Cash Out @ 1.89X");
+    EXPECT_EQ(me.text("cashOutAmount"),
+              "<size=100%><sprite=0></size>You won <size=125%>₹302.4</size>\n"
+              "<COLOR=white>Cash out @ <size=125%>1.89x</size>");
+    EXPECT_EQ(countFaces(me, "boxes/bomb"), 3);
+    shoot(me, "won");
+    EXPECT_GT(me.nodes("coin").size(), 5u);
+    EXPECT_EQ(me.text("walletAmount"), "1142.40");
+    EXPECT_DOUBLE_EQ(match.server.balance(), 1142.4);
+
+    me.waitFor("home", 2);
+    EXPECT_EQ(countFaces(me, "boxes/star"), 16);
+    EXPECT_EQ(me.text("bidAmount"), "₹160");
+    me.tap("logoutButton");
+    shoot(me, "leave");
+    me.tap("logout/leaveButton");
+    me.waitForQuit();
+    EXPECT_EQ(me.hostCalls().back(), "halvoBack");
+    EXPECT_THAT(me.analytics(), ElementsAre("Game Play", "Game Place Bet", "Game Play", "Game On Background",
+                                            "Game On Foreground", "Game Play", "Game CashOut"));
+    EXPECT_THAT(me.sounds(), IsSupersetOf({"click", "countdown", "box", "win"}));
+}
+
+TEST(Round, EndsOnAWicketOnEveryGridAndTheNextBegins) {
+    for (const auto& [side, mines] : {std::pair{3, 2}, {4, 3}, {5, 5}}) {
+        const std::string mode = fmt::format("{0}x{0}", side);
+        SCOPED_TRACE(mode);
+        Match match({.game = "minesvorn", .mode = mode, .platform = "zentrix_ludo"});
+        Player& me = match.player();
+        startRound(match);
+        for (const char* id : {"batsman", "bowler", "playerlist"}) EXPECT_EQ(std::ssize(me.nodes(id)), side);
+        const Json bet = match.waitForSent("walletDetails").data;
+        EXPECT_EQ(me.text("batsman[1]"), bet.at("player_obj").at(1).at("better_name").asText());
+        EXPECT_NEAR(me.pixelOf("row").y, me.pixelOf(box(bet.at("rowPercent").asInt() * side)).y, 1);
+        EXPECT_NEAR(me.pixelOf("col").x, me.pixelOf(box(bet.at("columnPercent").asInt())).x, 1);
+
+        const int six = hitSix(match);
+        EXPECT_THAT(me.text("cashOutButton"), testing::StartsWith("<sprite=0> Cash Out  <sprite=1><size=120%>1"));
+        shoot(me, mode);
+        const int unopened = match.server.call("closed").at("sixes").at(0).asInt();
+        tapClosed(match, "wickets");
+        me.waitFor("gameOver");
+        shoot(me, "out-" + mode);
+        EXPECT_EQ(countFaces(me, "boxes/bomb"), mines);
+        EXPECT_EQ(shadeOf(me, six), kWhite);
+        EXPECT_EQ(shadeOf(me, unopened), me.scene().color("disabledColor"));
+
+        startRound(match);
+        EXPECT_EQ(me.text("bat"), fmt::format("<size=130%>{}</size> sixes left", side * side - mines));
+        EXPECT_EQ(me.text("walletAmount"), "980.00");
+        EXPECT_EQ(me.text("walletSign"), "<sprite=0>");
+        EXPECT_EQ(match.server.balance(), 980);
+    }
+}
+
+TEST(Round, TimesOutOnceAndRefusesTapsInItsLastSecond) {
+    Match match({.game = "minesvorn"});
+    Player& me = match.player();
+    startRound(match);
+    hitSix(match);
+    me.run(9.2f);
+    tapClosed(match, "sixes");
+    EXPECT_EQ(me.text("warning"), "Time Over");
+    me.tap("cashOutButton");
+    me.waitFor("gameOver", 1);
+    me.tap("playAgainButton");
+    EXPECT_TRUE(me.sees("home"));
+    me.waitForText("playButton", "Play");
+    EXPECT_EQ(match.server.received("timerOver").size(), 1u);
+    EXPECT_EQ(match.server.received("boxClick").size(), 1u);
+    EXPECT_TRUE(match.server.received("cashOutAmount").empty());
+    EXPECT_THAT(me.sounds(), Contains("mine"));
+}
+
+TEST(Round, StandsStillWhileAnAnswerIsAwaited) {
+    Match match({.game = "minesvorn"});
+    Player& me = match.player();
+    startRound(match);
+    match.server.hold("multiplierDetails");
+    const int index = tapClosed(match, "sixes");
+    me.run(0.8f);
+    EXPECT_FALSE(me.sees("responsePanel"));
+    me.run(2);
+    shoot(me, "waiting");
+    EXPECT_TRUE(me.sees("responsePanel"));
+    EXPECT_EQ(me.text("TimeCounter"), "10");
+    EXPECT_FALSE(me.canTap("box"));
+    match.server.release();
+    me.waitUntilGone("responsePanel", 1);
+    EXPECT_TRUE(me.canTap("box"));
+    EXPECT_FALSE(me.canTap(box(index)));
+}
+
+TEST(Stake, StaysWithinTheLimitsAndTheFieldShowsWhatPlaySends) {
+    const Json limits = Json::object({{"contestData", Json::object({{"max_amount", 35}})}});
+    Match match({.game = "minesvorn", .overrides = limits});
+    Player& me = match.player();
+    me.waitFor("home");
+    EXPECT_FALSE(me.canTap("box"));
+    me.forget();
+    me.tap("decreaseButton");
+    EXPECT_THAT(me.sounds(), ElementsAre());
+    EXPECT_EQ(me.text("bidButton2"), "₹18");
+    me.tap("bidButton2");
+    EXPECT_EQ(me.text("bidAmount"), "₹17");
+    me.tap("bidButton4");
+    me.tap("increaseButton");
+    me.tap("decreaseButton");
+    EXPECT_EQ(me.text("bidAmount"), "₹34");
+
+    const std::pair<const char*, const char*> edits[] = {
+        {"20000", "₹35"},       {"-3", "₹10"}, {"₹21", "₹21"}, {"2x", "₹21"},
+        {"99999999999", "₹21"}, {"₹", "₹10"},  {"22", "₹22"},
+    };
+    for (const auto& [typed, shown] : edits) {
+        me.type("bidAmount", typed);
+        EXPECT_EQ(me.text("bidAmount"), shown) << typed;
+    }
+    me.tap("playButton");
+    EXPECT_EQ(match.waitForReceived("placeBet").data.at("betAmount"), Json("22"));
+}
+
+TEST(Stake, AboveTheWalletOffersToAddCash) {
+    Match match({.game = "minesvorn", .platform = "quorvel", .serverOptions = Json::object({{"balance", 10}})});
+    Player& me = match.player();
+    me.waitForText("bidAmount/text", "<sprite=0>10");
+    me.tap("increaseButton");
+    me.tap("playButton");
+    shoot(me, "low-balance");
+    EXPECT_FALSE(me.sees("hint"));
+    me.tap("lowBalancePopup/closeButton");
+    me.tap("decreaseButton");
+    startRound(match);
+    tapClosed(match, "wickets");
+    me.waitFor("home");
+    me.tap("playButton");
+    me.tap("addCashButton");
+    EXPECT_EQ(me.hostCalls().back(), "halvoAddCoin");
+    EXPECT_EQ(match.server.received("placeBet").size(), 1u);
+}
+
+TEST(Stake, ThatIsRefusedUnlocksPlayAfterTheWarning) {
+    Match match({.game = "minesvorn"});
+    Player& me = match.player();
+    me.waitFor("home");
+    match.server.setBalance(0);
+    me.tap("playButton");
+    me.waitForText("warning", "Insufficient balance");
+    shoot(me, "refused");
+    EXPECT_FALSE(me.canTap("playButton"));
+    me.waitUntilGone("warning", 2);
+    match.server.setBalance(10);
+    startRound(match);
+}
+
+TEST(Sound, IsSilencedByItsButton) {
+    Match match({.game = "minesvorn"});
+    Player& me = match.player();
+    me.tap("soundButton");
+    me.forget();
+    startRound(match);
+    EXPECT_THAT(me.sounds(), ElementsAre());
+    me.tap("soundButton");
+    hitSix(match);
+    EXPECT_THAT(me.sounds(), Contains("box"));
+}
+
+}  // namespace mg::test
