@@ -30,7 +30,7 @@ void Avatars::show(Image& image, const std::string& avatar) {
     if (kept->second) return image.setSprite(kept->second);
     image.setSprite(_defaultPlayerImg);
     waiting_.push_back({image, avatar});
-    if (isNew) start(GetTexture(avatar));
+    if (isNew) latestDownload_ = start(GetTexture(avatar, isFrugal ? latestDownload_ : Task()));
 }
 
 void Avatars::forget() {
@@ -46,7 +46,8 @@ Sprite Avatars::packed(std::string_view name) const {
     return sprite ? sprite : _defaultPlayerImg;
 }
 
-Routine Avatars::GetTexture(std::string url) {
+Routine Avatars::GetTexture(std::string url, Task before) {
+    if (before.running()) co_await before;
     auto request = engine().network().get(url, {.maxBytes = kMaxAvatarBytes});
     co_await request;
     try {
@@ -58,6 +59,7 @@ Routine Avatars::GetTexture(std::string url) {
         engine().log().info("Image downloaded successfully.");
     } catch (const std::exception& error) {
         PlayerProfileImages.erase(url);
+        if (isFrugal) PlayerProfileImages[url] = _defaultPlayerImg;
         engine().log().info(std::string("Error downloading image: ") + error.what());
     }
     std::erase_if(waiting_, [&](const Waiting& waiting) { return waiting.url == url; });

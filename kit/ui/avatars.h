@@ -16,6 +16,9 @@ public:
     // Empties the cache and drops the downloads under way.
     void forget();
 
+    // Downloads one picture at a time, and keeps the default picture for an address that failed.
+    bool isFrugal = false;
+
 private:
     struct Waiting {
         Ref<Image> image;
@@ -23,12 +26,13 @@ private:
     };
 
     Sprite packed(std::string_view name) const;
-    Routine GetTexture(std::string url);
+    Routine GetTexture(std::string url, Task before);
 
     std::string packedFolder_;
     Sprite _defaultPlayerImg;
     std::map<std::string, Sprite> PlayerProfileImages;  // by address; null while it downloads
     std::vector<Waiting> waiting_;
+    Task latestDownload_;
 };
 
 }  // namespace mg::kit
