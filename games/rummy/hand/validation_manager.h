@@ -1,0 +1,23 @@
+#pragma once
+
+#include "games/rummy/hand/group_manager.h"
+
+namespace mg::rummy {
+
+// Takes the server's verdict on the hand. Where the two disagree about the cards, the server is right.
+class ValidationManager : public TableComponent {
+public:
+    ValidationManager(Node& node, Hand& hand, GroupManager& groups, ScoreManager& score)
+        : TableComponent(node), hand_(hand), groups_(groups), score_(score) {}
+
+    void SetGroupValidationStatus(const AllGroupsObject& groupsData);
+
+private:
+    bool matches(const AllGroupsObject& groupsData) const;
+
+    Hand& hand_;
+    GroupManager& groups_;
+    ScoreManager& score_;
+};
+
+}  // namespace mg::rummy

@@ -1,0 +1,76 @@
+#include "games/rummy/table/timer_manager.h"
+
+#include "platform/base/numbers.h"
+
+namespace mg::rummy {
+
+void TimerManager::update(float elapsed) {
+    if (params.gameOver || !params.connectedToInternet) return;
+    if (!params.connectedToServer) {
+        if (params.isJoiningRequestSend || params.isJoiningRequestReceived) return;
+        return runJoiningWatchdog(elapsed, INTERNET_WORKING_BUT_NOT_CONNECTED_WITH_SERVER_REQUEST_ERROR);
+    }
+    if (params.reconnectionDataSet) return;
+
+    if (params.gameStarted) return params.cardsDeclared ? runSubmit(elapsed) : turnManager.TurnTimer(elapsed);
+    if (params.tossStarted) return runToss(elapsed);
+    if (params.waitingTimerStarted && !params.waitingTimerEnded) return runWaiting(elapsed);
+    if (params.isJoiningRequestSend && !params.isJoiningRequestReceived) {
+        runJoiningWatchdog(elapsed, NOT_RECEIVED_JOINING_REQUEST_ERROR);
+    }
+}
+
+void TimerManager::runWaiting(float elapsed) {
+    if (!waiting_.ticks(elapsed) || params.waitingTimerCurrentSeconds <= 0) return;
+    --params.waitingTimerCurrentSeconds;
+    UpdateWaitingTimerText();
+}
+
+void TimerManager::runToss(float elapsed) {
+    if (!params.tossTimerStarted || params.tossTimerDuration <= 0 || !toss_.ticks(elapsed)) return;
+    params.tossTimerDuration -= 1;
+    if (params.tossTimerDuration < 0 || params.tossTimerDuration >= 4) return;
+    tossManagerRef.showGameStartsIn();
+    UpdateTossTimerText();
+}
+
+void TimerManager::runSubmit(float elapsed) {
+    if (!submit_.ticks(elapsed)) return;
+    params.submitTimerCurrentSeconds -= 1;
+    if (params.submitTimerCurrentSeconds >= 0) UpdateSubmitTimerText();
+}
+
+void TimerManager::runJoiningWatchdog(float elapsed, std::string_view errorCode) {
+    if (joining_.ticks(elapsed) && --joiningCheckMaxTimeValue == 0) panels_.OpenSomethingWentWrongPanel(errorCode);
+}
+
+void TimerManager::UpdateWaitingTimerText() {
+    if (params.waitingTimerCurrentSeconds <= 0) return;
+    connectingToServerText.hide();
+    waitingLoaderGO.show();
+    waitingTimeText.setText(std::to_string(params.waitingTimerCurrentSeconds));
+}
+
+void TimerManager::UpdateTossTimerText() {
+    if (params.tossTimerDuration > 0) tossTimerText.setText(formatNumber(params.tossTimerDuration));
+}
+
+void TimerManager::UpdateSubmitTimerText() {
+    if (params.declareCardPlayerName.empty()) return;
+    const std::string left = formatNumber(params.submitTimerCurrentSeconds);
+    cardsDeclareToastText.setText(params.cardsSubmitted
+                                      ? fmt::format("<b>Waiting for other players to submit in {} seconds.</b>", left)
+                                      : fmt::format("<b>{} declared the cards.Submitting in {} seconds.</b>",
+                                                    params.declareCardPlayerName, left));
+    cardsDeclareToastGO.show();
+}
+
+float TimerManager::ManupulateTime(float previosCurrentTime, float updatedCurrentTime, bool isTurnTime) {
+    const auto away = static_cast<float>(params.backgroundEndingTime - params.backgroundStartingTime);
+    params.backgroundStartingTime = params.backgroundEndingTime;
+    const bool goesOn = isTurnTime ? params.previosTurnCount == params.currentTurnCount && previosCurrentTime > 0
+                                   : updatedCurrentTime > 0;
+    return goesOn ? previosCurrentTime - away : updatedCurrentTime;
+}
+
+}  // namespace mg::rummy

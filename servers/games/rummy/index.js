@@ -1,0 +1,180 @@
+import { ensure } from '../../frame/index.js';
+import { Judge, twoDecks } from './cards.js';
+import * as records from './records.js';
+import { MODES, Table } from './table.js';
+
+const shapeOf = (kinds) => Object.fromEntries(kinds.trim().split(/\s+/).map((key) => [key.split(':')[0], key.split(':')[1] ?? 'text']));
+
+const card = shapeOf(`cardId:text? cardName suitName cardValue:int cardSortingOrderNo:int isWildCard:flag isAce:flag
+  isFacedJoker:flag isDiscarded:flag cardPlacementIndex:int groupNo:int isPickedCard:flag isDeclaredCard:flag`);
+const whoAsks = shapeOf('playerID gameContestID authToken');
+
+const shapes = {
+  joinGame: shapeOf(`userName userID joinID contestID matchID isGroupContest:flag isTournament:flag gamePlatform isLive:flag
+    gameMode userAvatarImgName gameContestID gameEntryFee:numeric gamePrizeAmount gameMaxPlayerLimit:numeric socketID:null
+    noOfAutoPlayChances:numeric myCards:array points:numeric waitingTimerInitialTime:numeric cardsDeclaredByMe cardsSubmitted
+    isWinner rank:null isDropped rankWiseWinningAmount:array? isGameStarted isWaitingTimerStarted authToken pointValue
+    hasBot:flag rummyMode adminCommission gameModeIndex`),
+  sendRecoonection: whoAsks,
+  playerPermark: whoAsks,
+  heartBeat: shapeOf('heartBeatID:int emitTime:number'),
+  cardPicked: { cardPickDeck: (deck) => deck === 'openDeck' || deck === 'closedDeck', ...shapeOf('gameContestID playerID authToken') },
+  cardDiscarded: { discardedCard: card, ...shapeOf('gameContestID playerID'), myCards: [card], ...shapeOf('myPoints:numeric authToken') },
+  myCardsForGroup: { ...shapeOf('gameContestID playerID'), myCards: [card], ...shapeOf('isCardPicked:flag authToken') },
+  cardDeclared: { myCards: [card], ...shapeOf('turnPlayerID gameContestID playerName currentSubmitTimerSeconds:null points:numeric authToken') },
+  cardsSubmit: { submittedCards: [card], ...shapeOf('playerID playerName gameContestID points:numeric authToken') },
+  leaveGame: { playerCards: [card], ...shapeOf('playerID gameContestID points:numeric authToken') },
+  HalvoError: shapeOf('roomID playerID methodName error'),
+};
+
+// Every move names its player and carries the token.
+const seated = (handle) => (client, move) => {
+  ensure(client.authenticate(move.playerID ?? move.turnPlayerID, move.authToken), 'a wrong token');
+  ensure(client.room?.id === move.gameContestID, 'not seated at that table');
+  return handle(client.room, client.seat, move);
+};
+
+// A move that crossed the end of its turn on the wire is ignored.
+const inTurn = (handle) =>
+  seated((table, seat, move) => {
+    if (table.phase === 'play' && table.turn === seat) return handle(table, seat, move);
+    ensure(seat.missed > 0 || table.phase === 'over', 'moved out of turn');
+  });
+
+function heldCard(table, seat, { cardId }) {
+  ensure(table.picked, 'parted with a card before picking one');
+  const found = seat.groups.flat().find((one) => one.id === cardId);
+  ensure(found, `${cardId} is not in the hand`);
+  return found;
+}
+
+function bringUpToDate(table, seat) {
+  if (table.phase === 'unmatched') return seat.send('playersNotMatched');
+  if (table.phase !== 'over') return seat.send('reconnection', records.snapshotRecord(table, seat));
+  seat.send('gameAlreadyCompleted', {
+    isWon: String(seat.rank === 1),
+    playerWinningAmount: String(seat.winnings),
+    playerWinningFormattedAmount: seat.winnings.toFixed(2),
+    rank: String(seat.rank),
+  });
+}
+
+function timeRecord(server) {
+  const [, year, month, date, hour, minute, seconds, milliSeconds] = new Date(server.clock.unixMs).toISOString().match(/(\d+)-(\d+)-(\d+)T(\d+):(\d+):(\d+)\.(\d+)/);
+  return { date, month, year, hour, minute, seconds, milliSeconds };
+}
+
+export default {
+  key: 'rummyKey',
+  plainReceived: ['heartBeat', 'giveCurrentGameState', 'HalvoError'],
+  plainSent: ['heartBeatData', 'serverDateTime', 'playerEncKey', 'playerDropped', 'gameError'],
+  shapes,
+  launchDefaults: { players: 2, mode: 'points' },
+  launchRecord({ mode }) {
+    ensure(MODES[mode], `the modes are ${Object.keys(MODES).join(', ')}`);
+    return { game_mode: MODES[mode], entry_fee: '80' };
+  },
+
+  create(server) {
+    server.route('POST', '/api/v1/rummy-feedback', () => ({ body: { status: true } }));
+    server.clock.every(30, () => server.broadcast('serverDateTime', timeRecord(server)));
+    const historyOf = (player, kind) =>
+      [...server.rooms.values()]
+        .filter((table) => table.phase === 'over' && table.rummyMode === kind && table.seatOf(player.id))
+        .slice(-5)
+        .map(records.resultsRecord);
+
+    return {
+      events: {
+        heartBeat: (client, beat) => client.send('heartBeatData', beat),
+
+        joinGame(client, user) {
+          const player = client.authenticate(user.userID, user.authToken);
+          if (!player) return client.send('gameAuthError');
+          const known = server.rooms.get(user.gameContestID);
+          if (known && !known.seatOf(player.id) && (known.full || known.phase !== 'waiting')) return client.send('gameAlreadyStarted');
+
+          const { room, seat, returning } = server.rooms.enter(client, user.gameContestID, () => new Table(server, user, player.launch));
+          seat.send('gameInitDetail', { rummyMode: room.rummyMode, gameModeIndex: room.gameModeIndex, gameMode: room.gameMode });
+          if (returning) room.announceRoom(seat);
+          else room.welcome();
+          seat.send('gameInfo', records.infoRecord(room));
+          seat.send('serverDateTime', timeRecord(server));
+          seat.send('playerHistory', { cash: historyOf(player, 'Cash'), practice: historyOf(player, 'Practice'), tournament: [] });
+          if (!returning || room.phase === 'waiting') return;
+          seat.send('playerEncKey', room.keyOf(seat));
+          bringUpToDate(room, seat);
+          if (seat.dropped) seat.send('playerDropped', seat.id);
+        },
+
+        sendRecoonection: seated((table, seat) => {
+          if (table.phase !== 'waiting') seat.send('playerEncKey', table.keyOf(seat));
+          bringUpToDate(table, seat);
+        }),
+        playerPermark: seated((table, seat) => seat.send('playerEncKey', table.keyOf(seat))),
+
+        cardPicked: inTurn((table, seat, { cardPickDeck }) => table.pick(seat, cardPickDeck)),
+
+        myCardsForGroup: seated((table, seat, { myCards, isCardPicked }) => {
+          ensure(seat.groups, 'grouped cards before the deal');
+          ensure(myCards.length === 13 || (myCards.length === 14 && isCardPicked), `a hand of ${myCards.length}`);
+          if (table.phase === 'over' || seat.submitted) return;
+          const groups = table.regroup(seat, myCards);
+          seat.send('myCardsPointsAndGroup', records.groupsRecord(table, groups));
+          seat.send('hint', table.judge.judge(groups).hint);
+        }),
+
+        cardDiscarded: inTurn((table, seat, { discardedCard, myCards }) => {
+          const discarded = heldCard(table, seat, discardedCard);
+          const kept = table.regroup(seat, myCards).flat();
+          ensure(kept.length === 13 && !kept.includes(discarded), 'the hand is not what the discard leaves');
+          table.discard(seat, discarded);
+        }),
+
+        cardDeclared: inTurn((table, seat, { myCards }) => {
+          const marked = myCards.filter((one) => one.isDeclaredCard);
+          ensure(marked.length === 1, `${marked.length} cards are marked as declared`);
+          const declared = heldCard(table, seat, marked[0]);
+          ensure(table.regroup(seat, myCards).flat().length === 14, 'a declaration needs fourteen cards');
+          table.declare(seat, declared);
+        }),
+
+        cardsSubmit: seated((table, seat, { submittedCards }) => {
+          if (table.phase === 'over') return;
+          ensure(table.phase === 'submit' && !seat.dropped, 'submitted without a declaration');
+          if (!seat.submitted) ensure(table.regroup(seat, submittedCards).flat().length === 13, 'a hand has thirteen cards');
+          table.submit(seat);
+        }),
+
+        leaveGame: seated((table, seat) => table.leave(seat)),
+
+        giveCurrentGameState(client) {
+          const table = client.room;
+          ensure(table, 'not seated');
+          const left = String(table.deadline?.remaining ?? 0);
+          client.send('currentGameState', {
+            turnPlayerID: table.turn?.id ?? '',
+            currentTurnTimerTime: left,
+            playersInRoom: records.playerRecords(table),
+            currentWaitingTimerTime: Math.floor(table.patience.remaining),
+            currentSubmitTimerTime: left,
+          });
+        },
+
+        HalvoError: (client, { error }) => ensure(false, `the client could not apply a snapshot: ${error}`),
+      },
+
+      commands: {
+        snapshot({ player = 'player1' }) {
+          const { seat } = server.players.get(player);
+          return records.snapshotRecord(seat.room, seat);
+        },
+        judge({ wild, hand }) {
+          const cardOf = (face) => twoDecks().find((one) => one.face === face);
+          const { verdicts, points, isValid } = new Judge(cardOf(wild)).judge(hand.split('|').map((faces) => faces.trim().split(' ').map(cardOf)));
+          return `${verdicts.map((verdict) => verdict.type).join(', ')}: ${isValid ? 'valid' : points}`;
+        },
+      },
+    };
+  },
+};

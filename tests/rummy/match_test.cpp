@@ -1,0 +1,199 @@
+#include <gmock/gmock.h>
+
+#include "moves.h"
+#include "platform/ui/text.h"
+
+namespace mg::test {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsSupersetOf;
+
+TEST(Match, IsWonByDragsAcrossALostConnectionAndATripToTheBackground) {
+    MatchOptions options = prepared();
+    options.encrypted = true;
+    Match match(options);
+    Player& me = match.player();
+    me.run(0.7f);
+    me.screenshot("rummy-splash");
+    me.waitFor("waitingTimeText");
+    me.screenshot("rummy-waiting");
+    EXPECT_EQ(me.text("playerEntryFeeText"), "<sprite=0>₹80");
+    me.waitForText("tossInfoToastText", "<b>Asha</b> won the toss and will play first!");
+    me.waitForText("tossTimerText", "3");
+
+    pick(me);
+    EXPECT_EQ(hand(me), "QS KS AS | 4H 5H 6H | 9C 9D 9S | 7D 8D JC KH | 6D");
+    dragOnto(me, "6D", "JC");
+    EXPECT_THAT(hand(me), HasSubstr("| 7D 8D"));
+    dragCard(me, "JC", "OpenDeck");
+    EXPECT_EQ(match.waitForReceived("cardDiscarded").data["discardedCard"]["cardName"], Json("J"));
+
+    match.setOnline(false);
+    me.waitFor("internetDisconnectPanelGO");
+    me.run(2);
+    me.screenshot("rummy-offline");
+    match.setOnline(true);
+    match.waitForSent("reconnection");
+    pick(me);
+
+    me.pause();
+    me.run(2);
+    EXPECT_EQ(match.server.connections(), 0);
+    me.resume();
+    match.waitForSent("reconnection", 2);
+    me.waitUntilGone("reconnectingPanelGO");
+    dragOnto(me, "9H", "9D");
+    dragCard(me, "KH", "FinishSlotImage");
+    me.run(0.4f);
+    me.screenshot("rummy-declare");
+    me.tap("declareButton");
+    me.waitFor("finishButton");
+    EXPECT_EQ(me.text("cardsDeclareToastText"), "<b>You have declared the cards.Submitting in 30 seconds.</b>");
+    settle(me);
+    EXPECT_THAT(me.texts("groupStatusText"), ElementsAre("Pure Sequence", "Pure Sequence", "Set", "Pure Sequence"));
+    EXPECT_EQ(me.sprite("finishSlotImage"), "cards/K_hearts");
+    me.screenshot("rummy-declared");
+    me.tap("finishButton");
+
+    me.waitFor("scoreBoardPanelGO");
+    me.run(1.5f);
+    me.screenshot("rummy-won");
+    EXPECT_THAT(me.texts("scoreRow/name"), ElementsAre("<sprite=0>You", "Kabir"));
+    EXPECT_EQ(me.text("winnings"), fmt::format("₹{:.2f}", match.server.balance() - 1000));
+    EXPECT_EQ(me.text("noWinnings"), "₹0");
+    EXPECT_EQ(me.nodes("scoreRow[0]/strip").size(), 4u);
+    EXPECT_THAT(me.sounds(), IsSupersetOf({"card_deal", "card_pick", "card_place", "card_select", "clock"}));
+    EXPECT_EQ(match.server.received("joinGame").size(), 1u);
+    EXPECT_EQ(match.server.connections(), 1);
+
+    me.tap("roomIDCopyBtn");
+    EXPECT_EQ(me.host.clipboardText, me.text("roomIDCopyText"));
+    me.tap("homeButton");
+    EXPECT_TRUE(me.hasQuit());
+    EXPECT_THAT(me.hostCalls(), ElementsAre("setHalvoViewOrder", "onBackClick"));
+}
+
+TEST(Match, OfPoolIsLostByAnInvalidDeclaration) {
+    MatchOptions options = prepared();
+    options.mode = "pool";
+    Match match(options);
+    Player& me = match.player();
+    pick(me);
+    EXPECT_EQ(me.text("gameTypeText"), "Pool Rummy");
+
+    dragCard(me, "QS", "FinishSlotImage");
+    me.tap("declareCancelButton");
+    me.run(0.5f);
+    EXPECT_EQ(hand(me), std::string(kNearWin) + " | 6D");
+
+    dragCard(me, "6D", "FinishSlotImage");
+    me.tap("declareButton");
+    me.waitFor("invalidDeclarationPanelGO");
+    me.waitUntilGone("invalidDeclarationPanelGO", 2.2f);
+    me.tapAt(cardSpot(me, "QS"));
+    EXPECT_EQ(me.text("notificationPopupText"), "You can only spectate*");
+
+    me.waitFor("scoreRow[1]/invalidLabel");
+    EXPECT_THAT(me.texts("points"), ElementsAre("0", "80"));
+    EXPECT_EQ(match.server.balance(), 920);
+    EXPECT_TRUE(match.server.received("sendRecoonection").empty());
+}
+
+TEST(Match, OfDealsAmongSixEndsWhenAnOpponentDeclares) {
+    Match match({.game = "rummy", .players = 6, .mode = "deals", .seed = 3, .frameStep = 0.1f});
+    Player& me = match.player();
+    me.waitFor("tossInfoToast");
+    me.run(0.5f);
+    me.screenshot("rummy-toss");
+    me.waitFor("flyingCard");
+    me.run(1.5f);
+    me.screenshot("rummy-deal");
+    for (int turn = 0;; ++turn) {
+        me.waitUntil([&] { return me.sees("closeDeckArrowGO") || me.sees("finishButton"); });
+        if (me.sees("finishButton")) break;
+        if (turn == 1) me.screenshot("rummy-turn");
+        pick(me);
+        discard(me, facesInHand(me).back());
+    }
+    me.tap("finishButton");
+    me.run(1.5f);
+    EXPECT_THAT(me.text("cardsDeclareToastText"), HasSubstr("Waiting for other players to submit in "));
+    me.waitFor("scoreBoardPanelGO");
+    me.run(0.6f);
+    me.screenshot("rummy-lost");
+    EXPECT_THAT(me.texts("rank"), ElementsAre("#1", "#2", "#3", "#4", "#5", "#6"));
+    EXPECT_EQ(me.text("winnings"), "₹432.00");
+    EXPECT_TRUE(match.server.received("sendRecoonection").empty());
+}
+
+TEST(Match, MissedTurnsArePlayedByTheServerUntilThePlayerIsDropped) {
+    Match match(prepared());
+    Player& me = match.player();
+    pick(me);
+    for (const auto& [left, color] :
+         {std::pair("16", "#1DFF4E"), {"15", "#FFD914"}, {"12", "#FFD914"}, {"11", "#FF7A00"}, {"9", "#FF7A00"}}) {
+        me.waitForText("myPlayerGO/countDownText", left);
+        EXPECT_EQ(me.node("myPlayerGO/countDownText").get<Text>().color().toHex(), color) << left;
+    }
+    me.waitFor("stillTherePanelGO");
+    EXPECT_EQ(me.text("stillTherePanelGO/countDownText"), "8 sec left");
+    EXPECT_THAT(me.sounds(), Contains("alarm"));
+    me.run(0.4f);
+    me.screenshot("rummy-still-there");
+    match.waitForSent("autoPlayEnabled");
+    me.run(0.8f);
+    EXPECT_EQ(hand(me), kNearWin);
+    EXPECT_EQ(me.sprite("discardedCardsPileImageGO"), "cards/6_diamonds");
+    EXPECT_EQ(me.text("noOfAutoPlayChancesTopBarText"), "<sprite=0>: 2");
+
+    me.waitFor("turnMissedTextGo");
+    EXPECT_THAT(me.text("missedTurnText"), HasSubstr("<size=27>1/3</size>"));
+    me.tap("closeButton");
+    me.waitFor("lastTurnTextGO");
+    me.run(0.4f);
+    me.screenshot("rummy-missed");
+    me.waitForText("myPlayerGO/playerStatusText", "Dropped");
+    EXPECT_FALSE(me.sees("turnMissedPanelGO"));
+    me.waitFor("droppedLabel");
+    EXPECT_TRUE(match.server.received("sendRecoonection").empty());
+}
+
+TEST(Match, BetweenTwoPeopleEndsWhenOneLeaves) {
+    MatchOptions options = prepared();
+    options.humans = 2;
+    Match match(options);
+    match.player().tap("gameLeaveButton");
+    EXPECT_EQ(match.player().text("notificationPopupText"), "Game has not started yet*");
+    const int first = match.waitForSent("turn").data["turnPlayerID"] == Json("player1") ? 1 : 2;
+    Player& one = match.player(first);
+    Player& two = match.player(3 - first);
+
+    pick(one);
+    discard(one, "KH");
+    pick(two, "OpenDeck");
+    EXPECT_EQ(facesInHand(two).back(), "KH");
+    EXPECT_EQ(one.sprite("discardedCardsPileImageGO"), "cards/3_clubs");
+
+    two.tap("gameLeaveButton");
+    two.tap("leaveConfirmButton");
+    EXPECT_TRUE(two.hasQuit());
+    one.waitFor("scoreRow[1]/droppedLabel");
+    EXPECT_EQ(match.server.received("leaveGame").at(0).data["playerCards"].size(), 14u);
+}
+
+TEST(StandIn, JudgesSequencesSetsAndJokers) {
+    StandIn server({.game = "rummy"});
+    const std::pair<const char*, const char*> cases[] = {
+        {"AS 2S 3S | QH KH AH | 9C 9D 9S | 5D JOKER 7D 2C", "Pure Sequence, Pure Sequence, Set, Sequence: valid"},
+        {"KS AS 3S | 5H 5H 5S | 9C 9D 9S 9H JOKER", "Invalid, Invalid, Invalid: 74"},
+        {"4H JOKER 6H | 7C 2C 9C | 3C 3D 3S", "Sequence, Sequence, Impure Set: 35"},
+        {"4H 5H 6H | 3C 3D 3S | JOKER", "Pure Sequence, Impure Set, Valid: 9"},
+    };
+    for (const auto& [cards, verdict] : cases) {
+        EXPECT_EQ(server.call("judge", Json::object({{"wild", "2D"}, {"hand", cards}})), Json(verdict));
+    }
+}
+
+}  // namespace mg::test

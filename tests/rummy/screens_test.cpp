@@ -1,0 +1,175 @@
+#include <gmock/gmock.h>
+
+#include "games/rummy/state/names.h"
+#include "moves.h"
+
+namespace mg::test {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+void openFromSettings(Player& me, std::string_view row, std::string_view shot) {
+    me.tap("settingsButton");
+    me.tap(row);
+    me.run(0.4f);
+    me.screenshot(shot);
+}
+
+Json pastGame(std::string_view room) {
+    Json game = Json::parse(R"({"wildCardObj":{"cardName":"7","suitName":"CLUBS"},"scoreCardData":[
+        {"userID":"x","userName":"<b>christopher","rank":"1","points":"0","playerWinningAmount":"5","playerWinningFormattedAmount":"5.00"},
+        {"userID":"player1","rank":"2","points":"20","isDropped":true,"playerWinningAmount":"-2.50"}]})");
+    return game.set("roomNumberId", room);
+}
+
+}  // namespace
+
+TEST(Seats, FollowTheServersOrderFromTheLocalPlayer) {
+    Match match({.game = "rummy", .scripted = true});
+    Player& me = match.player();
+    match.waitForReceived("joinGame");
+    match.server.serve("/gone.png", "", 404);
+    // A letter a player, "m" being the local one; then who sits on seats 0 to 4.
+    const std::pair<std::string, std::string> cases[] = {
+        {"abmcde", "BAEDC"}, {"abcm", "C-B-A"}, {"amb", "A-B--"}, {"mabcd", "DCBA-"}, {"am", "--A--"},
+    };
+    for (const auto& [room, seats] : cases) {
+        Json players = Json::array();
+        for (const char letter : room) {
+            const std::string name(1, letter);
+            players.push(Json::object({{"userID", letter == 'm' ? "player1" : name},
+                                       {"userName", name},
+                                       {"gameMaxPlayerLimit", "6"},
+                                       {"isDropped", "false"},
+                                       {"userAvatarImgName", match.server.url() + "gone.png"}}));
+        }
+        match.send("roomJoined", Json::object({{"playersInRoomList", players}}));
+        me.run(0.6f);
+        std::string seen;
+        for (int i = 0; i < 5; ++i) {
+            const std::string name = fmt::format("opponent{}/playerNameText", i);
+            seen += me.sees(name) ? me.text(name) : "-";
+        }
+        EXPECT_EQ(seen, seats);
+    }
+    EXPECT_EQ(match.server.requests("/gone.png").size(), 1u) << "a picture that failed is not fetched again";
+    EXPECT_EQ(rummy::shownName("rAVI"), "Ravi");
+    EXPECT_EQ(rummy::shownName("abcdefghij"), "Abcdef...");
+}
+
+TEST(Display, ScalesByTheShapeOfTheScreen) {
+    Match match({.game = "rummy"});
+    Player& me = match.player();
+    me.waitFor("waitingTimeText");
+    EXPECT_EQ(me.host.frameRate, 120);
+    const std::tuple<Vec2, float, bool> cases[] = {
+        {{2400, 1080}, 0.58f, false}, {{2048, 1536}, 0.97f, true},  {{1920, 1080}, 0.65f, false},
+        {{1400, 1000}, 0.8f, true},   {{2520, 1080}, 0.61f, false},
+    };
+    for (const auto& [screen, blend, isTablet] : cases) {
+        me.resize(screen);
+        me.step();
+        EXPECT_EQ(me.scene().scaling().match, blend);
+        EXPECT_EQ(me.sees("girlImageGO"), isTablet);
+        EXPECT_NEAR(me.node("GamePlayCanvas").screenBounds().size().x, screen.x, 1);
+    }
+}
+
+TEST(Panels, OfAPracticeTable) {
+    MatchOptions options = prepared({{"turnSeconds", 90}});
+    options.mode = "practice";
+    Match match(options);
+    Player& me = match.player();
+    me.waitFor("waitingTimeText");
+    match.send("playerHistory", Json::object({{"practice", Json::array({pastGame("old")})}}));
+    match.send("playerHistory", Json::object({{"practice", Json::array({pastGame("1"), pastGame("2")})}}));
+    waitForTurn(me);
+
+    me.tap("hintButton");
+    me.run(0.4f);
+    me.screenshot("rummy-hints");
+    EXPECT_EQ(me.nodes("tick").size(), 3u);
+    Json hint = match.server.sent("hint").back().data;
+    match.send("hint", hint.set("sequenceOrSetTwo", true));
+    EXPECT_TRUE(me.sees("oneStepAwayDeclarationPanel"));
+    match.send("hint", hint.set("score", 0));
+    EXPECT_TRUE(me.sees("readyToDeclarePanel"));
+    me.tap("closeButton[1]");
+
+    openFromSettings(me, "historyButton", "rummy-history");
+    EXPECT_EQ(me.text("lastFiveGamesText"), "last 2 games");
+    EXPECT_THAT(me.texts("name"), ElementsAre("<sprite=0><lt>b>chr...", "You"));
+    EXPECT_EQ(me.text("noWinnings"), "₹-2.5");
+    EXPECT_FALSE(me.canTap("decrementBtn"));
+    me.tap("incrementBtn");
+    EXPECT_EQ(me.text("roomIDText"), "GAME ID : 2");
+    EXPECT_FALSE(me.canTap("incrementBtn"));
+    me.tap("cashHistoryGO");
+    EXPECT_EQ(me.text("roomIDText"), "GAME ID : N/A");
+    me.tap("closeButton");
+
+    openFromSettings(me, "gameInformationButton", "rummy-information");
+    EXPECT_EQ(me.text("gameInfoDropPoints"), "First:20,Mid:40,Full:80");
+    me.tap("closeButton");
+
+    openFromSettings(me, "howToPlayButton", "rummy-how-to-play");
+    me.tap("GroupsToggle");
+    me.tap("closeButton");
+    openFromSettings(me, "howToPlayButton", "rummy-how-to-group");
+    EXPECT_TRUE(me.sees("GroupsDetails"));
+    me.tap("closeButton");
+
+    EXPECT_FALSE(me.sees("vibrationEnableButton")) << "the hint button has its place";
+    me.tap("settingsButton");
+    me.tap("vibrationEnableSettingButton");
+    me.run(0.4f);
+    me.screenshot("rummy-settings");
+    me.tap("soundEnableSettingsButton");
+    me.forget();
+    me.tap("closeButton[1]");
+    pick(me);
+    me.tap("ClosedDeck");
+    EXPECT_THAT(me.sounds(), ElementsAre());
+    EXPECT_EQ(me.vibrations(), 0);
+    EXPECT_EQ(me.prefs().getText("soundEnableKey"), "false");
+    EXPECT_EQ(me.prefs().getText("vibrationEnableKey"), "false");
+}
+
+TEST(Report, CarriesTheErrorCodesAndCanBeSentAgainAfterAFailure) {
+    constexpr std::string_view kPath = "/api/v1/rummy-feedback";
+    Match match({.game = "rummy"});
+    Player& me = match.player();
+    me.waitFor("waitingTimeText");
+    match.send("gameError", Json("A"));
+    match.send("gameError", Json("B"));
+    EXPECT_EQ(me.text("somethingWentWrongErrorCodeText"), "A,B");
+    me.run(0.4f);
+    me.screenshot("rummy-error");
+    me.tap("reportButton");
+
+    me.type("contentTextField", "123456789");
+    EXPECT_FALSE(me.canTap("submitBtn"));
+    me.type("contentTextField", std::string(600, 'x'));
+    EXPECT_EQ(me.text("notificationPopupText"), "Maximum character limit reached");
+    match.server.serve(kPath, "", 500);
+    me.tap("submitBtn");
+    me.waitFor("apiFailedGO");
+    me.screenshot("rummy-report");
+
+    match.server.serve(kPath, "{}");
+    me.type("contentTextField", "It went dark");
+    me.tap("submitBtn");
+    me.waitFor("apiSuccessfullGO");
+    const Json request = match.server.requests(kPath)[1];
+    const Json report = Json::parse(request["body"].asText());
+    EXPECT_EQ(request["headers"]["content-type"], Json("application/json"));
+    EXPECT_EQ(report["feedBackContent"], Json("It went dark\u200B"));
+    EXPECT_EQ(report["receivedErrorCode"], Json("A,B"));
+    EXPECT_EQ(report["buildType"], Json("Live"));
+    me.tap("secondryBackBtn");
+    EXPECT_TRUE(me.hasQuit());
+}
+
+}  // namespace mg::test

@@ -1,0 +1,295 @@
+#include <gmock/gmock.h>
+
+#include "kit/settings.h"
+#include "moves.h"
+
+namespace mg::test {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+void expectWayOut(Player& me, const std::string& panel) {
+    me.tap(panel + "/homeButton");
+    EXPECT_TRUE(me.hasQuit());
+    EXPECT_EQ(me.hostCalls().back(), "onBackClick");
+}
+
+void expectError(Player& me, std::string_view code) {
+    me.waitForText("somethingWentWrongErrorCodeText", code, 15);
+    expectWayOut(me, "somethingWentWrongPanelGO");
+}
+
+}  // namespace
+
+TEST(Launch, ThatCannotBeReadShowsItsCodeAndConnectsNowhere) {
+    const MatchOptions cases[] = {
+        {.game = "rummy", .overrides = Json::object({{"total_teams", "abc"}})},
+        {.game = "rummy", .without = {"room_id"}},
+        {.game = "rummy",
+         .prepare = [](Engine& engine) { static_cast<RecordingHost&>(engine.host()).hasArguments = false; }},
+    };
+    for (const MatchOptions& options : cases) {
+        Match match(options);
+        match.run(3);
+        EXPECT_EQ(match.server.connections(), 0);
+        expectError(match.player(), "#HLVR001");
+    }
+}
+
+TEST(Launch, OfADevelopmentBuildTakesItsPlayerFromTheSettings) {
+    const auto develop = [](Engine& engine) {
+        const Json record = Json::parse(engine.host().extra("data").value());
+        auto& settings = engine.shared<kit::Settings>();
+        settings.developerServerUrl = record["server_url"].asText();
+        settings.developerToken = record["auth_token"].asText();
+        settings.developerPlayerId = "player1";
+    };
+    Match match({.game = "rummy",
+                 .settings = Json::object({{"rummyBuildType", "Development"}, {"rummyGameMode", "PoolRummy"}}),
+                 .prepare = develop});
+    EXPECT_EQ(match.waitForReceived("joinGame").data["gameModeIndex"], Json("2"));
+    EXPECT_EQ(match.player().text("buildTypeText"), "Development");
+    match.player().waitFor("waitingTimeText");
+}
+
+TEST(Joining, GivesUpAfterTenSecondsUnlessTheServerAnswers) {
+    Match unanswered({.game = "rummy", .scripted = true});
+    expectError(unanswered.player(), "#HLVR002");
+
+    Match unreachable({.game = "rummy", .beforeGame = [](StandIn& server) { server.refuseConnections(); }});
+    expectError(unreachable.player(), "#HLVR003");
+
+    const std::pair<const char*, const char*> answers[] = {
+        {"gameAlreadyStarted", "gameAlreadyStartedPanelGO"},
+        {"gameAuthError", "authenticationFailedPanelGO"},
+        {"gameCancel", "gameCancelledPanelGO"},
+        {"playersNotMatched", "playersNotMachedPanelGO"},
+    };
+    for (const auto& [event, panel] : answers) {
+        Match match({.game = "rummy", .scripted = true});
+        match.server.replyRaw("joinGame", event);
+        match.run(15);
+        expectWayOut(match.player(), panel);
+    }
+}
+
+TEST(Key, IsAskedForAgainAndWhatWaitedForItIsHandled) {
+    Match match(prepared());
+    Player& me = match.player();
+    match.server.swallow("playerEncKey");
+    match.waitForReceived("playerPermark");
+    match.server.emitRaw("playerDropped", "bot1");
+    match.server.swallow("reconnection");
+    me.step();
+    match.server.dropConnections();
+    match.waitForReceived("playerPermark", 2);
+    EXPECT_FALSE(me.sees("closeDeckArrowGO"));
+    EXPECT_FALSE(me.seesText("Dropped"));
+
+    match.server.release("playerEncKey");
+    match.server.dropConnections();
+    me.waitFor("closeDeckArrowGO", 5);
+    EXPECT_EQ(me.text("opponent2/playerStatusText"), "Dropped");
+}
+
+TEST(Key, AFloodWhileItIsAwaitedEndsInASnapshot) {
+    Match match(prepared());
+    match.server.hold("playerEncKey");
+    match.waitForReceived("playerPermark");
+    for (int i = 0; i < 100; ++i) match.server.resend("hint");
+    match.server.release();
+    match.waitForSent("reconnection");
+    match.run(0.1f);
+    pick(match.player());
+    EXPECT_EQ(facesInHand(match.player()).size(), 14u);
+}
+
+TEST(Snapshot, RestoresTheTableInEveryPhase) {
+    Match match(prepared({{"waitSeconds", 20},
+                          {"turnSeconds", 60},
+                          {"hands", Json::array({kNearWin, "AH 2H 3H | 4C 5C 6C | JD QD KD | 10S 10C 10H 10D"})}}));
+    Player& me = match.player();
+    me.waitForText("waitingTimeText", "28");
+    me.pause();
+    me.run(6.5f);
+    me.resume();
+    match.waitForSent("reconnection");
+    me.step();
+    EXPECT_NEAR(std::stoi(me.text("waitingTimeText")), 21, 1);
+    reconnect(match);
+    EXPECT_GE(std::stoi(me.text("waitingTimeText")), 18) << "the time in the background is taken off once";
+
+    me.waitFor("flyingCards/midReversedCard");
+    reconnect(match);
+    EXPECT_EQ(me.nodes("tossCardGO").size(), 2u);
+    EXPECT_TRUE(me.sees("myPlayerGO/winner"));
+
+    me.waitFor("flyingCard");
+    reconnect(match);
+    EXPECT_EQ(hand(me), kNearWin) << "in the middle of the deal";
+    waitForTurn(me);
+    reconnect(match);
+
+    // The snapshot catches an autoplay and a pick in the air, and then a card under the finger.
+    const auto snapshotNow = [&] { match.send("reconnection", match.server.call("snapshot")); };
+    match.send("autoPlayEnabled", Json::object({{"card", match.server.call("snapshot")["wildCard"]},
+                                                {"turnPlayerID", "player1"},
+                                                {"maxAutoPlayTurns", "3"},
+                                                {"playerAutoPlayTurnLeft", "1"},
+                                                {"isCardPicked", "false"},
+                                                {"currentTimerTime", "0"}}));
+    EXPECT_TRUE(me.sees("flyingCard"));
+    snapshotNow();
+    settle(me);
+    me.tap("ClosedDeck");
+    snapshotNow();
+    EXPECT_EQ(hand(me), std::string(kNearWin) + " | 6D");
+    EXPECT_FALSE(me.sees("closeDeckArrowGO"));
+    carry(me, "KH", "OpenDeck");
+    snapshotNow();
+    me.release();
+    EXPECT_FALSE(me.sees("groupCreatorContainer"));
+    dragCard(me, "KH", "FinishSlotImage");
+    snapshotNow();
+    EXPECT_FALSE(me.sees("declarePanelGO"));
+    discard(me, "KH");
+
+    me.waitFor("opponent2/countDownText");
+    snapshotNow();
+    me.step();
+    EXPECT_TRUE(me.sees("opponent2/countDownText"));
+    EXPECT_EQ(me.sprite("discardedCardsPileImageGO"), "cards/K_hearts");
+
+    me.waitFor("finishButton");
+    me.restart();
+    me.waitFor("finishButton");
+    EXPECT_EQ(me.text("opponent2/playerStatusText"), "Declared");
+    EXPECT_THAT(me.text("cardsDeclareToastText"), HasSubstr("Kabir has declared"));
+    match.server.swallow("cardsAlreadySubmitted");
+    me.tap("finishButton");
+    match.waitForReceived("cardsSubmit");
+    snapshotNow();
+    EXPECT_FALSE(me.sees("finishButton"));
+
+    me.pause();
+    me.run(8);
+    me.resume();
+    me.waitForText("rankText", "YOUR RANK 2");
+    me.run(0.4f);
+    me.screenshot("rummy-completed");
+    expectWayOut(me, "gameAlreadyCompletedPanelGO");
+}
+
+TEST(Snapshot, ThatIsMalformedIsReportedAndEndsTheGame) {
+    Match match({.game = "rummy"});
+    match.player().waitFor("waitingTimeText");
+    match.server.setScripted(true);
+    match.server.emitRaw("reconnection", "nonsense");
+    const WireEvent report = match.waitForReceived("HalvoError");
+    EXPECT_FALSE(report.sealed);
+    EXPECT_THAT(report.data.dump(), HasSubstr("Reconnection()"));
+    expectError(match.player(), "#HLVR005");
+}
+
+TEST(Latency, HoldsMovesBackWhileTheLineIsSlow) {
+    Match match(prepared());
+    Player& me = match.player();
+    waitForTurn(me);
+    match.server.delay(0.7, "heartBeatData");
+    me.waitFor("internetUnstableToast");
+    EXPECT_THAT(me.text("pingText"), HasSubstr("<sprite=0 color=#FF6259FF><color=#FF6259FF>7"));
+    me.tap("ClosedDeck");
+    dragOnto(me, "QS", "AS");
+    EXPECT_EQ(hand(me), kNearWin);
+    match.server.release();
+    me.waitUntilGone("internetUnstableToast");
+    pick(me);
+    EXPECT_EQ(facesInHand(me).size(), 14u);
+}
+
+// A table in play, and a sound record of each event to spoil.
+class Junked : public testing::Test {
+protected:
+    void SetUp() override {
+        pick(me);
+        discard(me, "6D");
+        waitForTurn(me);
+        match.server.setScripted(true);
+        snapshot = match.server.call("snapshot");
+    }
+
+    // The table is kept connected, so that every piece of junk reaches it.
+    void send(std::string_view event, const Junk& junk) {
+        SCOPED_TRACE(std::string(event) + ": " + junk.name);
+        paramsOf(me).gameOver = paramsOf(me).isScoreBoardDataSet = false;
+        for (int frames = 0; !paramsOf(me).connectedToServer; ++frames) {
+            ASSERT_LT(frames, 100);
+            me.step();
+        }
+        match.send(event, junk);
+    }
+
+    static MatchOptions coarse() {
+        MatchOptions options = prepared();
+        options.frameStep = 0.25f;
+        return options;
+    }
+
+    Match match{coarse()};
+    Player& me = match.player();
+    Json snapshot;
+};
+
+TEST_F(Junked, EveryEventTakesItsFailurePath) {
+    const auto junk = junkPayloads();
+    for (const char* event : {"myCards", "turn", "pickedCard", "discardedCard", "autoPlayEnabled", "toss",
+                              "myCardsPointsAndGroup", "playerHistory", "startGame"}) {
+        me.forget();
+        send(event, {"not sealed", "nonsense", Junk::Form::Raw});
+        EXPECT_TRUE(me.logged("ForcedReconnection() called")) << event;
+        for (size_t i = 0; i < junk.size(); i += 3) send(event, junk[i]);
+    }
+    for (const char* event :
+         {"roomJoined", "wildCard", "currentTimerTime", "currentGameState", "declaredCard", "playerDropped", "gameOver",
+          "gameAlreadyCompleted", "cardPickingDroppingEnabled", "serverDateTime", "heartBeatData", "gameInfo", "hint",
+          "discard_result", "myTurnData", "gameInitDetail"}) {
+        me.forget();
+        send(event, {"not sealed", "nonsense", Junk::Form::Raw});
+        EXPECT_TRUE(me.logged("<color=red>Error in ")) << event;
+        EXPECT_FALSE(me.logged("ForcedReconnection() called")) << event;
+        for (const Junk& piece : junk) send(event, piece);
+    }
+    for (const char* event :
+         {"cannotPickJokerBuzzer", "submitYourCards", "cardsAlreadySubmitted", "cardAlreadyPicked", "playerEncKey",
+          "playersNotMatched", "gameAlreadyStarted", "gameCancel", "gameAuthError", "gameError", "reconnection"}) {
+        for (const Junk& piece : junk) send(event, piece);
+    }
+    expectError(me, "#HLVR005");
+}
+
+TEST_F(Junked, SpoiledRecordsDoNoHarm) {
+    const Json card = snapshot["wildCard"];
+    const Json row =
+        Json::parse(R"({"userID":"bot1","userName":"a","rank":"1","myCards":[{"cardName":"A","suitName":"SPADES",
+        "isWildCard":"false","groupNo":"0"}],"points":"0","isDropped":false,"playerWinningAmount":"1"})");
+    const std::pair<const char*, Json> records[] = {
+        {"roomJoined", match.server.sent("roomJoined").back().data},
+        {"turn", match.server.sent("turn").back().data},
+        {"discard_result", match.server.sent("discard_result").back().data},
+        {"myCardsPointsAndGroup", snapshot["myCards"]},
+        {"gameOver", Json::object({{"wildCardObj", card}, {"scoreCardData", Json::array({row})}})},
+        {"declaredCard", Json::object({{"card", card},
+                                       {"turnPlayerID", "bot1"},
+                                       {"currentSubmitTimerSeconds", "9"},
+                                       {"isValidDeclaration", true}})},
+    };
+    for (const auto& [event, record] : records) {
+        for (const Junk& piece : mutationsOf(record)) send(event, piece);
+    }
+    const auto spoiled = mutationsOf(snapshot);
+    for (size_t i = 0; i < spoiled.size(); i += 5) send("reconnection", spoiled[i]);
+}
+
+}  // namespace mg::test
