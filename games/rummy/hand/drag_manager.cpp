@@ -112,8 +112,8 @@ bool DragManager::drop(Card& card, Target target) {
         cards_.DiscardCard(true);
         return card.node().isDestroyed();
     }
+    hand_.DeselectOtherCards();
     card.data.isDiscarded = true;
-    card.tint(false);
     hand_.finishSlotCard = card;
     panels_.OpenDeclarePanel();
     return true;

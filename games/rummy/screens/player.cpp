@@ -37,6 +37,7 @@ void Player::showStatus(std::string_view status) {
 
 void Player::showDeclared(bool isValid) {
     cardsDeclaredByMe = true;
+    stopClock();
     playerStatusTextParentGO.show();
     countDownText.hide();
     if (isValid) showStatus("Declared");
