@@ -1,0 +1,36 @@
+#pragma once
+
+#include "games/nimbar/services.h"
+
+namespace mg::nimbar {
+
+// What the player's choices become on the wire. Those that return a flag say whether anything was sent.
+class Emitter : public Component {
+public:
+    Emitter(Node& root, Services& game) : Component(root), game(game) {}
+
+    void AuthPlayer();
+    void JoinGame(bool nextRound);
+    void Reconnection();
+    void Ping();
+    void EmitHeartBeat();
+    void SendTimestamp();
+    void GetWalletData();
+    void SendMyBets();
+    void AskForLastTweGame();
+
+    bool EmitFirstBet(int stake);
+    bool EmitSecondBet(int stake);
+    void CancelBet1();
+    void CancelBet2();
+    bool CashOut(std::string_view slot);  // "c1" is the first slot, anything else the second
+
+private:
+    HeartBeat heartBeat() const { return {values.PlayerId, values.ContestId}; }
+
+    Services& game;
+    Values& values = game.values;
+    kit::Connection& connection = game.connection;
+};
+
+}  // namespace mg::nimbar

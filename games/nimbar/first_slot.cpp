@@ -1,0 +1,148 @@
+#include "games/nimbar/first_slot.h"
+
+#include "games/nimbar/amounts.h"
+#include "platform/base/numbers.h"
+
+namespace mg::nimbar {
+
+FirstSlot::FirstSlot(Node& FirstBetB1, Services& game, Emitter& emitter, StakeField& stake, Toasts& toasts,
+                     Dialogs& dialogs)
+    : Component(FirstBetB1), game(game), emitter(emitter), stake(stake), toasts(toasts), dialogs(dialogs) {}
+
+void FirstSlot::PlaceFirstBet() {
+    if (phase_ == Phase::Idle)
+        placeBet();
+    else if (phase_ == Phase::Flying)
+        cashOut();
+}
+
+void FirstSlot::placeBet() {
+    const auto betAmount = stake.take();
+    if (!betAmount) return;
+    if (values.GameState != RocketState::WAITING || !values.NextRoundWait) return toasts.ShowToast(WAIT_NEXT_ROUND);
+    if (values.BlockBetBtn || values.IsPlayerOffline) return toasts.showBetsClosed();
+    if (*betAmount == 0) return toasts.ShowToast(EMPTY_AMOUNT);
+    const auto balance = balanceOf(values);
+    if (!balance) return game.log.MyLog("The wallet is not known yet");
+    if (*balance < *betAmount) {
+        if (!values.IsPlaceBet2) dialogs.HandleWalletPanel();
+        return;
+    }
+    if (!values.pingSuccess) return toasts.ShowToast("Internet is too slow..");
+    if (*balance < static_cast<float>(*betAmount) + values.MySecondBet) {
+        ResetBetFirst();
+        return toasts.ShowToast(BET_NOT_PLACED);
+    }
+    if (!emitter.EmitFirstBet(*betAmount)) return;
+    values.MyFirstBet = *betAmount;
+    values.IsBetPlaced = true;
+    showAccepted();
+}
+
+void FirstSlot::cashOut() {
+    if (values.GameState != RocketState::RUNNING || values.GameMultipler <= 1 || !game.hasStake(FIRSTBETKEY)) return;
+    if (!emitter.CashOut("c1")) return values.unfreezeMultiplier();
+    values.IsPlaceBet1 = false;
+    enter(Phase::CashingOut, false);
+}
+
+void FirstSlot::NewCheckBetStatus() {
+    if (game.hasStake(FIRSTBETKEY)) {
+        showAccepted();
+        RefBetB1.image.setSprite(BetButton::kActive);
+    } else {
+        showIdle();
+        values.BlockBetBtn = false;
+    }
+}
+
+void FirstSlot::HandleButtonsOnRun() {
+    values.IsJoined && !values.IsCashout ? showFlying() : showClosed(true);
+}
+
+void FirstSlot::CheckBetStatus() {
+    RefBetB1.control.setInteractable(false);
+    HanldeFirstBetMask(true);
+    if (game.hasStake(FIRSTBETKEY)) return;
+    showClosed(false);
+    RefBetB1.label.setText("Wait for next\nround!");
+    RefBetB1.label.setColor(kWhite);
+    RefBetB1.image.setColor(kWhite);
+}
+
+void FirstSlot::CashoutButtonB1() {
+    if (!game.hasStake(FIRSTBETKEY) || values.GameState != RocketState::START) return;
+    showFlying();
+    RefBetB1.label.setText("CASH OUT");
+}
+
+void FirstSlot::SetCashOut() {
+    if (!game.hasStake(FIRSTBETKEY)) return;
+    // Even where the start was missed, a riding stake can be cashed out.
+    if (phase_ != Phase::Flying && phase_ != Phase::CashingOut) return showFlying();
+    RefBetB1.label.setText("CASH OUT\n" + formatFixed(values.WinningBet1, 1));
+}
+
+void FirstSlot::ResetBetButton() {
+    if (!values.IsPlaceBet1) showClosed(true);
+    values.IsPlaceBet1 = false;
+}
+
+void FirstSlot::ResetBetFirst() {
+    values.MyFirstBet = 0;
+    values.IsBetPlaced = values.IsPlaceBet2;
+    game.storeStake(FIRSTBETKEY, 0);
+    showIdle();
+}
+
+void FirstSlot::Bet1CashoutAck(bool isSuccessful, std::string_view x, float cashout, const Json& obj) {
+    if (isSuccessful) {
+        game.report("Cashed Out Successfully", obj);
+        toasts.showCashOut(x, cashoutText(cashout));
+        values.paidOut = cashout;
+        values.GameState == RocketState::RUNNING ? showClosed(false) : RefBetB1.control.setInteractable(true);
+    } else {
+        toasts.ShowToast("Cashout Unsucessful.");
+        if (values.isInFlight() && game.hasStake(FIRSTBETKEY)) {
+            values.unfreezeMultiplier();
+            return showFlying();
+        }
+    }
+    game.storeStake(FIRSTBETKEY, 0);
+    values.IsPlaceBet1 = false;
+    HanldeFirstBetMask(false);
+}
+
+void FirstSlot::enter(Phase phase, bool enabled) {
+    phase_ = phase;
+    RefBetB1.control.setInteractable(enabled);
+}
+
+void FirstSlot::showIdle() {
+    enter(Phase::Idle, true);
+    RefBetB1.show("PLAY", BetButton::kLarge, BetButton::kIdle);
+    values.IsPlaceBet1 = false;
+    HanldeFirstBetMask(false);
+}
+
+void FirstSlot::showAccepted() {
+    enter(Phase::Accepted, false);
+    RefBetB1.show("ACCEPTED", BetButton::kSmall, BetButton::kIdle);
+    values.IsPlaceBet1 = true;
+    HanldeFirstBetMask(true);
+}
+
+void FirstSlot::showFlying() {
+    enter(Phase::Flying, true);
+    RefBetB1.show("CASH OUT\n" + formatFixed(values.WinningBet1, 1), BetButton::kSmall, BetButton::kActive);
+    values.IsPlaceBet1 = true;
+    HanldeFirstBetMask(false);
+}
+
+void FirstSlot::showClosed(bool enabled) {
+    enter(Phase::Closed, enabled);
+    RefBetB1.show("Wait for next \n round!", BetButton::kSmall, BetButton::kWaiting);
+    values.IsPlaceBet1 = false;
+}
+
+}  // namespace mg::nimbar

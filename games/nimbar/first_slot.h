@@ -1,0 +1,52 @@
+#pragma once
+
+#include "games/nimbar/bet_button.h"
+#include "games/nimbar/dialogs.h"
+#include "games/nimbar/emitter.h"
+#include "games/nimbar/stake_field.h"
+
+namespace mg::nimbar {
+
+// The bet that the player can place: its button, from "PLAY" to the cash-out, and the mask over its stake.
+class FirstSlot : public Component {
+public:
+    FirstSlot(Node& FirstBetB1, Services& game, Emitter& emitter, StakeField& stake, Toasts& toasts, Dialogs& dialogs);
+
+    void PlaceFirstBet();  // the button's tap, whatever it reads
+    void HanldeFirstBetMask(bool shown) { disablePanel.setActive(shown); }
+
+    // The round.
+    void NewCheckBetStatus();   // a waiting room was joined
+    void HandleButtonsOnRun();  // a flight was joined
+    void CheckBetStatus();      // betting closes
+    void CashoutButtonB1();     // the flight starts
+    void SetCashOut();          // the multiplier rose
+    void ResetBetButton();      // the round ends
+
+    // The server's answers.
+    void ResetBetFirst();  // there is no bet after all
+    void Bet1CashoutAck(bool isSuccessful, std::string_view x, float cashout, const Json& obj);
+
+private:
+    enum class Phase { Idle, Accepted, Flying, CashingOut, Closed };
+
+    void placeBet();
+    void cashOut();
+    void enter(Phase phase, bool enabled);
+    void showIdle();
+    void showAccepted();
+    void showFlying();
+    void showClosed(bool enabled);
+
+    Services& game;
+    Values& values = game.values;
+    Emitter& emitter;
+    StakeField& stake;
+    Toasts& toasts;
+    Dialogs& dialogs;
+    BetButton RefBetB1{bind("BetBtn")};
+    Node& disablePanel = bind("disablePanel");
+    Phase phase_ = Phase::Idle;
+};
+
+}  // namespace mg::nimbar

@@ -1,0 +1,195 @@
+#include <gmock/gmock.h>
+
+#include "games/nimbar/amounts.h"
+#include "games/nimbar/second_slot.h"
+#include "games/nimbar/wallet_api.h"
+#include "moves.h"
+#include "platform/ui/input_field.h"
+
+namespace mg::test {
+
+TEST(Amounts, ACashOutIsRoundedInSinglePrecisionWithHalvesToEven) {
+    const std::pair<float, const char*> cases[] = {
+        {12.345f, "12.34"}, {12.355f, "12.36"}, {1.005f, "1"}, {1340, "1340"}, {123456.78f, "123456.8"}};
+    for (const auto& [amount, text] : cases) EXPECT_EQ(nimbar::cashoutText(amount), text);
+}
+
+TEST(Stake, StaysWithinTheLimits) {
+    Match match(flights({2}, 30));
+    Player& me = match.player();
+    waitForBetting(me);
+    struct Case {
+        const char *typed, *button, *stake, *toast;
+    };
+    for (const auto& [typed, button, stake, toast] :
+         {Case{"1998", "plus", "2000", "Maximum limit : 2000"}, Case{"102", "minus", "100", "Minimum limit : 100"},
+          Case{"999999999", nullptr, "2000", "Maximum limit : 2000"},
+          Case{"", nullptr, "100", "Minimum limit : 100"}}) {
+        me.type("InputValue", typed);
+        if (button) me.tap(button);
+        EXPECT_EQ(me.text("InputValue/text"), stake) << typed;
+        EXPECT_EQ(me.text("Toast"), toast) << typed;
+    }
+    me.run(0.3f);
+    me.screenshot("nimbar-toast");
+
+    me.tap("InputValue");
+    me.engine().typeText("00");
+    me.tap("BetBtn");
+    EXPECT_EQ(me.text("InputValue/text"), "2000");
+    EXPECT_EQ(betLabel(me), "PLAY") << "a corrected stake is shown before it can be bet";
+    EXPECT_FALSE(me.sees("AddCoinsDialog"));
+    me.waitForText("Toast", "", 2.2f);
+}
+
+TEST(Bet, IsNotSentBeforeTheWindowOrOnASlowLine) {
+    MatchOptions options = flights({2}, 30);
+    options.beforeGame = [](StandIn& server) { server.hold("nextRoundTime"); };
+    Match match(options);
+    Player& me = match.player();
+    me.tap("BetBtn");
+    EXPECT_EQ(me.text("Toast"), "Wait for next round.");
+    match.server.release();
+
+    match.server.delay(0.3, "pong");
+    me.run(2.5f);
+    me.tap("BetBtn");
+    EXPECT_EQ(me.text("Toast"), "Internet is too slow..");
+    EXPECT_TRUE(match.server.received("placeBet").empty());
+}
+
+TEST(Bet, ThatIsRefusedOrCancelledReturnsTheSlotToPlay) {
+    Match match(flights({2}, 10));
+    Player& me = match.player();
+    waitForBetting(me);
+    const auto expectIdle = [&] {
+        me.waitForText("BetBtn/label", "PLAY", 1);
+        EXPECT_EQ(storedStake(me), 0);
+        EXPECT_TRUE(me.canTap("BetBtn"));
+        EXPECT_TRUE(me.canTap("plus"));
+    };
+    match.server.setBalance(50);
+    me.tap("BetBtn");
+    expectIdle();
+    EXPECT_EQ(me.text("Toast"), "Insufficient balance.");
+
+    match.server.setBalance(500);
+    me.tap("BetBtn");
+    EXPECT_FALSE(me.canTap("plus"));
+    me.scene().root().get<nimbar::Emitter>().CancelBet1();
+    expectIdle();
+    EXPECT_EQ(match.server.balance(), 500);
+
+    waitForMultiplier(me, 1.2f);
+    me.tap("ShowExitDialog");
+    EXPECT_EQ(me.text("leaveHameHeadingTxt"), "Are you sure you want to exit this game ?");
+    me.tap("ContinuePlay");
+    me.tapAt("BetBtn");
+    EXPECT_TRUE(match.server.received("CashOutAmount").empty());
+}
+
+TEST(Bet, IsTurnedAwayOnceGetReadyReachesOne) {
+    Match match(flights({2}));
+    Player& me = match.player();
+    match.server.swallow("placeBet", {.fromClient = true});
+    bet(me);
+    me.waitForText("WaitingScreen/timer", "Get Ready\n1");
+    match.send("errorBetPlace", Json("Too late"));
+    me.tap("BetBtn");
+    EXPECT_TRUE(me.sees("betsClosedToast"));
+    EXPECT_EQ(match.server.received("placeBet").size(), 1u);
+}
+
+TEST(CashOut, NeedsMoreThanOneIgnoresTheStakeFieldAndCanBeRepeatedAfterARefusal) {
+    Match match(flights({4}));
+    Player& me = match.player();
+    bet(me);
+    me.waitForText("xValue", "1.00x");
+    me.tap("BetBtn");
+    EXPECT_TRUE(match.server.received("CashOutAmount").empty());
+
+    me.node("InputValue").get<InputField>().setText("");
+    waitForMultiplier(me, 1.2f);
+    match.server.swallow("CashOutAmount", {.count = 1, .fromClient = true});
+    me.tap("BetBtn");
+    waitForMultiplier(me, 1.5f);
+    EXPECT_FALSE(me.canTap("BetBtn")) << "the answer is still out";
+    match.send("CashouRequest", Json::object({{"bet_num", "bet2"}, {"IsCashout", false}}));
+    EXPECT_FALSE(me.canTap("BetBtn"));
+    match.send("CashouRequest", Json::object({{"bet_num", "bet1"}, {"IsCashout", false}}));
+    EXPECT_EQ(me.text("Toast"), "Cashout Unsucessful.");
+    EXPECT_EQ(storedStake(me), 100);
+    EXPECT_GE(cashOut(match), 150) << "the multiplier is no longer frozen";
+}
+
+TEST(CashOut, AnsweredAfterTheCrashIsIgnored) {
+    Match match(flights({1.5}));
+    Player& me = match.player();
+    bet(me);
+    waitForMultiplier(me, 1.3f);
+    match.server.hold("CashouRequest");
+    me.tap("BetBtn");
+    me.waitFor("Blast");
+    match.server.release();
+    me.run(0.2f);
+    EXPECT_FALSE(me.sees("cashOutToast"));
+    EXPECT_TRUE(me.logged("Game End!!"));
+}
+
+TEST(SecondSlot, BetsAndCancelsInPlainTextAndCashesOutUnsigned) {
+    MatchOptions options = flights({2}, 30);
+    options.beforeGame = [](StandIn& server) { server.swallow("nextRoundTime"); };
+    Match match(options);
+    Player& me = match.player();
+    me.waitForText("walletAmtValue", "<sprite=0> 1000");
+    match.server.call("freeze");
+    match.server.setScripted(true);
+    EXPECT_FALSE(me.sees("SecondBetB2"));
+
+    auto& slot = me.scene().find("SecondBetB2").get<nimbar::SecondSlot>();
+    slot.PlacePreBetB2("₹250");
+    slot.HandleSecondBetB2(true);
+    for (int tap = 0; tap < 3; ++tap) slot.PlaceSecondBet();
+    EXPECT_EQ(match.waitForReceived("placeBet", 2).data,
+              Json(R"({"playerID":"player1","gameID":"round1","betAmount2":260,"lowerLimit":null,"upperLimit":null,)"
+                   R"("contestID":"contest-room1"})"));
+    EXPECT_FALSE(match.waitForReceived("cancel").sealed);
+    EXPECT_EQ(me.prefs().getInt("mysecondbet"), 260);
+
+    match.send("multipler", Json("1.5"));
+    slot.PlaceSecondBet();
+    const Json request = match.waitForReceived("CashOutAmount").data;
+    EXPECT_EQ(request.at("cashout"), Json(390));
+    EXPECT_TRUE(request.at("authToken").isNull());
+    slot.Bet2CashoutAck(true, "1.5", 390);
+    EXPECT_EQ(me.text("cashOutToast/value"), "₹390");
+    EXPECT_EQ(me.prefs().getInt("mysecondbet"), 0);
+}
+
+TEST(WalletApi, BooksWithTheServiceAndKeepsTheBalancesWhenItFails) {
+    Match match(flights({2}, 30));
+    Player& me = match.player();
+    waitForBetting(me);
+    auto& api = me.scene().root().get<nimbar::WalletApi>();
+    auto& values = me.engine().shared<nimbar::Values>();
+    const auto balanceAfter = [&](Task request) {
+        me.waitUntil([&] { return request.done(); });
+        return values.WinningAmount.str();
+    };
+    match.server.setBalance(700);
+    values.MySecondBet = 200;
+    EXPECT_EQ(balanceAfter(api.GetWalletAmount()), "700");
+    EXPECT_EQ(balanceAfter(api.ChargesOfBet1()), "700");
+    EXPECT_EQ(balanceAfter(api.ChargesOfBet2()), "500");
+    EXPECT_EQ(balanceAfter(api.CashoutAmount(12.5f)), "512.5");
+    EXPECT_EQ(me.text("walletAmtValue"), "<sprite=0> 1000");
+    EXPECT_EQ(Json::parse(match.server.requests("/api/v1/nimbarTransaction").at(2).at("body").asText()).dump(),
+              R"({"user_id":"player1","gameID":"","contestID":"","bet_num":"","cashout":12.5,"multiplier":0,)"
+              R"("playerName":"","authToken":""})");
+
+    match.server.serve("/api/v1/*", "{}");
+    EXPECT_EQ(balanceAfter(api.GetWalletAmount()), "512.5");
+    EXPECT_TRUE(me.logged("get error_GameGetData "));
+}
+
+}  // namespace mg::test

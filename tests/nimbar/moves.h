@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/base/numbers.h"
+#include "tests/support/match.h"
+
+namespace mg::test {
+
+// A session whose first rounds end at these multipliers.
+inline MatchOptions flights(std::initializer_list<Json> crashes, int bettingSeconds = 4) {
+    return {.game = "nimbar",
+            .serverOptions = Json::object({{"crashes", Json::array(crashes)}, {"bettingSeconds", bettingSeconds}})};
+}
+
+inline std::string betLabel(const Player& me) {
+    return me.text("BetBtn/label");
+}
+
+inline int storedStake(const Player& me) {
+    return me.prefs().getInt("myfirstbet");
+}
+
+inline void waitForBetting(Player& me) {
+    me.waitUntil([&] { return me.sees("RoundWaitingScreen") && betLabel(me) == "PLAY"; }, kPatience, "betting to open");
+}
+
+inline void bet(Player& me) {
+    waitForBetting(me);
+    me.tap("BetBtn");
+}
+
+inline void waitForMultiplier(Player& me, float least) {
+    const auto isReached = [&] {
+        if (!me.sees("xValue")) return false;
+        const std::string text = me.text("xValue");
+        return parseFloat(text.substr(0, text.size() - 1)) >= least;
+    };
+    me.waitUntil(isReached, kPatience, "the multiplier to rise");
+}
+
+// Gives what the server paid.
+inline double cashOut(Match& match) {
+    const size_t before = match.server.sent("CashouRequest").size();
+    match.player().tap("BetBtn", 2);
+    return match.waitForSent("CashouRequest", before + 1).data.at("cashoutAmount").asDouble();
+}
+
+}  // namespace mg::test

@@ -1,0 +1,179 @@
+#include <gmock/gmock.h>
+
+#include "games/nimbar/ping_q.h"
+#include "moves.h"
+
+namespace mg::test {
+
+TEST(Launch, AnUnreadableRecordShowsTheErrorAndConnectsNobody) {
+    for (const MatchOptions& options : {MatchOptions{.game = "nimbar", .encrypted = true},
+                                        MatchOptions{.game = "nimbar", .without = {"contestData"}}}) {
+        Match match(options);
+        Player& me = match.player();
+        me.pause();
+        me.resume();
+        me.run(12);
+        me.screenshot("nimbar-unreadable");
+        EXPECT_EQ(match.server.connections(), 0);
+        EXPECT_FALSE(me.sees("NoNetDialog"));
+        me.tap("SomethingWentWrongPanel/BackButton");
+        EXPECT_EQ(me.hostCalls().back(), "halvoBack");
+    }
+}
+
+TEST(Launch, GivesTheLimitsTheDefaultAvatarAndSilenceWhenLive) {
+    Match match({.game = "nimbar", .overrides = Json::parse(R"({"isLive": true, "player_data": {"avatar": null},
+                                                                "contestData": {"min_bet": 50, "max_bet": 5000}})")});
+    Player& me = match.player();
+    me.forget();
+    waitForBetting(me);
+    EXPECT_THAT(me.texts("chips/label"), testing::ElementsAre("₹50", "₹1535", "₹3020", "₹5000"));
+    EXPECT_EQ(match.waitForReceived("joinGame").data.at("imageID"), Json("avatar1"));
+    EXPECT_THAT(me.logLines(), testing::IsEmpty());
+}
+
+TEST(Splash, GivesUpAfterTenSecondsUnlessAuthenticationFailed) {
+    Match silent({.game = "nimbar", .scripted = true});
+    silent.run(9.5f);
+    EXPECT_FALSE(silent.player().sees("NoNetDialog"));
+    silent.run(1);
+    EXPECT_TRUE(silent.player().canTap("NoNetDialog/BackButton"));
+
+    Match refused({.game = "nimbar", .overrides = Json::object({{"auth_token", "not-the-token"}})});
+    refused.run(11);
+    EXPECT_FALSE(refused.player().sees("NoNetDialog"));
+    EXPECT_TRUE(refused.player().canTap("AuthenticationFailedPanel/BackButton"));
+}
+
+TEST(DroppedSocket, JoinsAgainSoThatTheStakeCanBeCashedOut) {
+    for (const char* dropAt : {"CASH OUT", "CASH OUT\n110.0"}) {
+        SCOPED_TRACE(dropAt);
+        Match match(flights({5}));
+        Player& me = match.player();
+        bet(me);
+        me.waitForText("BetBtn/label", dropAt);
+        match.server.dropConnections();
+        match.waitForSent("roomJoined", 2);
+        waitForMultiplier(me, 1.6f);
+        EXPECT_GE(cashOut(match), 160);
+        EXPECT_EQ(match.server.received("authPlayer").size(), 2u);
+    }
+}
+
+TEST(Background, ThatOutlastsARoundLeavesNoFrozenMultiplier) {
+    Match match(flights({1.5, 4}, 6));
+    Player& me = match.player();
+    bet(me);
+    waitForMultiplier(me, 1.2f);
+    cashOut(match);
+    me.pause();
+    me.run(4);
+    me.resume();
+    bet(me);
+    waitForMultiplier(me, 2);
+    EXPECT_GE(cashOut(match), 200);
+}
+
+TEST(PoorConnection, WarnsWithoutBlockingTheCashOut) {
+    Match match(flights({5}));
+    Player& me = match.player();
+    bet(me);
+    me.waitFor("Rocket");
+    match.server.swallow("pong");
+    me.waitFor("PoorConnectionDialog", 4);
+    me.run(0.4f);
+    me.screenshot("nimbar-poor");
+    EXPECT_GT(cashOut(match), 100);
+    match.server.release();
+    me.waitUntilGone("PoorConnectionDialog", 4);
+}
+
+TEST(Round, ThatEndsForThisPlayerAloneOffersTheNextOne) {
+    const std::pair<const char*, std::function<void(Match&)>> endings[] = {
+        {"no room", [](Match& match) { match.server.emitRaw("roomJoined", ""); }},
+        {"playerGameStatus", [](Match& match) { match.server.emit("playerGameStatus", "end"); }},
+        {"kicked",
+         [](Match& match) {
+             auto& monitor = match.player().scene().root().get<nimbar::PingQ>();
+             // Each uses up a frame's 0.04 s of the 1.5 s allowed, and a green one gives them back.
+             for (int i = 0; i < 75; ++i) monitor.Enqueue(i == 37 ? 50 : 2100);
+             EXPECT_FALSE(match.player().sees("NextRoundButton"));
+             monitor.Enqueue(2100);
+         }},
+    };
+    for (const auto& [name, end] : endings) {
+        SCOPED_TRACE(name);
+        Match match(flights({2}, 30));
+        Player& me = match.player();
+        waitForBetting(me);
+        match.server.call("freeze");
+        end(match);
+        me.run(3);
+        me.screenshot("nimbar-next-round");
+        EXPECT_EQ(match.server.received("joinGame").size(), 1u);
+        me.tap("NextRoundButton");
+        EXPECT_EQ(match.waitForReceived("joinGame", 2).data.at("nextRound"), Json(true));
+        waitForBetting(me);
+        EXPECT_FALSE(me.sees("NextRoundButton"));
+    }
+}
+
+TEST(ServerTrouble, OpensItsDialog) {
+    Match match(flights({2}, 30));
+    Player& me = match.player();
+    waitForBetting(me);
+    match.send("walletDetails", Json::parse(R"({"isDone":true,"data":{"winning_balance":10,"reward_balance":5}})"));
+    match.send("walletDetails", Json::object({{"isDone", false}}));
+    EXPECT_EQ(me.text("walletAmtValue"), "<sprite=0> 15");
+    me.tap("LoginAgainPanel/closeButton");
+
+    match.send("errorStatusGlobal", Json::object({{"error_code", "E42"}, {"error_msg", "<b>Out of fuel"}}));
+    me.run(0.4f);
+    me.screenshot("nimbar-error");
+    EXPECT_EQ(me.text("SomethingWentWrongPanelErrorCode"), "E42");
+    EXPECT_EQ(me.text("SomethingWentWrongPanelSubheading"), literal("<b>Out of fuel"));
+    me.tap("SomethingWentWrongPanel/closeButton");
+    match.send("errorStatus", Json("not JSON"));
+    me.tap("SomethingWentWrongPanel/closeButton");
+
+    match.send("walletApiStatus", Json::object({{"status", false}}));
+    me.run(6);
+    me.screenshot("nimbar-expired");
+    EXPECT_EQ(match.server.connections(), 0);
+    me.tap("SessionExpiredScreen/LoginButton");
+    EXPECT_EQ(me.hostCalls().back(), "halvoBack");
+}
+
+TEST(Junk, OnAnyEventIsLoggedAndDropped) {
+    Match match(flights({1.5}));
+    Player& me = match.player();
+    waitForBetting(me);
+    me.tap("filterBtn");
+    me.tap("BetHistoryPanel/closeButton");
+    me.tap("BetBtn");
+    waitForMultiplier(me, 1.1f);
+    cashOut(match);
+    match.server.call("freeze");
+    match.server.setScripted(true);
+    match.server.replyRaw("ping", "pong");
+    match.server.emit("cancelRequest", Json::object({{"status", false}, {"betNum", "bet1"}, {"betAmt", 100}}));
+
+    for (const char* event :
+         {"livePlayerList", "multiplerList", "multiplyerHistory", "CashouRequest", "cancelRequest", "walletDetails",
+          "roomJoined", "secondComedownDetails", "sendGameStatus", "multipler", "nextRoundTime", "waitingTimerTime"}) {
+        for (const Junk& junk : mutationsOf(match.server.sent(event).back().data)) match.send(event, junk);
+    }
+    for (const char* event :
+         {"authStatus",       "livePlayerList",    "multiplerList", "multiplyerHistory",     "CashouRequest",
+          "cancelRequest",    "walletDetails",     "multipler",     "secondComedownDetails", "sendGameStatus",
+          "nextRoundTime",    "waitingTimerTime",  "errorBetPlace", "playerGameStatus",      "balance",
+          "winnerPlayerList", "sendWinningPlayer", "pong",          "walletApiStatus",       "roomJoined",
+          "errorStatus",      "errorStatusGlobal"}) {
+        for (const Junk& junk : junkPayloads()) match.send(event, junk);
+    }
+    EXPECT_TRUE(me.logged("Multipler Exception"));
+    me.tap("SomethingWentWrongPanel/BackButton");
+    EXPECT_TRUE(me.hasQuit());
+}
+
+}  // namespace mg::test
