@@ -106,7 +106,7 @@ void NetworkManager::PlayerMovableTokens(const MovableTokenData& movable) {
 
 void NetworkManager::onTokenMove(std::string_view event, void (TokenManager::*start)(const TokensData&)) {
     connection.on<TokensData>(event, kit::kOnlyLogged, [this, start](const TokensData& token) {
-        (tokens.*start)(token);
+        std::invoke(start, tokens, token);
         params.IsReconnected = params.CurrentMoveEmit = false;
     });
 }

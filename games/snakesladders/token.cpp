@@ -112,7 +112,6 @@ void Token::arrive() {
     const Motion ended = motion_;
     SetTokenParent(MoveIndex);
     setMovable(false);
-    board.arrangeTokens();
     onArrival(ended, MoveIndex + 1);
 }
 

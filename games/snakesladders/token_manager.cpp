@@ -55,13 +55,20 @@ void TokenManager::MoveTokenByLadder(const TokensData& record) {
 }
 
 void TokenManager::onArrival(const Token& token, Motion motion, int cellNumber) {
+    ResetTokenSize();
     if (motion == Motion::Walk || motion == Motion::Opening) {
         TokensData report = token.snapshot();
         report.tokenPosition = std::to_string(cellNumber);
         emitter.SendTokenReachedEmit(report);
     }
+    if (motion == Motion::Ladder) table.log.MyLog("ladderMove Finish : " + std::to_string(cellNumber - 1));
     if (motion == Motion::Opening || !params.isMode(Moves) || !table.isLocal(tokenData.playerID)) return;
     showMovesLeft(params.CurrentMoveEmit ? std::string_view(currentMoveData.currentMove) : tokenData.currentMove);
+}
+
+void TokenManager::ResetTokenSize() {
+    table.log.MyLog("ResetTokenSize");
+    board.arrangeTokens();
 }
 
 void TokenManager::StopAllMovableToken() {

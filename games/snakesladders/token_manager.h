@@ -21,7 +21,7 @@ public:
     void UpdateplayerMoves(const PlayerMovesData& moves);
     void showMovesLeft(std::string_view moves) { _turnsValueTxt.setLiteral(moves); }
 
-    void ResetTokenSize() { board.arrangeTokens(); }
+    void ResetTokenSize();
     void ResetAllPlayersTokens();      // none is movable
     void ResetCurrentPlayersTokens();  // none can be picked, though the highlights stay
     void StopAllMovableToken();
