@@ -9,7 +9,11 @@ TEST(TicTacToe, LargestBoard) {
     for (int turn = 0; turn < 3; ++turn) playTurn(match);
     me.measureFrames();
     for (int turn = 0; turn < 5; ++turn) playTurn(match);
+    // The frames that take a board are among these, and there are enough of them to set the 99th percentile.
     bench::reportFrames("Tic-Tac-Toe, 15 x 15 with four players", me);
+    std::vector<double> frames;
+    for (const FrameCost& cost : me.frameCosts()) frames.push_back(cost.milliseconds);
+    bench::report("Tic-Tac-Toe, an ordinary frame of those (median)", bench::percentile(frames, 50), "ms", 1);
 
     match.server.setScripted(true);
     std::vector<double> redraws;
@@ -18,8 +22,8 @@ TEST(TicTacToe, LargestBoard) {
         match.step();
         redraws.push_back(me.frameCosts().back().milliseconds);
     }
-    bench::report("Tic-Tac-Toe, a frame that decrypts and redraws 15 x 15 (median)", bench::percentile(redraws, 50),
-                  "ms", 2);
+    bench::report("Tic-Tac-Toe, a frame that decrypts and redraws 15 x 15 (p99)", bench::percentile(redraws, 99), "ms",
+                  2);
 }
 
 }  // namespace mg::test

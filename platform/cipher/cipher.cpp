@@ -4,6 +4,7 @@
 #include <openssl/evp.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <utility>
 
@@ -12,6 +13,14 @@ namespace {
 
 constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 constexpr std::size_t kMaxBytes = 1 << 30;  // OpenSSL counts in int
+
+// By character; negative for one that is no digit.
+constexpr auto kDigitValues = [] {
+    std::array<signed char, 256> values{};
+    values.fill(-1);
+    for (signed char value = 0; const unsigned char digit : kAlphabet) values[digit] = value++;
+    return values;
+}();
 
 enum Direction { Decrypt = 0, Encrypt = 1 };
 
@@ -60,29 +69,25 @@ std::string base64Encode(std::string_view bytes) {
 }
 
 std::string base64Decode(std::string_view text) {
-    std::string bytes;
-    bytes.reserve(text.size() / 4 * 3);
-    unsigned bits = 0;
-    int bitCount = 0;
+    std::string bytes(text.size() / 4 * 3 + 2, '\0');
+    char* out = bytes.data();
+    unsigned group = 0;
     std::size_t digits = 0;
     std::size_t padding = 0;
-    for (const char c : text) {
-        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') continue;
-        if (c == '=') {
+    for (const unsigned char c : text) {
+        const int value = kDigitValues[c];
+        if (value < 0 || padding > 0) [[unlikely]] {
+            if (c == ' ' || c == '\t' || c == '\r' || c == '\n') continue;
+            if (c != '=') throw CipherError("the text is not Base64");
             ++padding;
             continue;
         }
-        const std::size_t value = kAlphabet.find(c);
-        if (value == std::string_view::npos || padding > 0) throw CipherError("the text is not Base64");
-        ++digits;
-        bits = bits << 6 | static_cast<unsigned>(value);
-        bitCount += 6;
-        if (bitCount >= 8) {
-            bitCount -= 8;
-            bytes += static_cast<char>(bits >> bitCount & 0xff);
-        }
+        group = group << 6 | static_cast<unsigned>(value);
+        // Each digit of a group but the first completes a byte.
+        if (const std::size_t place = digits++ % 4) *out++ = static_cast<char>(group >> (6 - 2 * place));
     }
     if (padding > 2 || (digits + padding) % 4 != 0) throw CipherError("the Base64 text has a wrong length");
+    bytes.resize(static_cast<std::size_t>(out - bytes.data()));
     return bytes;
 }
 

@@ -20,7 +20,9 @@ public:
     bool end_array() { return close(); }
 
     bool key(std::string& name) {
-        open_.back().members_.push_back({std::move(name), Json()});
+        std::vector<Member>& members = open_.back().members_;
+        if (members.empty()) members.reserve(kUsualMembers);
+        members.emplace_back().key = std::move(name);
         return true;
     }
 
@@ -32,7 +34,9 @@ public:
     Json result;
 
 private:
-    bool add(Json value) {
+    static constexpr std::size_t kUsualMembers = 6;  // spares a small record three reallocations
+
+    bool add(Json&& value) {
         if (open_.empty()) {
             result = std::move(value);
         } else if (open_.back().isArray()) {

@@ -20,6 +20,22 @@ Packet eventOf(const Json& array) {
     return {Packet::kEvent, isText ? argument.asText().str() : argument.dump(), array.at(0).asText()};
 }
 
+// Nearly every event is ["name","Base64"]. With nothing escaped in it, its many kilobytes need no JSON parser.
+Packet parseEvent(std::string_view json) {
+    const auto isPlain = [](std::string_view text) {
+        return std::ranges::all_of(text, [](unsigned char c) { return c > '"' && c < 0x7f && c != '\\'; });
+    };
+    if (json.size() >= 4 && json.size() <= Json::kMaxBytes && json.starts_with("[\"") && json.ends_with("\"]")) {
+        const std::string_view texts = json.substr(2, json.size() - 4);
+        if (const std::size_t gap = texts.find("\",\""); gap != std::string_view::npos) {
+            const std::string_view name = texts.substr(0, gap);
+            const std::string_view argument = texts.substr(gap + 3);
+            if (isPlain(name) && isPlain(argument)) return {Packet::kEvent, std::string(argument), std::string(name)};
+        }
+    }
+    return eventOf(Json::parse(json));
+}
+
 Packet refusalOf(const Json& reason) {
     const Json& message = reason["message"];
     return {Packet::kConnectError, message.isText() ? message.asText().str() : "the server refused the connection"};
@@ -47,7 +63,7 @@ Packet parsePacket(std::string_view packet) {
     switch (packet.front()) {
         case Packet::kConnect: return {Packet::kConnect, Json::parse(data).at("sid").asText()};
         case Packet::kDisconnect: return {Packet::kDisconnect};
-        case Packet::kEvent: return eventOf(Json::parse(data));
+        case Packet::kEvent: return parseEvent(data);
         case Packet::kAck: return {};
         case Packet::kConnectError: return refusalOf(Json::tryParse(data).value_or(Json()));
         default: throw JsonError("its type is not known");
