@@ -6,6 +6,7 @@
 #include "kit/ui/clock_label.h"
 #include "platform/base/numbers.h"
 #include "platform/base/strings.h"
+#include "platform/scene/engine.h"
 
 namespace mg::kit {
 namespace {
@@ -24,6 +25,11 @@ BoardSession::BoardSession(Node& root, TableServices& table, GameOver& gameOver,
     settings.onLeave.add([this] {
         if (!params.hasEnded()) LeaveGameEmit();
         this->table.BackToHome();
+    });
+    engine().onBackKey.add(*this, [this] {
+        // Without a match to lose there is nothing to confirm.
+        if (!params.hasLaunched || params.hasEnded()) return this->table.BackToHome();
+        settings.OnClickLeaveGame();
     });
 
     const ErrorCodes& codes = table.codes;

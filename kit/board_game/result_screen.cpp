@@ -14,6 +14,7 @@ constexpr float kWinEffectSeconds = 1.7f;
 GameOver::GameOver(Node& screen, TableServices& table) : Widget(screen), table(table) {}
 
 void GameOver::SetGameOverData(const std::vector<GameOverData>& results) {
+    table.log.MyLog("SetGameOverData");
     for (const GameOverData& result : results) {
         if (table.isLocal(result.playerID)) showOwnResult(result);
     }

@@ -9,6 +9,11 @@
 #include "platform/scene/scene.h"
 
 namespace mg::kit {
+namespace {
+
+constexpr int kLongestPhrase = 80;  // characters; another player's client could send any text as one
+
+}  // namespace
 
 PlayerProfileInfo::PlayerProfileInfo(Node& card, TableServices& table, bool knowsTies)
     : Widget(card), table(table), knowsTies_(knowsTies) {
@@ -83,7 +88,7 @@ void Seat::showEmoji(int index, float seconds) {
 }
 
 void Seat::showPhrase(std::string_view phrase, float seconds) {
-    PreDefChatObj.find<Text>("PredefChatText").setLiteral(phrase);
+    PreDefChatObj.find<Text>("PredefChatText").setLiteral(firstCharacters(phrase, kLongestPhrase));
     showBubble(PreDefChatObj, seconds);
 }
 

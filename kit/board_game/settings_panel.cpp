@@ -21,7 +21,6 @@ SettingsPanel::SettingsPanel(Node& root) : Component(root) {
     onClick(_leavePanel, "stayButton", [this] { closeAll(); });
     onClick(_leavePanel, "confirmLeaveButton", [this] { onLeave(); });
     _soundOnOffBg.onChange.add([this](bool) { ToggleSound(); });
-    engine().onBackKey.add(*this, [this] { OnClickLeaveGame(); });
     SetSoundState();
 }
 

@@ -21,6 +21,18 @@ Json withoutTokens(const Json& data) {
     return object;
 }
 
+// Text by text: masking the finished JSON could cut across its quotes.
+Json withSecretsMasked(const Json& data, const Log& log) {
+    if (data.isText()) return log.masked(data.asText());
+    Json masked = data.isArray() ? Json::array() : data.isObject() ? Json::object() : data;
+    if (data.isArray()) {
+        for (const Json& item : data) masked.push(withSecretsMasked(item, log));
+    } else if (data.isObject()) {
+        for (const auto& [key, value] : data.members()) masked.set(key, withSecretsMasked(value, log));
+    }
+    return masked;
+}
+
 }  // namespace
 
 std::string analyticsText(std::string_view eventName, const Json& data, std::string_view matchId) {
@@ -92,7 +104,7 @@ void HostBridge::quitAfter(std::string_view method, bool skipCall) {
 void HostBridge::SendClevertapToAndroid(std::string_view eventName, const Json& data, std::string_view MatchId) {
     if (eventName == "add_cash") return;
     try {
-        const std::string text = engine_.log().masked(analyticsText(eventName, data, MatchId));
+        const std::string text = analyticsText(eventName, withSecretsMasked(data, engine_.log()), MatchId);
         engine_.host().call("CleverTapEvent.fireCleverTapEvent", {text});
         engine_.log().info("CleverTap event fired successfully.");
     } catch (const std::exception& error) {

@@ -1,5 +1,7 @@
 #include "kit/launch/launch_reader.h"
 
+#include <fmt/core.h>
+
 #include "kit/host/host_bridge.h"
 #include "platform/scene/engine.h"
 
@@ -9,9 +11,10 @@ namespace {
 constexpr float connectionWaitingMaxTime = 5;
 constexpr float kPollSeconds = 0.5f;
 
-Routine waitBrieflyFor(const bool& flag) {
+Routine waitBrieflyFor(const bool& flag, const GameLog* log = nullptr) {
     for (float waited = 0; !flag && waited <= connectionWaitingMaxTime; waited += kPollSeconds) {
         co_await seconds(kPollSeconds);
+        if (log) log->MyLog(fmt::format("connectionWaitCurrentTime {}", waited + kPollSeconds));
     }
 }
 
@@ -39,6 +42,7 @@ void LaunchReader::FetchDataForIosApp(const std::string& gameData) {
 }
 
 void LaunchReader::read(const std::string& data, Source source) {
+    onReceived(data, source);
     if (data.empty()) return onMissing(source);
     fetchData(data);
 }
@@ -47,15 +51,19 @@ void LaunchReader::onMissing(Source) {
     onUnreadable(std::runtime_error("there is no launch record"));
 }
 
-Routine MoveSlider(Slider& progressBar, const bool& connectedToInternet, const bool& connectedToServer) {
+Routine MoveSlider(Slider& progressBar, const bool& connectedToInternet, const bool& connectedToServer,
+                   const GameLog* log) {
     co_await seconds(0.2f);
     progressBar.setValue(0.2f);
-    auto internet = waitBrieflyFor(connectedToInternet);
+    auto internet = waitBrieflyFor(connectedToInternet, log);
     co_await internet;
     if (connectedToInternet) {
         progressBar.setValue(0.6f);
         auto server = waitBrieflyFor(connectedToServer);
         co_await server;
+        if (log && !connectedToServer) log->MyLog("Not Connected to the server");
+    } else if (log) {
+        log->MyLog("Inside not connectedToInternet");
     }
     progressBar.setValue(1);
     co_await seconds(0.2f);

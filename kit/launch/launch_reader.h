@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "kit/host/game_log.h"
 #include "platform/scene/component.h"
 #include "platform/ui/controls.h"
 
@@ -24,6 +25,8 @@ protected:
     virtual void fetchData(const std::string& data) = 0;
     // Clears what an earlier session or a failed start left behind, before a record from iOS is read.
     virtual void resetGame() {}
+    // Told of every text as it arrives, an empty one too.
+    virtual void onReceived(const std::string&, Source) {}
     virtual void onUnreadable(const std::exception& error) = 0;
     virtual void onMissing(Source);  // by default, as if it were unreadable
 
@@ -32,7 +35,9 @@ private:
 };
 
 // Moves the splash bar while the session comes up: to 0.2, to 0.6 once there is internet, and to the end once the
-// server is connected. Each of the two waits gives up after 5.5 s. The flags must outlive the routine.
-Routine MoveSlider(Slider& progressBar, const bool& connectedToInternet, const bool& connectedToServer);
+// server is connected. Each of the two waits gives up after 5.5 s. The flags and the log, which is told of
+// the waits, must outlive the routine.
+Routine MoveSlider(Slider& progressBar, const bool& connectedToInternet, const bool& connectedToServer,
+                   const GameLog* log = nullptr);
 
 }  // namespace mg::kit

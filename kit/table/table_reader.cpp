@@ -29,6 +29,10 @@ void DataFatch::FetchDataForIosApp(const std::string& gameData) {
     LaunchReader::FetchDataForIosApp(gameData);
 }
 
+void DataFatch::onReceived(const std::string& data, Source source) {
+    table.log.MyLog((source == Source::Ios ? "Fetch IOS_data " : "Fetch Android_data ") + loggableLaunchText(data));
+}
+
 void DataFatch::fetchData(const std::string& data) {
     parsed_ = sawEmptyValue_ = false;
     const LaunchRecord record(engine(), data);
@@ -57,6 +61,7 @@ void DataFatch::readCommonKeys(const LaunchRecord& record) {
     params.AuthToken = required(record, "auth_token");
     params.Gameid = required(record, "match_id");
     params.game_platform = required(record, "game_platform");
+    table.log.MyLog("Platform " + params.game_platform);
     params.join_id = required(record, "join_id");
     params.room_id = required(record, "room_id");
     params.isGroupContest = record.flag("isGroupContest");
@@ -81,10 +86,13 @@ void DataFatch::useDeveloperAccount() {
 
 void DataFatch::launch() {
     params.internetRechabilityURL = reachabilityUrl(params.SocketURL);
+    table.log.MyLog(fmt::format(" GlobalParams.TotalSkipPerPlayer  {}", params.TotalSkipPerPlayer));
+    table.log.MyLog(" GlobalParams.internetRechabilityURL  " + params.internetRechabilityURL);
     params.hasLaunched = true;
     table.avatars.forget();
+    table.log.MyLog("Enter Move Slider");
     hooks_.handOver();
-    start(MoveSlider(progressBar, params.connectedToInternet, params.connectedToServer));
+    start(MoveSlider(progressBar, params.connectedToInternet, params.connectedToServer, &table.log));
 }
 
 void DataFatch::resetGame() {
@@ -105,7 +113,8 @@ void DataFatch::onUnreadable(const std::exception& error) {
 }
 
 void DataFatch::onMissing(Source source) {
-    table.log.MyLog("############ Fetch Data is Null/Emplty #########################");
+    table.log.MyLog(fmt::format("############ Fetch {} is Null/Emplty #########################",
+                                source == Source::Ios ? "Ios_Data" : "Data"));
     table.showError(fmt::format("Fetch {}_Data is Null/Emplty {}", source == Source::Ios ? "IOS" : "Android",
                                 table.codes.ErrorCodeInDataFetch));
 }

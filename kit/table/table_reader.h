@@ -25,6 +25,7 @@ public:
 private:
     void fetchData(const std::string& data) override;
     void resetGame() override;
+    void onReceived(const std::string& data, Source source) override;
     void onUnreadable(const std::exception& error) override;
     void onMissing(Source source) override;
 

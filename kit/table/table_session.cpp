@@ -1,5 +1,7 @@
 #include "kit/table/table_session.h"
 
+#include <fmt/core.h>
+
 #include "platform/base/numbers.h"
 #include "platform/scene/engine.h"
 
@@ -47,6 +49,7 @@ void TableSession::CheckNetworkStatus() {
 
 void TableSession::StartInternetChecking() {
     table.log.MyLog("Start Checking Internet");
+    table.log.MyLog("internetRechabilityURL " + params.internetRechabilityURL);
     reachability_.url = params.internetRechabilityURL;
     reachability_.check();
 }
@@ -91,6 +94,9 @@ void TableSession::settle() {
 
 void TableSession::OnDisconnected() {
     table.log.MyLog("Scoket Disconnected");
+    table.log.MyLog(fmt::format("GlobalParams.gameOver : {}", params.gameOver));
+    table.log.MyLog(fmt::format("GlobalParams.matchNotFound : {}", params.matchNotFound));
+    table.log.MyLog(fmt::format("GlobalParams.gameCancelled : {}", params.gameCancelled));
     params.IsInternet = params.connectedToServer = false;
     settling_.stop();
     stopPing();
@@ -109,6 +115,7 @@ void TableSession::AuthEmit() {
 }
 
 void TableSession::AuthStatus(const std::string& text) {
+    table.log.MyLog("authstatus : " + text);
     params.IsUserAuhenticated = parseBool(text);
     if (!params.IsUserAuhenticated) {
         table.popups.EnablePopup(AuthFailed);
@@ -141,6 +148,7 @@ void TableSession::emitInBackground() {
 // Latency
 
 void TableSession::PingSocket() {
+    table.log.MyLog("Pinging");
     stopPing();
     awaitsPong_ = false;
     if (!params.gameOver) ping_ = every(1, 0, [this] { PingSocketAwait(); });

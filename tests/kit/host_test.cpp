@@ -23,6 +23,15 @@ TEST(Analytics, TextIsValidJsonWithTheMatchIdLastAndNoToken) {
     EXPECT_EQ(Json::parse(analyticsText("E", {}, "a\"b")).at("matchId").asText(), "a\"b");
 }
 
+TEST(Analytics, MasksATokenInsideATextAndNoNameCanSpoilTheJson) {
+    test::Player me;
+    me.engine().log().addSecret("a.secret.token");
+    const Json data = Json::object({{"name", R"("auth":)"}, {"notes", Json::array({"refused a.secret.token"})}});
+    me.engine().shared<HostBridge>().SendClevertapToAndroid("E", data, "m");
+    EXPECT_EQ(Json::parse(me.host.calls.back().arguments.at(0).asText()).at("data"),
+              Json(data).set("notes", Json::array({"refused ***"})).set("matchId", "m"));
+}
+
 TEST(CrashTexts, GoOutOncePerErrorWithoutSecretsEvenWhenTheHostClassIsMissing) {
     test::Player me;
     me.expectErrors();

@@ -3,6 +3,7 @@
 #include "kit/cipher/text_cipher.h"
 #include "kit/launch/launch_reader.h"
 #include "kit/launch/launch_record.h"
+#include "kit/settings.h"
 #include "tests/support/player.h"
 
 namespace mg::kit {
@@ -22,6 +23,21 @@ TEST(LaunchRecord, ReadsTheSamePlainOrEncryptedAndConvertsLikeTheHost) {
     }
     EXPECT_THROW(LaunchRecord(me.engine(), sealed, LaunchRecord::Form::PlainOnly), JsonError);
     for (const char* text : {"", " [] ", "{broken}", "AAAA"}) EXPECT_THROW(LaunchRecord(me.engine(), text), JsonError);
+}
+
+TEST(Settings, AreTheOnlySourceOfKeysAndTokens) {
+    test::Player me;
+    const Json given = me.engine().shared<Settings>().all;
+    for (const char* key : {"dataKey", "dataIv", "rummyKey", "apiKey", "apiIv"}) {
+        EXPECT_THROW(Settings::fromJson(Json(given).erase(key)), std::invalid_argument) << key;
+        EXPECT_THROW(Settings::fromJson(Json(given).set(key, "short")), std::invalid_argument) << key;
+    }
+    EXPECT_EQ(Settings::fromJson(Json(given).erase("developerToken")).developerToken, "");
+
+    test::Player other({.settings = Json::object({{"dataKey", "anotherdatakeyxy"}, {"apiKey", std::string(32, 'k')}})});
+    EXPECT_NE(dataCipher(other.engine()).Encrypt("text"), dataCipher(me.engine()).Encrypt("text"));
+    EXPECT_NE(EncryptApi(other.engine(), "text"), EncryptApi(me.engine(), "text"));
+    EXPECT_EQ(DecryptAPI(other.engine(), EncryptApi(other.engine(), "text")), "text");
 }
 
 TEST(Splash, WaitsForInternetThenGivesUpOnTheServer) {
