@@ -61,6 +61,7 @@ void BoardManager::SetBoard(const std::vector<Cells>& cells) {
         SignElement& cell = *activeSignsItems[i];
         cell.Row = cells[i].row;
         cell.Column = cells[i].col;
+        cell.setHighlighted(false);
         cell.setSign(cells[i], colorOf_(cells[i].playerID));
     }
     AdjustBoardByCellCount(static_cast<int>(cells.size()));

@@ -12,7 +12,7 @@ void Emitter::SendOnClickCellEmit(int row, int column) {
                      .auth = params.AuthToken,
                      .roomID = params.room_id,
                      .isCellClicked = true};
-    connection.emit(event::SendClickCellEmit, error::CellClickedErrorCode, cell);
+    params.CurrentMoveEmit = connection.emit(event::SendClickCellEmit, error::CellClickedErrorCode, cell);
 }
 
 }  // namespace mg::tictactoe

@@ -8,13 +8,13 @@ namespace mg::tictactoe {
 // What the player does in the game, on its way to the server.
 class Emitter : public Component {
 public:
-    Emitter(Node& root, const GlobalParams& params, kit::Connection& connection)
+    Emitter(Node& root, GlobalParams& params, kit::Connection& connection)
         : Component(root), params(params), connection(connection) {}
 
     void SendOnClickCellEmit(int row, int column);
 
 private:
-    const GlobalParams& params;
+    GlobalParams& params;
     kit::Connection& connection;
 };
 

@@ -58,7 +58,9 @@ void GameManager::SetPlayerTurn(const TurnData& turn) {
     TurnTextValue.setText(mine ? "Your Turn!" : "Opponent Turn!");
     DisableTurnObj.setAlpha(mine ? 1 : kOpponentTurnAlpha);
     if (!mine || clock.isAlmostOver()) board.block();
-    if (mine && params.CurrentTurntimerDuration > kShortestUsableTurn) board.unblock();
+    // A turn that is announced again while the player's tap is on its way must not let a second one go.
+    params.CurrentMoveEmit &= mine;
+    if (mine && !params.CurrentMoveEmit && params.CurrentTurntimerDuration > kShortestUsableTurn) board.unblock();
     for (Players* seat : seats.all()) seat->setOnTurn(seat == seats.find(turn.turnPlayerID));
 }
 
@@ -68,6 +70,7 @@ void GameManager::CheckSkips(const kit::SkipsData& skips) {
     if (seat->CurrentAutoPlayChances(skips.skipChances) == params.TotalSkipPerPlayer) clock.stop();
     if (!table.isLocal(skips.playerID)) return hideSkipWarning();
 
+    params.CurrentMoveEmit = false;
     board.block();
     SkipsMessage.setText(fmt::format("If you miss {} turns, you will be out of the game", params.TotalSkipPerPlayer));
     SkipsPanel.showFor(kSkipWarningSeconds);

@@ -12,6 +12,7 @@ struct GlobalParams : kit::TableParams {
     int boardSize = 9;  // cells a side
     bool isExpandBoard = false;
     WireText playerSign;
+    bool CurrentMoveEmit = false;  // a tap is on its way, and the server has not answered it yet
 
     // No launch record turns voice on in this game.
     std::string audioChatUrl;

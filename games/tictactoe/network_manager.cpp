@@ -78,6 +78,7 @@ void NetworkManager::SetPlayerTurn(const TurnData& turn) {
 }
 
 void NetworkManager::OnCellClicked(const OnCellClickCellsData& move) {
+    params.CurrentMoveEmit = false;
     board.CellClickedByOpponent(move);
     params.IsReconnected = false;
 }
@@ -109,6 +110,11 @@ void NetworkManager::GameAlreadyCompleted(const kit::GameOverData& result) {
 }
 
 // Interruptions
+
+void NetworkManager::onConnected() {
+    BoardSession::onConnected();
+    params.CurrentMoveEmit = false;  // the snapshot will tell whether the last tap arrived
+}
 
 void NetworkManager::onDisconnected() {
     BoardSession::onDisconnected();

@@ -26,6 +26,7 @@ private:
     void GameAlreadyCompleted(const kit::GameOverData& result) override;
 
     Json joinRecord(std::string_view reason) const override;
+    void onConnected() override;
     void onDisconnected() override;
     void onCountdownOver() override { PreGameStartpanel.hide(); }
     void applySnapshot(const GameData& snapshot);

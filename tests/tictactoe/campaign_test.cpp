@@ -13,7 +13,7 @@ public:
                .players = 2 + seed % 3,
                .seed = seed,
                .overrides = board(6 + seed % 4, 5).set("auto_play_count", 10)},
-              {.repeatable = {"roomJoined", "preStart", "gameStart", "onCellClicked", "sendWinningLine",
+              {.repeatable = {"authStatus", "roomJoined", "preStart", "gameStart", "onCellClicked", "sendWinningLine",
                               "sendRemainingSkipChancesData", "sendGameOver", "reconnectToGame", "turn", "pong"}}) {}
 
 private:

@@ -69,6 +69,8 @@ TEST(Session, ThatEndsUnplayedShowsWhyAndNeverReconnects) {
         EXPECT_EQ(match.server.connections(), 0);
         EXPECT_FALSE(me.sees("Reconnecting"));
         EXPECT_TRUE(me.canTap(std::string(popup) + "/homeButton"));
+        me.pressBack();
+        EXPECT_TRUE(me.hasQuit());
     }
 }
 
@@ -95,6 +97,51 @@ TEST(Session, WarnsOfAStalledConnectionUntilItRecovers) {
     EXPECT_FALSE(me.sees("TurnTimeText"));
     me.waitUntilGone("LowInternetPanel", 2);
     EXPECT_THAT(me.text("pingText"), testing::MatchesRegex("[0-9]+MS"));
+}
+
+TEST(Session, OpenedAgainClosesAndSilencesTheConnectionBefore) {
+    Match match({.game = "tictactoe", .scripted = true});
+    match.waitForReceived("authPlayer");
+    auto& connection = match.player().scene().root().get<kit::Connection>();
+    int heard = 0;
+    int disconnects = 0;
+    connection.onPlain("news", {}, [&](auto&) { ++heard; });
+    connection.onDisconnect.add([&] { ++disconnects; });
+
+    match.server.emitRaw("news", "already on its way to the first");
+    connection.open(match.server.url());
+    connection.open(match.server.url());
+    match.waitUntil([&] { return connection.isConnected(); });
+    match.server.emitRaw("news", "for the last");
+    match.run(6);
+    EXPECT_EQ(match.server.connections(), 1);
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(disconnects, 0);
+}
+
+TEST(Session, SendsOneMoveThoughTheTurnIsAnnouncedAgain) {
+    Match match({.game = "tictactoe"});
+    Player& me = match.player();
+    me.waitUntil([&] { return isMyTurn(me); });
+    match.server.hold("cellSign", {.fromClient = true});
+    me.tap("cell[0]");
+    match.server.resend("turn");
+    me.run(0.2f);
+    me.tapAt("cell[1]");
+    match.server.release();
+    me.waitUntil([&] { return signsOnBoard(me) == 2 && isMyTurn(me); }, 5);
+    EXPECT_EQ(match.server.received("cellSign").size(), 1u);
+}
+
+TEST(Session, GivesTheTurnBackWhenTheTapWasLostWithTheConnection) {
+    Match match({.game = "tictactoe"});
+    Player& me = match.player();
+    me.waitUntil([&] { return isMyTurn(me); });
+    match.server.swallow("cellSign", {.count = 1, .fromClient = true});
+    me.tap("cell[0]");
+    match.server.dropConnections();
+    me.tap("cell[0]", 5);
+    me.waitFor("cell[0]/imageSignX", 1);
 }
 
 TEST(Session, SkipsAnEmitThatCannotBeEncrypted) {

@@ -40,6 +40,57 @@ TEST(Table, ChatTravelsBetweenPlayersAndIsNeverReadAsTags) {
     me.waitUntil([&] { return me.canTap("chatButton") && !me.sees("EmojieObj"); }, 2.1f);
 }
 
+TEST(Table, ShowsEveryNameLiterallyAndCutToLength) {
+    const std::pair<std::string, std::string> names[] = {
+        {"<b>Me</b>", "<b>Me</b>"}, {"WWWWWWWWWWWWWWWWWWWW", "WWWWWWWWWW"}, {"प्रियंका", "प्रियंका"}, {"🔥Raj😎👑", "🔥Raj😎👑"}};
+    Match match({.game = "tictactoe", .players = 4, .platform = "zentrix_ludo", .overrides = board(9, 7)});
+    Player& me = match.player();
+    me.waitFor("board");
+    Json snapshot = match.server.call("snapshot");
+    Json room = match.server.sent("roomJoined").back().data;
+    Json results = Json::array();
+    std::vector<std::string> shown;
+    for (size_t i = 0; const auto& [name, cut] : names) {
+        room.at("playersInRoomArray").at(i).set("playerName", name);
+        Json player = snapshot.at("playersInRoom").at(i++).set("playerName", name);
+        player.set("playerWonAmount", Json::object({{"rank", fmt::format("Rank {}", i)}, {"price", 12500.5}}));
+        results.push(player.set("isWon", i == 1).set("isPlayerLeft", i == 3));
+        shown.push_back(literal(cut));
+    }
+    match.server.setScripted(true);
+    const auto look = [&](const char* event, const Json& data) {
+        match.send(event, data);
+        me.run(2);
+        me.screenshot(std::string("tictactoe-names-") + event);
+        EXPECT_THAT(me.cutTexts(), testing::IsEmpty()) << event;
+    };
+
+    look("roomJoined", room);
+    EXPECT_EQ(me.text("_currentPlayerName"), shown[0]);
+    EXPECT_THAT(me.texts("PlayerName"), ElementsAre(shown[1], shown[2], shown[3]));
+    look("reconnectToGame", snapshot);
+    EXPECT_THAT(me.texts("_nameTxt"), testing::UnorderedElementsAreArray(shown));
+    look("sendGameOver", results);
+    EXPECT_EQ(me.texts("_nameTxt"), shown);
+}
+
+TEST(Table, ShowsAServersMessageAndTheResultOfAMatchThatHasEnded) {
+    Match match({.game = "tictactoe", .scripted = true});
+    Player& me = match.player();
+    match.waitForReceived("authPlayer");
+    match.send("someThingWentWrong", Json("Back <b>soon"));
+    EXPECT_EQ(me.text("message"), literal("Back <b>soon"));
+
+    match.send("gameAlreadyCompleted", Json::parse(R"({"isWon":true,"rank":"1","playerWonAmount":{"price":12.5}})"));
+    EXPECT_FALSE(me.sees("serverMessage"));
+    EXPECT_EQ(me.text("WonLostStatus"), "YOU'VE WON!");
+    EXPECT_EQ(me.text("WonLostAmount"), "12.5");
+    EXPECT_EQ(me.text("RankText"), "YOUR RANK 1");
+    match.send("gameAlreadyCompleted", Json::parse(R"({"isGameTied":true})"));
+    EXPECT_EQ(me.text("WonLostStatusHeading"), "Match Tied");
+    EXPECT_FALSE(me.sees("RankText"));
+}
+
 TEST(Table, ShowsProfilesCopiesTheIdAndRemembersTheSoundSwitch) {
     Match match({.game = "tictactoe"});
     Player& me = match.player();
@@ -124,6 +175,37 @@ TEST(Junk, OnEachEventShowsThatEventsCode) {
     me.run(0.5f);
     me.screenshot("tictactoe-error");
     EXPECT_TRUE(me.sees("SomethingWentWrong"));
+}
+
+TEST(Junk, OutOfRangeTakesTheFailurePathOrShowsWhatFits) {
+    Match match({.game = "tictactoe", .overrides = board(3, 3)});
+    Player& me = match.player();
+    me.waitUntil([&] { return isMyTurn(me); });
+    const Json snapshot = match.server.call("snapshot");
+    match.server.setScripted(true);
+    const auto many = [](size_t count, const Json& item) { return Json::array(std::vector<Json>(count, item)); };
+    const Json cell = snapshot.at("gameBoardPaths").at(0);
+    const Json player = snapshot.at("playersInRoom").at(0);
+
+    const std::tuple<const char*, Json, const char*> refused[] = {
+        {"onCellClicked", Json::object({{"gameBoardPaths", many(10, cell)}}), "#027"},
+        {"sendWinningLine", Json::parse(R"({"arrayOfLine":[],"direction":"Vertical"})"), "#028"},
+        {"sendWinningLine", Json::parse(R"({"arrayOfLine":[{"row":3,"col":-1}],"direction":"Vertical"})"), "#028"},
+        {"reconnectToGame", Json(snapshot).set("gameBoardPaths", many(226, cell)), "#016"},
+        {"reconnectToGame", Json(snapshot).set("playersInRoom", many(5, player)), "#016"},
+        {"chatData", Json::parse(R"({"playerID":"player1","chatType":"emoji","emojieIndex":999})"), "999"},
+    };
+    for (const auto& [event, data, shown] : refused) {
+        match.send(event, data);
+        EXPECT_THAT(me.text("ErrorMsg"), testing::HasSubstr(shown)) << event;
+        me.tap("SomethingWentWrong/closeButton");
+    }
+
+    match.send("sendRemainingSkipChancesData", Json::parse(R"({"playerID":"player1","skipChances":"99"})"));
+    match.send("sendRemainingSkipChancesData", Json::parse(R"({"playerID":"nobody","skipChances":"1"})"));
+    match.send("sendGameOver", many(9, Json::object({{"playerID", "player1"}})));
+    EXPECT_EQ(me.nodes("resultRow").size(), 4u);
+    EXPECT_FALSE(me.sees("SomethingWentWrong"));
 }
 
 TEST(Junk, InAnyMemberOfAnyEventNeverEscapesItsHandler) {
