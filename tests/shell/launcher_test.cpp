@@ -89,6 +89,7 @@ TEST(Launcher, OpensLudoForItsTwoSlugsEvenOffline) {
         EXPECT_EQ(launch.me.logged("Total Game4 0"), isLudo);
         EXPECT_EQ(launch.me.logged("Hello"), !isLudo);
         if (std::filesystem::exists(buildPath("builtin/ludo"))) {
+            launch.me.step();  // a scene opened while the launcher starts replaces it when that frame ends
             EXPECT_EQ(launch.me.sceneName() == "Ludo", isLudo);
         }
     }
