@@ -184,7 +184,7 @@ void TableSession::MatchNotFound() {
     params.matchNotFound = true;
     params.gameOver |= rules_.refusalEndsGame;
     params.IsGameStarted = false;
-    MatchNotExist.setActive(!NoPlayerPanel.isActive());
+    MatchNotExist.setActive(!rules_.matchNotExistGivesWay || !NoPlayerPanel.isActive());
     UpdateDataWhenPlayersNotMatched();
     if (rules_.endStopsPing) stopPing();
 }

@@ -293,6 +293,17 @@ TEST(Session, ThatEndsUnplayedShowsWhyAndNeverReconnects) {
     }
 }
 
+TEST(Launch, AsksWhetherTheServerCanBeReachedAndNamesARecordThatIsNoJson) {
+    Match match({.game = "callbreak"});
+    Player& me = match.player();
+    me.waitFor("waitingObj");
+    EXPECT_THAT(match.server.requests("/test/check-internet"), SizeIs(1));
+    me.message("FetchDataForIosApp", "no record at all");
+    me.waitForText("ErrorMsg", "ActivityData is null");
+    me.run(3);
+    EXPECT_EQ(match.server.connections(), 0);
+}
+
 TEST(Canvas, MatchesHeightOnPhonesAndWidthOnTablets) {
     Match match({.game = "callbreak"});
     const std::pair<Vec2, float> screens[] = {{{1600, 1199}, 1}, {{1600, 1200}, 0}, {{3200, 1440}, 1}};

@@ -41,6 +41,16 @@ TEST(Session, ThatWasCalledOffKeepsItsPopupAndNeverReconnects) {
     }
 }
 
+TEST(Session, SaysTheMatchIsGoneEvenOverNoOpponent) {
+    Match match({.game = "snakesladders", .serverOptions = Json::object({{"nobodyComes", true}})});
+    Player& me = match.player();
+    me.waitFor("Searching");
+    match.send("playersNotMatched", Json("-"));
+    match.send("matchNotExist", Json("-"));
+    EXPECT_TRUE(me.sees("NoPlayerPanel"));
+    EXPECT_TRUE(me.canTap("MatchNotExist/homeButton"));
+}
+
 TEST(Junk, InAnyMemberOfAnyEventIsOnlyLogged) {
     Match match({.game = "snakesladders", .overrides = contest(2, 3), .serverOptions = rolls("4,4, 2,2")});
     Player& me = match.player();

@@ -74,6 +74,16 @@ TEST(Session, ThatEndsUnplayedShowsWhyAndNeverReconnects) {
     }
 }
 
+TEST(Session, LetsNoOpponentSayThatTheMatchIsGone) {
+    Match match({.game = "tictactoe", .serverOptions = Json::object({{"nobodyComes", true}})});
+    Player& me = match.player();
+    me.waitFor("Searching");
+    match.send("playersNotMatched", Json("-"));
+    match.send("matchNotExist", Json("-"));
+    EXPECT_TRUE(me.canTap("NoPlayerPanel/homeButton"));
+    EXPECT_FALSE(me.sees("MatchNotExist"));
+}
+
 TEST(Session, StartsOnceTheServerCanBeReached) {
     Match match({.game = "tictactoe"});
     match.server.goOffline();
