@@ -129,6 +129,22 @@ TEST(Session, OpenedAgainClosesAndSilencesTheConnectionBefore) {
     EXPECT_EQ(disconnects, 0);
 }
 
+TEST(Session, RestartedHearsTheTableBeforeItsSnapshotWithoutAnError) {
+    Match match({.game = "tictactoe", .players = 3});
+    Player& me = match.player();
+    playTurn(match);
+    match.waitForSent("onCellClicked");
+    me.restart();
+    // Signed in again, the player hears the table's moves before the snapshot that answers the join.
+    match.server.hold("joinGame", {.fromClient = true});
+    match.waitForSent("authStatus", 2);
+    match.send("onCellClicked", match.server.sent("onCellClicked").back().data);
+    match.send("turn", match.server.sent("turn").back().data);
+    match.server.release();
+    me.waitUntil([&] { return isMyTurn(me); });
+    EXPECT_FALSE(me.sees("SomethingWentWrong"));
+}
+
 TEST(Session, SendsOneMoveThoughTheTurnIsAnnouncedAgain) {
     Match match({.game = "tictactoe"});
     Player& me = match.player();
