@@ -138,7 +138,8 @@ void TableSession::LeaveGameEmit() {
 }
 
 Json TableSession::exitAnalytics() const {
-    return toJson(table.playerAndRoom());
+    // Who left which room; the token is no business of analytics.
+    return Json::object({{"roomID", params.room_id}, {"playerID", params.PlayerID}});
 }
 
 void TableSession::emitInBackground() {
