@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "kit/session/connection.h"
 #include "moves.h"
 #include "platform/prefs/prefs.h"
 #include "platform/ui/text.h"
@@ -302,6 +303,20 @@ TEST(Launch, AsksWhetherTheServerCanBeReachedAndNamesARecordThatIsNoJson) {
     me.waitForText("ErrorMsg", "ActivityData is null");
     me.run(3);
     EXPECT_EQ(match.server.connections(), 0);
+}
+
+TEST(Session, SkipsAnEmitThatCannotBeEncrypted) {
+    Match match({.game = "callbreak", .serverOptions = Json::object({{"nobodyComes", true}})});
+    Player& me = match.player();
+    me.waitFor("waitingObj");
+    me.scene().root().get<kit::Connection>().cipher.key = "short";
+    match.server.forget();
+    me.tap("menuButton");
+    me.tap("leaveButton");
+    me.tap("confirmLeaveButton");
+    me.waitForQuit();
+    EXPECT_TRUE(match.server.received("ping").empty());
+    EXPECT_TRUE(match.server.received("gameLeave").empty());
 }
 
 TEST(Canvas, MatchesHeightOnPhonesAndWidthOnTablets) {

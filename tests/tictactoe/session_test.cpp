@@ -176,8 +176,16 @@ TEST(Session, SkipsAnEmitThatCannotBeEncrypted) {
     me.waitUntil([&] { return isMyTurn(me); });
     me.scene().root().get<kit::Connection>().cipher.key = "short";
     me.tap("cell[0]");
-    me.run(1);
-    EXPECT_TRUE(match.server.received("cellSign").empty());
+    me.tap("chatButton");
+    me.type("ChatInput", "hi");
+    me.pause();
+    me.resume();
+    me.run(3);
+    EXPECT_EQ(match.server.connections(), 1);  // a fresh one, which could not sign in
+    EXPECT_EQ(match.server.received("authPlayer").size(), 1u);
+    for (const char* event : {"cellSign", "chat", "isInBackground"}) {
+        EXPECT_TRUE(match.server.received(event).empty()) << event;
+    }
     EXPECT_FALSE(me.sees("SomethingWentWrong"));
 }
 
