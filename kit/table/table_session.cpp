@@ -177,7 +177,9 @@ void TableSession::PlayersNotMatched() {
     onCountdownOver();
     UpdateDataWhenPlayersNotMatched();
     params.IsGameStarted = false;
-    if (rules_.refusalEndsGame) params.matchNotFound = params.gameOver = true;
+    // Told that nobody came, the player must not be put back into the search by the next connection.
+    params.matchNotFound = true;
+    params.gameOver |= rules_.refusalEndsGame;
     if (rules_.endStopsPing) stopPing();
 }
 

@@ -26,8 +26,10 @@ TEST(Session, StartsOnceTheServerAnswers) {
 }
 
 TEST(Session, ThatWasCalledOffKeepsItsPopupAndNeverReconnects) {
-    for (const auto& [event, popup] : {std::pair{"matchNotExist", "MatchNotExist"}, {"gameCancel", "GameCancelled"}}) {
-        Match match({.game = "snakesladders"});
+    const std::pair<const char*, const char*> endings[] = {
+        {"playersNotMatched", "NoPlayerPanel"}, {"matchNotExist", "MatchNotExist"}, {"gameCancel", "GameCancelled"}};
+    for (const auto& [event, popup] : endings) {
+        Match match({.game = "snakesladders", .serverOptions = Json::object({{"nobodyComes", true}})});
         Player& me = match.player();
         me.waitFor("Searching");
         match.send(event, Json("-"));
