@@ -24,7 +24,8 @@ public:
                                    "gameOver", "reconnection", "heartBeatData", "serverDateTime"}}) {}
 
 private:
-    // Picks from the closed pile and lets go of the card on the right, by the buttons or by a drag; and submits.
+    // Picks from either pile, moves cards about the hand, lets go of the card on the right by the buttons or by a drag,
+    // and submits.
     void play() override {
         const rummy::GlobalParams& params = paramsOf(me);
         if (random.below(8) > 0 || !params.groupLayoutUpdated || params.isCardMoving) return;
@@ -35,12 +36,22 @@ private:
         if (me.canTap("finishButton")) return me.tapAt("finishButton");
         if (!params.isMyTurn || params.cardsDeclared || !params.hasTimeToMove()) return;
         if (!params.isCardPickedFromDeck) {
-            if (me.sees("closeDeckArrowGO") && me.canTap("ClosedDeck")) me.tapAt("ClosedDeck");
+            const char* pile = me.sees("openDeckArrowGO") && random.below(3) == 0 ? "OpenDeck" : "ClosedDeck";
+            if (me.sees("closeDeckArrowGO") && me.canTap(pile)) me.tapAt(pile);
             return;
         }
-        // The picked card is the last of the hand.
         const auto cards = me.nodes("cardLayer/card");
         if (cards.size() != rummy::eachPlayerCardCount + 1) return;
+        const auto spotOf = [](const Node* card) {
+            const Rect bounds = card->screenBounds();
+            return Vec2{bounds.min.x + bounds.size().x * 0.15f, bounds.center().y};
+        };
+        if (random.below(3) == 0) {  // a card to another place in the hand
+            me.press(spotOf(cards[random.below(cards.size())]));
+            me.moveTo(spotOf(cards[random.below(cards.size())]), 0.3f);
+            return me.release();
+        }
+        // The picked card is the last of the hand.
         const Rect bounds = cards.back()->screenBounds();
         const Vec2 spot{bounds.min.x + bounds.size().x * 0.5f, bounds.center().y};
         if (random.below(2) == 0) {
@@ -68,10 +79,7 @@ private:
         for (const Json& group : truth["myCards"]["groupCardData"]) {
             for (const Json& card : group["cards"]) held.push_back(faceOfCard(card));
         }
-        auto shown = facesInHand(me);
-        std::ranges::sort(held);
-        std::ranges::sort(shown);
-        if (held != shown) return "the hand";
+        if (held != facesInHand(me)) return "the hand";
         const Json& pile = truth["discardedCards"];
         const std::string top = pile.size() ? faceOfCard(pile.at(pile.size() - 1)) : "";
         if (top.empty() != (me.sprite("discardedCardsPileImageGO") == "room/slot")) return "the open pile";
