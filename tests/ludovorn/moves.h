@@ -1,0 +1,44 @@
+#pragma once
+
+#include <fmt/core.h>
+
+#include "tests/support/match.h"
+
+namespace mg::test {
+
+inline MatchOptions ludovorn(Json serverOptions = Json::object()) {
+    return {.game = "ludovorn", .serverOptions = std::move(serverOptions)};
+}
+
+// The dice of the first games, one list a game.
+inline Json dice(std::initializer_list<std::initializer_list<int>> games) {
+    Json list = Json::array();
+    for (const auto& game : games) list.push(Json::array(std::vector<Json>(game.begin(), game.end())));
+    return list;
+}
+
+inline void waitForBetting(Player& me) {
+    me.waitUntil([&] { return me.canTap("PlayBetButton"); }, kPatience, "Play to be offered");
+}
+
+inline void waitForCashOut(Player& me) {
+    me.waitUntil([&] { return me.canTap("CashoutButton"); }, kPatience, "Cash out to be offered");
+}
+
+inline void waitForMultiplier(Player& me, std::string_view text) {
+    me.waitUntil([&] { return me.canTap("CashoutButton") && me.text("CurrentMultipler_text") == text; }, kPatience,
+                 fmt::format("the token to stand on {}", text));
+}
+
+// A finger along the bottom of the stake panel, clear of its controls: right is positive.
+inline void swipeStakes(Player& me, float dx, float dy = 0) {
+    const Rect panel = me.node("SwipePanel").screenBounds();
+    const Vec2 from{panel.center().x - dx / 2, panel.max.y - 20 + dy};
+    me.drag({Spot(from), Spot(Vec2{from.x + dx, from.y})}, 0.3f);
+}
+
+inline int spotOfToken(Match& match) {
+    return match.server.call("state").at("spot").asInt();
+}
+
+}  // namespace mg::test
