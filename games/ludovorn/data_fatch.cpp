@@ -64,6 +64,7 @@ void DataFatch::fetchData(const std::string& data) {
 
 void DataFatch::resetGame() {
     progressBar.setValue(0);
+    network.restart();
     for (bool* flag : {&params.IsGameStart, &params.IsGameOver, &params.connectedToServer, &params.connectedToInternet,
                        &params.IsReconnection, &params.isGameInBackground, &params.isGameJoined, &params.isCashOut}) {
         *flag = false;

@@ -71,6 +71,12 @@ void NetWorkManager::StartCall() {
     repeatChecks();
 }
 
+void NetWorkManager::restart() {
+    stopRoutines();
+    IsInternet = CheckInternet = false;
+    closeConnection();
+}
+
 void NetWorkManager::repeatChecks() {
     checks_.stop();
     checks_ = every(kCheckSeconds, 0, [this] { StartInternetChecking(); });

@@ -31,6 +31,8 @@ public:
                    Emitter& emitter);
 
     void StartCall();
+    // Forgets the connection, for a launch record that may name another server.
+    void restart();
 
     void update(float elapsed) override;
     void onPause(bool paused) override;

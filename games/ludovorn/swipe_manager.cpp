@@ -63,6 +63,7 @@ void SwipeManager::AddOption(std::string text) {
 }
 
 void SwipeManager::clear() {
+    for (Task& move : moves_) move.stop();
     moves_.clear();
     for (Node* item : items_) item->destroy();
     items_.clear();

@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include "platform/base/numbers.h"
+#include "platform/base/strings.h"
+#include "platform/ui/text.h"
 #include "tests/support/match.h"
 
 namespace mg::test {
