@@ -149,6 +149,7 @@ void NetWorkManager::closeConnection() {
 void NetWorkManager::OnConnectedToServer() {
     engine().log().info("Connected");
     params.connectedToServer = IsInternet = true;
+    isAuthenticated_ = false;
     emitter.authPlayer();
     engine().log().info("AuthEmit");
     startPing();
@@ -156,6 +157,7 @@ void NetWorkManager::OnConnectedToServer() {
 
 void NetWorkManager::OnDisconnected() {
     engine().log().info("Disconnected");
+    isAuthenticated_ = false;
     // A connection that the server ended will not come back by itself.
     const bool isLost = !params.connectedToServer || !connection.isActive();
     if (IsInternet && !closing_) {
@@ -197,6 +199,7 @@ void NetWorkManager::authStatus(const std::string& json) {
         ui.showError(ui.authErrorPanel);
         return;
     }
+    isAuthenticated_ = true;
     params.WalletAmt = details.walletAmount;
     engine().log().info("WalletAmt " + formatNumber(params.WalletAmt));
     ui.showWallet();
@@ -329,7 +332,10 @@ void NetWorkManager::GameOver(const std::string& text) {
     sound.vibration();
     ui.ResetButton();
     rejoin_.stop();
-    rejoin_ = after(kRejoinSeconds, [this] { emitter.JoinData(); });
+    // A connection that is still authenticating joins by itself once it has.
+    rejoin_ = after(kRejoinSeconds, [this] {
+        if (isAuthenticated_) emitter.JoinData();
+    });
 }
 
 // Complaints

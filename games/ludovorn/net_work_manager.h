@@ -77,9 +77,10 @@ private:
     kit::Reachability& reachability_ = node().add<kit::Reachability>();
 
     bool CheckInternet = false;
-    bool IsInternet = false;  // a connection is wanted for as long as the network lasts
-    bool isOffline_ = false;  // as the device last said
-    bool closing_ = false;    // the disconnect is our own
+    bool IsInternet = false;        // a connection is wanted for as long as the network lasts
+    bool isOffline_ = false;        // as the device last said
+    bool closing_ = false;          // the disconnect is our own
+    bool isAuthenticated_ = false;  // on this connection
     double pingEmittingTime = 0;
     Task checks_;
     Task ping_;

@@ -4,6 +4,7 @@
 
 #include "platform/base/numbers.h"
 #include "platform/base/strings.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/text.h"
 #include "tests/support/match.h"
 
