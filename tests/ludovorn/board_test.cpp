@@ -2,7 +2,7 @@
 
 #include "moves.h"
 
-namespace mg::test {
+namespace mg::test::vorn {
 
 using testing::ElementsAre;
 
@@ -144,4 +144,4 @@ TEST(Settings, AreKeptAndEachSwitchIsHeard) {
     EXPECT_EQ(me.vibrations(), buzzes) << "the dice roll without a buzz";
 }
 
-}  // namespace mg::test
+}  // namespace mg::test::vorn

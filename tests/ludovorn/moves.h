@@ -8,7 +8,7 @@
 #include "platform/ui/text.h"
 #include "tests/support/match.h"
 
-namespace mg::test {
+namespace mg::test::vorn {
 
 inline MatchOptions ludovorn(Json serverOptions = Json::object()) {
     return {.game = "ludovorn", .serverOptions = std::move(serverOptions)};
@@ -37,7 +37,7 @@ inline void waitForMultiplier(Player& me, std::string_view text) {
 // A finger along the bottom of the stake panel, clear of its controls: right is positive.
 inline void swipeStakes(Player& me, float dx, float dy = 0) {
     const Rect panel = me.node("SwipePanel").screenBounds();
-    const Vec2 from{panel.center().x - dx / 2, panel.max.y - 20 + dy};
+    const Vec2 from{panel.center().x - dx / 2, panel.max.y - 8 + dy};
     me.drag({Spot(from), Spot(Vec2{from.x + dx, from.y})}, 0.3f);
 }
 
@@ -45,4 +45,4 @@ inline int spotOfToken(Match& match) {
     return match.server.call("state").at("spot").asInt();
 }
 
-}  // namespace mg::test
+}  // namespace mg::test::vorn

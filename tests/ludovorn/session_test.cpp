@@ -2,7 +2,7 @@
 
 #include "moves.h"
 
-namespace mg::test {
+namespace mg::test::vorn {
 
 using testing::ElementsAre;
 
@@ -204,4 +204,4 @@ TEST(Session, TheServersComplaintsAreShownAndChangeNothing) {
     EXPECT_FALSE(me.hasQuit());
 }
 
-}  // namespace mg::test
+}  // namespace mg::test::vorn
