@@ -124,6 +124,38 @@ TEST(Displays, ColourPastGamesByBandAndListSixPlayers) {
     EXPECT_EQ(me.text("OnlinePlayerText"), "9 playing");
 }
 
+TEST(Timers, CloseTheCashOutForTheLastHalfSecondAndAZeroMultiplierPaysTheStake) {
+    Told game;
+    Player& me = game.me;
+    game.match.send("walletDetails", Json::object({{"betAmount", 100},
+                                                   {"isJoined", true},
+                                                   {"isCashOut", false},
+                                                   {"totalAmount", 900},
+                                                   {"winMultiplier", 0},
+                                                   {"cashoutAmount", 0}}));
+    const auto play = [&](double seconds) {
+        game.match.send("rollDiceTimer",
+                        Json::object({{"timer", seconds}, {"maxTimerValue", 10}, {"currentMultiplier", 0}}));
+    };
+    play(0.8);
+    EXPECT_EQ(me.text("CashoutButton"), "Cashout ₹100.00");
+    EXPECT_EQ(me.text("CurrentMultipler_text"), "--");
+    EXPECT_TRUE(me.canTap("CashoutButton"));
+    me.run(0.4f);
+    EXPECT_FALSE(me.canTap("CashoutButton"));
+    EXPECT_FALSE(me.canTap("ContinueButton"));
+    me.run(1);
+    EXPECT_EQ(me.text("GamePlayTimer/seconds"), "");
+    EXPECT_FALSE(me.canTap("CashoutButton"));
+
+    play(5);
+    me.tap("CashoutButton");
+    const Json request = game.match.waitForReceived("cashOut").data;
+    EXPECT_EQ(request.at("cashoutAmount"), Json(100));
+    EXPECT_EQ(request.at("multiplier"), Json(0));
+    EXPECT_EQ(request.at("betAmount"), Json(100));
+}
+
 TEST(Settings, AreKeptAndEachSwitchIsHeard) {
     Match match({.game = "ludovorn", .prepare = [](Engine& engine) { engine.prefs().setInt("SoundKey", 0); }});
     Player& me = match.player();
