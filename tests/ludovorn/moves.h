@@ -5,6 +5,7 @@
 #include "platform/base/numbers.h"
 #include "platform/base/strings.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
 #include "tests/support/match.h"
 
@@ -34,10 +35,10 @@ inline void waitForMultiplier(Player& me, std::string_view text) {
                  fmt::format("the token to stand on {}", text));
 }
 
-// A finger along the bottom of the stake panel, clear of its controls: right is positive.
+// A finger along the bottom of the stake panel, from one of its sides, clear of the amount field: right is positive.
 inline void swipeStakes(Player& me, float dx, float dy = 0) {
     const Rect panel = me.node("SwipePanel").screenBounds();
-    const Vec2 from{panel.center().x - dx / 2, panel.max.y - 8 + dy};
+    const Vec2 from{dx > 0 ? panel.min.x + 40 : panel.max.x - 40, panel.max.y - 8 + dy};
     me.drag({Spot(from), Spot(Vec2{from.x + dx, from.y})}, 0.3f);
 }
 

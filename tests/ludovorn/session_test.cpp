@@ -69,6 +69,7 @@ TEST(Stake, SwipesAlongTheBottomOnlyAndTypedAmountsStayInBounds) {
     me.run(0.4f);
     EXPECT_EQ(me.text("PlayBetButton"), "Play ₹10");
     EXPECT_TRUE(me.node("BetAmt_Slide[0]/glow").isActive());
+    EXPECT_FALSE(me.node("SelectedText").get<InputField>().isFocused()) << "a swipe opens no keyboard";
 
     for (const auto& [typed, shown] : std::vector<std::pair<const char*, const char*>>{
              {"99999", "₹490"}, {"3", "₹10"}, {"", "₹10"}, {"370", "₹370"}, {"0042", "₹42"}}) {
