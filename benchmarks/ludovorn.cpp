@@ -1,7 +1,7 @@
 #include "benchmarks/figures.h"
 #include "tests/ludovorn/moves.h"
 
-namespace mg::test::vorn {
+namespace mg::test {
 
 TEST(LudoVorn, WalksOfSix) {
     Match match({.game = "ludovorn",
@@ -44,4 +44,4 @@ TEST(LudoVorn, FiveHundredGames) {
     bench::report("LudoVorn, after 500 games: the wallet less its last ₹10", match.server.balance() - 10, "₹", 0);
 }
 
-}  // namespace mg::test::vorn
+}  // namespace mg::test

@@ -2,7 +2,7 @@
 
 #include "moves.h"
 
-namespace mg::test::vorn {
+namespace mg::test {
 
 using testing::ElementsAre;
 
@@ -176,4 +176,4 @@ TEST(Settings, AreKeptAndEachSwitchIsHeard) {
     EXPECT_EQ(me.vibrations(), buzzes) << "the dice roll without a buzz";
 }
 
-}  // namespace mg::test::vorn
+}  // namespace mg::test

@@ -2,7 +2,7 @@
 
 #include "moves.h"
 
-namespace mg::test::vorn {
+namespace mg::test {
 namespace {
 
 constexpr int kGames = 4;
@@ -61,4 +61,4 @@ private:
 CAMPAIGN(LudoVorn);
 
 }  // namespace
-}  // namespace mg::test::vorn
+}  // namespace mg::test

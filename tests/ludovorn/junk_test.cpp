@@ -2,7 +2,7 @@
 
 #include "moves.h"
 
-namespace mg::test::vorn {
+namespace mg::test {
 
 // Whatever arrives, the handler that cannot read it gives up alone, and the next game is played as ever.
 TEST(Junk, OnEveryEventIsDroppedAndTheGameGoesOn) {
@@ -51,4 +51,4 @@ TEST(Junk, OnEveryEventIsDroppedAndTheGameGoesOn) {
     EXPECT_EQ(me.text("WalletText"), formatNumber(match.server.balance()));
 }
 
-}  // namespace mg::test::vorn
+}  // namespace mg::test

@@ -2,7 +2,7 @@
 
 #include "moves.h"
 
-namespace mg::test::vorn {
+namespace mg::test {
 
 using testing::ElementsAre;
 using testing::IsSupersetOf;
@@ -113,4 +113,4 @@ TEST(Session, IsPlayedGameAfterGameAndEveryRupeeAddsUp) {
     EXPECT_EQ(match.server.received("cashOut").size(), 2u);
 }
 
-}  // namespace mg::test::vorn
+}  // namespace mg::test

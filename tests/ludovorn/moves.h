@@ -9,7 +9,9 @@
 #include "platform/ui/text.h"
 #include "tests/support/match.h"
 
-namespace mg::test::vorn {
+namespace mg::test {
+// Each game's moves are a namespace of their own, so that one program can hold them all.
+inline namespace ludovorn_moves {
 
 inline MatchOptions ludovorn(Json serverOptions = Json::object()) {
     return {.game = "ludovorn", .serverOptions = std::move(serverOptions)};
@@ -46,4 +48,5 @@ inline int spotOfToken(Match& match) {
     return match.server.call("state").at("spot").asInt();
 }
 
-}  // namespace mg::test::vorn
+}  // namespace ludovorn_moves
+}  // namespace mg::test

@@ -2,7 +2,7 @@
 
 #include "moves.h"
 
-namespace mg::test::vorn {
+namespace mg::test {
 
 using testing::ElementsAre;
 
@@ -205,4 +205,4 @@ TEST(Session, TheServersComplaintsAreShownAndChangeNothing) {
     EXPECT_FALSE(me.hasQuit());
 }
 
-}  // namespace mg::test::vorn
+}  // namespace mg::test
