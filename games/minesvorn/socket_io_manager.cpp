@@ -19,10 +19,10 @@ SocketIoManager::SocketIoManager(Node& root, GlobalParam& params, const Screens&
 
 template <class Record>
 void SocketIoManager::on(std::string_view event, std::string_view emptyWarning,
-                         void (RoundFlow::*handler)(const Payload<Record>&)) {
-    connection.onAny(event, "", [=, this](const std::string& payload) {
+                         std::function<void(const Payload<Record>&)> handler) {
+    connection.onAny(event, "", [this, emptyWarning, handler = std::move(handler)](const std::string& payload) {
         if (warnsOfEmpty(payload, emptyWarning)) return;
-        (round.*handler)([&] { return parseRecord<Record>(Decryptdata(payload)); });
+        handler([this, &payload] { return parseRecord<Record>(Decryptdata(payload)); });
     });
 }
 
@@ -33,10 +33,10 @@ void SocketIoManager::EventSubscirber() {
 
     connection.onAny(event::AuthStatus, "", [this](const std::string& payload) { AuthplayerResponse(payload); });
     connection.onAny(event::Pong, "", [this](const std::string& payload) { PongResp(payload); });
-    on(event::WalletDetails, "PlayButtonRespo", &RoundFlow::PlayButtonResponse);
-    on(event::MultiplierDetails, "Multiplaier Respo", &RoundFlow::multiplierDetails);
-    on(event::CashoutWalletDetails, "CashoutResp", &RoundFlow::CashOutResponse);
-    on(event::GameOver, "GameOverResponse", &RoundFlow::GameOverFun);
+    on<BetData>(event::WalletDetails, "PlayButtonRespo", [this](auto& read) { round.PlayButtonResponse(read); });
+    on<MyData>(event::MultiplierDetails, "Multiplaier Respo", [this](auto& read) { round.multiplierDetails(read); });
+    on<BetData>(event::CashoutWalletDetails, "CashoutResp", [this](auto& read) { round.CashOutResponse(read); });
+    on<GameOverData>(event::GameOver, "GameOverResponse", [this](auto& read) { round.GameOverFun(read); });
     connection.onAny(event::ErrorBetPlace, "", [this](const std::string& json) {
         round.BetError([&] { return parseRecord<ErrorResponse>(json); });
     });

@@ -29,6 +29,13 @@ export function unseal(envelope, key, iv) {
   }
 }
 
+// A record is written before it is disposed, so its flag, and that of every record inside it, goes out false.
+export function holdsDisposedRecord(data) {
+  if (typeof data !== 'object' || data === null) return false;
+  if (data.disposedValue === true) return true;
+  return Object.values(data).some(holdsDisposedRecord);
+}
+
 // The platform API's cipher.
 export function sealForApi(data, { apiKey, apiIv }) {
   return run(createCipheriv('aes-256-cbc', apiKey, Buffer.from(apiIv, 'base64')), textOf(data)).toString('base64');

@@ -1,7 +1,7 @@
 import { avatarPng } from './avatar.js';
 import { Client } from './client.js';
 import { serveConference } from './conference.js';
-import { jsonOrText, seal, sealForApi, unseal } from './envelope.js';
+import { holdsDisposedRecord, jsonOrText, seal, sealForApi, unseal } from './envelope.js';
 import { Faults } from './faults.js';
 import { contentJson, gameList, launchRecord } from './launch.js';
 import { Lockstep } from './lockstep.js';
@@ -132,6 +132,7 @@ export class GameServer {
   }
 
   #handle(client, { event, sealed, data }) {
+    ensure(!holdsDisposedRecord(data), 'a record that was disposed before it was sent');
     if (this.replies.has(event)) return this.replies.get(event)(client, data);
     if (this.scripted) return;
     ensure(Object.hasOwn(this.rules.events, event), 'no such event');

@@ -5,6 +5,8 @@
 #include "tests/support/match.h"
 
 namespace mg::test {
+// Each game's moves are a namespace of their own, so that one program can hold them all.
+inline namespace callbreak_moves {
 
 inline Json rounds(int count) {
     return Json::object({{"cb_rounds", count}});
@@ -64,4 +66,5 @@ inline void playToTheEnd(Match& match) {
     while (!match.player().sees("GameOverPanel")) playTurn(match);
 }
 
+}  // namespace callbreak_moves
 }  // namespace mg::test

@@ -4,6 +4,8 @@
 #include "tests/support/match.h"
 
 namespace mg::test {
+// Each game's moves are a namespace of their own, so that one program can hold them all.
+inline namespace carrom_moves {
 
 using carrom::kStrikerId;
 using carrom::Layout;
@@ -105,4 +107,5 @@ inline Layout fullBoard(float strikerX = 0) {
     return layout;
 }
 
+}  // namespace carrom_moves
 }  // namespace mg::test

@@ -6,6 +6,8 @@
 #include "tests/support/match.h"
 
 namespace mg::test {
+// Each game's moves are a namespace of their own, so that one program can hold them all.
+inline namespace ludo_moves {
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -103,4 +105,5 @@ struct ScriptedTable : Match {
     Json turn;
 };
 
+}  // namespace ludo_moves
 }  // namespace mg::test

@@ -5,6 +5,8 @@
 #include "tests/support/match.h"
 
 namespace mg::test {
+// Each game's moves are a namespace of their own, so that one program can hold them all.
+inline namespace minesvorn_moves {
 
 inline std::string box(int index) {
     return fmt::format("box[{}]", index);
@@ -37,4 +39,5 @@ inline int countFaces(const Player& me, std::string_view sprite) {
     return count;
 }
 
+}  // namespace minesvorn_moves
 }  // namespace mg::test

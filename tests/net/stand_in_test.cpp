@@ -64,7 +64,12 @@ TEST(StandIn, ARefusalIsKeptForTheTest) {
     phone.connect(server);
     server.setScripted(false);
     phone.socket->emit("cheat", "");
-    EXPECT_THAT(server.takeRefusals(), ElementsAre(testing::HasSubstr("no such event")));
+    const Json settings = server.settings();
+    const std::string disposed = R"({"playerID":"player1","cards":[{"disposedValue":true}],"disposedValue":false})";
+    phone.socket->emit(
+        "cheat", base64Encode(tripleDesEncrypt(disposed, settings["dataKey"].asText(), settings["dataIv"].asText())));
+    EXPECT_THAT(server.takeRefusals(),
+                ElementsAre(testing::HasSubstr("no such event"), testing::HasSubstr("was disposed")));
 }
 
 TEST(StandIn, EveryAnswerOfALongMatchTakesOneFrame) {

@@ -4,6 +4,8 @@
 #include "tests/support/match.h"
 
 namespace mg::test {
+// Each game's moves are a namespace of their own, so that one program can hold them all.
+inline namespace nimbar_moves {
 
 // A session whose first rounds end at these multipliers.
 inline MatchOptions flights(std::initializer_list<Json> crashes, int bettingSeconds = 4) {
@@ -44,4 +46,5 @@ inline double cashOut(Match& match) {
     return match.waitForSent("CashouRequest", before + 1).data.at("cashoutAmount").asDouble();
 }
 
+}  // namespace nimbar_moves
 }  // namespace mg::test

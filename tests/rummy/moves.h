@@ -5,6 +5,8 @@
 #include "tests/support/match.h"
 
 namespace mg::test {
+// Each game's moves are a namespace of their own, so that one program can hold them all.
+inline namespace rummy_moves {
 
 // Two draws from a win: the six of diamonds, and then the nine of hearts, whether or not an opponent draws between.
 inline constexpr std::string_view kNearWin = "QS KS AS | 4H 5H 6H | 9C 9D 9S | 7D 8D JC KH";
@@ -116,4 +118,5 @@ inline void reconnect(Match& match) {
     match.run(0.4f);
 }
 
+}  // namespace rummy_moves
 }  // namespace mg::test

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "kit/launch/launcher_notes.h"
+#include "platform/cipher/cipher.h"
 #include "tests/support/match.h"
 
 namespace mg::test {
@@ -89,6 +90,7 @@ TEST(Launcher, OpensLudoForItsTwoSlugsEvenOffline) {
         EXPECT_EQ(launch.me.logged("Total Game4 0"), isLudo);
         EXPECT_EQ(launch.me.logged("Hello"), !isLudo);
         if (std::filesystem::exists(buildPath("builtin/ludo"))) {
+            launch.me.step();  // a scene opened while the launcher starts replaces it when that frame ends
             EXPECT_EQ(launch.me.sceneName() == "Ludo", isLudo);
         }
     }
@@ -224,10 +226,14 @@ TEST(Launcher, StartsForADeveloperWithoutTheHost) {
     for (const bool listFails : {false, true}) {
         StandIn server({.game = "gallery", .scripted = true});
         if (listFails) server.serve(path, R"({"data":"AAAA"})");
+        const Json keys = server.settings();
+        const std::string stored =
+            tripleDesEncrypt("what the host sealed", keys["dataKey"].asText(), keys["dataIv"].asText());
         const Json settings = Json::object({{"developerMode", true},
                                             {"developerToken", "developer-token"},
                                             {"developerServerUrl", server.url()},
-                                            {"developerJsonUrl", server.url() + "content.json"}});
+                                            {"developerJsonUrl", server.url() + "content.json"},
+                                            {"developerTestData", base64Encode(stored)}});
         Player me({.settings = settings, .prepare = [&](Engine& engine) {
                        server.watch(engine.network());
                        engine.registerScene("Gallery", [](Scene&) {});
@@ -242,6 +248,7 @@ TEST(Launcher, StartsForADeveloperWithoutTheHost) {
         EXPECT_EQ(headers["authorization"], "JWT developer-token");
         EXPECT_EQ(headers["en_type"], "1");
         EXPECT_EQ(me.logged("tindara_games"), !listFails);
+        EXPECT_TRUE(me.logged("what the host sealed"));
         EXPECT_EQ(me.sceneName(), listFails ? "Launcher" : "Gallery");
         if (listFails) me.tap("exitButton");
         EXPECT_EQ(me.hasQuit(), listFails);

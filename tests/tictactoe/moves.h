@@ -5,6 +5,8 @@
 #include "tests/support/match.h"
 
 namespace mg::test {
+// Each game's moves are a namespace of their own, so that one program can hold them all.
+inline namespace tictactoe_moves {
 
 inline bool isMyTurn(const Player& me) {
     return me.sees("board") && !me.sees("_disableCells");
@@ -33,4 +35,5 @@ inline Json carelessness(double chance) {
     return Json::object({{"carelessness", chance}});
 }
 
+}  // namespace tictactoe_moves
 }  // namespace mg::test
