@@ -116,7 +116,6 @@ export default () =>
       'data-scale': 0.4,
     }),
     sprite('logo', 300, 300, [
-      `<circle cx="150" cy="150" r="140" fill="url(#yard0)" opacity=".0"/>`,
       `<g transform="translate(40 46) rotate(-12 110 110)"><rect width="170" height="170" rx="34" fill="#fff" stroke="#b8761a" stroke-width="8"/>
         ${[[45, 45], [125, 45], [85, 85], [45, 125], [125, 125]].map(([x, y]) => `<circle cx="${x}" cy="${y}" r="15" fill="#2b1f66"/>`).join('')}</g>`,
       `<g transform="translate(168 120) scale(1.3)">${pawn}</g>`,
