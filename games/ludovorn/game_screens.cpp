@@ -56,7 +56,10 @@ void GameScreens::GamePlayMethod() {
     if (params.currentMultiplier > 0) {
         ui.CashOutBtn_text.setLiteral("Cashout " +
                                       rupees(params.betAmount * static_cast<float>(params.currentMultiplier)));
-        ui.CurrentMultipler_text.setLiteral(formatFixed(params.currentMultiplier, 2) + "x");
+        const std::string multiplier = formatFixed(params.currentMultiplier, 2) + "x";
+        // A new spot's multiplier catches the eye.
+        if (ui.CurrentMultipler_text.text() != multiplier) ui.multiplierBump.play("bump");
+        ui.CurrentMultipler_text.setLiteral(multiplier);
     } else {
         ui.CashOutBtn_text.setLiteral("Cashout " + rupees(params.betAmount));
         ui.CurrentMultipler_text.setText("--");

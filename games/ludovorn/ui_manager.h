@@ -3,6 +3,7 @@
 #include "games/ludovorn/sound_manager.h"
 #include "games/ludovorn/swipe_manager.h"
 #include "kit/ui/notice.h"
+#include "platform/motion/animator.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/image.h"
 
@@ -60,6 +61,7 @@ public:
     Node& SlidePanel = bind("SlidePanel");
     Text& CashOutBtn_text = bind("CashoutButton/label");
     Text& CurrentMultipler_text = bind("CurrentMultipler_text");
+    Animator& multiplierBump = bind("CurrentMultipler_text");
     Toggle& BG_SoundToggle = bind("BG_SoundToggle");
     Toggle& BG_VibratToggle = bind("BG_VibratToggle");
     Text& WalletText = bind("WalletText");
