@@ -278,7 +278,14 @@ export default {
       },
       disconnect: (client) => table.watchers.delete(client),
       commands: {
-        state: () => ({ gameID: table.gameID, phase: table.phase, spot: table.spot, bets: table.bets.size }),
+        state: () => ({
+          gameID: table.gameID,
+          phase: table.phase,
+          spot: table.spot,
+          bets: table.bets.size,
+          joined: table.bets.has('player1'),
+          cashedOut: Boolean(table.bets.get('player1')?.cashedAt),
+        }),
         // The game stands still for good, and the test sends the rest.
         freeze: () => table.timers.cancelAll(),
         // The server's own complaints, which no request of a sound client brings about.

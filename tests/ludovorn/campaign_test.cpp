@@ -39,7 +39,17 @@ private:
         if (me.text("WalletText") != formatNumber(match.server.balance())) return "the wallet";
         const Json state = match.server.call("state");
         const std::string phase = state.at("phase").asText();
-        if (phase == "countdown" && !me.sees("GameStartTimer")) return "the start countdown";
+        const bool joined = state.at("joined").asBool();
+        if (phase == "countdown") {
+            if (!me.sees("GameStartTimer")) return "the start countdown";
+            if (joined != me.sees("AcceptedGameProgressPanel")) return "the bet";
+            if (!joined && !me.sees("PlayBetButton")) return "the Play button";
+        }
+        if (phase == "playing" && joined && !state.at("cashedOut").asBool() && !me.sees("ContinuePanel") &&
+            !me.sees("AswoneCotinuePanel")) {
+            return "the cash-out";
+        }
+        if (state.at("cashedOut").asBool() && !me.sees("CashOutPanel")) return "the cash-out's result";
         if (phase == "playing") {
             const Vec2 token = me.node("Token").screenBounds().center();
             const Vec2 spot = me.node(fmt::format("spot[{}]", state.at("spot").asInt())).screenBounds().center();
