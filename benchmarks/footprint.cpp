@@ -50,9 +50,11 @@ TEST(WaitingClient, EveryGame) {
     }
 }
 
-// Ludo connects only once its splash has run: 0.2 s before its checks and 0.2 s after.
+// Ludo connects only once its splash has run: 0.2 s before its checks and 0.2 s after. Rummy connects on the first
+// tick of its watchdog, once a second has gathered.
 double prescribedMilliseconds(std::string_view game) {
-    return game == "ludo" ? 400 : 0;
+    if (game == "ludo") return 400;
+    return game == "rummy" ? 1000 : 0;
 }
 
 TEST(Start, EveryGame) {

@@ -11,7 +11,8 @@ constexpr kit::BoardRules kRules{
                 .retrySeconds = 3,
                 .settleSeconds = 2,
                 .joinReason = "InternetConnected",
-                .refusalEndsGame = false},
+                .refusalEndsGame = false,
+                .matchNotExistGivesWay = false},
     .searchCoinGap = "",
 };
 

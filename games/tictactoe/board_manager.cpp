@@ -91,6 +91,8 @@ void BoardManager::OnClickSignElement(SignElement& cell) {
 
 void BoardManager::CellClickedByOpponent(const OnCellClickCellsData& board) {
     const std::vector<Cells>& cells = board.gameBoardPaths;
+    // A player who comes back hears the table from the sign-in on; the snapshot that answers the join lays the board.
+    if (activeSignsItems.empty()) return;
     if (cells.empty() || cells.size() > activeSignsItems.size()) throw std::out_of_range("the board has another size");
     InactiveAllSignElements(false);
     for (size_t i = 0; i < cells.size(); ++i) {

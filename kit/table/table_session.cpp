@@ -138,7 +138,8 @@ void TableSession::LeaveGameEmit() {
 }
 
 Json TableSession::exitAnalytics() const {
-    return toJson(table.playerAndRoom());
+    // Who left which room; the token is no business of analytics.
+    return Json::object({{"roomID", params.room_id}, {"playerID", params.PlayerID}});
 }
 
 void TableSession::emitInBackground() {
@@ -176,7 +177,9 @@ void TableSession::PlayersNotMatched() {
     onCountdownOver();
     UpdateDataWhenPlayersNotMatched();
     params.IsGameStarted = false;
-    if (rules_.refusalEndsGame) params.matchNotFound = params.gameOver = true;
+    // Told that nobody came, the player must not be put back into the search by the next connection.
+    params.matchNotFound = true;
+    params.gameOver |= rules_.refusalEndsGame;
     if (rules_.endStopsPing) stopPing();
 }
 
@@ -184,7 +187,7 @@ void TableSession::MatchNotFound() {
     params.matchNotFound = true;
     params.gameOver |= rules_.refusalEndsGame;
     params.IsGameStarted = false;
-    MatchNotExist.setActive(!NoPlayerPanel.isActive());
+    MatchNotExist.setActive(!rules_.matchNotExistGivesWay || !NoPlayerPanel.isActive());
     UpdateDataWhenPlayersNotMatched();
     if (rules_.endStopsPing) stopPing();
 }

@@ -17,9 +17,10 @@ struct SessionRules {
     float retrySeconds = 1;   // between reachability requests, once one has failed
     float settleSeconds = 2;  // from a connect until the network panels go
     bool isAuthStatusPlain = false;
-    std::string_view joinReason;  // after authentication
-    bool refusalEndsGame = true;  // being turned away, or finding no match, sets gameOver
-    bool endStopsPing = false;    // finding no match, or a cancellation, stops the ping
+    std::string_view joinReason;        // after authentication
+    bool refusalEndsGame = true;        // being turned away, or finding no match, sets gameOver
+    bool endStopsPing = false;          // finding no match, or a cancellation, stops the ping
+    bool matchNotExistGivesWay = true;  // to NoPlayerPanel, which says as much already
 };
 
 // Keeps a table game connected, authenticated, joined and pinging, and handles the events that end a session before it

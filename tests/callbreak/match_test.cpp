@@ -159,7 +159,9 @@ TEST(Match, OfThreePeopleGoesOnWithoutTheOneWhoLeaves) {
     second.tap("leaveButton");
     second.tap("confirmLeaveButton");
     second.waitForQuit(0.5f);
-    EXPECT_THAT(second.analytics(), Contains("Game Exit"));
+    const auto exits = second.analytics("Game Exit");
+    ASSERT_EQ(exits.size(), 1u);
+    EXPECT_EQ(exits[0].at("data").dump(), R"({"roomID":"room1","playerID":"player2","matchId":"match-room1"})");
     playTurn(match, 3);
     playTurn(match, 1);
     first.run(0.5f);

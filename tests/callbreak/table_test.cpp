@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "kit/session/connection.h"
 #include "moves.h"
 #include "platform/prefs/prefs.h"
 #include "platform/ui/text.h"
@@ -291,6 +292,31 @@ TEST(Session, ThatEndsUnplayedShowsWhyAndNeverReconnects) {
         EXPECT_EQ(match.server.connections(), 0);
         EXPECT_TRUE(me.canTap(std::string(popup) + "/homeButton"));
     }
+}
+
+TEST(Launch, AsksWhetherTheServerCanBeReachedAndNamesARecordThatIsNoJson) {
+    Match match({.game = "callbreak"});
+    Player& me = match.player();
+    me.waitFor("waitingObj");
+    EXPECT_THAT(match.server.requests("/test/check-internet"), SizeIs(1));
+    me.message("FetchDataForIosApp", "no record at all");
+    me.waitForText("ErrorMsg", "ActivityData is null");
+    me.run(3);
+    EXPECT_EQ(match.server.connections(), 0);
+}
+
+TEST(Session, SkipsAnEmitThatCannotBeEncrypted) {
+    Match match({.game = "callbreak", .serverOptions = Json::object({{"nobodyComes", true}})});
+    Player& me = match.player();
+    me.waitFor("waitingObj");
+    me.scene().root().get<kit::Connection>().cipher.key = "short";
+    match.server.forget();
+    me.tap("menuButton");
+    me.tap("leaveButton");
+    me.tap("confirmLeaveButton");
+    me.waitForQuit();
+    EXPECT_TRUE(match.server.received("ping").empty());
+    EXPECT_TRUE(match.server.received("gameLeave").empty());
 }
 
 TEST(Canvas, MatchesHeightOnPhonesAndWidthOnTablets) {

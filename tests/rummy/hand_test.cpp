@@ -160,4 +160,22 @@ TEST(Declaration, ThatArrivesAfterTheCutOffCanStillBeSubmitted) {
     }
 }
 
+TEST(Declaration, OfAnotherInTheMomentOfACancelStillGivesTheCardBack) {
+    Match match(prepared({{"turnSeconds", 60}}));
+    Player& me = match.player();
+    pick(me);
+    dragCard(me, "KH", "FinishSlotImage");
+    me.waitFor("declarePanelGO");
+    const Json card = match.server.call("snapshot")["wildCard"];
+    match.server.setScripted(true);
+    match.send("turn", Json::object({{"turnPlayerID", "bot1"}, {"timerMaxTime", 20}, {"turnCount", 9}}));
+    match.send("declaredCard", Json::object({{"card", card},
+                                             {"turnPlayerID", "bot1"},
+                                             {"playerName", "Kabir"},
+                                             {"currentSubmitTimerSeconds", "30"},
+                                             {"isValidDeclaration", true}}));
+    me.waitFor("FinishSlotTextImage");
+    EXPECT_EQ(hand(me), std::string(kNearWin) + " | 6D") << "the card on the finish slot is back in its place";
+}
+
 }  // namespace mg::test

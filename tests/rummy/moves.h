@@ -32,8 +32,8 @@ inline std::string faceOf(const std::string& sprite) {
 
 inline std::vector<std::string> facesInHand(Player& me) {
     std::vector<std::string> faces;
-    for (size_t i = 0; i < me.nodes("card").size(); ++i)
-        faces.push_back(faceOf(me.sprite(fmt::format("card[{}]/cardFront", i))));
+    for (size_t i = 0; i < me.nodes("cardLayer/card").size(); ++i)
+        faces.push_back(faceOf(me.sprite(fmt::format("cardLayer/card[{}]/cardFront", i))));
     return faces;
 }
 
@@ -46,7 +46,7 @@ inline void settle(Player& me) {
 // The hand as it lies on the screen: a bar stands wherever two cards do not overlap.
 inline std::string hand(Player& me) {
     settle(me);
-    const auto cards = me.nodes("card");
+    const auto cards = me.nodes("cardLayer/card");
     const auto faces = facesInHand(me);
     std::string text;
     for (size_t i = 0; i < cards.size(); ++i) {
@@ -59,7 +59,7 @@ inline std::string hand(Player& me) {
 // The strip of a card that its neighbour leaves free.
 inline Vec2 cardSpot(Player& me, std::string_view face) {
     const auto faces = facesInHand(me);
-    const Rect bounds = me.nodes("card").at(std::ranges::find(faces, face) - faces.begin())->screenBounds();
+    const Rect bounds = me.nodes("cardLayer/card").at(std::ranges::find(faces, face) - faces.begin())->screenBounds();
     return {bounds.min.x + bounds.size().x * 0.15f, bounds.center().y};
 }
 
@@ -72,7 +72,7 @@ inline void select(Player& me, std::initializer_list<std::string_view> faces) {
 inline void carry(Player& me, std::string_view face, const Spot& to) {
     settle(me);
     const Vec2 from = cardSpot(me, face);
-    const float above = from.y - me.node("card").screenBounds().size().y * 0.7f;
+    const float above = from.y - me.node("cardLayer/card").screenBounds().size().y * 0.7f;
     me.press(from);
     me.moveTo(Vec2{from.x, above});
     me.moveTo(Vec2{me.pixelOf(to).x, above});

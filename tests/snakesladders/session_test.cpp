@@ -26,8 +26,10 @@ TEST(Session, StartsOnceTheServerAnswers) {
 }
 
 TEST(Session, ThatWasCalledOffKeepsItsPopupAndNeverReconnects) {
-    for (const auto& [event, popup] : {std::pair{"matchNotExist", "MatchNotExist"}, {"gameCancel", "GameCancelled"}}) {
-        Match match({.game = "snakesladders"});
+    const std::pair<const char*, const char*> endings[] = {
+        {"playersNotMatched", "NoPlayerPanel"}, {"matchNotExist", "MatchNotExist"}, {"gameCancel", "GameCancelled"}};
+    for (const auto& [event, popup] : endings) {
+        Match match({.game = "snakesladders", .serverOptions = Json::object({{"nobodyComes", true}})});
         Player& me = match.player();
         me.waitFor("Searching");
         match.send(event, Json("-"));
@@ -39,6 +41,16 @@ TEST(Session, ThatWasCalledOffKeepsItsPopupAndNeverReconnects) {
         EXPECT_EQ(match.server.connections(), 0) << event;
         EXPECT_TRUE(me.canTap(std::string(popup) + "/homeButton")) << event;
     }
+}
+
+TEST(Session, SaysTheMatchIsGoneEvenOverNoOpponent) {
+    Match match({.game = "snakesladders", .serverOptions = Json::object({{"nobodyComes", true}})});
+    Player& me = match.player();
+    me.waitFor("Searching");
+    match.send("playersNotMatched", Json("-"));
+    match.send("matchNotExist", Json("-"));
+    EXPECT_TRUE(me.sees("NoPlayerPanel"));
+    EXPECT_TRUE(me.canTap("MatchNotExist/homeButton"));
 }
 
 TEST(Junk, InAnyMemberOfAnyEventIsOnlyLogged) {

@@ -142,7 +142,9 @@ TEST(Match, BetweenTwoPeopleSeatsEachAtTheBottomAndEndsWhenOneLeaves) {
     second.screenshot("tictactoe-leave");
     second.tap("confirmLeaveButton");
     EXPECT_TRUE(second.hasQuit());
-    EXPECT_THAT(second.analytics(), Contains("Game Exit"));
+    const auto exits = second.analytics("Game Exit");
+    ASSERT_EQ(exits.size(), 1u);
+    EXPECT_EQ(exits[0].at("data").dump(), R"({"roomID":"room1","playerID":"player2","matchId":"match-room1"})");
     first.waitForText("_headingTxt", "CONGRATULATIONS");
 }
 

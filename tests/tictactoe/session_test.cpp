@@ -74,6 +74,16 @@ TEST(Session, ThatEndsUnplayedShowsWhyAndNeverReconnects) {
     }
 }
 
+TEST(Session, LetsNoOpponentSayThatTheMatchIsGone) {
+    Match match({.game = "tictactoe", .serverOptions = Json::object({{"nobodyComes", true}})});
+    Player& me = match.player();
+    me.waitFor("Searching");
+    match.send("playersNotMatched", Json("-"));
+    match.send("matchNotExist", Json("-"));
+    EXPECT_TRUE(me.canTap("NoPlayerPanel/homeButton"));
+    EXPECT_FALSE(me.sees("MatchNotExist"));
+}
+
 TEST(Session, StartsOnceTheServerCanBeReached) {
     Match match({.game = "tictactoe"});
     match.server.goOffline();
@@ -119,6 +129,22 @@ TEST(Session, OpenedAgainClosesAndSilencesTheConnectionBefore) {
     EXPECT_EQ(disconnects, 0);
 }
 
+TEST(Session, RestartedHearsTheTableBeforeItsSnapshotWithoutAnError) {
+    Match match({.game = "tictactoe", .players = 3});
+    Player& me = match.player();
+    playTurn(match);
+    match.waitForSent("onCellClicked");
+    me.restart();
+    // Signed in again, the player hears the table's moves before the snapshot that answers the join.
+    match.server.hold("joinGame", {.fromClient = true});
+    match.waitForSent("authStatus", 2);
+    match.send("onCellClicked", match.server.sent("onCellClicked").back().data);
+    match.send("turn", match.server.sent("turn").back().data);
+    match.server.release();
+    me.waitUntil([&] { return isMyTurn(me); });
+    EXPECT_FALSE(me.sees("SomethingWentWrong"));
+}
+
 TEST(Session, SendsOneMoveThoughTheTurnIsAnnouncedAgain) {
     Match match({.game = "tictactoe"});
     Player& me = match.player();
@@ -150,8 +176,16 @@ TEST(Session, SkipsAnEmitThatCannotBeEncrypted) {
     me.waitUntil([&] { return isMyTurn(me); });
     me.scene().root().get<kit::Connection>().cipher.key = "short";
     me.tap("cell[0]");
-    me.run(1);
-    EXPECT_TRUE(match.server.received("cellSign").empty());
+    me.tap("chatButton");
+    me.type("ChatInput", "hi");
+    me.pause();
+    me.resume();
+    me.run(3);
+    EXPECT_EQ(match.server.connections(), 1);  // a fresh one, which could not sign in
+    EXPECT_EQ(match.server.received("authPlayer").size(), 1u);
+    for (const char* event : {"cellSign", "chat", "isInBackground"}) {
+        EXPECT_TRUE(match.server.received(event).empty()) << event;
+    }
     EXPECT_FALSE(me.sees("SomethingWentWrong"));
 }
 

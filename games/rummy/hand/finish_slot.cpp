@@ -13,7 +13,9 @@ constexpr float kInvalidPanelSeconds = 2;
 
 FinishSlot::FinishSlot(Node& node, Hand& hand, GroupManager& groups, Flights& flights, UIManager& ui, Panels& panels)
     : TableComponent(node), hand_(hand), groups_(groups), flights_(flights), ui_(ui), panels_(panels) {
-    panels.onDeclarationCancelled.add(*this, [this] { returnCard(); });
+    panels.onDeclarationCancelled.add(*this, [this] {
+        if (!hand_.finishSlotCard || !hand_.finishSlotCard->data.isDeclaredCard) returnCard();
+    });
 }
 
 void FinishSlot::SetDeclaredCard(bool isValidDeclaration, const CardObject& serversCard) try {

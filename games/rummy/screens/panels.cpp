@@ -104,9 +104,10 @@ void Panels::OpenDeclarePanel() {
 void Panels::CloseDeclarePanel(bool isDeclared) {
     ClosePanel(declarePanelGO);
     params.isDeclarePanelPanelOpen = false;
-    if (isDeclared || params.cardsDeclared) return;
+    if (isDeclared) return;
+    // Whatever is declared meanwhile, the card that was not declared goes back to the hand.
     after(panelClosingTime, [this] {
-        if (!params.cardsDeclared && !params.isDeclarePanelPanelOpen) onDeclarationCancelled();
+        if (!params.isDeclarePanelPanelOpen) onDeclarationCancelled();
     });
 }
 

@@ -169,6 +169,10 @@ export default {
           const { seat } = server.players.get(player);
           return records.snapshotRecord(seat.room, seat);
         },
+        // How often the server has played a turn for the player.
+        missedTurns({ player = 'player1' }) {
+          return server.players.get(player).seat?.autoplays ?? 0;
+        },
         judge({ wild, hand }) {
           const cardOf = (face) => twoDecks().find((one) => one.face === face);
           const { verdicts, points, isValid } = new Judge(cardOf(wild)).judge(hand.split('|').map((faces) => faces.trim().split(' ').map(cardOf)));

@@ -212,6 +212,7 @@ export class Table extends Room {
     this.#giveUp(seat, card);
     this.open.push(card);
     const isOut = ++seat.missed >= this.chances;
+    seat.autoplays = (seat.autoplays ?? 0) + 1;
     this.broadcast('autoPlayEnabled', {
       card: records.cardRecord(this, card),
       turnPlayerID: seat.id,
