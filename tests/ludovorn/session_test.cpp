@@ -53,6 +53,20 @@ TEST(Session, AnUnknownPlayerIsShownTheWayBackAndJoinsNothing) {
     EXPECT_EQ(me.hostCalls().back(), "halvoBack");
 }
 
+TEST(Session, JoiningInMidGameShowsTheTokenWhereItIsAndWaitsForTheNext) {
+    Match match(ludovorn(Json::object({{"dice", dice({{2, 2, 2, 2}})}})));
+    Player& me = match.player();
+    me.waitUntil([&] { return spotOfToken(match) == 4; }, kPatience, "the token on spot 4");
+    me.restart();
+    me.waitForText("WaitforNext_text", "Wait for the next game to start");
+    me.run(0.6f);
+    EXPECT_LT(distance(me.node("Token").screenBounds().center(), me.node("spot[4]").screenBounds().center()), 1);
+    EXPECT_EQ(me.sprite("DiceImage"), "dice/2");
+    EXPECT_THAT(me.texts("parentObj/value"), ElementsAre("2", "2"));
+    EXPECT_FALSE(me.sees("PlayBetButton"));
+    EXPECT_FALSE(me.sees("SplashScreen"));
+}
+
 TEST(Stake, SwipesAlongTheBottomOnlyAndTypedAmountsStayInBounds) {
     Match match(ludovorn(Json::object({{"countdownSeconds", 30}})));
     Player& me = match.player();
