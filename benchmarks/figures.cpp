@@ -2,8 +2,11 @@
 
 #include <fmt/core.h>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 
 #include "platform/base/numbers.h"
 #include "platform/base/strings.h"
@@ -42,7 +45,28 @@ std::string filterFor(const std::vector<std::string>& words) {
     return filter.empty() ? "-*" : filter;
 }
 
+int countNodes(const Node& node) {
+    int count = 1;
+    for (const Node* child : node.children()) count += countNodes(*child);
+    return count;
+}
+
 }  // namespace
+
+Footprint footprintOf(test::Match& match) {
+    match.player().forget();
+    match.server.forget();
+    const std::filesystem::directory_iterator descriptors("/proc/self/fd");
+    const auto heap = mallinfo2();
+    return {(heap.uordblks + heap.hblkhd) / 1e3, static_cast<double>(countNodes(match.player().scene().root())),
+            static_cast<double>(std::distance(descriptors, {}))};
+}
+
+void reportGrowth(const std::string& what, Footprint early, Footprint late, double kilobytes) {
+    report(what + "more heap", late.kilobytes - early.kilobytes, "kB", kilobytes);
+    report(what + "more nodes", late.nodes - early.nodes, "", 0);
+    report(what + "more descriptors", late.descriptors - early.descriptors, "", 0);
+}
 
 void report(const std::string& what, double value, const std::string& unit, std::optional<double> target) {
     printRow(what, figure(value, unit), target ? figure(*target, unit) : "",

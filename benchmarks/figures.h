@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/player.h"
+#include "tests/support/match.h"
 
 // A benchmark is written like a test, and reports figures instead of asserting them:
 //
@@ -35,5 +35,14 @@ double percentile(std::vector<double> samples, double percent);
 
 // How often this thread has called operator new.
 long allocations();
+
+// What the module holds, less what the harness keeps for tests to look at, which this forgets.
+struct Footprint {
+    double kilobytes, nodes, descriptors;
+};
+Footprint footprintOf(test::Match& match);
+
+// Three rows: how much the heap, the nodes and the open descriptors grew from `early` to `late`.
+void reportGrowth(const std::string& what, Footprint early, Footprint late, double kilobytes = 64);
 
 }  // namespace mg::bench

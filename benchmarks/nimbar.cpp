@@ -1,34 +1,7 @@
-#include <malloc.h>
-
-#include <filesystem>
-
 #include "benchmarks/figures.h"
 #include "tests/nimbar/moves.h"
 
 namespace mg::test {
-namespace {
-
-struct Footprint {
-    double kilobytes, nodes, descriptors;
-};
-
-int countNodes(const Node& node) {
-    int count = 1;
-    for (const Node* child : node.children()) count += countNodes(*child);
-    return count;
-}
-
-// What the harness keeps for tests to look at is not the module's.
-Footprint footprintOf(Match& match) {
-    match.player().forget();
-    match.server.forget();
-    const std::filesystem::directory_iterator descriptors("/proc/self/fd");
-    const auto heap = mallinfo2();
-    return {(heap.uordblks + heap.hblkhd) / 1e3, static_cast<double>(countNodes(match.player().scene().root())),
-            static_cast<double>(std::distance(descriptors, {}))};
-}
-
-}  // namespace
 
 TEST(Nimbar, Flight) {
     MatchOptions options = flights({20});
@@ -53,18 +26,15 @@ TEST(Nimbar, FiveHundredRounds) {
     Match match(options);
     Player& me = match.player();
 
-    Footprint early{}, late{};
+    bench::Footprint early{}, late{};
     for (int round = 1; round <= kRounds; ++round) {
         bet(me);
         me.waitFor("Blast");
         waitForBetting(me);
-        late = footprintOf(match);
+        late = bench::footprintOf(match);
         if (round == 10) early = late;
     }
-    const std::string what = "Nimbar, from round 10 to round 500: ";
-    bench::report(what + "more heap", late.kilobytes - early.kilobytes, "kB", 64);
-    bench::report(what + "more nodes", late.nodes - early.nodes, "", 0);
-    bench::report(what + "more descriptors", late.descriptors - early.descriptors, "", 0);
+    bench::reportGrowth("Nimbar, from round 10 to round 500: ", early, late);
     bench::report("Nimbar, after 500 rounds: connections", match.server.connections(), "", 1);
 }
 

@@ -1,0 +1,52 @@
+#include "games/ludovorn/emitter.h"
+
+#include "games/ludovorn/records.h"
+#include "platform/base/numbers.h"
+
+namespace mg::ludovorn {
+
+int Emitter::stakeSent() const {
+    return truncateToInt(params.chosenStake);
+}
+
+void Emitter::authPlayer() {
+    connection.emit(event::AuthPlayer, AuthModel{params.PlayerID, params.PlayerAuth});
+}
+
+void Emitter::JoinData() {
+    joinGame join{.contestID = params.ContestID,
+                  .playerID = params.PlayerID,
+                  .gameID = params.IsGameOver ? WireText("") : params.GameID,
+                  .gameBoard = {}};
+    for (double value : params.gameBoard) join.gameBoard.push_back(formatNumber(value));
+    connection.emit(event::JoinGame, join);
+}
+
+void Emitter::PlaecbetEmit() {
+    connection.emit(event::PlaceBet, PlaceBet{.betAmount = stakeSent(),
+                                              .authToken = params.PlayerAuth,
+                                              .playerID = params.PlayerID,
+                                              .gameID = params.GameID,
+                                              .playerName = params.PlayerName,
+                                              .matchID = params.MatchID,
+                                              .contestID = params.ContestID});
+}
+
+void Emitter::CashoutEmit() {
+    const float stake = params.betAmount;
+    const float amount = params.currentMultiplier > 0 ? stake * static_cast<float>(params.currentMultiplier) : stake;
+    connection.emit(event::CashOut, CashOutDetails{.playerID = params.PlayerID,
+                                                   .cashoutAmount = amount,
+                                                   .gameID = params.GameID,
+                                                   .playerName = params.PlayerName,
+                                                   .multiplier = params.currentMultiplier,
+                                                   .betAmount = stake,
+                                                   .contestID = params.ContestID,
+                                                   .authToken = params.PlayerAuth});
+}
+
+void Emitter::PingEmit() {
+    connection.emitPlain(event::Ping, Json(""));
+}
+
+}  // namespace mg::ludovorn

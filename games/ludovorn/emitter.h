@@ -1,0 +1,28 @@
+#pragma once
+
+#include "games/ludovorn/global_params.h"
+#include "kit/session/connection.h"
+
+namespace mg::ludovorn {
+
+// What the player's choices become on the wire.
+class Emitter : public Component {
+public:
+    Emitter(Node& root, GlobalParams& params, kit::Connection& connection)
+        : Component(root), params(params), connection(connection) {}
+
+    void authPlayer();
+    void JoinData();
+    void PlaecbetEmit();
+    void CashoutEmit();
+    void PingEmit();
+
+    // The stake that the server sees: its whole rupees.
+    int stakeSent() const;
+
+private:
+    GlobalParams& params;
+    kit::Connection& connection;
+};
+
+}  // namespace mg::ludovorn

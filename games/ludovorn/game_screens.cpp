@@ -1,0 +1,119 @@
+#include "games/ludovorn/game_screens.h"
+
+#include "kit/ui/money.h"
+#include "platform/base/numbers.h"
+
+namespace mg::ludovorn {
+namespace {
+
+constexpr float kWinSeconds = 2;
+constexpr auto kWaitForNext = "Wait for the next game to start";
+
+std::string rupees(double amount) {
+    return std::string(kit::kRupeeSign) + formatFixed(amount, 2);
+}
+
+}  // namespace
+
+void GameScreens::GametimerMethod() {
+    token.resetPos();
+    token.showImage(true);
+    ui.SplashScreen.hide();
+    ui.CurrentMultipler_text.setText("--");
+    ui.GamePlayTimer.hide();
+    ui.GameStartTimer.show();
+    for (Node* hidden :
+         {&ui.CashoutButton.node(), &ui.CashOutPanel, &ui.ContinueButton.node(), &ui.ContinuePanel,
+          &ui.AswoneCotinuePanel, &ui.GameProgressPanel, &ui.WaitforNextPanel, &ui.AcceptedGameProgressPanel}) {
+        hidden->hide();
+    }
+    ui.SlidePanel.show();
+    engine().log().info(std::string("GametimerMethod ") + (params.isGameJoined ? "True" : "False"));
+    if (params.isGameJoined) {
+        ui.PlayBetButton.hide();
+        ui.parentPlayButton.hide();
+        ui.SwipePanel.hide();
+        ui.swipe.ActiveBetText(false);
+        ui.SlidePanel.hide();
+        ui.AcceptedGameProgressPanel.show();
+    } else {
+        ui.PlayBetButton.show();
+        ui.parentPlayButton.show();
+        ui.SwipePanel.show();
+        ui.swipe.ActiveBetText(!params.betAwaited);
+        ui.PlayBetButton.setInteractable(!params.betAwaited);
+    }
+}
+
+void GameScreens::GamePlayMethod() {
+    engine().log().info("GamePlayMethod ");
+    for (Node* hidden : {&ui.SplashScreen, &ui.AcceptedGameProgressPanel, &ui.SwipePanel, &ui.GameStartTimer,
+                         &ui.AswoneCotinuePanel, &ui.GameProgressPanel}) {
+        hidden->hide();
+    }
+    ui.swipe.ActiveBetText(false);
+    ui.GamePlayTimer.show();
+    if (params.currentMultiplier > 0) {
+        ui.CashOutBtn_text.setLiteral("Cashout " +
+                                      rupees(params.betAmount * static_cast<float>(params.currentMultiplier)));
+        const std::string multiplier = formatFixed(params.currentMultiplier, 2) + "x";
+        // A new spot's multiplier catches the eye.
+        if (ui.CurrentMultipler_text.text() != multiplier) ui.multiplierBump.play("bump");
+        ui.CurrentMultipler_text.setLiteral(multiplier);
+    } else {
+        ui.CashOutBtn_text.setLiteral("Cashout " + rupees(params.betAmount));
+        ui.CurrentMultipler_text.setText("--");
+    }
+    engine().log().info(std::string("GamePlayMethod ") + (params.isCashOut ? "True" : "False"));
+    ui.PlayBetButton.hide();
+
+    if (params.isGameJoined && !params.isCashOut) {
+        for (Node* shown : {&ui.CashoutButton.node(), &ui.ContinueButton.node(), &ui.parentPlayButton,
+                            &ui.ContinuePanel, &ui.SlidePanel}) {
+            shown->show();
+        }
+        ui.WaitforNextPanel.hide();
+        ui.CashoutButton.setInteractable(!params.cashOutAwaited && params.GamePlayTime > kLastTapSeconds);
+        return;
+    }
+    ui.CashoutButton.hide();
+    ui.ContinueButton.hide();
+    ui.parentPlayButton.hide();
+    ui.ContinuePanel.hide();
+    ui.WaitforNext_text.setText(kWaitForNext);
+    ui.WaitforNextPanel.show();
+    ui.SlidePanel.hide();
+}
+
+void GameScreens::walletsMethod() {
+    ui.showWallet();
+    if (params.isGameJoined && !params.isCashOut) ui.SlidePanel.hide();
+    if (params.isGameJoined && params.isCashOut) {
+        sound.vibration();
+        ui.WaitforNext_text.setText(kWaitForNext);
+        ui.CashOutpanelMultipler_text.setText("<size=36>Cash out@</size><br><color=#16B817><b>" +
+                                              formatFixed(params.WinMultiplier, 2) + "x</b></color>");
+        ui.CashOutpanelWinAmount_text.setText("<size=36>You won</size><br><color=#16B817><b>" +
+                                              rupees(params.CashoutAmount) + "</b></color>");
+        ui.CashOutPanel.show();
+        ui.ContinuePanel.hide();
+        ui.GameProgressPanel.hide();
+        ui.WaitforNextPanel.hide();
+        if (token.CurrentspotIndexOnLudoBoard == kLastSpot) {
+            ui.SlidePanel.show();
+            ui.WinEffect.show();
+            sound.WinSoundSound();
+            winEffect_.stop();
+            winEffect_ = after(kWinSeconds, [this] { hideWinEffect(); });
+        }
+    }
+    ui.ResetButton();
+}
+
+void GameScreens::hideWinEffect() {
+    winEffect_.stop();
+    ui.SlidePanel.hide();
+    ui.WinEffect.hide();
+}
+
+}  // namespace mg::ludovorn

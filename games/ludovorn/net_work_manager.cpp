@@ -1,0 +1,365 @@
+#include "games/ludovorn/net_work_manager.h"
+
+#include "kit/launch/launch_record.h"
+#include "platform/base/numbers.h"
+#include "platform/scene/engine.h"
+
+namespace mg::ludovorn {
+namespace {
+
+constexpr float kCheckSeconds = 2;  // between reachability requests, and the longest each may take
+constexpr float kPingSeconds = 2;
+constexpr float kRejoinSeconds = 2;
+
+}  // namespace
+
+NetWorkManager::NetWorkManager(Node& root, GlobalParams& params, const Screens& screens, kit::Connection& connection,
+                               Emitter& emitter)
+    : Component(root), Screens(screens), params(params), connection(connection), emitter(emitter) {
+    reachability_.timeoutSeconds = kCheckSeconds;
+    reachability_.onResult.add(*this, [this](bool answered) { onReachability(answered); });
+    SocketEventSubscriber();
+}
+
+void NetWorkManager::onEncrypted(std::string_view event, void (NetWorkManager::*handler)(const std::string&)) {
+    connection.onText(event, "", [this, handler](const std::string& json) { (this->*handler)(json); });
+}
+
+void NetWorkManager::onPlainText(std::string_view event, void (NetWorkManager::*handler)(const std::string&)) {
+    connection.onPlain(event, "", [this, handler](const std::string& text) { (this->*handler)(text); });
+}
+
+void NetWorkManager::SocketEventSubscriber() {
+    connection.onConnect.add(*this, [this] { OnConnectedToServer(); });
+    connection.onDisconnect.add(*this, [this] { OnDisconnected(); });
+    // These two are kept apart, so that a bad one is only logged: the next join brings everything again.
+    connection.onPlain(event::AuthStatus, "", [this](const std::string& payload) {
+        guarded([&] { authStatus(connection.cipher.Decrypt(payload).value_or("")); });
+    });
+    connection.onPlain(event::GameJoined, "", [this](const std::string& payload) {
+        guarded([&] { gameJoined(connection.cipher.Decrypt(payload).value_or("")); });
+    });
+    connection.onAny(event::Pong, "", [this](const std::string&) { pong(); });
+    onEncrypted(event::MultiplierList, &NetWorkManager::multiplierList);
+    onEncrypted(event::DiceValueList, &NetWorkManager::diceValueList);
+    onEncrypted(event::PlayerList, &NetWorkManager::playerList);
+    onPlainText(event::GameTimer, &NetWorkManager::gameTimer);
+    onPlainText(event::RollDiceTimer, &NetWorkManager::rollDiceTimer);
+    onEncrypted(event::DiceDetails, &NetWorkManager::diceValue);
+    onEncrypted(event::TokenMovement, &NetWorkManager::tokenMovement);
+    onEncrypted(event::WalletDetails, &NetWorkManager::walletDetails);
+    connection.onAny(event::GameOver, "", [this](const std::string& text) { GameOver(text); });
+    onPlainText(event::PreviousGameMultiplierDetails, &NetWorkManager::previousGameMultiplierDetails);
+    onPlainText(event::ErrorBetPlace, &NetWorkManager::errorBetPlace);
+    onPlainText(event::ErrorCashout, &NetWorkManager::errorCashout);
+    onPlainText(event::GameErrorStatus, &NetWorkManager::gameErrorStatus);
+    onPlainText(event::ErrorStatus, &NetWorkManager::gameErrorStatus);
+}
+
+void NetWorkManager::guarded(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const std::exception& error) {
+        engine().log().error(std::string("AuthStatus Error ") + engine().log().masked(error.what()));
+    }
+}
+
+// Connecting
+
+void NetWorkManager::StartCall() {
+    CheckInternet = true;
+    repeatChecks();
+}
+
+void NetWorkManager::restart() {
+    stopRoutines();
+    IsInternet = CheckInternet = false;
+    closeConnection();
+}
+
+void NetWorkManager::repeatChecks() {
+    checks_.stop();
+    checks_ = every(kCheckSeconds, 0, [this] { StartInternetChecking(); });
+}
+
+void NetWorkManager::update(float) {
+    if (CheckInternet) CheckNetworkStatus();
+}
+
+void NetWorkManager::CheckNetworkStatus() {
+    if (engine().host().isReachable()) {
+        isOffline_ = false;
+        if (params.connectedToServer || IsInternet) return;
+        engine().log().info("Connected via Wi-Fi.");
+        IsInternet = true;
+        EstablishConnection();
+        engine().log().info("internet Connected!");
+        return;
+    }
+    if (!std::exchange(isOffline_, true)) engine().log().info("No internet connection.");
+    IsInternet = false;
+    ui.internetPanel.show();
+    params.IsReconnection = true;
+    if (connection.isActive()) closeConnection();
+    params.connectedToServer = false;
+    stopPing();
+}
+
+void NetWorkManager::StartInternetChecking() {
+    if (!IsInternet || reachability_.isChecking()) return;
+    reachability_.url = kit::reachabilityUrl(params.serverURL);
+    reachability_.check();
+}
+
+void NetWorkManager::onReachability(bool answered) {
+    engine().log().info(std::string("Internet123") + (answered ? "Success" : "Error"));
+    if (!answered) {
+        engine().log().info("Internet error");
+        params.connectedToInternet = false;
+        closeConnection();
+        ui.internetPanel.show();
+        return;
+    }
+    engine().log().info("internet Check");
+    params.connectedToInternet = true;
+    ui.internetPanel.hide();
+    // Also after a failed request closed the connection while the network stayed.
+    if (IsInternet && !params.connectedToServer && !connection.isActive()) EstablishConnection();
+}
+
+void NetWorkManager::EstablishConnection() {
+    engine().log().info("Helooo Socket connect");
+    engine().log().info("Socket url " + params.serverURL);
+    try {
+        connection.open(params.serverURL);
+    } catch (const std::exception& error) {
+        engine().log().warning(std::string("The server's address is unusable: ") + error.what());
+    }
+    engine().log().info("Helooo Socket connect1");
+}
+
+void NetWorkManager::closeConnection() {
+    closing_ = true;
+    connection.close();
+    closing_ = false;
+    params.connectedToServer = false;  // a client that closes in silence still leaves
+    stopPing();
+}
+
+void NetWorkManager::OnConnectedToServer() {
+    engine().log().info("Connected");
+    params.connectedToServer = IsInternet = true;
+    isAuthenticated_ = false;
+    emitter.authPlayer();
+    engine().log().info("AuthEmit");
+    startPing();
+}
+
+void NetWorkManager::OnDisconnected() {
+    engine().log().info("Disconnected");
+    isAuthenticated_ = false;
+    // A connection that the server ended will not come back by itself.
+    const bool isLost = !params.connectedToServer || !connection.isActive();
+    if (IsInternet && !closing_) {
+        ui.Reconnectionpanel.show();
+        if (isLost) EstablishConnection();
+    }
+    params.connectedToServer = false;
+    stopPing();
+}
+
+void NetWorkManager::startPing() {
+    stopPing();
+    ping_ = every(kPingSeconds, [this] {
+        pingEmittingTime = engine().clock().time;
+        emitter.PingEmit();
+    });
+}
+
+void NetWorkManager::onPause(bool paused) {
+    params.isGameInBackground = paused;
+    if (paused) return checks_.stop();
+    stopRoutines();
+    reachability_.stop();
+    screens.hideWinEffect();
+    ui.SlidePanel.hide();
+    IsInternet = false;
+    if (connection.isActive()) closeConnection();
+    engine().log().info("Background ");
+    params.GamePlayTime = params.GameStartTime = 0;
+    if (CheckInternet) repeatChecks();
+}
+
+// Joining
+
+void NetWorkManager::authStatus(const std::string& json) {
+    engine().log().info("authStatus " + json);
+    const auto details = parseRecord<AuthDetails>(json);
+    if (!details.isUserExist) {
+        ui.showError(ui.authErrorPanel);
+        return;
+    }
+    isAuthenticated_ = true;
+    params.WalletAmt = details.walletAmount;
+    engine().log().info("WalletAmt " + formatNumber(params.WalletAmt));
+    ui.showWallet();
+    emitter.JoinData();
+}
+
+void NetWorkManager::gameJoined(const std::string& json) {
+    engine().log().info("gameJoined " + json);
+    const auto joined = parseRecord<GameJoined>(json);
+    params.GameID = joined.gameID;
+    params.isGameJoined = joined.isJoined;
+    if (joined.betAmount > 0) params.betAmount = joined.betAmount;
+    params.isCashOut = joined.isCashOut;
+    params.ContestID = joined.contestID;
+    params.GameStartTime = joined.serverTime;
+    params.GamePlayTime = joined.diceRollTimer;
+    params.MaxGameStartTime = joined.maxServerTime;
+    params.currentMultiplier = joined.currentMultiplier;
+    params.betAwaited = params.cashOutAwaited = false;
+    engine().log().info(std::string("GlobalParams.isGameJoined ") + (joined.isJoined ? "True" : "False"));
+
+    if (params.GameStartTime > 0) screens.GametimerMethod();
+    if (params.GamePlayTime > 0) screens.GamePlayMethod();
+    if (joined.isJoined) params.betAmount = joined.betAmount;
+    if (joined.previousDiceValues) previousMoves.AddPrevoiuDiceValue(*joined.previousDiceValues);
+    if (joined.diceValue > 0) dice.DiceReconnection(joined.diceValue);
+    if (joined.previousMultiplierValue) {
+        multiplierManager.addHistory(*joined.previousMultiplierValue);
+        multiplierManager.addMulti(*joined.previousMultiplierValue);
+    }
+    if (joined.activePlayerList) onlinePlayerManager.AddPlayerLists(*joined.activePlayerList);
+    token.ReConnection(joined.currentMove);
+    if (joined.previousGamesMultiplierAverage) preiousMulitpiler.AddValue(*joined.previousGamesMultiplierAverage);
+    board.reconnection();
+    params.IsReconnection = false;
+    ui.Reconnectionpanel.hide();
+    ui.internetPanel.hide();
+}
+
+// A game
+
+void NetWorkManager::pong() {
+    pingmanger.PingValue((engine().clock().time - pingEmittingTime) * 1000);
+}
+
+void NetWorkManager::gameTimer(const std::string& text) {
+    engine().log().info("gameTimer" + text);
+    params.GameStartTime = parseFloat(text);
+    screens.GametimerMethod();
+}
+
+void NetWorkManager::rollDiceTimer(const std::string& json) {
+    engine().log().info("rollDiceTimer");
+    const auto timer = parseRecord<GamePlayTimer>(json);
+    params.MaxGamePlayTime = timer.maxTimerValue;
+    params.GamePlayTime = timer.timer;
+    params.currentMultiplier = timer.currentMultiplier;
+    screens.GamePlayMethod();
+}
+
+void NetWorkManager::diceValue(const std::string& json) {
+    const auto dice = parseRecord<DiceData>(json);
+    engine().log().info("diceValue " + json);
+    Screens::dice.DiceRoll(dice.diceValue);
+    ui.PlayBetButton.hide();
+    ui.parentPlayButton.hide();
+    previousMoves.AddPrevoiuDiceValue(dice.latestDiceValues);
+    ui.GameProgressPanel.setActive(!params.isCashOut);
+    ui.WaitforNextPanel.setActive(params.isCashOut);
+    ui.SlidePanel.hide();
+}
+
+void NetWorkManager::tokenMovement(const std::string& text) {
+    const int target = parseInt(text);
+    engine().log().info("tokenMovement " + std::to_string(target));
+    token.Movetoken(target);
+}
+
+void NetWorkManager::walletDetails(const std::string& json) {
+    engine().log().info("walletDetails");
+    const auto wallet = parseRecord<WalletDetails>(json);
+    if (wallet.betAmount > 0) params.betAmount = static_cast<float>(wallet.betAmount);
+    params.isGameJoined = wallet.isJoined;
+    engine().log().info(std::string("GlobalParams.isGameJoined ") + (wallet.isJoined ? "True" : "False"));
+    params.isCashOut = wallet.isCashOut;
+    params.WalletAmt = wallet.totalAmount;
+    if (wallet.isCashOut) {
+        params.WinMultiplier = wallet.winMultiplier;
+        params.CashoutAmount = wallet.cashoutAmount;
+    }
+    params.betAwaited = params.cashOutAwaited = false;
+    screens.walletsMethod();
+}
+
+void NetWorkManager::playerList(const std::string& json) {
+    engine().log().info("playerList" + json);
+    onlinePlayerManager.AddPlayerLists(parseRecord<ludovorn::playerList>(json));
+}
+
+void NetWorkManager::multiplierList(const std::string& json) {
+    const auto list = parseRecord<StringArrayWrapper>("{\"array\":" + json + "}");
+    multiplierManager.addHistory(list.array);
+    multiplierManager.addMulti(list.array);
+}
+
+void NetWorkManager::diceValueList(const std::string& json) {
+    previousMoves.DestoryObject();
+    const auto list = parseRecord<StringArrayWrapper>("{\"array\":" + json + "}");
+    engine().log().info("diceValueList " + std::to_string(list.array.size()));
+    previousMoves.AddPrevoiuDiceValue(list.array);
+}
+
+void NetWorkManager::previousGameMultiplierDetails(const std::string& json) {
+    engine().log().info("previousGameMultiplierDetails " + json);
+    preiousMulitpiler.AddValue(parseRecord<ludovorn::previousGameMultiplierDetails>(json));
+}
+
+void NetWorkManager::GameOver(const std::string& text) {
+    engine().log().info("gameOver");
+    token.showImage(false);
+    if (text != "gameOver") return;
+    params.IsGameOver = true;
+    params.isGameJoined = params.isCashOut = false;
+    token.ISMove = false;
+    ui.SlidePanel.hide();
+    if (token.CurrentspotIndexOnLudoBoard != kLastSpot) {
+        token.ExplonEffect();
+        sound.ExplodenSound();
+    }
+    sound.vibration();
+    ui.ResetButton();
+    rejoin_.stop();
+    // A connection that is still authenticating joins by itself once it has.
+    rejoin_ = after(kRejoinSeconds, [this] {
+        if (isAuthenticated_) emitter.JoinData();
+    });
+}
+
+// Complaints
+
+void NetWorkManager::errorBetPlace(const std::string& text) {
+    sound.vibration();
+    engine().log().info("Error" + text);
+    params.betAwaited = false;
+    ui.PlayBetButton.setInteractable(true);
+    ui.swipe.ActiveBetText(ui.SwipePanel.isShown());
+    ui.showErrorToast(text);
+}
+
+void NetWorkManager::errorCashout(const std::string& text) {
+    engine().log().info("Error" + text);
+    params.cashOutAwaited = false;
+    ui.CashoutButton.setInteractable(params.GamePlayTime > kLastTapSeconds);
+    ui.showErrorToast(text);
+}
+
+void NetWorkManager::gameErrorStatus(const std::string& text) {
+    sound.vibration();
+    engine().log().info("Error" + text);
+    ui.showError(ui.SomethingWentwrong);
+}
+
+}  // namespace mg::ludovorn

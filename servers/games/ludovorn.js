@@ -1,0 +1,296 @@
+// LudoVorn: everyone bets on one shared token, which the dice walk along a Ludo path of multipliers and bombs. Whoever
+// cashes out before a bomb or the end of play wins the stake times the multiplier under the token.
+// Options: dice, the rolls of the first games, one list a game; countdownSeconds; playSeconds; rollSeconds; crowd, how
+// many others bet (0 to 8).
+import { Timers, ensure } from '../frame/index.js';
+
+const LAST_SPOT = 56;
+const BOMBS = [7, 13, 20, 26, 33, 39, 45, 52];
+const STEP_SECONDS = 0.2; // the client's walk from spot to spot, and a little more
+const HISTORY = 100;
+const NAMES = ['Aditi', 'Bhavesh', 'Chetan', 'Divya', 'Farhan', 'Gauri', 'Hemant', 'Jaya', 'Karan', 'Lavanya', 'Mohit'];
+
+const hundredths = (value) => Math.floor(value * 100 + 1e-6) / 100;
+const average = (list) => (list.length ? hundredths(list.reduce((sum, value) => sum + value, 0) / list.length) : 0);
+const highest = (list) => (list.length ? Math.max(...list) : 0);
+
+// Spot 0 is the start; the home column, after spot 50, pays the most.
+export const board = Array.from({ length: LAST_SPOT + 1 }, (_, spot) =>
+  spot === 0 ? 1 : BOMBS.includes(spot) ? 0 : hundredths(0.97 * 1.075 ** spot),
+);
+
+class Table {
+  number = 0;
+  watchers = new Set(); // the connections that have joined
+
+  constructor(server) {
+    Object.assign(this, { server, options: server.options, timers: new Timers(server.clock) });
+    this.random = server.random.fork('ludovorn');
+    this.history = Array.from({ length: 30 }, () => this.pastGame());
+    this.prepare();
+  }
+
+  pastGame() {
+    return this.random.chance(0.45) ? 0 : board[this.random.int(1, LAST_SPOT)];
+  }
+
+  prepare() {
+    this.gameID = `game${++this.number}`;
+    this.phase = 'countdown';
+    this.spot = 0;
+    this.dice = [];
+    this.bets = new Map(); // by player id: { name, stake, cashedAt }
+    const crowd = this.options.crowd ?? this.random.int(2, 8);
+    this.crowd = this.random.shuffle(NAMES).slice(0, crowd).map((name) => ({
+      name,
+      stake: 10 * this.random.int(1, 40),
+      target: this.random.chance(0.3) ? Infinity : board[this.random.int(1, 30)] || 1.5,
+    }));
+    this.scripted = this.options.dice?.[this.number - 1];
+    this.countdownEnds = this.server.clock.now + (this.options.countdownSeconds ?? 10);
+    this.tickCountdown();
+  }
+
+  get now() {
+    return this.server.clock.now;
+  }
+
+  get multiplier() {
+    return board[this.spot];
+  }
+
+  tell(event, data) {
+    for (const client of this.watchers) client.send(event, data);
+  }
+
+  tickCountdown() {
+    const left = Math.max(0, this.countdownEnds - this.now);
+    if (left <= 0) return this.play();
+    this.tell('gameTimer', String(Math.round(left)));
+    this.timers.after(Math.min(1, left), () => this.tickCountdown());
+  }
+
+  play() {
+    this.phase = 'playing';
+    this.playEnds = this.now + (this.options.playSeconds ?? 24);
+    this.tell('diceValueList', []);
+    this.tellTimer();
+    this.tell('playerList', this.playerList());
+    this.timers.after(1, () => this.roll());
+    this.timers.after(this.playEnds - this.now, () => this.end());
+  }
+
+  get playLeft() {
+    return Math.max(0, hundredths(this.playEnds - this.now));
+  }
+
+  tellTimer() {
+    const maxTimerValue = this.options.playSeconds ?? 24;
+    this.tell('rollDiceTimer', { timer: this.playLeft, maxTimerValue, currentMultiplier: this.multiplier });
+  }
+
+  roll() {
+    if (this.phase !== 'playing' || this.spot === LAST_SPOT) return;
+    const value = this.scripted?.[this.dice.length] ?? this.random.int(1, 6);
+    const target = Math.min(LAST_SPOT, this.spot + value);
+    this.dice.push(String(value));
+    this.tell('diceDetails', { diceValue: value, latestDiceValues: this.dice });
+    this.tell('tokenMovement', String(target));
+    this.phase = 'walking';
+    this.timers.after(STEP_SECONDS * (target - this.spot + 1) + 0.3, () => this.arrive(target));
+  }
+
+  arrive(target) {
+    this.spot = target;
+    if (this.multiplier === 0) return this.end();
+    this.phase = 'playing';
+    for (const bet of this.crowd) if (bet.target <= this.multiplier) bet.cashedAt ??= this.multiplier;
+    this.tellTimer();
+    this.tell('playerList', this.playerList());
+    this.timers.after(this.options.rollSeconds ?? 1.2, () => this.roll());
+  }
+
+  end() {
+    this.timers.cancelAll();
+    this.phase = 'over';
+    this.tell('gameOver', 'gameOver');
+    this.history = [this.multiplier, ...this.history].slice(0, HISTORY);
+    this.tell('multiplierList', this.history.slice(0, 20).map((value) => value.toFixed(2)));
+    this.tell('previousGameMultiplierDetails', this.statistics());
+    this.watchers.clear(); // each asks to join the next game
+    this.prepare();
+  }
+
+  statistics() {
+    const [fifty, hundred] = [this.history.slice(0, 50), this.history];
+    return {
+      Last50GamesAvg: average(fifty),
+      Last50GamesMax: highest(fifty),
+      Last100GamesAvg: average(hundred),
+      Last100GamesMax: highest(hundred),
+    };
+  }
+
+  playerList() {
+    const players = [...this.bets.values(), ...this.crowd].map(({ name, stake, cashedAt }) => ({
+      name,
+      betAmount: stake,
+      multiplier: cashedAt ?? 0,
+    }));
+    return { players, playersCount: players.length };
+  }
+
+  snapshot(player) {
+    const bet = this.bets.get(player.id);
+    const playing = this.phase !== 'countdown';
+    return {
+      gameID: this.gameID,
+      isGameStarted: playing,
+      isJoined: Boolean(bet),
+      betAmount: bet?.stake ?? 0,
+      isCashOut: Boolean(bet?.cashedAt),
+      gameStatus: this.phase,
+      serverTime: playing ? 0 : hundredths(this.countdownEnds - this.now),
+      GameEndMultiplier: 0,
+      diceRollTimer: playing ? this.playLeft : 0,
+      contestID: player.record.contestData._id,
+      maxServerTime: this.options.countdownSeconds ?? 10,
+      diceValue: Number(this.dice.at(-1) ?? 0),
+      currentMove: this.spot,
+      currentMultiplier: this.multiplier,
+      previousDiceValues: this.dice,
+      previousMultiplierValue: this.history.slice(0, 20).map((value) => value.toFixed(2)),
+      activePlayerList: this.playerList(),
+      previousGamesMultiplierAverage: this.statistics(),
+    };
+  }
+
+  join(client, { gameID, gameBoard }) {
+    ensure(JSON.stringify(gameBoard) === JSON.stringify(board.map(String)), 'joined with another board');
+    ensure(gameID === '' || /^game\d+$/.test(gameID), `there never was a game "${gameID}"`);
+    this.watchers.add(client);
+    client.send('gameJoined', this.snapshot(client.player));
+  }
+
+  placeBet(client, { betAmount, gameID }) {
+    const { id, name, wallet, record } = client.player;
+    const { min_bet: lowest, max_bet: highestBet } = record.contestData;
+    ensure(betAmount >= lowest && betAmount <= highestBet, `the stake ${betAmount} is out of bounds`);
+    if (gameID !== this.gameID || this.phase !== 'countdown') return client.send('errorBetPlace', 'Bets are closed for this game.');
+    // A snapshot that came twice may have offered Play again while the first bet was on its way.
+    if (this.bets.has(id)) return client.send('errorBetPlace', 'Your bet on this game is in already.');
+    if (!wallet.debit(betAmount)) return client.send('errorBetPlace', 'Insufficient balance.');
+    this.bets.set(id, { name, stake: betAmount });
+    client.send('walletDetails', this.wallet(client.player));
+    this.tell('playerList', this.playerList());
+  }
+
+  // Pays at the multiplier under the token. A request that crossed a move on the wire was offered the one before.
+  cashOut(client, { gameID, cashoutAmount, multiplier, betAmount }) {
+    const { id, wallet } = client.player;
+    const bet = this.bets.get(id);
+    if (gameID !== this.gameID || !['playing', 'walking'].includes(this.phase)) {
+      return client.send('errorCashout', 'This game is over.');
+    }
+    ensure(bet, 'cashed out without a stake');
+    if (bet.cashedAt) return client.send('errorCashout', 'You have cashed out of this game already.');
+    ensure(Math.abs(betAmount - bet.stake) < 1, `the stake ${betAmount} is not ${bet.stake}`);
+    const offered = multiplier > 0 ? multiplier : 1;
+    ensure(Math.abs(cashoutAmount - bet.stake * offered) <= 0.01 * offered + 0.01, `${cashoutAmount} is not the stake times ${offered}`);
+    bet.cashedAt = this.multiplier;
+    bet.won = hundredths(bet.stake * this.multiplier);
+    wallet.credit(bet.won);
+    client.send('walletDetails', this.wallet(client.player));
+    this.tell('playerList', this.playerList());
+  }
+
+  wallet(player) {
+    const bet = this.bets.get(player.id);
+    return {
+      betAmount: bet?.stake ?? 0,
+      isJoined: Boolean(bet),
+      isCashOut: Boolean(bet?.cashedAt),
+      user_id: player.id,
+      playerName: player.name,
+      totalAmount: player.wallet.balance,
+      multiplier: this.multiplier,
+      winMultiplier: bet?.cashedAt ?? 0,
+      cashoutAmount: bet?.won ?? 0,
+    };
+  }
+}
+
+export default {
+  plainReceived: ['ping'],
+  plainSent: [
+    'pong', 'gameTimer', 'rollDiceTimer', 'gameOver', 'previousGameMultiplierDetails', 'errorBetPlace', 'errorCashout',
+    'gameErrorStatus', 'errorStatus',
+  ],
+  shapes: {
+    authPlayer: { playerID: 'text', authToken: 'text' },
+    joinGame: { contestID: 'text', playerID: 'text', gameID: 'text', gameBoard: ['text'] },
+    placeBet: {
+      betAmount: 'int',
+      authToken: 'text',
+      playerID: 'text',
+      gameID: 'text',
+      playerName: 'text',
+      matchID: 'text',
+      contestID: 'text',
+    },
+    cashOut: {
+      playerID: 'text',
+      cashoutAmount: 'number',
+      gameID: 'text',
+      playerName: 'text',
+      multiplier: 'number',
+      betAmount: 'number',
+      contestID: 'text',
+      authToken: 'text',
+    },
+  },
+  launchDefaults: { players: 1 },
+  launchRecord: ({ room }) => ({
+    contestData: { _id: `contest-${room}`, min_bet: 10, max_bet: 490, pos_value: board },
+  }),
+
+  create(server) {
+    const table = new Table(server);
+    // Each request names its player, its contest and (for money) its token and match. What was tapped while a socket
+    // was down may arrive before its "authPlayer", so a request with a token is checked by that.
+    const signed = (action) => (client, request) => {
+      if ('authToken' in request) client.authenticate(request.playerID, request.authToken);
+      ensure(client.player?.id === request.playerID, 'sent before authenticating, or with a wrong token');
+      ensure(request.contestID === client.player.record.contestData._id, 'another contest');
+      if ('matchID' in request) ensure(request.matchID === client.player.record.match_id, 'another match');
+      action(client, request);
+    };
+    return {
+      events: {
+        ping: (client) => client.send('pong', 'pong'),
+        authPlayer(client, { playerID, authToken }) {
+          const player = server.options.knowsNobody ? null : client.authenticate(playerID, authToken);
+          client.send('authStatus', { isUserExist: player !== null, walletAmount: player?.wallet.balance ?? 0 });
+        },
+        joinGame: signed((client, request) => table.join(client, request)),
+        placeBet: signed((client, request) => table.placeBet(client, request)),
+        cashOut: signed((client, request) => table.cashOut(client, request)),
+      },
+      disconnect: (client) => table.watchers.delete(client),
+      commands: {
+        state: () => ({
+          gameID: table.gameID,
+          phase: table.phase,
+          spot: table.spot,
+          bets: table.bets.size,
+          joined: table.bets.has('player1'),
+          cashedOut: Boolean(table.bets.get('player1')?.cashedAt),
+        }),
+        // The game stands still for good, and the test sends the rest.
+        freeze: () => table.timers.cancelAll(),
+        // The server's own complaints, which no request of a sound client brings about.
+        complain: ({ event, text }) => table.tell(event, text),
+      },
+    };
+  },
+};

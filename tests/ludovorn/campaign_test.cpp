@@ -1,0 +1,74 @@
+#include "tests/support/campaign.h"
+
+#include "moves.h"
+
+namespace mg::test {
+namespace {
+
+constexpr int kGames = 4;
+
+class LudoVorn : public Campaign {
+public:
+    explicit LudoVorn(int seed)
+        : Campaign({.game = "ludovorn",
+                    .seed = seed,
+                    .serverOptions = Json::object({{"countdownSeconds", 6}, {"playSeconds", 14}, {"balance", 5000}})},
+                   {.mishaps = 5,
+                    .endSeconds = 240,
+                    .repeatable = {"authStatus", "gameJoined", "walletDetails", "diceDetails", "tokenMovement",
+                                   "rollDiceTimer", "gameTimer", "gameOver", "playerList", "multiplierList", "pong"}}) {
+    }
+
+private:
+    // Bets on most games, and cashes out at some moment of the walk.
+    void play() override {
+        if (me.canTap("PlayBetButton") && random.below(20) == 0) {
+            if (random.below(2) == 0) me.tapAt(fmt::format("BetAmt_Slide[{}]", random.below(5)));
+            if (me.canTap("PlayBetButton")) me.tapAt("PlayBetButton");
+        } else if (me.canTap("CashoutButton") && random.below(40) == 0) {
+            me.tapAt("CashoutButton");
+        }
+    }
+
+    bool isOver() override {
+        return parseInt(replaceAll(match.server.call("state").at("gameID").asText(), "game", "")) > kGames;
+    }
+
+    std::string difference() override {
+        if (me.sees("SplashScreen")) return "the splash";
+        if (me.text("WalletText") != formatNumber(match.server.balance())) return "the wallet";
+        const Json state = match.server.call("state");
+        const std::string phase = state.at("phase").asText();
+        const bool joined = state.at("joined").asBool();
+        if (phase == "countdown") {
+            if (!me.sees("GameStartTimer")) return "the start countdown";
+            if (joined != me.sees("AcceptedGameProgressPanel")) return "the bet";
+            if (!joined && !me.sees("PlayBetButton")) return "the Play button";
+        }
+        if (phase == "playing" && joined && !state.at("cashedOut").asBool() && !me.sees("ContinuePanel") &&
+            !me.sees("AswoneCotinuePanel")) {
+            return "the cash-out";
+        }
+        if (state.at("cashedOut").asBool() && !me.sees("CashOutPanel")) return "the cash-out's result";
+        if (phase == "playing") {
+            const Vec2 token = me.node("Token").screenBounds().center();
+            const Vec2 spot = me.node(fmt::format("spot[{}]", state.at("spot").asInt())).screenBounds().center();
+            if (distance(token, spot) > 1) return "the token";
+        }
+        return {};
+    }
+
+    void checkEnd() override {
+        me.waitUntil([&] { return me.text("WalletText") == formatNumber(match.server.balance()); }, 10, "the wallet");
+        EXPECT_GT(match.server.received("placeBet").size(), 0u);
+        me.tap("LeaveBtn");
+        me.tap("ExitBtn");
+        EXPECT_TRUE(me.hasQuit());
+        EXPECT_EQ(me.hostCalls().back(), "halvoBack");
+    }
+};
+
+CAMPAIGN(LudoVorn);
+
+}  // namespace
+}  // namespace mg::test
