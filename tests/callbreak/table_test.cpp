@@ -273,6 +273,15 @@ TEST(Junk, InAnyMemberOfAnyEventNeverEscapesItsHandler) {
     EXPECT_TRUE(me.hasQuit());
 }
 
+TEST(Launch, AnEmptyValueShowsTheCodeAndTheSessionGoesOn) {
+    for (const char* key : {"contest_id", "timerModeTimerDuration"}) {
+        SCOPED_TRACE(key);
+        Match match({.game = "callbreak", .overrides = Json::object({{key, ""}})});
+        match.player().waitForText("ErrorMsg", "#cb_001");
+        match.waitForReceived("joinGame");
+    }
+}
+
 TEST(Session, ThatEndsUnplayedShowsWhyAndNeverReconnects) {
     const std::tuple<const char*, const char*, const char*> endings[] = {
         {"authStatus", "false", "AuthFailed"},
