@@ -156,6 +156,26 @@ TEST_F(Table, ASnapshotCancelsAPendingDealAndDeckReset) {
     EXPECT_FALSE(me.sees("dealtBack"));
 }
 
+TEST_F(Table, PlayHeardBeforeTheSnapshotOfAFreshStartIsLeftToIt) {
+    me.restart();
+    match.waitForReceived("authPlayer", 2);
+    match.send("cardDistribute", room);
+    match.send("turn", Json::object({{"turnPlayerID", "bot1"}, {"turnTimerDuration", "15"}}));
+    match.send("selectBidStatus", Json::object({{"playerID", "bot1"}, {"bidValue", 2}}));
+    match.send("cardThrown", thrownBy("bot1", card("5", "hearts")));
+    match.send("winCard", thrownBy("bot1", card("5", "hearts")).set("points", 1));
+    match.send("autoPlayChance", Json::object({{"playerID", "bot1"}, {"remainingAutoChances", 0}}));
+    sendHistory({1}, {2});
+    match.send("gameLeave", Json::object({{"playerID", "bot1"}}));
+    me.run(1);
+    EXPECT_FALSE(me.sees("SomethingWentWrong"));
+    match.send("reconnectToGame", room);
+    me.run(5);
+    EXPECT_THAT(me.crashTexts(), IsEmpty());
+    EXPECT_THAT(idsUnder(hand(me)), ElementsAre("A_spades", "K_hearts", "2_clubs"));
+    EXPECT_FALSE(me.sees("topSeat/playerLeftObj"));
+}
+
 TEST_F(Table, TheRoundBoardRingsLossesAndCrownsEveryLeaderAfterTheLastRound) {
     me.tap("roundHistoryButton");
     me.tap("noHistoryPopup/closeButton");
