@@ -200,16 +200,18 @@ TEST_F(Table, TheRoundBoardRingsLossesAndCrownsEveryLeaderAfterTheLastRound) {
 }
 
 TEST_F(Table, ATieShowsPointsInPlaceOfPrizes) {
-    const auto row = [](const char* id) {
+    const auto row = [](const char* id, float score, bool tied) {
         return Json::object(
-            {{"playerID", id}, {"playerName", "<b>Abcdefghijkl"}, {"myScore", 4.1}, {"isGameTied", true}});
+            {{"playerID", id}, {"playerName", "<b>Abcdefghijkl"}, {"myScore", score}, {"isGameTied", tied}});
     };
-    match.send("gameResult", Json::array({row("bot1"), row("player1")}));
+    // Only the leaders are marked, but the whole screen is a tie.
+    match.send("gameResult", Json::array({row("bot1", 4.1f, true), row("player1", 4.1f, true), row("bot2", 2, false)}));
     me.run(1);
     me.screenshot("callbreak-tied");
     EXPECT_EQ(me.text("_headingTxt"), "MATCH TIED");
     EXPECT_FALSE(me.sees("RankObj"));
-    EXPECT_THAT(me.texts("_prizeText"), ElementsAre("4.1", "4.1"));
+    EXPECT_THAT(me.texts("_prizeText"), ElementsAre("4.1", "4.1", "2"));
+    EXPECT_FALSE(me.sees("_myScore"));
     EXPECT_EQ(me.text("_nameTxt"), literal("<b>Abcdefg"));
 }
 
