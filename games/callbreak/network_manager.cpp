@@ -157,7 +157,8 @@ void NetworkManager::OnWinningCard(const winCardData& win) {
 }
 
 void NetworkManager::OnRoundHistory(const RounHistoryData& history) {
-    if (hasNoTable(event::RoundHistory)) return;
+    // Nor may the board take the place of the popup that ended the session, as for a player who is out.
+    if (hasNoTable(event::RoundHistory) || params.gameOver) return;
     detached([&] {
         scoreBoard.OnRoundHistory(history);
         matchMaking.endRound(history);

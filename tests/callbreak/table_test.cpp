@@ -199,6 +199,16 @@ TEST_F(Table, TheRoundBoardRingsLossesAndCrownsEveryLeaderAfterTheLastRound) {
     EXPECT_THAT(me.cutTexts(), IsEmpty());
 }
 
+TEST_F(Table, TheRemovalPopupStaysWhileTheOthersPlayOn) {
+    match.send("autoPlayChance", Json::object({{"playerID", "player1"}, {"remainingAutoChances", 0}}));
+    me.waitFor("autoGameOutPopup", 2.1f);
+    match.send("turn", Json::object({{"turnPlayerID", "bot1"}, {"turnTimerDuration", "15"}}));
+    match.send("cardThrown", thrownBy("bot1", card("5", "hearts")));
+    sendHistory({-3}, {1});
+    me.run(4);
+    EXPECT_TRUE(me.canTap("autoGameOutPopup/homeButton"));
+}
+
 TEST_F(Table, ATieShowsPointsInPlaceOfPrizes) {
     const auto row = [](const char* id, float score, bool tied) {
         return Json::object(
