@@ -11,9 +11,11 @@ namespace mg::callbreak {
 void GameOver::SetGameOverData(const std::vector<GameOverData>& results) {
     const auto own = std::ranges::find_if(results, [&](const auto& result) { return table.isLocal(result.playerID); });
     if (own != results.end()) showOwnResult(*own);
+    // A server may mark only the leaders of a tie, but every row of the table is laid out as its header is.
+    const bool tied = own != results.end() ? own->isGameTied : std::ranges::any_of(results, &GameOverData::isGameTied);
     for (size_t i = 0; i < playerDetailsGameOvers.size(); ++i) {
         playerDetailsGameOvers[i]->setActive(i < results.size());
-        if (i < results.size()) fillRow(*playerDetailsGameOvers[i], results[i]);
+        if (i < results.size()) fillRow(*playerDetailsGameOvers[i], results[i], tied);
     }
 }
 
@@ -41,7 +43,7 @@ void GameOver::showOutcome(const GameOverData& own) {
     table.sound.PlaySound(own.isWon ? Sounds::won : Sounds::lost);
 }
 
-void GameOver::fillRow(Node& row, const GameOverData& result) {
+void GameOver::fillRow(Node& row, const GameOverData& result, bool tied) {
     row.find<Text>("_rankTxt").setText(std::to_string(result.rank));
     row.find<Text>("_nameTxt").setLiteral(table.shortName(result.playerName));
     table.avatars.show(row.find<Image>("_playerImg"), result.playerAvatarImgName);
@@ -53,8 +55,8 @@ void GameOver::fillRow(Node& row, const GameOverData& result) {
     Text& _myScore = row.find<Text>("_myScore");
     const kit::MoneyLabel prize{row.bind("_prizeText"), row.bind("_prizeCoinText")};
     _myScore.setText(formatNumber(result.myScore));
-    _myScore.setActive(!result.isGameTied || !TieDetailsObj.isActive());
-    if (!_myScore.isActive()) {
+    _myScore.setActive(!tied);
+    if (tied) {
         prize.choose({.isCoins = false});
         prize.rupees.setText(_myScore.text());
     } else {

@@ -15,7 +15,7 @@ public:
 private:
     void showOwnResult(const GameOverData& own);
     void showOutcome(const GameOverData& own);
-    void fillRow(Node& row, const GameOverData& result);
+    void fillRow(Node& row, const GameOverData& result, bool tied);
     void colorRow(Node& row, const GameOverData& result);
 
     kit::TableServices& table;

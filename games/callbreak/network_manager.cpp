@@ -1,5 +1,7 @@
 #include "games/callbreak/network_manager.h"
 
+#include <fmt/core.h>
+
 #include "kit/host/host_bridge.h"
 #include "platform/base/numbers.h"
 
@@ -81,6 +83,7 @@ void NetworkManager::RoomJoined(const RoomJoinedData& room) {
 }
 
 void NetworkManager::PlayCardDistributionAnimation(const RoomJoinedData& deal) {
+    if (hasNoTable(event::CardDistribute)) return;
     matchMaking.setRound(parseInt(deal.currentRound));
     matchMaking.info.stopWaiting();
     GamePanel.show();
@@ -115,32 +118,47 @@ void NetworkManager::ReconnectToGame(const RoomJoinedData& snapshot) {
 
 // Playing
 
+// A fresh start hears the room's play from its authentication on, but sits down only with the snapshot that answers
+// its join, and that snapshot tells all of it again.
+bool NetworkManager::hasNoTable(std::string_view event) const {
+    if (!matchMaking.seats.isEmpty()) return false;
+    table.log.MyLog(fmt::format("{} before the table was seated, left to the snapshot", event));
+    return true;
+}
+
 void NetworkManager::SetPlayerTurn(const TurnData& turn) {
+    if (hasNoTable(event::Turn)) return;
     hideDealMarkers();
     matchMaking.SetPlayerTurn(turn);
 }
 
 void NetworkManager::SelectAutoBid(const BidData& bid) {
+    if (hasNoTable(event::AutoBidSelection)) return;
     hideDealMarkers();
     matchMaking.bidSelection.SetAutoBid(bid);
 }
 
 void NetworkManager::BidStatus(const BidData& bid) {
+    if (hasNoTable(event::SelectBidStatus)) return;
     hideDealMarkers();
     detached([&] { matchMaking.SetSelectedBidstatus(bid); });
 }
 
 void NetworkManager::OnThrowCard(const CardData& card) {
+    if (hasNoTable(event::CardThrown)) return;
     hideDealMarkers();
     matchMaking.cards.OnCardThrown(card);
 }
 
 void NetworkManager::OnWinningCard(const winCardData& win) {
+    if (hasNoTable(event::CardWin)) return;
     hideDealMarkers();
     detached([&] { matchMaking.cards.OnWinningCard(win); });
 }
 
 void NetworkManager::OnRoundHistory(const RounHistoryData& history) {
+    // Nor may the board take the place of the popup that ended the session, as for a player who is out.
+    if (hasNoTable(event::RoundHistory) || params.gameOver) return;
     detached([&] {
         scoreBoard.OnRoundHistory(history);
         matchMaking.endRound(history);
@@ -154,6 +172,7 @@ void NetworkManager::OnRoundHistory(const RounHistoryData& history) {
 }
 
 void NetworkManager::RemainingSkipChancesData(const SkipsData& skips) {
+    if (hasNoTable(event::AutoPlayChance)) return;
     detached([&] { matchMaking.CheckSkips(skips); });
     params.IsReconnected = false;
 }
@@ -168,6 +187,7 @@ void NetworkManager::leave() {
 }
 
 void NetworkManager::GameLeaveStatus(const kit::PlayerAndRoomData& leaver) {
+    if (!table.isLocal(leaver.playerID) && hasNoTable(event::GameLeave)) return;
     params.IsReconnected = false;
     matchMaking.OnLeaveGameStatus(leaver);
 }

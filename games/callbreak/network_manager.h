@@ -41,6 +41,7 @@ private:
     void OnRoundHistory(const RounHistoryData& history);
     void RemainingSkipChancesData(const SkipsData& skips);
     void hideDealMarkers() { animationManager.EnableDisableallCardDistributionPoition(false); }
+    bool hasNoTable(std::string_view event) const;
 
     void leave();
     void GameLeaveStatus(const kit::PlayerAndRoomData& leaver);

@@ -15,6 +15,7 @@ public:
     void fill(const std::vector<PlayerData>& players);
 
     GamePlayers& of(std::string_view playerID) const;  // throws for a stranger
+    bool isEmpty() const { return activeGamePlayers.empty(); }
     GamePlayers& local() const { return *gameFourPlayers.front(); }
     const std::vector<GamePlayers*>& all() const { return gameFourPlayers; }
 

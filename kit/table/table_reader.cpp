@@ -66,7 +66,9 @@ void DataFatch::readCommonKeys(const LaunchRecord& record) {
     params.room_id = required(record, "room_id");
     params.isGroupContest = record.flag("isGroupContest");
     params.rankWiseWinningAmount = record.prizeTable();
-    params.timerModeTimerDuration = parseFloat(record.text("timerModeTimerDuration"));
+    // Where empty values are reported, an empty duration is one of them, and must not end the reading.
+    const WireText duration = required(record, "timerModeTimerDuration");
+    params.timerModeTimerDuration = duration.empty() && hooks_.warnsOfEmptyValues ? 0 : parseFloat(duration);
 }
 
 WireText DataFatch::required(const LaunchRecord& record, std::string_view key) {

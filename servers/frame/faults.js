@@ -6,6 +6,7 @@ export class Faults {
   #clock;
   #rules = [];
   #held = [];
+  #onTheWay = new WeakMap(); // client to when the last message that a delay holds up in each direction goes through
 
   constructor(clock) {
     this.#clock = clock;
@@ -30,11 +31,17 @@ export class Faults {
     const rule = this.#rules.find(
       (r) => r.left > 0 && r.direction === direction && ['', event].includes(r.event) && ['', client.playerId].includes(r.player),
     );
-    if (!rule) return deliver();
-    rule.left--;
-    if (rule.action === 'hold') this.#held.push({ event, deliver });
-    if (rule.action === 'delay') this.#clock.after(rule.seconds, deliver);
-    if (rule.action === 'repeat') [deliver, deliver].forEach((once) => once());
+    if (rule) rule.left--;
+    if (rule?.action === 'hold') return this.#held.push({ event, deliver });
+    if (rule?.action === 'swallow') return;
+    const send = rule?.action === 'repeat' ? () => [deliver, deliver].forEach((once) => once()) : deliver;
+    // A connection keeps its order, so nothing overtakes a message that a delay holds up.
+    const due = { ...this.#onTheWay.get(client) };
+    const seconds = Math.max(rule?.action === 'delay' ? rule.seconds : 0, (due[direction] ?? 0) - this.#clock.now);
+    if (seconds <= 0) return send();
+    due[direction] = this.#clock.now + seconds;
+    this.#onTheWay.set(client, due);
+    this.#clock.after(seconds, send);
   }
 }
 

@@ -157,6 +157,26 @@ TEST_F(Table, ASnapshotCancelsAPendingDealAndDeckReset) {
     EXPECT_FALSE(me.sees("dealtBack"));
 }
 
+TEST_F(Table, PlayHeardBeforeTheSnapshotOfAFreshStartIsLeftToIt) {
+    me.restart();
+    match.waitForReceived("authPlayer", 2);
+    match.send("cardDistribute", room);
+    match.send("turn", Json::object({{"turnPlayerID", "bot1"}, {"turnTimerDuration", "15"}}));
+    match.send("selectBidStatus", Json::object({{"playerID", "bot1"}, {"bidValue", 2}}));
+    match.send("cardThrown", thrownBy("bot1", card("5", "hearts")));
+    match.send("winCard", thrownBy("bot1", card("5", "hearts")).set("points", 1));
+    match.send("autoPlayChance", Json::object({{"playerID", "bot1"}, {"remainingAutoChances", 0}}));
+    sendHistory({1}, {2});
+    match.send("gameLeave", Json::object({{"playerID", "bot1"}}));
+    me.run(1);
+    EXPECT_FALSE(me.sees("SomethingWentWrong"));
+    match.send("reconnectToGame", room);
+    me.run(5);
+    EXPECT_THAT(me.crashTexts(), IsEmpty());
+    EXPECT_THAT(idsUnder(hand(me)), ElementsAre("A_spades", "K_hearts", "2_clubs"));
+    EXPECT_FALSE(me.sees("topSeat/playerLeftObj"));
+}
+
 TEST_F(Table, TheRoundBoardRingsLossesAndCrownsEveryLeaderAfterTheLastRound) {
     me.tap("roundHistoryButton");
     me.tap("noHistoryPopup/closeButton");
@@ -180,17 +200,29 @@ TEST_F(Table, TheRoundBoardRingsLossesAndCrownsEveryLeaderAfterTheLastRound) {
     EXPECT_THAT(me.cutTexts(), IsEmpty());
 }
 
+TEST_F(Table, TheRemovalPopupStaysWhileTheOthersPlayOn) {
+    match.send("autoPlayChance", Json::object({{"playerID", "player1"}, {"remainingAutoChances", 0}}));
+    me.waitFor("autoGameOutPopup", 2.1f);
+    match.send("turn", Json::object({{"turnPlayerID", "bot1"}, {"turnTimerDuration", "15"}}));
+    match.send("cardThrown", thrownBy("bot1", card("5", "hearts")));
+    sendHistory({-3}, {1});
+    me.run(4);
+    EXPECT_TRUE(me.canTap("autoGameOutPopup/homeButton"));
+}
+
 TEST_F(Table, ATieShowsPointsInPlaceOfPrizes) {
-    const auto row = [](const char* id) {
+    const auto row = [](const char* id, float score, bool tied) {
         return Json::object(
-            {{"playerID", id}, {"playerName", "<b>Abcdefghijkl"}, {"myScore", 4.1}, {"isGameTied", true}});
+            {{"playerID", id}, {"playerName", "<b>Abcdefghijkl"}, {"myScore", score}, {"isGameTied", tied}});
     };
-    match.send("gameResult", Json::array({row("bot1"), row("player1")}));
+    // Only the leaders are marked, but the whole screen is a tie.
+    match.send("gameResult", Json::array({row("bot1", 4.1f, true), row("player1", 4.1f, true), row("bot2", 2, false)}));
     me.run(1);
     me.screenshot("callbreak-tied");
     EXPECT_EQ(me.text("_headingTxt"), "MATCH TIED");
     EXPECT_FALSE(me.sees("RankObj"));
-    EXPECT_THAT(me.texts("_prizeText"), ElementsAre("4.1", "4.1"));
+    EXPECT_THAT(me.texts("_prizeText"), ElementsAre("4.1", "4.1", "2"));
+    EXPECT_FALSE(me.sees("_myScore"));
     EXPECT_EQ(me.text("_nameTxt"), literal("<b>Abcdefg"));
 }
 
@@ -272,6 +304,15 @@ TEST(Junk, InAnyMemberOfAnyEventNeverEscapesItsHandler) {
     me.run(5);
     me.tap("homeButton");
     EXPECT_TRUE(me.hasQuit());
+}
+
+TEST(Launch, AnEmptyValueShowsTheCodeAndTheSessionGoesOn) {
+    for (const char* key : {"contest_id", "timerModeTimerDuration"}) {
+        SCOPED_TRACE(key);
+        Match match({.game = "callbreak", .overrides = Json::object({{key, ""}})});
+        match.player().waitForText("ErrorMsg", "#cb_001");
+        match.waitForReceived("joinGame");
+    }
 }
 
 TEST(Session, ThatEndsUnplayedShowsWhyAndNeverReconnects) {

@@ -56,6 +56,11 @@ TEST(StandIn, DelaysHoldsSwallowsAndRepeats) {
     server.release();
     server.repeat("say");
     EXPECT_THAT(echo("twice", kFrame), ElementsAre("held", "twice", "twice"));
+
+    server.release();
+    server.delay(0.5, "say", {.count = 1});
+    EXPECT_THAT(echo("first", 0.1), IsEmpty());
+    EXPECT_THAT(echo("second", 0.5), ElementsAre("first", "second")) << "nothing overtakes what a delay holds up";
 }
 
 TEST(StandIn, ARefusalIsKeptForTheTest) {
