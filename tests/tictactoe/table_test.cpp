@@ -126,7 +126,9 @@ TEST(Table, TakesASnapshotWithoutProfilesAndARankOfOnePiece) {
     match.server.setScripted(true);
     match.send("reconnectToGame", snapshot);
     me.tap("seat1/profileButton");
-    EXPECT_TRUE(me.sees("playerInfo"));
+    EXPECT_EQ(me.text("playerInfo/playerName"), me.text("seat1/_nameTxt"));
+    EXPECT_EQ(me.text("playerInfo/gamesPlayedHeading"), "") << "nothing is left of the profile before";
+    EXPECT_FALSE(me.sees("gameStatus"));
 
     match.send("sendGameOver", Json::parse(R"([{"playerID":"player1","playerWonAmount":{"rank":"7","price":12.5}}])"));
     EXPECT_EQ(me.text("resultRow/_rankTxt"), "7");
@@ -225,6 +227,7 @@ TEST(Junk, InAnyMemberOfAnyEventNeverEscapesItsHandler) {
          {"gameLeave", "playerLeftTheGame", "playersNotMatched", "matchNotExist", "gameCancel", "someThingWentWrong"}) {
         samples[event] = Json::object({{"playerID", "bot1"}});
     }
+    EXPECT_EQ(samples.size(), 19u) << "every event that the game listens to";
     match.server.setScripted(true);
     for (const auto& [event, sample] : samples) {
         match.send("reconnectToGame", samples.at("preStart"));
