@@ -4,7 +4,9 @@
 
 #include "tests/support/match.h"
 
+// Its own namespace, as the benchmarks link every game's helpers into one program.
 namespace mg::test {
+inline namespace tictactoe {
 
 inline bool isMyTurn(const Player& me) {
     return me.sees("board") && !me.sees("_disableCells");
@@ -33,4 +35,5 @@ inline Json carelessness(double chance) {
     return Json::object({{"carelessness", chance}});
 }
 
+}  // namespace tictactoe
 }  // namespace mg::test
