@@ -27,6 +27,12 @@ TEST(Launch, AnEmptyValueShowsTheCodeAndTheSessionGoesOn) {
     match.waitForReceived("joinGame");
 }
 
+TEST(Launch, ARecordWithoutAModeJoinsAClassicGame) {
+    Match match({.game = "tictactoe", .without = {"game_mode"}});
+    EXPECT_EQ(match.waitForReceived("joinGame").data["gameMode"], "classic");
+    EXPECT_FALSE(match.player().sees("SomethingWentWrong"));
+}
+
 TEST(Launch, ARecordFromIosReplacesAMissingOne) {
     Match match({.game = "tictactoe"});
     Player& me = match.player();
