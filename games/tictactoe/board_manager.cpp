@@ -90,6 +90,8 @@ void BoardManager::OnClickSignElement(SignElement& cell) {
 }
 
 void BoardManager::CellClickedByOpponent(const OnCellClickCellsData& board) {
+    // A move can reach an app that was started again before its snapshot has: that snapshot will bring the board.
+    if (activeSignsItems.empty()) return;
     const std::vector<Cells>& cells = board.gameBoardPaths;
     if (cells.empty() || cells.size() > activeSignsItems.size()) throw std::out_of_range("the board has another size");
     InactiveAllSignElements(false);

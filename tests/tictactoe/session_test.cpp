@@ -150,6 +150,21 @@ TEST(Session, GivesTheTurnBackWhenTheTapWasLostWithTheConnection) {
     me.waitFor("cell[0]/imageSignX", 1);
 }
 
+TEST(Session, WaitsForTheSnapshotOfAMatchThatWentOnWhileTheAppWasKilled) {
+    Match match({.game = "tictactoe", .overrides = board(3, 3)});
+    Player& me = match.player();
+    playTurn(match);
+    const Json move = match.waitForSent("onCellClicked").data;
+    const Json snapshot = match.server.call("snapshot");
+    match.server.setScripted(true);
+    me.restart();
+    match.waitForReceived("authPlayer", 2);
+    match.send("onCellClicked", move);
+    match.send("reconnectToGame", snapshot);
+    EXPECT_FALSE(me.sees("SomethingWentWrong"));
+    EXPECT_EQ(signsOnBoard(me), 1u);
+}
+
 TEST(Session, SkipsAnEmitThatCannotBeEncrypted) {
     Match match({.game = "tictactoe"});
     Player& me = match.player();
