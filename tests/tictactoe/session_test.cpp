@@ -160,6 +160,7 @@ TEST(Session, WaitsForTheSnapshotOfAMatchThatWentOnWhileTheAppWasKilled) {
     me.restart();
     match.waitForReceived("authPlayer", 2);
     match.send("onCellClicked", move);
+    match.send("sendWinningLine", Json::parse(R"({"arrayOfLine":[{"row":0,"col":0}],"direction":"Vertical"})"));
     match.send("reconnectToGame", snapshot);
     EXPECT_FALSE(me.sees("SomethingWentWrong"));
     EXPECT_EQ(signsOnBoard(me), 1u);
