@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "moves.h"
+#include "platform/ui/line.h"
 #include "platform/ui/text.h"
 
 namespace mg::test {
@@ -133,6 +134,43 @@ TEST(Table, TakesASnapshotWithoutProfilesAndARankOfOnePiece) {
     match.send("sendGameOver", Json::parse(R"([{"playerID":"player1","playerWonAmount":{"rank":"7","price":12.5}}])"));
     EXPECT_EQ(me.text("resultRow/_rankTxt"), "7");
     EXPECT_EQ(me.text("_prizeText"), "₹12.5");
+}
+
+TEST(Table, DrawsTheWinningLineFromEdgeToEdgeOfItsCells) {
+    Match match({.game = "tictactoe", .overrides = board(3, 3)});
+    Player& me = match.player();
+    me.waitFor("board");
+    match.server.setScripted(true);
+    // Row 0 is the top row. Where the line leaves its first cell and its last, as fractions of a cell from its
+    // bottom left corner.
+    const std::tuple<const char*, int, int, Vec2, Vec2> lines[] = {
+        {"Horizontal", 3, 5, {0, 0.5f}, {1, 0.5f}},
+        {"Vertical", 1, 7, {0.5f, 1}, {0.5f, 0}},
+        {"DiagonalLtoR", 0, 8, {0, 1}, {1, 0}},
+        {"DiagonalRToL", 2, 6, {1, 1}, {0, 0}},
+    };
+    const auto cellJson = [](int index) { return Json::object({{"row", index / 3}, {"col", index % 3}}); };
+    const auto at = [&](int index, Vec2 fraction) {
+        const Rect bounds = me.nodes("cell").at(index)->worldBounds();
+        return bounds.min + bounds.size() * fraction;
+    };
+    for (const auto& [direction, first, last, from, to] : lines) {
+        SCOPED_TRACE(direction);
+        match.send("sendWinningLine",
+                   Json::object({{"arrayOfLine", Json::array({cellJson(first), cellJson(4), cellJson(last)})},
+                                 {"direction", direction}}));
+        me.run(0.2f);  // it is drawn a moment after the cells light up
+        const Line& line = me.node("lineRenderer").get<Line>();
+        const Transform toWorld = line.node().toWorld();
+        ASSERT_EQ(line.points.size(), 2u);
+        for (const auto& [point, expected] :
+             {std::pair{toWorld(line.points[0]), at(first, from)}, std::pair{toWorld(line.points[1]), at(last, to)}}) {
+            EXPECT_NEAR(point.x, expected.x, 1e-3f);
+            EXPECT_NEAR(point.y, expected.y, 1e-3f);
+        }
+        EXPECT_NEAR(line.startWidth / length(toWorld.inverse().x), 0.18f, 1e-4f);
+    }
+    EXPECT_GT(at(0, {0, 0}).y, at(6, {0, 0}).y);
 }
 
 TEST(Table, ResumesTheTurnClockASecondShortAndAtMostAtFive) {
