@@ -173,6 +173,35 @@ TEST(Table, DrawsTheWinningLineFromEdgeToEdgeOfItsCells) {
     EXPECT_GT(at(0, {0, 0}).y, at(6, {0, 0}).y);
 }
 
+TEST(Table, SizesCellsAndLineByTheNumberOfCells) {
+    Match match({.game = "tictactoe", .overrides = board(3, 3)});
+    Player& me = match.player();
+    me.waitFor("board");
+    Json snapshot = match.server.call("snapshot");
+    match.server.setScripted(true);
+    const auto cellWidth = [&] { return me.nodes("cell").at(0)->worldBounds().size().x; };
+    const float smallest = cellWidth();
+    // Cells in the grid's units, of which the smallest board's are 265; the line's ends in world units.
+    const std::tuple<int, float, float, float> looks[] = {
+        {9, 85, 0.04f, 0.04f}, {11, 69, 0.03f, 0.02f}, {12, 62, 0.01f, 0.01f}, {15, 49, 0.01f, 0.01f}};
+    for (const auto& [side, cell, startWidth, endWidth] : looks) {
+        SCOPED_TRACE(side);
+        Json cells = Json::array();
+        for (int i = 0; i < side * side; ++i) cells.push(Json::object({{"row", i / side}, {"col", i % side}}));
+        match.send("preStart", snapshot.set("gameBoardPaths", cells));
+        me.run(0.1f);
+        ASSERT_EQ(me.nodes("cell").size(), size_t(side * side));
+        EXPECT_NEAR(cellWidth() / smallest, cell / 265, 1e-3f);
+
+        match.send("sendWinningLine", Json::parse(R"({"arrayOfLine":[{"row":0,"col":0}],"direction":"Vertical"})"));
+        me.run(0.2f);
+        const Line& line = me.node("lineRenderer").get<Line>();
+        const float scale = length(line.node().toWorld().inverse().x);
+        EXPECT_NEAR(line.startWidth / scale, startWidth, 1e-4f);
+        EXPECT_NEAR(line.endWidth / scale, endWidth, 1e-4f);
+    }
+}
+
 TEST(Table, ResumesTheTurnClockASecondShortAndAtMostAtFive) {
     Match match({.game = "tictactoe"});
     match.player().waitFor("board");
