@@ -36,7 +36,10 @@ void PlayerProfileInfo::fill(std::string_view name, const std::string& avatar,
 }
 
 void PlayerProfileInfo::clearFigures() {
-    for (Text* text : {&joinedDate, &gamesPlayedHeading, &totalGamesPlayed, &winnigPercentage}) text->setText("");
+    joinedDate.setText("");
+    gamesPlayedHeading.setText("");
+    totalGamesPlayed.setText("-");  // as the scene has it before any profile
+    winnigPercentage.setText("-");
     for (Node* status : gameStatus) status->hide();
 }
 

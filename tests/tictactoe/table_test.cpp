@@ -129,6 +129,7 @@ TEST(Table, TakesASnapshotWithoutProfilesAndARankOfOnePiece) {
     me.tap("seat1/profileButton");
     EXPECT_EQ(me.text("playerInfo/playerName"), me.text("seat1/_nameTxt"));
     EXPECT_EQ(me.text("playerInfo/gamesPlayedHeading"), "") << "nothing is left of the profile before";
+    EXPECT_EQ(me.text("playerInfo/totalGamesPlayed"), "-");
     EXPECT_FALSE(me.sees("gameStatus"));
 
     match.send("sendGameOver", Json::parse(R"([{"playerID":"player1","playerWonAmount":{"rank":"7","price":12.5}}])"));
