@@ -9,8 +9,9 @@ TEST(TicTacToe, LargestBoard) {
     for (int turn = 0; turn < 3; ++turn) playTurn(match);
     me.measureFrames();
     for (int turn = 0; turn < 5; ++turn) playTurn(match);
-    // The frames that take a board are among these, and there are enough of them to set the 99th percentile.
-    bench::reportFrames("Tic-Tac-Toe, 15 x 15 with four players", me);
+    // The frames that take a board are among these, and there are enough of them to set the 99th percentile: so it is
+    // held to a board's limit, and the ordinary frames to theirs below.
+    bench::reportFrames("Tic-Tac-Toe, 15 x 15 with four players", me, {.milliseconds = 2});
     std::vector<double> frames;
     for (const FrameCost& cost : me.frameCosts()) frames.push_back(cost.milliseconds);
     bench::report("Tic-Tac-Toe, an ordinary frame of those (median)", bench::percentile(frames, 50), "ms", 1);

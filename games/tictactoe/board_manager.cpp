@@ -108,6 +108,7 @@ void BoardManager::InactiveAllSignElements(bool isEnable) {
 }
 
 void BoardManager::SendWinningLine(const OnSendWinningLineData& line) {
+    if (activeSignsItems.empty()) return;  // as for a move, the result comes next
     const Ref<SignElement> first = cellAt(line.arrayOfLine.at(0));
     const Ref<SignElement> last = cellAt(line.arrayOfLine.back());
     for (const Cells& cell : line.arrayOfLine) cellAt(cell).setHighlighted(true);

@@ -107,6 +107,7 @@ void NetworkManager::GameEnd(const std::vector<kit::GameOverData>& results) {
 void NetworkManager::GameAlreadyCompleted(const kit::GameOverData& result) {
     BoardSession::GameAlreadyCompleted(result);
     board.hideWinningLine();
+    params.CurrentMoveEmit = false;
 }
 
 // Interruptions

@@ -12,8 +12,8 @@ void readOwnKeys(GlobalParams& params, const kit::LaunchRecord& record, const ki
     if (params.PlayerAvatarImgName.empty()) params.PlayerAvatarImgName = "dummy";
     params.winningLineCellCount = record.integer("winningLineCellCount");
     params.boardSize = record.integer("boardSize");
-    // Whatever the mode is called, the join says "classic".
-    log.MyLog("GameMode " + record.text("game_mode"));
+    // Whatever the mode is called, or if it is not named at all, the join says "classic".
+    if (record.has("game_mode")) log.MyLog("GameMode " + record.text("game_mode"));
 }
 
 void assemble(Scene& scene) {

@@ -24,7 +24,7 @@ void PlayerProfileInfo::fill(std::string_view name, const std::string& avatar,
                              const std::optional<PlayerProfileInfoData>& profile) {
     playerName.setLiteral(table.shortName(name));
     table.avatars.show(PlayerImg, avatar);
-    if (!profile) return;
+    if (!profile) return clearFigures();
 
     const auto& lastGames = profile->lastFiveGameStatus;
     joinedDate.setLiteral(profile->doj + " Joined");
@@ -33,6 +33,14 @@ void PlayerProfileInfo::fill(std::string_view name, const std::string& avatar,
     winnigPercentage.setLiteral(profile->winingPercetage);
     if (lastGames.size() > gameStatus.size()) return;
     for (size_t i = 0; i < lastGames.size(); ++i) showStatus(*gameStatus[i], lastGames[i]);
+}
+
+void PlayerProfileInfo::clearFigures() {
+    joinedDate.setText("");
+    gamesPlayedHeading.setText("");
+    totalGamesPlayed.setText("-");  // as the scene has it before any profile
+    winnigPercentage.setText("-");
+    for (Node* status : gameStatus) status->hide();
 }
 
 void PlayerProfileInfo::showStatus(Node& status, std::string_view entry) const {

@@ -16,6 +16,8 @@ public:
     void fill(std::string_view name, const std::string& avatar, const std::optional<PlayerProfileInfoData>& profile);
 
 private:
+    // What a previous player's profile left, so that a player without one gets an empty card.
+    void clearFigures();
     void showStatus(Node& status, std::string_view entry) const;
 
     TableServices& table;

@@ -94,7 +94,7 @@ export class GameServer {
     const entry = { ...structuredClone(message), player: client.playerId, connection: client.number, time: this.clock.now };
     if (this.keepHistory) this.history[direction].push(entry);
     if (!this.verbose) return;
-    const data = JSON.stringify(entry.data, (key, value) => (/auth_?token/i.test(key) ? '***' : value));
+    const data = JSON.stringify(entry.data, (key, value) => (/^auth$|auth_?token/i.test(key) ? '***' : value));
     console.error(`[${entry.time.toFixed(2)}] ${direction} ${entry.player} ${entry.event} ${data}`);
   }
 

@@ -27,6 +27,12 @@ TEST(Launch, AnEmptyValueShowsTheCodeAndTheSessionGoesOn) {
     match.waitForReceived("joinGame");
 }
 
+TEST(Launch, ARecordWithoutAModeJoinsAClassicGame) {
+    Match match({.game = "tictactoe", .without = {"game_mode"}});
+    EXPECT_EQ(match.waitForReceived("joinGame").data["gameMode"], "classic");
+    EXPECT_FALSE(match.player().sees("SomethingWentWrong"));
+}
+
 TEST(Launch, ARecordFromIosReplacesAMissingOne) {
     Match match({.game = "tictactoe"});
     Player& me = match.player();
@@ -168,6 +174,22 @@ TEST(Session, GivesTheTurnBackWhenTheTapWasLostWithTheConnection) {
     match.server.dropConnections();
     me.tap("cell[0]", 5);
     me.waitFor("cell[0]/imageSignX", 1);
+}
+
+TEST(Session, WaitsForTheSnapshotOfAMatchThatWentOnWhileTheAppWasKilled) {
+    Match match({.game = "tictactoe", .overrides = board(3, 3)});
+    Player& me = match.player();
+    playTurn(match);
+    const Json move = match.waitForSent("onCellClicked").data;
+    const Json snapshot = match.server.call("snapshot");
+    match.server.setScripted(true);
+    me.restart();
+    match.waitForReceived("authPlayer", 2);
+    match.send("onCellClicked", move);
+    match.send("sendWinningLine", Json::parse(R"({"arrayOfLine":[{"row":0,"col":0}],"direction":"Vertical"})"));
+    match.send("reconnectToGame", snapshot);
+    EXPECT_FALSE(me.sees("SomethingWentWrong"));
+    EXPECT_EQ(signsOnBoard(me), 1u);
 }
 
 TEST(Session, SkipsAnEmitThatCannotBeEncrypted) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "moves.h"
+#include "platform/ui/line.h"
 #include "platform/ui/text.h"
 
 namespace mg::test {
@@ -126,11 +127,80 @@ TEST(Table, TakesASnapshotWithoutProfilesAndARankOfOnePiece) {
     match.server.setScripted(true);
     match.send("reconnectToGame", snapshot);
     me.tap("seat1/profileButton");
-    EXPECT_TRUE(me.sees("playerInfo"));
+    EXPECT_EQ(me.text("playerInfo/playerName"), me.text("seat1/_nameTxt"));
+    EXPECT_EQ(me.text("playerInfo/gamesPlayedHeading"), "") << "nothing is left of the profile before";
+    EXPECT_EQ(me.text("playerInfo/totalGamesPlayed"), "-");
+    EXPECT_FALSE(me.sees("gameStatus"));
 
     match.send("sendGameOver", Json::parse(R"([{"playerID":"player1","playerWonAmount":{"rank":"7","price":12.5}}])"));
     EXPECT_EQ(me.text("resultRow/_rankTxt"), "7");
     EXPECT_EQ(me.text("_prizeText"), "₹12.5");
+}
+
+TEST(Table, DrawsTheWinningLineFromEdgeToEdgeOfItsCells) {
+    Match match({.game = "tictactoe", .overrides = board(3, 3)});
+    Player& me = match.player();
+    me.waitFor("board");
+    match.server.setScripted(true);
+    // Row 0 is the top row. Where the line leaves its first cell and its last, as fractions of a cell from its
+    // bottom left corner.
+    const std::tuple<const char*, int, int, Vec2, Vec2> lines[] = {
+        {"Horizontal", 3, 5, {0, 0.5f}, {1, 0.5f}},
+        {"Vertical", 1, 7, {0.5f, 1}, {0.5f, 0}},
+        {"DiagonalLtoR", 0, 8, {0, 1}, {1, 0}},
+        {"DiagonalRToL", 2, 6, {1, 1}, {0, 0}},
+    };
+    const auto cellJson = [](int index) { return Json::object({{"row", index / 3}, {"col", index % 3}}); };
+    const auto at = [&](int index, Vec2 fraction) {
+        const Rect bounds = me.nodes("cell").at(index)->worldBounds();
+        return bounds.min + bounds.size() * fraction;
+    };
+    for (const auto& [direction, first, last, from, to] : lines) {
+        SCOPED_TRACE(direction);
+        match.send("sendWinningLine",
+                   Json::object({{"arrayOfLine", Json::array({cellJson(first), cellJson(4), cellJson(last)})},
+                                 {"direction", direction}}));
+        me.run(0.2f);  // it is drawn a moment after the cells light up
+        const Line& line = me.node("lineRenderer").get<Line>();
+        const Transform toWorld = line.node().toWorld();
+        ASSERT_EQ(line.points.size(), 2u);
+        for (const auto& [point, expected] :
+             {std::pair{toWorld(line.points[0]), at(first, from)}, std::pair{toWorld(line.points[1]), at(last, to)}}) {
+            EXPECT_NEAR(point.x, expected.x, 1e-3f);
+            EXPECT_NEAR(point.y, expected.y, 1e-3f);
+        }
+        EXPECT_NEAR(line.startWidth / length(toWorld.inverse().x), 0.18f, 1e-4f);
+    }
+    EXPECT_GT(at(0, {0, 0}).y, at(6, {0, 0}).y);
+}
+
+TEST(Table, SizesCellsAndLineByTheNumberOfCells) {
+    Match match({.game = "tictactoe", .overrides = board(3, 3)});
+    Player& me = match.player();
+    me.waitFor("board");
+    Json snapshot = match.server.call("snapshot");
+    match.server.setScripted(true);
+    const auto cellWidth = [&] { return me.nodes("cell").at(0)->worldBounds().size().x; };
+    const float smallest = cellWidth();
+    // Cells in the grid's units, of which the smallest board's are 265; the line's ends in world units.
+    const std::tuple<int, float, float, float> looks[] = {
+        {9, 85, 0.04f, 0.04f}, {11, 69, 0.03f, 0.02f}, {12, 62, 0.01f, 0.01f}, {15, 49, 0.01f, 0.01f}};
+    for (const auto& [side, cell, startWidth, endWidth] : looks) {
+        SCOPED_TRACE(side);
+        Json cells = Json::array();
+        for (int i = 0; i < side * side; ++i) cells.push(Json::object({{"row", i / side}, {"col", i % side}}));
+        match.send("preStart", snapshot.set("gameBoardPaths", cells));
+        me.run(0.1f);
+        ASSERT_EQ(me.nodes("cell").size(), size_t(side * side));
+        EXPECT_NEAR(cellWidth() / smallest, cell / 265, 1e-3f);
+
+        match.send("sendWinningLine", Json::parse(R"({"arrayOfLine":[{"row":0,"col":0}],"direction":"Vertical"})"));
+        me.run(0.2f);
+        const Line& line = me.node("lineRenderer").get<Line>();
+        const float scale = length(line.node().toWorld().inverse().x);
+        EXPECT_NEAR(line.startWidth / scale, startWidth, 1e-4f);
+        EXPECT_NEAR(line.endWidth / scale, endWidth, 1e-4f);
+    }
 }
 
 TEST(Table, ResumesTheTurnClockASecondShortAndAtMostAtFive) {
@@ -225,6 +295,7 @@ TEST(Junk, InAnyMemberOfAnyEventNeverEscapesItsHandler) {
          {"gameLeave", "playerLeftTheGame", "playersNotMatched", "matchNotExist", "gameCancel", "someThingWentWrong"}) {
         samples[event] = Json::object({{"playerID", "bot1"}});
     }
+    EXPECT_EQ(samples.size(), 19u) << "every event that the game listens to";
     match.server.setScripted(true);
     for (const auto& [event, sample] : samples) {
         match.send("reconnectToGame", samples.at("preStart"));
