@@ -118,7 +118,8 @@ TEST(Session, EndsOnEachRefusalWithAWayBack) {
         Match match({.game = "ludo",
                      .overrides = json(R"({"isTournament": true})"),
                      .serverOptions = json(R"({"noOpponents": true})"),
-                     .frameStep = 0.2f});
+                     .frameStep = 0.2f,
+                     .prepare = [number](Engine& engine) { engine.prefs().setInt("ThemeNumber", number % 4); }});
         Player& me = match.player();
         me.waitFor("SearchPanel");
         match.server.setScripted(true);
@@ -128,6 +129,23 @@ TEST(Session, EndsOnEachRefusalWithAWayBack) {
         me.screenshot(fmt::format("ludo-refusal{:02}", ++number));
         me.tap(refusal.button, 1);
         EXPECT_THAT(me.hostCalls(), ElementsAre("setHalvoViewOrder", "halvoBack"));
+    }
+}
+
+TEST(Session, OffersTheNextRoundOfAWonTournamentGameUnlessItWasTheFinal) {
+    for (const std::string round : {"Round 1", "Final"}) {
+        SCOPED_TRACE(round);
+        Match match({.game = "ludo",
+                     .overrides = json(R"({"isTournament": true})").set("round_name", round),
+                     .serverOptions = json(R"({"noOpponents": true})")});
+        Player& me = match.player();
+        me.waitFor("SearchPanel");
+        match.server.setScripted(true);
+        match.send("gameAlreadyCompleted", json(R"({"isWon": true, "isTournament": true, "rank": 1,
+            "tournamentNextRoundName": "Round 2", "responseFromTournamentApi": "next"})"));
+        me.waitFor("GameAlreadyComplete");
+        EXPECT_EQ(me.sees("NextBtn"), round != "Final");
+        EXPECT_EQ(me.sees("GameAllreadyBackBtn"), round == "Final");
     }
 }
 
