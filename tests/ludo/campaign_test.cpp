@@ -17,7 +17,9 @@ public:
                     .overrides = Json::object({{"noOfTokensPerPlayer", seed % 4 ? "4" : "2"},
                                                {"noOfMovesEachPlayerInitiallyHave", "10"},
                                                {"timerModeTimerDuration", "90"},
-                                               {"auto_play_count", "10"}})},
+                                               {"auto_play_count", "10"},
+                                               {"isTournament", seed % 5 == 0},
+                                               {"isGroupContest", seed % 5 == 1}})},
                    {.mishaps = 8,
                     .repeatable = {"authStatus", "roomJoined", "turn", "diceData", "playerMovableTokens",
                                    "openTokenData", "sendMoveTokenData", "killedPlayerTokenData", "sendPlayerScore",
@@ -47,8 +49,14 @@ private:
 
     void checkEnd() override {
         EXPECT_DOUBLE_EQ(match.server.balance(), 1000 - 10 + match.server.call("prize").asDouble());
-        me.tap(me.sees("WinPanel") ? "WinBackBtn" : "GameAllreadyBackBtn");
-        EXPECT_TRUE(me.hasQuit());
+        // A round that was won leads on to the next.
+        for (const char* button : {"NextbtnRound", "NextBtn", "WinBackBtn", "GameAllreadyBackBtn"}) {
+            if (!me.canTap(button)) continue;
+            me.tap(button);
+            EXPECT_TRUE(me.hasQuit());
+            return;
+        }
+        ADD_FAILURE() << "no way out\n" << me.describe();
     }
 };
 
