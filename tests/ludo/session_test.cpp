@@ -162,6 +162,20 @@ TEST(Session, QualifiesAPlayerWithoutAnOpponentAndDoesNotReconnect) {
     EXPECT_THAT(me.hostCalls(), ElementsAre("setHalvoViewOrder", "setDataFromHalvo"));
 }
 
+// What the last session left running must not end the next one.
+TEST(Session, StartsAfreshOnARecordFromIosAfterARound) {
+    Match match({.game = "ludo",
+                 .overrides = json(R"({"isTournament": true, "waiting_time": 3})"),
+                 .serverOptions = json(R"({"noOpponents": true})")});
+    Player& me = match.player();
+    me.waitForText("Btn_text", "Round 2 Start in 9");
+    me.message("FetchDataForIosApp", match.server.launchRecord({.players = 2}));
+    me.waitFor("SearchPanel");
+    me.run(12);
+    EXPECT_FALSE(me.hasQuit());
+    EXPECT_FALSE(me.sees("Tournment_NotPlayerAvaible"));
+}
+
 TEST(Session, TakesTheFirstResultThatCanBeRead) {
     ScriptedTable table({.players = 4, .mode = "moves"});
     Player& me = table.me;
