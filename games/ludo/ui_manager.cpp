@@ -69,6 +69,7 @@ void UiManager::IosReset() {
     hide(GameAlreadyComplete, Matchnotexist, NoPlayerAvaiblePanel, AuthicationPanel, GameCancelledPanel,
          SomethingWentWrong, Tournment_NotPlayerAvaible, ResultOut_Panel, PoorInternetPanel, InternetUnstablePanel,
          Chance_Notifiction_Panel);
+    for (Node* notice : Toasts.children()) notice->hide();
     progressBar.setValue(0);
     for (Node* panel : {&SplashScreen, &Gameplaypanel, &StatusBar}) panel->show();
 }

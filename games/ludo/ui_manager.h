@@ -71,6 +71,7 @@ private:
     Node& WinPanel = bind("WinPanel");
     Node& GameAlreadyComplete = bind("GameAlreadyComplete");
     Node& Tournment_NotPlayerAvaible = bind("Tournment_NotPlayerAvaible");
+    Node& Toasts = bind("Toasts");
     Node& MovesPanel = bind("MovesPanel");
     Node& TimerPanel = bind("TimerPanel");
     Node& RoomID_panel = bind("RoomID_panel");

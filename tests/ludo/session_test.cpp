@@ -169,11 +169,14 @@ TEST(Session, StartsAfreshOnARecordFromIosAfterARound) {
                  .serverOptions = json(R"({"noOpponents": true})")});
     Player& me = match.player();
     me.waitForText("Btn_text", "Round 2 Start in 9");
+    match.send("timerModeLastTurnCall", "");
+    me.waitFor("Timertoast");
     me.message("FetchDataForIosApp", match.server.launchRecord({.players = 2}));
     me.waitFor("SearchPanel");
     me.run(12);
     EXPECT_FALSE(me.hasQuit());
     EXPECT_FALSE(me.sees("Tournment_NotPlayerAvaible"));
+    EXPECT_FALSE(me.sees("Timertoast"));
 }
 
 TEST(Session, TakesTheFirstResultThatCanBeRead) {
