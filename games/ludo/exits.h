@@ -16,6 +16,7 @@ public:
     // Counts NextRoundTime down, telling `show` each second that is left, and then goes on to the next round.
     // It replaces a countdown that is running.
     void countDown(std::function<void(const std::string& seconds)> show);
+    void stopCountdown() { stopRoutines(); }
 
 private:
     Routine runCountdown(std::function<void(const std::string&)> show);

@@ -74,6 +74,11 @@ Player& GameBoard::selectedPlayer() const {
     return *SelectedPlayer;
 }
 
+Player& GameBoard::actingSeat(std::string_view playerID) const {
+    Player* seat = findSeat(playerID);
+    return seat ? *seat : selectedPlayer();
+}
+
 void GameBoard::HideDice(bool Active, std::string_view currenttrunId, std::string_view previousTurnId) {
     for (Player* seat : PlayersData) {
         seat->dice.DiceHide(seat->id() == currenttrunId && (Active || currenttrunId == previousTurnId));

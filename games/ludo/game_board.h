@@ -21,6 +21,8 @@ public:
     Player* findSeat(std::string_view playerID) const;
     Player& seatOf(std::string_view playerID) const;  // throws when there is none
     Player& selectedPlayer() const;                   // whose turn it is; throws before the first
+    // The seat that a roll or a move names, or else whose turn it is: an autoplayed move may come after the next turn.
+    Player& actingSeat(std::string_view playerID) const;
 
     // Covers every dice. The current player's keeps its face once it is `Active`, or when they roll again.
     void HideDice(bool Active, std::string_view currenttrunId, std::string_view previousTurnId);

@@ -109,7 +109,7 @@ void TurnEvents::ManupulatedDiceValue(const OpponentDiceValueModel& roll) {
 }
 
 void TurnEvents::DiceData(const Dice_Data& roll) {
-    Player& seat = board_.selectedPlayer();
+    Player& seat = board_.actingSeat(roll.playerID);
     seat.setHighlighted(false);
     seat.dice.DiceRoll(parseDiceValue(roll.diceValue));
 }
@@ -144,7 +144,7 @@ void TurnEvents::TokensEmit(const TokenManger& token) {
 
 void TurnEvents::OpenTokenData(const MyToken& opened) {
     board_.withdrawMoves();
-    Player& seat = board_.selectedPlayer();
+    Player& seat = board_.actingSeat(opened.playerID);
     if (TokenManger* token = seat.findToken(opened.tokenID)) token->Movetoken(opened.currentIndex);
     seat.setHighlighted(false);
 }
@@ -152,8 +152,8 @@ void TurnEvents::OpenTokenData(const MyToken& opened) {
 void TurnEvents::SendMoveTokenData(const ReceivedTokenData& move) {
     params.stoptimer = true;
     board_.withdrawMoves();
-    Player& seat = board_.selectedPlayer();
     const MyToken& moved = required(move.token);
+    Player& seat = board_.actingSeat(moved.playerID);
     if (TokenManger* token = seat.findToken(moved.tokenID)) token->Movetoken(moved);
     seat.setHighlighted(false);
 }

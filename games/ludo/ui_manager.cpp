@@ -20,7 +20,8 @@ void hide(Nodes&... nodes) {
 
 }  // namespace
 
-UiManager::UiManager(Node& root, Services& services, Exits& exits) : Component(root), services_(services) {
+UiManager::UiManager(Node& root, Services& services, Exits& exits)
+    : Component(root), services_(services), exits_(exits) {
     for (const char* id : {"NoPlayerBackbtn", "MatchnotBackbtn", "GameCancelledBackbtn", "Authicationbackbtn",
                            "SomethingBackbtn", "ResultBackbtn"}) {
         kit::onClick(root, id, [&exits] { exits.ExitYesBtn(); });
@@ -61,10 +62,14 @@ void UiManager::ResetSearchPanel() {
          WinPanel, Reconnectionplanel, BackgroundPanel);
 }
 
+// Nothing of the session before may stay: not its notices, and not a countdown to its next round.
 void UiManager::IosReset() {
+    exits_.stopCountdown();
     ResetSearchPanel();
     hide(GameAlreadyComplete, Matchnotexist, NoPlayerAvaiblePanel, AuthicationPanel, GameCancelledPanel,
-         SomethingWentWrong);
+         SomethingWentWrong, Tournment_NotPlayerAvaible, ResultOut_Panel, PoorInternetPanel, InternetUnstablePanel,
+         Chance_Notifiction_Panel);
+    for (Node* notice : Toasts.children()) notice->hide();
     progressBar.setValue(0);
     for (Node* panel : {&SplashScreen, &Gameplaypanel, &StatusBar}) panel->show();
 }

@@ -64,11 +64,14 @@ public:
 private:
     Services& services_;
     GlobalParams& params = services_.params;
+    Exits& exits_;
     Node& Gameplaypanel = bind("Gameplaypanel");
     Node& StatusBar = bind("StatusBar");
     Node& ExitPanel = bind("ExitPanel");
     Node& WinPanel = bind("WinPanel");
     Node& GameAlreadyComplete = bind("GameAlreadyComplete");
+    Node& Tournment_NotPlayerAvaible = bind("Tournment_NotPlayerAvaible");
+    Node& Toasts = bind("Toasts");
     Node& MovesPanel = bind("MovesPanel");
     Node& TimerPanel = bind("TimerPanel");
     Node& RoomID_panel = bind("RoomID_panel");

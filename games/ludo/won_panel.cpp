@@ -15,7 +15,8 @@ WonPanel::WonPanel(Node& node, Services& services, const ThemeManager& theme, Ex
 void WonPanel::won(const PlayerWin& data) {
     open("pictures/trophy", "The game has already ended", std::to_string(data.rank));
     showAmount(prizeText(data), kGreen);
-    if (!services_.params.isTournament) return;
+    // After the final there is no round to go on to, as on the result panel.
+    if (!services_.params.isTournament || services_.params.currentRoundName.str() == "Final") return;
     backBtn.hide();
     NextBtn.show();
     redirectToNextRound(exits_, services_.params, NextbtnText);

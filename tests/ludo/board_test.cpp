@@ -7,13 +7,16 @@ TEST(Board, PutsEveryPlayerInTheirOwnCornerWithUprightTokens) {
     for (const int players : {2, 3, 4}) {
         for (const int base : {1, 14, 27, 40}) {
             SCOPED_TRACE(fmt::format("{} players from base {}", players, base));
+            const int theme = (players + base) % 4;
             Match match({.game = "ludo",
                          .players = players,
                          .mode = "quick",
                          .serverOptions = Json::object({{"base", base}}),
-                         .frameStep = 0.2f});
+                         .frameStep = 0.2f,
+                         .prepare = [theme](Engine& engine) { engine.prefs().setInt("ThemeNumber", theme); }});
             Player& me = match.player();
             me.waitFor("seat0/Player");
+            me.screenshot(fmt::format("ludo-seats-{}-from-{}", players, base));
             const Vec2 middle = me.pixelOf("LudoBoard");
             const auto corner = [&](Vec2 pixel) { return std::pair(pixel.x > middle.x, pixel.y > middle.y); };
 
@@ -78,6 +81,24 @@ TEST(Board, WalksCellByCellAndNeverOffThePath) {
     table.send("killedPlayerTokenData", table.tokenAt("player1-0", 0));
     me.waitUntil([&] { return cellOf(me, "player1-0") == 1; }, 2);
     EXPECT_EQ(std::ranges::count(me.sounds(), "capture"), 5) << "once at each corner behind it";
+}
+
+// Each record names its player; whose turn it is already may be the next one's.
+TEST(Board, MovesTheTokenThatAMoveNamesAfterTheTurnHasPassed) {
+    ScriptedTable table({.mode = "quick"});
+    Player& me = table.me;
+    table.send("turn", table.turnOf("bot1"));
+    me.run(0.2f);
+    table.send("turn", table.turnOf("player1"));
+    me.run(0.2f);
+    table.send("diceData", json(R"({"playerID": "bot1", "diceValue": "3"})"));
+    EXPECT_TRUE(me.sees("seat2/DiceAnimation"));
+    EXPECT_FALSE(me.sees("Second_DiceAnimation"));
+    table.move("bot1-0", 3);
+    table.send("openTokenData", table.tokenAt("bot1-1", 2));
+    me.waitUntil([&] { return !token(me, "bot1-0").isMoving() && !token(me, "bot1-1").isMoving(); }, 2);
+    EXPECT_EQ(cellOf(me, "bot1-0"), 30);
+    EXPECT_EQ(cellOf(me, "bot1-1"), 29);
 }
 
 TEST(Board, IsRebuiltByASnapshotWithItsBasesAndWithoutOldWalksOrTurns) {

@@ -118,7 +118,8 @@ TEST(Match, OfMovesIsPlayedByThreeForCoins) {
                  .mode = "moves",
                  .platform = "quorvel",
                  .overrides = json(R"({"noOfMovesEachPlayerInitiallyHave": "7"})"),
-                 .serverOptions = json(R"({"base": 14})")});
+                 .serverOptions = json(R"({"base": 14})"),
+                 .prepare = [](Engine& engine) { engine.prefs().setInt("ThemeNumber", 2); }});
     Player& me = match.player();
     me.waitFor("yourTurn");
     EXPECT_EQ(me.text("Move_text"), "07");
@@ -173,7 +174,8 @@ TEST(Match, QuickRoundOfATournamentLeadsToTheNextRound) {
                  .players = 2,
                  .mode = "quick",
                  .overrides = json(R"({"isTournament": true})"),
-                 .serverOptions = json(R"({"places": {"player1": [54]}, "dice": [2]})")});
+                 .serverOptions = json(R"({"places": {"player1": [54]}, "dice": [2]})"),
+                 .prepare = [](Engine& engine) { engine.prefs().setInt("ThemeNumber", 1); }});
     Player& me = match.player();
     me.waitFor("yourTurn");
     EXPECT_EQ(me.text("TournmantText"), "Round 1");

@@ -118,7 +118,8 @@ TEST(Session, EndsOnEachRefusalWithAWayBack) {
         Match match({.game = "ludo",
                      .overrides = json(R"({"isTournament": true})"),
                      .serverOptions = json(R"({"noOpponents": true})"),
-                     .frameStep = 0.2f});
+                     .frameStep = 0.2f,
+                     .prepare = [number](Engine& engine) { engine.prefs().setInt("ThemeNumber", number % 4); }});
         Player& me = match.player();
         me.waitFor("SearchPanel");
         match.server.setScripted(true);
@@ -128,6 +129,23 @@ TEST(Session, EndsOnEachRefusalWithAWayBack) {
         me.screenshot(fmt::format("ludo-refusal{:02}", ++number));
         me.tap(refusal.button, 1);
         EXPECT_THAT(me.hostCalls(), ElementsAre("setHalvoViewOrder", "halvoBack"));
+    }
+}
+
+TEST(Session, OffersTheNextRoundOfAWonTournamentGameUnlessItWasTheFinal) {
+    for (const std::string round : {"Round 1", "Final"}) {
+        SCOPED_TRACE(round);
+        Match match({.game = "ludo",
+                     .overrides = json(R"({"isTournament": true})").set("round_name", round),
+                     .serverOptions = json(R"({"noOpponents": true})")});
+        Player& me = match.player();
+        me.waitFor("SearchPanel");
+        match.server.setScripted(true);
+        match.send("gameAlreadyCompleted", json(R"({"isWon": true, "isTournament": true, "rank": 1,
+            "tournamentNextRoundName": "Round 2", "responseFromTournamentApi": "next"})"));
+        me.waitFor("GameAlreadyComplete");
+        EXPECT_EQ(me.sees("NextBtn"), round != "Final");
+        EXPECT_EQ(me.sees("GameAllreadyBackBtn"), round == "Final");
     }
 }
 
@@ -142,6 +160,23 @@ TEST(Session, QualifiesAPlayerWithoutAnOpponentAndDoesNotReconnect) {
     EXPECT_EQ(match.server.connections(), 0);
     me.tap("tounamentBackbtn");
     EXPECT_THAT(me.hostCalls(), ElementsAre("setHalvoViewOrder", "setDataFromHalvo"));
+}
+
+// What the last session left running must not end the next one.
+TEST(Session, StartsAfreshOnARecordFromIosAfterARound) {
+    Match match({.game = "ludo",
+                 .overrides = json(R"({"isTournament": true, "waiting_time": 3})"),
+                 .serverOptions = json(R"({"noOpponents": true})")});
+    Player& me = match.player();
+    me.waitForText("Btn_text", "Round 2 Start in 9");
+    match.send("timerModeLastTurnCall", "");
+    me.waitFor("Timertoast");
+    me.message("FetchDataForIosApp", match.server.launchRecord({.players = 2}));
+    me.waitFor("SearchPanel");
+    me.run(12);
+    EXPECT_FALSE(me.hasQuit());
+    EXPECT_FALSE(me.sees("Tournment_NotPlayerAvaible"));
+    EXPECT_FALSE(me.sees("Timertoast"));
 }
 
 TEST(Session, TakesTheFirstResultThatCanBeRead) {

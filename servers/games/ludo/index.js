@@ -116,6 +116,8 @@ export default {
         const tokens = seats.flatMap((seat) => seat.tokens.map(({ id, index }) => [id, seat.path[index] ?? 0]));
         return { phase, turn: turn?.seat.id ?? '', step: turn?.step ?? '', cells: Object.fromEntries(tokens) };
       },
+      prize: () => [...server.rooms.values()][0]?.seats.find((seat) => !seat.isBot)?.prize ?? 0,
+      missedTurns: () => [...server.rooms.values()].reduce((sum, table) => sum + table.missedTurns, 0),
     },
   }),
 };

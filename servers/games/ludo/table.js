@@ -18,6 +18,7 @@ export class Table extends Room {
   turn = null;
   isTied = false;
   isLastRound = false;
+  missedTurns = 0; // of people: the turns that the table played for them
   turnTimers = new Timers(this.server.clock);
 
   constructor(server, { terms, ...room }) {
@@ -186,6 +187,7 @@ export class Table extends Room {
 
   miss() {
     const { turn } = this;
+    if (!turn.seat.isBot) this.missedTurns++;
     if (turn.seat.chances === 0) return this.leave(turn.seat);
     turn.isAuto = true;
     turn.seat.chances--;

@@ -1,0 +1,66 @@
+#include "tests/support/campaign.h"
+
+#include "moves.h"
+
+namespace mg::test {
+namespace {
+
+constexpr const char* kModes[] = {"classic", "quick", "moves", "timer"};
+
+class Ludo : public Campaign {
+public:
+    explicit Ludo(int seed)
+        : Campaign({.game = "ludo",
+                    .players = 2 + seed % 3,
+                    .mode = kModes[seed % 4],
+                    .seed = seed,
+                    .overrides = Json::object({{"noOfTokensPerPlayer", seed % 4 ? "4" : "2"},
+                                               {"noOfMovesEachPlayerInitiallyHave", "10"},
+                                               {"timerModeTimerDuration", "90"},
+                                               {"auto_play_count", "10"},
+                                               {"isTournament", seed % 5 == 0},
+                                               {"isGroupContest", seed % 5 == 1}})},
+                   {.mishaps = 8,
+                    .repeatable = {"authStatus", "roomJoined", "turn", "diceData", "playerMovableTokens",
+                                   "openTokenData", "sendMoveTokenData", "killedPlayerTokenData", "sendPlayerScore",
+                                   "sendPlayerRemainingMoves", "sendRemainingAutoplayChancesData", "gameOver",
+                                   "reconnection", "pong"}}) {}
+
+private:
+    void play() override {
+        if (random.below(10) > 0) return;
+        if (me.sees("yourTurn") && me.canTap("diceButton")) return me.tapAt("diceButton");
+        if (paramsOf(me).areTokensActive && me.sees("Heiglight")) me.tapAt(*me.node("Heiglight").parent());
+    }
+
+    bool isOver() override { return me.sees("WinPanel") || me.sees("GameAlreadyComplete"); }
+    int missedTurns() override { return match.server.call("missedTurns").asInt(); }
+
+    std::string difference() override {
+        if (!me.sees("seat0/Player")) return "no table";
+        const Json table = match.server.call("table");
+        for (const Json::Member& place : table["cells"].members()) {
+            const int shown = cellOf(me, place.key);
+            if (token(me, place.key).isMoving() || shown != place.value.asInt())
+                return fmt::format("{} on cell {}, not {}", place.key, shown, place.value.asInt());
+        }
+        return {};
+    }
+
+    void checkEnd() override {
+        EXPECT_DOUBLE_EQ(match.server.balance(), 1000 - 10 + match.server.call("prize").asDouble());
+        // A round that was won leads on to the next.
+        for (const char* button : {"NextbtnRound", "NextBtn", "WinBackBtn", "GameAllreadyBackBtn"}) {
+            if (!me.canTap(button)) continue;
+            me.tap(button);
+            EXPECT_TRUE(me.hasQuit());
+            return;
+        }
+        ADD_FAILURE() << "no way out\n" << me.describe();
+    }
+};
+
+CAMPAIGN(Ludo);
+
+}  // namespace
+}  // namespace mg::test
