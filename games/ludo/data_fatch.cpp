@@ -85,11 +85,14 @@ void DataFatch::startAsDeveloper() {
     params.isAudio = !params.audioChatUrl.empty();
     jsonUrl = settings.developerJsonUrl;
     start(MoveSlider());
-    start(kit::GameDataList(engine(), jsonUrl, [this](const kit::ContentLimits& content) {
-        params.version = content.version;
-        params.pingLimits.maxPingValue = content.maxPingValue;
-        ui_.showVersion();
-    }));
+    start(kit::GameDataList(
+        engine(), jsonUrl,
+        {.version =
+             [this](const std::string& version) {
+                 params.version = version;
+                 ui_.showVersion();
+             },
+         .limits = [this](float, float maxPingValue) { params.pingLimits.maxPingValue = maxPingValue; }}));
 }
 
 Routine DataFatch::MoveSlider() {

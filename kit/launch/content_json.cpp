@@ -15,13 +15,13 @@ Routine fetchContentJson(Engine& engine, std::string url, JsonData& result) {
     result = parseRecord<JsonData>(data);
 }
 
-Routine GameDataList(Engine& engine, std::string extendurl, std::function<void(const ContentLimits&)> apply) {
+Routine GameDataList(Engine& engine, std::string extendurl, ContentTakers take) {
     try {
         JsonData content;
         auto fetch = fetchContentJson(engine, extendurl, content);
         co_await fetch;
-        apply({content.asset_bundle_version, parseFloat(content.restrictPlayerPingValue),
-               parseFloat(content.maxPingValue)});
+        take.version(content.asset_bundle_version);
+        take.limits(parseFloat(content.restrictPlayerPingValue), parseFloat(content.maxPingValue));
     } catch (const std::exception& error) {
         engine.log().info(std::string("Error Json url ") + error.what());
     }

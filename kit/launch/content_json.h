@@ -27,14 +27,13 @@ MG_RECORD(JsonData, asset_bundle_file, android_asset_bundle_file, ios_asset_bund
 // Fetches a content JSON into `result`. Throws when the request fails or the reply has no "data" object.
 Routine fetchContentJson(Engine& engine, std::string url, JsonData& result);
 
-// What a game takes from its content JSON.
-struct ContentLimits {
-    std::string version;
-    float restrictPlayerPingValue = 0;
-    float maxPingValue = 0;
+// What a game takes from its content JSON: the version first, then the two latency limits, read as decimals.
+struct ContentTakers {
+    std::function<void(const std::string& version)> version;
+    std::function<void(float restrictPlayerPingValue, float maxPingValue)> limits;
 };
 
-// A failure is only logged.
-Routine GameDataList(Engine& engine, std::string extendurl, std::function<void(const ContentLimits&)> apply);
+// A failure, a limit that is no number among them, is only logged; what was taken before it stays.
+Routine GameDataList(Engine& engine, std::string extendurl, ContentTakers take);
 
 }  // namespace mg::kit

@@ -61,9 +61,15 @@ TEST(Session, StartsAsADeveloperAndLeavesWithoutTheHost) {
     settings.developerToken = record["auth_token"].asText();
     settings.developerServerUrl = match.server.url();
     settings.developerJsonUrl = record["jsonURL"].asText();
+    // A limit that is no number is only logged, after the version has been taken.
+    match.server.serve(
+        "/content.json",
+        R"({"data":{"asset_bundle_version":"7","restrictPlayerPingValue":"fast","maxPingValue":"900"}})");
     me.engine().reopenScene();
     me.waitFor("SearchPanel");
     EXPECT_EQ(match.server.received("joinGame").back().data["devModeEnabled"], "True");
+    me.waitUntil([&] { return me.logged("Error Json url "); });
+    EXPECT_EQ(paramsOf(me).version, "7");
     me.tap("leaveButton");
     me.tap("ExitNoBtn");
     EXPECT_FALSE(me.sees("SettingPanel"));
