@@ -124,6 +124,11 @@ TEST_F(Board, ATapPicksOnlyAnOwnMovableTokenAndACellWorksEveryTime) {
     offer(token("t3"));
     me.tap("seat0/token");
     EXPECT_THAT(sent("moveToken", "tokenID"), ElementsAre("t1", "t0", "t3"));
+
+    place({25, 25, 25, 25, 25});
+    offer(token("t2"));
+    me.tap(me.node(cell(25) + "/token[2]"));  // the third column reaches into the next cell
+    EXPECT_THAT(sent("moveToken", "tokenID"), ElementsAre("t2"));
 }
 
 TEST_F(Board, TokensShrinkAsACellFills) {
