@@ -27,7 +27,9 @@ private:
         if (!me.sees("hint") || random.below(10) > 0) return;
         if (me.canTap("_btnDice")) return me.tapAt("_btnDice");
         for (const Node* highlight : me.nodes("_highlight")) {
-            if (highlight->parent()->isTouchable()) return me.tapAt(*highlight->parent());
+            const Node& token = *highlight->parent();
+            // Either the token, or the cell that it stands in.
+            if (token.isTouchable()) return me.tapAt(random.below(2) ? token : *token.parent());
         }
     }
 
@@ -56,6 +58,10 @@ private:
             }
             if (me.sees("_scoreTxt") && seat.node().find<Text>("_scoreTxt").text() != player->at("myScore").asText()) {
                 return seat.PlayerID + "'s score";
+            }
+            if (i == 0 && me.sees("_turnsValueTxt") &&
+                me.text("_turnsValueTxt") != player->at("currentMove").asText()) {
+                return "the moves left";
             }
         }
         return {};
