@@ -60,6 +60,10 @@ bool Dice::OnClickDice() {
 
 void Dice::block() {
     _btnDice.setInteractable(false);
+    stopPrompting();
+}
+
+void Dice::stopPrompting() {
     invitation_.hide();
     hint_.hide();
 }

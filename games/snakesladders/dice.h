@@ -36,6 +36,7 @@ public:
     void DisableDice();
     bool OnClickDice();  // false when there is nothing to roll
     void block();
+    void stopPrompting();  // a tap would come too late
 
     Touchable& _btnDice = bind("_btnDice");
     Image& MyPlayerTurnTimer = bind("MyPlayerTurnTimer");

@@ -58,7 +58,10 @@ void GameManager::SetMyTurn(const MyTurnData& turn) {
 }
 
 void GameManager::onLastSecond(const Players& seat) {
-    if (&seat == &seats.local() && !params.IsDiceClicked) dice.block();
+    if (&seat == &seats.local()) {
+        // The die is blocked only before the roll; after it the tokens' buttons are what refuse a late tap.
+        params.IsDiceClicked ? dice.stopPrompting() : dice.block();
+    }
     tokens.ResetCurrentPlayersTokens();
 }
 

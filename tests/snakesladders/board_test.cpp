@@ -149,6 +149,18 @@ TEST_F(Board, ADieWithoutAFaceIsSentWithoutARoll) {
     EXPECT_FALSE(me.canTap("_btnDice"));
 }
 
+TEST_F(Board, TheLastSecondTakesNoPickAndAsksForNone) {
+    place({12});
+    match.send("turn", Json::parse(R"({"turnPlayerID":"player1","turnTimerCurrentSeconds":"1.5","currentDiceValue":"3",
+        "IsDiceClicked":true})"));
+    match.send("myTurnData", Json::object({{"playerID", "player1"}, {"aretokenActive", true}}));
+    offer(token("t0", 12));
+    EXPECT_EQ(me.text("hint"), "Pick a token");
+    me.run(0.6f);
+    EXPECT_FALSE(me.sees("hint"));
+    EXPECT_FALSE(me.canTap(cell(12) + "/token"));
+}
+
 TEST_F(Board, TheSearchHasASlotForEveryPlaceInTheList) {
     match.send("roomJoined", Json::parse(R"({"waitingTimerTime":"9","playersInRoomArray":[{"playerID":"player1"},
         {"playerID":"a","playerName":"A"},{"playerID":"b","playerName":"B"},{"playerID":"c","playerName":"C"}]})"));
