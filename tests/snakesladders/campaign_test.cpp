@@ -28,8 +28,10 @@ private:
         if (me.canTap("_btnDice")) return me.tapAt("_btnDice");
         for (const Node* highlight : me.nodes("_highlight")) {
             const Node& token = *highlight->parent();
-            // Either the token, or the cell that it stands in.
-            if (token.isTouchable()) return me.tapAt(random.below(2) ? token : *token.parent());
+            // Either the token, or the cell that it stands in, unless a popup lies over them.
+            const Node& spot = random.below(2) ? token : *token.parent();
+            const Node* reached = me.scene().hitTest(me.pixelOf(spot));
+            if (token.isTouchable() && reached && reached->isInside(*token.parent())) return me.tapAt(spot);
         }
     }
 
