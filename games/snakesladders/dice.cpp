@@ -63,6 +63,11 @@ void Dice::block() {
     stopPrompting();
 }
 
+void Dice::refuseRolls() {
+    _btnDice.setInteractable(false);
+    if (invitation_.isActive()) stopPrompting();
+}
+
 void Dice::stopPrompting() {
     invitation_.hide();
     hint_.hide();

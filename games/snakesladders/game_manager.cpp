@@ -79,7 +79,7 @@ void GameManager::OnRollDice() {
 }
 
 void GameManager::OnRollDiceStatus(const RollDiceData& roll) {
-    dice.block();
+    dice.refuseRolls();  // it may come late, or twice, when the tokens are already to be picked
     Players& seat = seatOf(seats, roll.playerID);
     if (&seat == &seats.local()) return;
     seat.die.roll(params.DiceValue);

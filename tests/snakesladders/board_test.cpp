@@ -154,6 +154,19 @@ TEST_F(Board, ADieWithoutAFaceIsSentWithoutARoll) {
     EXPECT_FALSE(me.canTap("_btnDice"));
 }
 
+TEST_F(Board, ALateEchoOfTheRollLeavesThePickOpen) {
+    place({12});
+    match.send("turn", Json::parse(R"({"turnPlayerID":"player1","turnTimerCurrentSeconds":"9","currentDiceValue":"3",
+        "IsDiceClicked":true})"));
+    match.send("myTurnData", Json::object({{"playerID", "player1"}, {"aretokenActive", true}}));
+    offer({token("t0", 12)});
+    match.send("diceData", Json::object({{"playerID", "player1"}, {"diceValue", 3}}));
+    EXPECT_EQ(me.text("hint"), "Pick a token");
+    me.tap(cell(12) + "/token");
+    EXPECT_THAT(sent("moveToken", "tokenID"), ElementsAre("t0"));
+    EXPECT_FALSE(me.canTap("_btnDice"));
+}
+
 TEST_F(Board, TheLastSecondTakesNoPickAndAsksForNone) {
     place({12});
     match.send("turn", Json::parse(R"({"turnPlayerID":"player1","turnTimerCurrentSeconds":"1.5","currentDiceValue":"3",
