@@ -38,7 +38,7 @@ private:
     bool isOver() override { return me.sees("GameOverPanel") || me.sees("gameAlreadyCompleted"); }
     int missedTurns() override { return match.server.call("missedTurns").asInt(); }
 
-    // Where each token stands, and each seat's score.
+    // Where each token stands, each seat's score, and the player's moves left.
     std::string difference() override {
         if (!me.sees("board")) return "no board";
         const Json truth = match.server.call("snapshot").at("playersInRoom");
