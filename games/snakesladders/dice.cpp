@@ -60,6 +60,15 @@ bool Dice::OnClickDice() {
 
 void Dice::block() {
     _btnDice.setInteractable(false);
+    stopPrompting();
+}
+
+void Dice::refuseRolls() {
+    _btnDice.setInteractable(false);
+    if (invitation_.isActive()) stopPrompting();
+}
+
+void Dice::stopPrompting() {
     invitation_.hide();
     hint_.hide();
 }

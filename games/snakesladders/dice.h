@@ -36,6 +36,8 @@ public:
     void DisableDice();
     bool OnClickDice();  // false when there is nothing to roll
     void block();
+    void stopPrompting();  // a tap would come too late
+    void refuseRolls();    // the roll is over; a prompt to pick a token stays
 
     Touchable& _btnDice = bind("_btnDice");
     Image& MyPlayerTurnTimer = bind("MyPlayerTurnTimer");

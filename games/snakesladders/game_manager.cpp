@@ -58,7 +58,10 @@ void GameManager::SetMyTurn(const MyTurnData& turn) {
 }
 
 void GameManager::onLastSecond(const Players& seat) {
-    if (&seat == &seats.local() && !params.IsDiceClicked) dice.block();
+    if (&seat == &seats.local()) {
+        // The die is blocked only before the roll; after it the tokens' buttons are what refuse a late tap.
+        params.IsDiceClicked ? dice.stopPrompting() : dice.block();
+    }
     tokens.ResetCurrentPlayersTokens();
 }
 
@@ -76,7 +79,7 @@ void GameManager::OnRollDice() {
 }
 
 void GameManager::OnRollDiceStatus(const RollDiceData& roll) {
-    dice.block();
+    dice.refuseRolls();  // it may come late, or twice, when the tokens are already to be picked
     Players& seat = seatOf(seats, roll.playerID);
     if (&seat == &seats.local()) return;
     seat.die.roll(params.DiceValue);

@@ -12,6 +12,8 @@ constexpr float kReached = 0.001f;
 constexpr float MoveTokenSpeed = 2.8f;
 constexpr float MoveTokenSpeedOnHome = 8;
 
+constexpr int kPickableOrder = 1;  // below the moving tokens and every notice over the board
+
 }  // namespace
 
 Token::Token(Node& token, kit::TableServices& table, BoardManager& board) : Widget(token), table(table), board(board) {
@@ -44,7 +46,10 @@ void Token::putAway() {
 void Token::setMovable(bool movable) {
     _highlight.setActive(movable);
     // Taps pass through any other token, to the cell or to a neighbour whose margin it covers.
-    node().setTouchable(movable && table.isLocal(snapshot_.playerID));
+    const bool pickable = movable && table.isLocal(snapshot_.playerID);
+    node().setTouchable(pickable);
+    // Above every cell: in a crowded cell the outer tokens reach into the next, which would take their taps.
+    node().setSortingOrder(pickable ? kPickableOrder : 0);
 }
 
 void Token::standIn(Node& place) {

@@ -1,6 +1,7 @@
 #include "games/snakesladders/token_manager.h"
 
 #include "platform/base/numbers.h"
+#include "platform/scene/scene.h"
 
 namespace mg::snakesladders {
 
@@ -11,7 +12,7 @@ TokenManager::TokenManager(Node& screen, GlobalParams& params, kit::TableService
     : Component(screen), params(params), table(table), emitter(emitter), seats(seats), board(board) {
     for (Players* seat : seats.all()) tokens_.insert(tokens_.end(), seat->Tokens.begin(), seat->Tokens.end());
     for (Token* token : tokens_) {
-        token->tokenButton.onClick.add([this, token] { pick(*token); });
+        token->tokenButton.onClick.add([this, token] { pick(nearestPickable(*token)); });
         token->onArrival.add([this, token](Motion motion, int cellNumber) { onArrival(*token, motion, cellNumber); });
     }
     for (PathElementModel* cell : board._boardPath) cell->button.onClick.add([this, cell] { OnClickPath(*cell); });
@@ -93,6 +94,17 @@ void TokenManager::OnClickPath(const PathElementModel& cell) {
     for (Node* standing : cell.node().children()) {
         if (auto& token = standing->get<Token>(); token.canBePicked()) return pick(token);
     }
+}
+
+// A token's reach goes beyond its picture, over its neighbours' in a crowded cell; the finger means the nearest.
+Token& TokenManager::nearestPickable(Token& tapped) const {
+    const Vec2 finger = scene().pointer().pressWorld;
+    const auto away = [&](const Token* token) { return distance(token->node().worldPosition(), finger); };
+    Token* nearest = &tapped;
+    for (Token* token : tokens_) {
+        if (token->canBePicked() && away(token) < away(nearest)) nearest = token;
+    }
+    return *nearest;
 }
 
 void TokenManager::pick(Token& token) {

@@ -31,6 +31,7 @@ public:
 private:
     Token& tokenOf(const TokensData& record) const;
     Token& beginScoredMove(const TokensData& record);
+    Token& nearestPickable(Token& tapped) const;
     void pick(Token& token);
     void OnClickPath(const PathElementModel& cell);
     void onArrival(const Token& token, Token::Motion motion, int cellNumber);

@@ -30,8 +30,10 @@ struct Board : testing::Test {
     static Json token(const char* id, int position = 0, const char* owner = "player1") {
         return Json::object({{"tokenID", id}, {"playerID", owner}, {"tokenPosition", std::to_string(position)}});
     }
-    void offer(const Json& movable) {
-        match.send("playerMovableTokens", Json::parse(R"({"movableTokkenArray":[)" + movable.dump() + "]}"));
+    void offer(const std::vector<Json>& movable) {
+        Json tokens = Json::array();
+        for (const Json& each : movable) tokens.push(each);
+        match.send("playerMovableTokens", Json::object({{"movableTokkenArray", tokens}}));
     }
     // The pixels that the moving token passes, frame by frame.
     std::vector<Vec2> follow() {
@@ -111,19 +113,27 @@ TEST_F(Board, ATapPicksOnlyAnOwnMovableTokenAndACellWorksEveryTime) {
     place({12, 12, 30, 0, 50});
     const Vec2 besideTheTokens = me.pixelOf(cell(12)) + Vec2{-45, 45};
     me.tapAt(besideTheTokens);
-    offer(token("t0", 50, "bot1"));
+    offer({token("t0", 50, "bot1")});
     me.tapAt(cell(50));
-    offer(token("t1"));
+    offer({token("t1")});
     me.tapAt(cell(30));
     EXPECT_TRUE(match.server.received("moveToken").empty());
 
     me.tapAt(besideTheTokens);
     me.tapAt(besideTheTokens);
-    offer(token("t0"));
+    offer({token("t0")});
     me.tapAt(me.pixelOf(cell(12)) + Vec2{45, 45});
-    offer(token("t3"));
+    offer({token("t3")});
     me.tap("seat0/token");
     EXPECT_THAT(sent("moveToken", "tokenID"), ElementsAre("t1", "t0", "t3"));
+
+    place({25, 25, 25, 25, 25});
+    offer({token("t2")});
+    me.tap(me.node(cell(25) + "/token[2]"));  // the third column reaches into the next cell
+    place({24, 24, 25, 25});
+    offer({token("t1"), token("t2")});
+    me.tapAt(me.node(cell(24) + "/token[1]"));  // the next cell's first token reaches over it
+    EXPECT_THAT(sent("moveToken", "tokenID"), ElementsAre("t1"));
 }
 
 TEST_F(Board, TokensShrinkAsACellFills) {
@@ -142,6 +152,31 @@ TEST_F(Board, ADieWithoutAFaceIsSentWithoutARoll) {
     EXPECT_EQ(match.waitForReceived("rollDice").data.at("diceValue"), Json(0));
     EXPECT_EQ(me.sprite("dice/DiceAnimator"), "dice/blank");
     EXPECT_FALSE(me.canTap("_btnDice"));
+}
+
+TEST_F(Board, ALateEchoOfTheRollLeavesThePickOpen) {
+    place({12});
+    match.send("turn", Json::parse(R"({"turnPlayerID":"player1","turnTimerCurrentSeconds":"9","currentDiceValue":"3",
+        "IsDiceClicked":true})"));
+    match.send("myTurnData", Json::object({{"playerID", "player1"}, {"aretokenActive", true}}));
+    offer({token("t0", 12)});
+    match.send("diceData", Json::object({{"playerID", "player1"}, {"diceValue", 3}}));
+    EXPECT_EQ(me.text("hint"), "Pick a token");
+    me.tap(cell(12) + "/token");
+    EXPECT_THAT(sent("moveToken", "tokenID"), ElementsAre("t0"));
+    EXPECT_FALSE(me.canTap("_btnDice"));
+}
+
+TEST_F(Board, TheLastSecondTakesNoPickAndAsksForNone) {
+    place({12});
+    match.send("turn", Json::parse(R"({"turnPlayerID":"player1","turnTimerCurrentSeconds":"1.5","currentDiceValue":"3",
+        "IsDiceClicked":true})"));
+    match.send("myTurnData", Json::object({{"playerID", "player1"}, {"aretokenActive", true}}));
+    offer({token("t0", 12)});
+    EXPECT_EQ(me.text("hint"), "Pick a token");
+    me.run(0.6f);
+    EXPECT_FALSE(me.sees("hint"));
+    EXPECT_FALSE(me.canTap(cell(12) + "/token"));
 }
 
 TEST_F(Board, TheSearchHasASlotForEveryPlaceInTheList) {

@@ -70,13 +70,17 @@ TEST(Match, OfMovesIsWonAcrossALostConnectionAndATripToTheBackground) {
     EXPECT_THAT(me.analytics(), ElementsAre("Game Play", "Game On Background", "Game On Foreground", "Game Over"));
 }
 
-TEST(Match, ClassicIsARaceThatEndsOnTheExactRoll) {
+TEST(Match, ClassicWithTheSoundOffIsASilentRaceThatEndsOnTheExactRoll) {
     // 4 climbs to 25, 35 to 67 and 74 to 93; the six from 96 is too much.
     Match match({.game = "snakesladders",
                  .mode = "classic",
                  .platform = "zentrix_ludo",
                  .serverOptions = rolls("4,1, 6,4,1, 5,1, 2,1, 3,2, 6,4")});
     Player& me = match.player();
+    me.tap("settingsButton");
+    me.tap("_soundOnOffBg");
+    me.forget();
+    me.tap("SettingPopup/closeButton");
     for (int roll = 0; roll < 7; ++roll) act(me);
     EXPECT_EQ(me.text("_winAmtTxtCoin"), "<sprite=0>18");
     EXPECT_EQ(me.sprite("GameIcon"), "jungle/MiniSL_Classic");
@@ -93,6 +97,8 @@ TEST(Match, ClassicIsARaceThatEndsOnTheExactRoll) {
     me.waitForText("_headingTxt", "CONGRATULATIONS");
     EXPECT_EQ(me.sprite("AmtSymbol"), "glyphs/coin");
     EXPECT_FALSE(me.sees("_myScore") || me.sees("_myScoreObj"));
+    EXPECT_EQ(me.prefs().getInt("Sound", 1), 0);
+    EXPECT_TRUE(me.sounds().empty());
 }
 
 TEST(Match, OfFourGoesOnAfterTheAppWasKilled) {
