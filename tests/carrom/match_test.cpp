@@ -169,6 +169,8 @@ TEST_F(Endgame, ChatAndEmojiReachTheOtherPlayerAsTheyWereWritten) {
     other.tap("Emojibtn");
     other.tap("emoji[4]");
     me.waitFor("seat1/showEmoji");
+    me.run(0.4f);
+    me.screenshot("carrom-emoji");
     EXPECT_EQ(other.sprite("seat0/showEmoji"), "emoji/4");
     me.waitUntilGone("showEmoji", 2.2f);
     other.tap("seat1/profileButton");
