@@ -5,24 +5,30 @@
 namespace mg::test {
 namespace {
 
-// Nobody takes the other seat, so its turns run out, and the pieces on the screen must be where the server has them.
+// In one run of two another person plays the far side, whose turns run out in the other. Either way the pieces on the
+// screen must be where the server has them.
 class Carrom : public Campaign {
 public:
     explicit Carrom(int seed)
         : Campaign({.game = "carrom",
+                    .humans = 1 + seed % 2,
                     .seed = seed,
                     .overrides = Json::object({{"auto_play_count", 40}}),
                     .serverOptions = coinsCount(2 + seed % 3).set("turnSeconds", 8)},
                    {.repeatable = {"authStatus", "roomJoined", "preStart", "gameStart", "turn", "coinPotted",
                                    "collectedCoinsCount", "queenCoinPotted", "coinPottedPentality", "endTurnSync",
                                    "sendRemainingSkipChancesData", "reconnectToGame", "sendGameOver", "pong"}}),
-          perColor(2 + seed % 3) {}
+          perColor(2 + seed % 3),
+          other(seed % 2 ? &match.player(2) : nullptr) {}
 
 private:
     void play() override {
-        const auto& params = me.engine().shared<carrom::GlobalParam>();
-        if (!isMyTurn(me) || params.currentTurnTimer < 3 || random.below(8) > 0) return;
-        playWell(me, "white");
+        for (Player* player : {&me, other}) {
+            if (!player || player->hasQuit()) continue;
+            const auto& params = player->engine().shared<carrom::GlobalParam>();
+            if (!isMyTurn(*player) || params.currentTurnTimer < 3 || random.below(8) > 0) continue;
+            playWell(*player, player == &me ? "white" : "black");
+        }
     }
 
     bool isOver() override { return me.sees("winPanel") || me.sees("alreadyEnded"); }
@@ -54,6 +60,7 @@ private:
     }
 
     const int perColor;
+    Player* other;
 };
 
 CAMPAIGN(Carrom);
