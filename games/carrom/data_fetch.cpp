@@ -9,12 +9,9 @@ namespace mg::carrom {
 namespace {
 
 // Of no use to this game, but a record without them is not a whole one.
-constexpr const char* kUnusedKeys[] = {"noOfTokensPerPlayer",
-                                       "timerModeTimerDuration",
-                                       "noOfMovesEachPlayerInitiallyHave",
-                                       "homeReachingScoreAdditionalPoints",
-                                       "tokenKillingScoreAdditionalPoints",
-                                       "isGroupContest"};
+constexpr const char* kUnusedKeys[] = {"noOfTokensPerPlayer", "timerModeTimerDuration",
+                                       "noOfMovesEachPlayerInitiallyHave", "homeReachingScoreAdditionalPoints",
+                                       "tokenKillingScoreAdditionalPoints"};
 
 }  // namespace
 
@@ -51,6 +48,7 @@ void DataFetch::fetchData(const std::string& data) {
     params.GameEntryFee = record.text("entry_fee");
     params.GamePrizeAmount = record.text("prize_money");
     params.GameMaxPlayerLimit = record.integer("total_teams");
+    const WireText waitingTime = record.text("waiting_time");
     params.autoplayChances = record.integer("auto_play_count");
     params.serverUrl = record.text("server_url");
     params.AuthToken = record.text("auth_token");
@@ -61,7 +59,8 @@ void DataFetch::fetchData(const std::string& data) {
     params.JoinID = record.text("join_id");
     params.RoomID = record.text("room_id");
     params.RankWiseWinningAmount = record.prizeTable();
-    params.WaitingTimerTime = static_cast<float>(parseInt(record.text("waiting_time")));
+    record.text("isGroupContest");
+    params.WaitingTimerTime = static_cast<float>(parseInt(waitingTime));
     session.GameStart();
 }
 

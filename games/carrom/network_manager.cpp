@@ -82,6 +82,10 @@ void NetworkManager::GameStart() {
 
 void NetworkManager::ReconectionData(const ReconnectionGameData& game) {
     board.setCoin(game.coins.coins);
+    // The snapshot does not say how many men a colour has, and a player who comes back in a new app has not seen the
+    // pre-start that did.
+    const auto whiteMen = std::ranges::count(game.coins.coins, "white", &CoinData::color);
+    if (whiteMen > 0) params.CoinsCount = static_cast<int>(whiteMen);
     params.autoplayChances = parseInt(game.gameMaxAutoplayChances);
     ui.showRoom(game.gamePrizeAmount, game.uniqueTimeStampForRoom);
     fillSeats(game.playersInRoom);

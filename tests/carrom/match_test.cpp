@@ -125,6 +125,15 @@ TEST_F(Endgame, ThePredictionCountsWhenTheShooterVanishes) {
     EXPECT_EQ(toJson(boardOf(me).records()), toJson(boardOf(other).records()));
 }
 
+TEST_F(Endgame, CountsOutOfTheMatchsMenInAnAppStartedAgain) {
+    waitForTurn(me);
+    me.kill();
+    me.restart();
+    waitForTurn(me);
+    EXPECT_EQ(me.text("seat0/coinCollecttxt"), "<sprite=0>0/3");
+    EXPECT_EQ(me.text("seat1/coinCollecttxt"), "<sprite=1>0/3");
+}
+
 TEST_F(Endgame, APredictionThatIsCutShortChangesNothing) {
     lineUp(3);
     const Layout before = boardOf(me).layout();
@@ -169,6 +178,8 @@ TEST_F(Endgame, ChatAndEmojiReachTheOtherPlayerAsTheyWereWritten) {
     other.tap("Emojibtn");
     other.tap("emoji[4]");
     me.waitFor("seat1/showEmoji");
+    me.run(0.4f);
+    me.screenshot("carrom-emoji");
     EXPECT_EQ(other.sprite("seat0/showEmoji"), "emoji/4");
     me.waitUntilGone("showEmoji", 2.2f);
     other.tap("seat1/profileButton");

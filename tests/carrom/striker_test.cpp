@@ -36,6 +36,7 @@ TEST_F(Striker, IsShotOnlyByALongEnoughPullThatBeginsOnItInTime) {
 TEST_F(Striker, IsRedAndCannotBeShotWhileItLiesOnAPiece) {
     match.server.call("arrange", Json::object({{"1", Json::array({1.2f, -2.3f})}}));
     place(me, 1);
+    me.screenshot("carrom-blocked");
     EXPECT_EQ(boardOf(me).striker().picture().color(), kRed);
     shoot(me, {0, 2000});
     EXPECT_EQ(shots(), 0u);

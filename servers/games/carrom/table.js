@@ -59,10 +59,10 @@ export class Table extends BoardRoom {
     const { holder } = this.queen;
     return {
       ...this.tableData(),
-      currentTurnPlayer: this.turn.id,
+      currentTurnPlayer: this.turn?.id ?? null, // none once the match is over
       currentTurnTimerTimeStamp: (this.state === 'aiming' ? this.timer.remaining : 0).toFixed(2),
       coins: { strikerData: null, coins: this.coins, PreTempPottingCoins: [] },
-      queen: { playerID: (holder ?? this.turn).id, isQueen: holder !== null },
+      queen: { playerID: (holder ?? this.turn)?.id ?? null, isQueen: holder !== null },
     };
   }
 

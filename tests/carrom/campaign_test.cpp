@@ -1,0 +1,69 @@
+#include "tests/support/campaign.h"
+
+#include "moves.h"
+
+namespace mg::test {
+namespace {
+
+// In one run of two another person plays the far side, whose turns run out in the other. Either way the pieces on the
+// screen must be where the server has them.
+class Carrom : public Campaign {
+public:
+    explicit Carrom(int seed)
+        : Campaign({.game = "carrom",
+                    .humans = 1 + seed % 2,
+                    .seed = seed,
+                    .overrides = Json::object({{"auto_play_count", 40}}),
+                    .serverOptions = coinsCount(2 + seed % 3).set("turnSeconds", 8)},
+                   {.repeatable = {"authStatus", "roomJoined", "preStart", "gameStart", "turn", "coinPotted",
+                                   "collectedCoinsCount", "queenCoinPotted", "coinPottedPentality", "endTurnSync",
+                                   "sendRemainingSkipChancesData", "reconnectToGame", "sendGameOver", "pong"}}),
+          perColor(2 + seed % 3),
+          other(seed % 2 ? &match.player(2) : nullptr) {}
+
+private:
+    void play() override {
+        for (Player* player : {&me, other}) {
+            if (!player || player->hasQuit()) continue;
+            const auto& params = player->engine().shared<carrom::GlobalParam>();
+            if (!isMyTurn(*player) || params.currentTurnTimer < 3 || random.below(8) > 0) continue;
+            playWell(*player, player == &me ? "white" : "black");
+        }
+    }
+
+    bool isOver() override { return me.sees("winPanel") || me.sees("alreadyEnded"); }
+    int missedTurns() override { return match.server.call("missedTurns").asInt(); }
+
+    std::string difference() override {
+        if (match.server.sent("turn").empty()) return "no turn yet";
+        if (me.sees("reconnectionPanel")) return "still reconnecting";
+        const Json snapshot = match.server.call("snapshot");
+        const Json truth = snapshot.at("coins").at("coins");
+        const Json shown = toJson(boardOf(me).records());
+        if (shown != truth) return fmt::format("the pieces: {}\nwhere the server has {}", shown.dump(), truth.dump());
+        const std::string count = snapshot.at("playersInRoom").at(0).at("collectedCoinsCount").asText();
+        const std::string collected = fmt::format("<sprite=0>{}/{}", count, perColor);
+        const std::string shownCount = me.text("seat0/coinCollecttxt");
+        if (shownCount != collected) return fmt::format("the count {}, which should be {}", shownCount, collected);
+        const Json& queen = snapshot.at("queen");
+        const bool holdsQueen = queen.at("isQueen").asBool() && queen.at("playerID") == "player1";
+        if (me.sees("seat0/queen") != holdsQueen) return "the queen";
+        const bool isMine = snapshot.at("currentTurnPlayer") == "player1";
+        return me.engine().shared<carrom::GlobalParam>().isLocalPlayerTurn == isMine ? "" : "whose turn it is";
+    }
+
+    void checkEnd() override {
+        const double prize = match.server.call("result").at("playerWonAmount").at("price").asDouble();
+        EXPECT_DOUBLE_EQ(match.server.balance(), 1000 - 10 + prize);
+        me.tap("homeButton");
+        EXPECT_TRUE(me.hasQuit());
+    }
+
+    const int perColor;
+    Player* other;
+};
+
+CAMPAIGN(Carrom);
+
+}  // namespace
+}  // namespace mg::test
