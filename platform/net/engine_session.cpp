@@ -212,7 +212,7 @@ void EngineSession::onPacket(std::string_view packet) {
             auto callback = [onMessage = listener_.onMessage, text = std::string(data)]() mutable {
                 onMessage(std::move(text));
             };
-            if (!hub_.deliver(std::move(callback), data.size())) lose("too much arrived while no frames ran");
+            if (!hub_.deliverMessage(std::move(callback), data.size())) lose("too much arrived while no frames ran");
             return;
         }
         case kPong:

@@ -8,6 +8,8 @@ namespace {
 
 // While no frames run, a server could otherwise fill the memory. In messages of the largest size.
 constexpr std::size_t kInboxMessages = 16;
+// What a message takes in the queue besides its bytes, so that a flood of tiny ones is bounded too.
+constexpr std::size_t kBytesPerMessage = 256;
 
 }  // namespace
 
@@ -60,10 +62,17 @@ void Hub::admit() {
     inboxBytes_ = 0;
 }
 
-bool Hub::deliver(std::function<void()> callback, std::size_t bytes) {
+void Hub::deliver(std::function<void()> callback) {
     const std::lock_guard lock(mutex_);
-    if (inboxBytes_ + bytes > kInboxMessages * options.maxMessageBytes) return false;
-    inboxBytes_ += bytes;
+    inbox_.push_back(std::move(callback));
+    ++activity_;
+}
+
+bool Hub::deliverMessage(std::function<void()> callback, std::size_t bytes) {
+    const std::lock_guard lock(mutex_);
+    const std::size_t cost = bytes + kBytesPerMessage;
+    if (inboxBytes_ + cost > kInboxMessages * options.maxMessageBytes) return false;
+    inboxBytes_ += cost;
     inbox_.push_back(std::move(callback));
     ++activity_;
     return true;

@@ -88,8 +88,10 @@ public:
         });
     }
 
-    // Any thread. False, and nothing queued, where too many bytes already wait for a pump.
-    bool deliver(std::function<void()> callback, std::size_t bytes = 0);
+    // Any thread. What a connection says of itself, and HTTP results, always go.
+    void deliver(std::function<void()> callback);
+    // Any thread. A message from a server: false, and nothing queued, where too much already waits for a pump.
+    bool deliverMessage(std::function<void()> callback, std::size_t bytes);
 
     // I/O thread.
     IoLoop& loop() { return *loop_; }

@@ -39,7 +39,7 @@ private:
 
     void onMessage(std::string message) {
         const std::size_t bytes = message.size();
-        if (!hub_.deliver(std::bind(owner_.onMessage, std::move(message)), bytes)) {
+        if (!hub_.deliverMessage(std::bind(owner_.onMessage, std::move(message)), bytes)) {
             end("too much arrived while no frames ran");
         }
     }

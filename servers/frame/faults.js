@@ -6,7 +6,7 @@ export class Faults {
   #clock;
   #rules = [];
   #held = [];
-  #onTheWay = new WeakMap(); // client to when the last message that a delay holds up in each direction goes through
+  #onTheWay = new WeakMap(); // client to, in each direction, when the last delayed message goes through and how many wait
 
   constructor(clock) {
     this.#clock = clock;
@@ -35,13 +35,18 @@ export class Faults {
     if (rule?.action === 'hold') return this.#held.push({ event, deliver });
     if (rule?.action === 'swallow') return;
     const send = rule?.action === 'repeat' ? () => [deliver, deliver].forEach((once) => once()) : deliver;
-    // A connection keeps its order, so nothing overtakes a message that a delay holds up.
-    const due = { ...this.#onTheWay.get(client) };
-    const seconds = Math.max(rule?.action === 'delay' ? rule.seconds : 0, (due[direction] ?? 0) - this.#clock.now);
-    if (seconds <= 0) return send();
-    due[direction] = this.#clock.now + seconds;
-    this.#onTheWay.set(client, due);
-    this.#clock.after(seconds, send);
+    // A connection keeps its order, so nothing overtakes a message that a delay holds up, even one due this instant:
+    // timers that fall due together go off in the order they were set.
+    if (!this.#onTheWay.has(client)) this.#onTheWay.set(client, {});
+    const way = (this.#onTheWay.get(client)[direction] ??= { due: 0, waiting: 0 });
+    const seconds = Math.max(rule?.action === 'delay' ? rule.seconds : 0, way.due - this.#clock.now, 0);
+    if (seconds === 0 && way.waiting === 0) return send();
+    way.due = this.#clock.now + seconds;
+    way.waiting++;
+    this.#clock.after(seconds, () => {
+      way.waiting--;
+      send();
+    });
   }
 }
 

@@ -167,6 +167,30 @@ TEST_P(Socket, AnOversizedMessageEndsOnlyItsConnection) {
     EXPECT_THAT(small.take(), ElementsAre("error", "disconnect", "connect"));
 }
 
+TEST_P(Socket, WhatWaitsForAFrameIsBoundedHoweverSmallEachMessageIs) {
+    StandIn realTime({.lockstep = false});  // in lockstep, the harness takes in what arrives
+    Phone small({.maxMessageBytes = 1'000});
+    small.open(realTime.url(), options());
+    ASSERT_TRUE(small.waitUntil([&] { return small.socket->upgraded() == GetParam() && small.socket->connected(); }));
+    small.take();
+    constexpr int kMessages = 500;
+    try {
+        for (int i = 0; i < kMessages; ++i) realTime.emitRaw("say", "x");
+    } catch (const std::runtime_error&) {
+        // The server has seen the connection end.
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (std::chrono::steady_clock::now() < deadline) {  // no frame runs meanwhile
+        const NetworkTraffic traffic = small.network.traffic();
+        if (traffic.sessions.empty() || traffic.sessions[0].received >= kMessages) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(small.waitUntil([&] { return !small.diary.empty() && small.diary.back() == "connect"; }, kFrame));
+    const auto diary = small.take();
+    EXPECT_LT(diary.size(), 100u);
+    EXPECT_THAT(std::vector(diary.end() - 3, diary.end()), ElementsAre("error", "disconnect", "connect"));
+}
+
 TEST(Connection, AMalformedFrameEndsIt) {
     StandIn server;
     Phone phone;
