@@ -88,6 +88,31 @@ TEST(PoorConnection, WarnsWithoutBlockingTheCashOut) {
     me.waitUntilGone("PoorConnectionDialog", 4);
 }
 
+// The monitor has no end of its own: every round that follows a crash is judged as the first was.
+TEST(PoorConnection, IsJudgedAsMuchAfterARoundHasEnded) {
+    Match match(flights({1.1, 3}, 10));
+    Player& me = match.player();
+    bet(me);
+    me.waitFor("Blast");
+    match.waitForReceived("joinGame", 2);
+    waitForBetting(me);
+    EXPECT_EQ(me.node("pingTxt").get<Text>().color(), me.scene().color("good"));
+
+    match.server.swallow("pong");
+    me.waitFor("PoorConnectionDialog", 4.5f);
+    EXPECT_EQ(me.text("pingTxt"), "2000");
+    EXPECT_EQ(me.node("pingTxt").get<Text>().color(), kRed);
+    me.tap("BetBtn");
+    EXPECT_EQ(me.text("Toast"), "Internet is too slow..");
+    EXPECT_EQ(match.server.received("placeBet").size(), 1u);
+
+    match.server.release();
+    me.waitUntilGone("PoorConnectionDialog", 4);
+    me.tap("BetBtn");
+    EXPECT_EQ(betLabel(me), "ACCEPTED");
+    EXPECT_EQ(match.server.received("placeBet").size(), 2u);
+}
+
 TEST(Round, ThatEndsForThisPlayerAloneOffersTheNextOne) {
     const std::pair<const char*, std::function<void(Match&)>> endings[] = {
         {"no room", [](Match& match) { match.server.emitRaw("roomJoined", ""); }},
