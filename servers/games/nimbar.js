@@ -270,6 +270,11 @@ export default {
       commands: {
         // The round stands still for good, and the test sends the rest.
         freeze: () => room.timers.cancelAll(),
+        // Where the round is, and what the player has riding on it.
+        state: ({ player = 'player1' } = {}) => {
+          const bet = room.bets.get(player);
+          return { phase: room.phase, gameID: room.gameID, stake: bet?.stake ?? 0, cashedAt: bet?.cashedAt ?? 0 };
+        },
       },
     };
   },
