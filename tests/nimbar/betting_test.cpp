@@ -97,6 +97,8 @@ TEST(Bet, IsTurnedAwayOnceGetReadyReachesOne) {
     match.send("errorBetPlace", Json("Too late"));
     me.tap("BetBtn");
     EXPECT_TRUE(me.sees("betsClosedToast"));
+    me.run(0.3f);
+    me.screenshot("nimbar-bets-closed");
     EXPECT_EQ(match.server.received("placeBet").size(), 1u);
 }
 

@@ -41,6 +41,7 @@ TEST(Splash, GivesUpAfterTenSecondsUnlessAuthenticationFailed) {
 
     Match refused({.game = "nimbar", .overrides = Json::object({{"auth_token", "not-the-token"}})});
     refused.run(11);
+    refused.player().screenshot("nimbar-authentication-failed");
     EXPECT_FALSE(refused.player().sees("NoNetDialog"));
     EXPECT_TRUE(refused.player().canTap("AuthenticationFailedPanel/BackButton"));
 }
@@ -150,6 +151,8 @@ TEST(ServerTrouble, OpensItsDialog) {
     match.send("walletDetails", Json::parse(R"({"isDone":true,"data":{"winning_balance":10,"reward_balance":5}})"));
     match.send("walletDetails", Json::object({{"isDone", false}}));
     EXPECT_EQ(me.text("walletAmtValue"), "<sprite=0> 15");
+    me.run(0.4f);
+    me.screenshot("nimbar-login-again");
     me.tap("LoginAgainPanel/closeButton");
 
     match.send("errorStatusGlobal", Json::object({{"error_code", "E42"}, {"error_msg", "<b>Out of fuel"}}));
