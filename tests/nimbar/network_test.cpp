@@ -61,6 +61,18 @@ TEST(DroppedSocket, JoinsAgainSoThatTheStakeCanBeCashedOut) {
     }
 }
 
+TEST(DroppedSocket, OfARoundThatIsOverLeavesTheNextRoundToCome) {
+    Match match(flights({1.2}, 4));
+    Player& me = match.player();
+    bet(me);
+    match.waitForSent("sendGameStatus", 2);
+    match.server.disconnect();
+    EXPECT_EQ(match.waitForReceived("joinGame", 2).data.at("nextRound"), Json(true));
+    bet(me);
+    EXPECT_FALSE(me.sees("NextRoundButton"));
+    EXPECT_EQ(match.server.received("placeBet").size(), 2u);
+}
+
 TEST(Background, ThatOutlastsARoundLeavesNoFrozenMultiplier) {
     Match match(flights({1.5, 4}, 6));
     Player& me = match.player();
