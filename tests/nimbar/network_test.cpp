@@ -73,6 +73,25 @@ TEST(DroppedSocket, OfARoundThatIsOverLeavesTheNextRoundToCome) {
     EXPECT_EQ(match.server.received("placeBet").size(), 2u);
 }
 
+TEST(Offline, APauseIsNoLeaveAndTheReturnOneReconnection) {
+    Match match(flights({5}, 20));
+    Player& me = match.player();
+    waitForBetting(me);
+    match.setOnline(false);
+    me.waitFor("NoNetDialog", 1.2f);
+    me.pause();
+    me.run(2);
+    me.resume();
+    me.run(1.5f);
+    EXPECT_TRUE(me.sees("NoNetDialog"));
+    match.setOnline(true);
+    waitForBetting(me);
+    EXPECT_FALSE(me.sees("ReconnectingDialog"));
+    EXPECT_EQ(match.server.received("reconnection").size(), 1u);
+    EXPECT_EQ(match.server.received("joinGame").size(), 2u);
+    EXPECT_THAT(me.analytics(), testing::Not(testing::Contains("Game On Background")));
+}
+
 TEST(Background, ThatOutlastsARoundLeavesNoFrozenMultiplier) {
     Match match(flights({1.5, 4}, 6));
     Player& me = match.player();
