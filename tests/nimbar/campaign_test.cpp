@@ -1,5 +1,7 @@
 #include "tests/support/campaign.h"
 
+#include <cmath>
+
 #include "games/nimbar/amounts.h"
 #include "moves.h"
 
@@ -50,14 +52,20 @@ private:
 
     void checkEnd() override {
         EXPECT_EQ(me.text("Toast"), "This session is over.");
-        const auto count = [&](const std::vector<WireEvent>& events) { return static_cast<double>(events.size()); };
-        double won = 0;
-        for (const WireEvent& reply : match.server.sent("CashouRequest")) {
-            if (reply.data.at("IsCashout").asBool()) won += reply.data.at("cashoutAmount").asDouble();
+        double balance = kBalance;
+        for (const Json& bet : match.server.call("ledger")) {
+            const double cashedAt = bet.at("cashedAt").asDouble();
+            EXPECT_EQ(bet.at("stake").asInt(), kStake);
+            EXPECT_TRUE(cashedAt == 0 || (cashedAt > 1 && cashedAt <= bet.at("crash").asDouble())) << bet.dump();
+            balance += std::floor(kStake * cashedAt * 100 + 1e-6) / 100 - kStake;
         }
-        const double staked =
-            kStake * (count(match.server.received("placeBet")) - count(match.server.sent("errorBetPlace")));
-        EXPECT_NEAR(match.server.balance(), kBalance - staked + won, 0.001);
+        EXPECT_NEAR(match.server.balance(), balance, 0.001);
+        // What the player was told was paid, was paid.
+        double told = 0;
+        for (const WireEvent& reply : match.server.sent("CashouRequest")) {
+            if (reply.data.at("IsCashout").asBool()) told += reply.data.at("cashoutAmount").asDouble();
+        }
+        EXPECT_LE(told, balance - kBalance + kStake * static_cast<double>(match.server.call("ledger").size()) + 0.001);
         EXPECT_EQ(me.hostCalls().back(), "halvoBack");
     }
 };
