@@ -22,12 +22,14 @@ std::optional<float> balanceOf(const Values& values) {
     return parseFloat(values.WinningAmount) + parseFloat(values.RewardAmount);
 }
 
-void storeWallet(Values& values, const Json& winning, const Json& rewards) {
-    if (!std::isfinite(parseFloat(winning.asText()) + parseFloat(rewards.asText()))) {
+void storeWallet(Values& values, const Json& data) {
+    const bool isShortForm = data.contains("winning");
+    const std::string winning = data.at(isShortForm ? "winning" : "winning_balance").asText();
+    const std::string rewards = data.at(isShortForm ? "rewards" : "reward_balance").asText();
+    if (!std::isfinite(parseFloat(winning) + parseFloat(rewards)))
         throw std::out_of_range("the balance is out of range");
-    }
-    values.WinningAmount = winning.asText();
-    values.RewardAmount = rewards.asText();
+    values.WinningAmount = winning;
+    values.RewardAmount = rewards;
 }
 
 }  // namespace mg::nimbar

@@ -16,7 +16,8 @@ std::string cashoutText(float amount);
 // Empty until the server has told the wallet.
 std::optional<float> balanceOf(const Values& values);
 
-// Stores the two parts of a wallet, or throws and stores neither.
-void storeWallet(Values& values, const Json& winning, const Json& rewards);
+// Stores the two parts of a wallet, or throws and stores neither. They come as `winning` and `rewards`, or as
+// `winning_balance` and `reward_balance`.
+void storeWallet(Values& values, const Json& data);
 
 }  // namespace mg::nimbar

@@ -45,10 +45,12 @@ void NetworkHandler::EstablishConnection() {
 void NetworkHandler::OnDisconnected() {
     // Until the round ends a stake may be riding, so the socket is left to come back.
     if (!values.IsBackground && values.GameState != RocketState::END) return;
-    StopPingCoroute();
+    // A server may well hang up on a round that is over; the next one has its own connection coming.
+    const bool isNextRoundDue = !values.IsBackground && nextRound_.running();
+    isNextRoundDue ? ping.stop() : StopPingCoroute();
     connection.drop();
     pingQ.EmptyQueue();
-    if (!values.IsBackground) ui.round.offerNextRound(true);
+    if (!values.IsBackground && !isNextRoundDue) ui.round.offerNextRound(true);
 }
 
 void NetworkHandler::AuthStatus(const Json& reply) {
@@ -107,7 +109,7 @@ void NetworkHandler::SessionExpired(const Json& reply) {
 }
 
 void NetworkHandler::connectForNextRoundSoon() {
-    after(kNextRoundSeconds, [this] { NextRoundConnect(); });
+    nextRound_ = after(kNextRoundSeconds, [this] { NextRoundConnect(); });
 }
 
 void NetworkHandler::NextRoundConnect() {

@@ -45,6 +45,7 @@ private:
     GameManager& flow;
     PingQ& pingQ;
     kit::PingLoop& ping = node().add<kit::PingLoop>();
+    Task nextRound_;  // the connection for the round after this one
 };
 
 }  // namespace mg::nimbar

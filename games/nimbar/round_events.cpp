@@ -122,10 +122,7 @@ void RoundEvents::CashoutRequest(const Json& reply) {
 
 void RoundEvents::WalletResponse(const Json& reply) {
     if (!reply.at("isDone").asBool()) return ui.dialogs.LoginAgain(true);
-    const Json& data = reply.at("data");
-    const bool isShortForm = data.contains("winning");
-    storeWallet(values, data.at(isShortForm ? "winning" : "winning_balance"),
-                data.at(isShortForm ? "rewards" : "reward_balance"));
+    storeWallet(values, reply.at("data"));
     ui.top.DisplayWalletAmount();
 }
 

@@ -59,9 +59,7 @@ Routine WalletApi::request(std::string path, std::string body) {
     co_await reply;
     try {
         if (!reply.ok()) throw NetError(reply.error());
-        const Json data = Json::parse(reply.body()).at("data");
-        storeWallet(values, data.at(isQuery ? "winning" : "winning_balance"),
-                    data.at(isQuery ? "rewards" : "reward_balance"));
+        storeWallet(values, Json::parse(reply.body()).at("data"));
     } catch (const std::exception& error) {
         game.log.MyLog(fmt::format("{}{}", isQuery ? "get error_GameGetData " : "Error ", error.what()));
     }

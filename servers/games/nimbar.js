@@ -18,6 +18,7 @@ const walletOf = ({ wallet }) => ({ winning: String(wallet.balance), rewards: '0
 class Room {
   watchers = new Set(); // the connections that have joined
   number = 0;
+  ledger = []; // every stake that flew, with the multiplier it was cashed out at
 
   constructor(server) {
     Object.assign(this, { server, options: server.options, timers: new Timers(server.clock) });
@@ -64,6 +65,9 @@ class Room {
       this.tell('secondComedownDetails', { status: true });
       await this.countDown('waitingTimerTime', this.options.readySeconds ?? 3);
       await this.fly();
+      for (const [player, { stake, cashedAt = 0 }] of this.bets) {
+        this.ledger.push({ player, gameID: this.gameID, crash: this.crash, stake, cashedAt });
+      }
 
       const roomTimeOver = this.number === this.options.rounds;
       this.tell('sendGameStatus', { status: 'end', roomTimeOver, gameID: this.gameID });
@@ -156,7 +160,8 @@ class Room {
   cashOut(client, { gameID, contestID, multiplier, cashout }) {
     const { id, wallet } = client.player;
     const reply = { player_id: id, room_id: contestID, bet_num: 'bet1', IsCashout: false, multiplier: 0, cashoutAmount: 0 };
-    if (gameID !== this.gameID) return client.send('CashouRequest', reply);
+    // The last round keeps its id once it is over.
+    if (gameID !== this.gameID || this.phase === 'closed') return client.send('CashouRequest', reply);
     const bet = this.bets.get(id);
     ensure(bet, 'cashed out without a stake');
     if (bet.cashedAt) return client.send('CashouRequest', reply);
@@ -270,6 +275,12 @@ export default {
       commands: {
         // The round stands still for good, and the test sends the rest.
         freeze: () => room.timers.cancelAll(),
+        // Where the round is, and what the player has riding on it.
+        state: ({ player = 'player1' } = {}) => {
+          const bet = room.bets.get(player);
+          return { phase: room.phase, gameID: room.gameID, stake: bet?.stake ?? 0, cashedAt: bet?.cashedAt ?? 0 };
+        },
+        ledger: ({ player = 'player1' } = {}) => room.ledger.filter((entry) => entry.player === player),
       },
     };
   },

@@ -97,6 +97,8 @@ TEST(Bet, IsTurnedAwayOnceGetReadyReachesOne) {
     match.send("errorBetPlace", Json("Too late"));
     me.tap("BetBtn");
     EXPECT_TRUE(me.sees("betsClosedToast"));
+    me.run(0.3f);
+    me.screenshot("nimbar-bets-closed");
     EXPECT_EQ(match.server.received("placeBet").size(), 1u);
 }
 
@@ -187,9 +189,19 @@ TEST(WalletApi, BooksWithTheServiceAndKeepsTheBalancesWhenItFails) {
               R"({"user_id":"player1","gameID":"","contestID":"","bet_num":"","cashout":12.5,"multiplier":0,)"
               R"("playerName":"","authToken":""})");
 
+    // Either form of the balances, whichever request it answers.
+    match.server.serve("/api/v1/*", R"({"data": {"reward_balance": "5", "winning_balance": "10"}})");
+    EXPECT_EQ(balanceAfter(api.GetWalletAmount()), "10");
+    EXPECT_EQ(values.RewardAmount, "5");
+    match.server.serve("/api/v1/*", R"({"data": {"winning": "20", "rewards": "2"}})");
+    EXPECT_EQ(balanceAfter(api.ChargesOfBet1()), "20");
+    EXPECT_EQ(values.RewardAmount, "2");
+
     match.server.serve("/api/v1/*", "{}");
-    EXPECT_EQ(balanceAfter(api.GetWalletAmount()), "512.5");
+    EXPECT_EQ(balanceAfter(api.GetWalletAmount()), "20");
     EXPECT_TRUE(me.logged("get error_GameGetData "));
+    EXPECT_EQ(balanceAfter(api.CashoutAmount(1)), "20");
+    EXPECT_TRUE(me.logged("Error "));
 }
 
 }  // namespace mg::test

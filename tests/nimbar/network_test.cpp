@@ -41,6 +41,7 @@ TEST(Splash, GivesUpAfterTenSecondsUnlessAuthenticationFailed) {
 
     Match refused({.game = "nimbar", .overrides = Json::object({{"auth_token", "not-the-token"}})});
     refused.run(11);
+    refused.player().screenshot("nimbar-authentication-failed");
     EXPECT_FALSE(refused.player().sees("NoNetDialog"));
     EXPECT_TRUE(refused.player().canTap("AuthenticationFailedPanel/BackButton"));
 }
@@ -58,6 +59,37 @@ TEST(DroppedSocket, JoinsAgainSoThatTheStakeCanBeCashedOut) {
         EXPECT_GE(cashOut(match), 160);
         EXPECT_EQ(match.server.received("authPlayer").size(), 2u);
     }
+}
+
+TEST(DroppedSocket, OfARoundThatIsOverLeavesTheNextRoundToCome) {
+    Match match(flights({1.2}, 4));
+    Player& me = match.player();
+    bet(me);
+    match.waitForSent("sendGameStatus", 2);
+    match.server.disconnect();
+    EXPECT_EQ(match.waitForReceived("joinGame", 2).data.at("nextRound"), Json(true));
+    bet(me);
+    EXPECT_FALSE(me.sees("NextRoundButton"));
+    EXPECT_EQ(match.server.received("placeBet").size(), 2u);
+}
+
+TEST(Offline, APauseIsNoLeaveAndTheReturnOneReconnection) {
+    Match match(flights({5}, 20));
+    Player& me = match.player();
+    waitForBetting(me);
+    match.setOnline(false);
+    me.waitFor("NoNetDialog", 1.2f);
+    me.pause();
+    me.run(2);
+    me.resume();
+    me.run(1.5f);
+    EXPECT_TRUE(me.sees("NoNetDialog"));
+    match.setOnline(true);
+    waitForBetting(me);
+    EXPECT_FALSE(me.sees("ReconnectingDialog"));
+    EXPECT_EQ(match.server.received("reconnection").size(), 1u);
+    EXPECT_EQ(match.server.received("joinGame").size(), 2u);
+    EXPECT_THAT(me.analytics(), testing::Not(testing::Contains("Game On Background")));
 }
 
 TEST(Background, ThatOutlastsARoundLeavesNoFrozenMultiplier) {
@@ -86,6 +118,31 @@ TEST(PoorConnection, WarnsWithoutBlockingTheCashOut) {
     EXPECT_GT(cashOut(match), 100);
     match.server.release();
     me.waitUntilGone("PoorConnectionDialog", 4);
+}
+
+// The monitor has no end of its own: every round that follows a crash is judged as the first was.
+TEST(PoorConnection, IsJudgedAsMuchAfterARoundHasEnded) {
+    Match match(flights({1.1, 3}, 10));
+    Player& me = match.player();
+    bet(me);
+    me.waitFor("Blast");
+    match.waitForReceived("joinGame", 2);
+    waitForBetting(me);
+    EXPECT_EQ(me.node("pingTxt").get<Text>().color(), me.scene().color("good"));
+
+    match.server.swallow("pong");
+    me.waitFor("PoorConnectionDialog", 4.5f);
+    EXPECT_EQ(me.text("pingTxt"), "2000");
+    EXPECT_EQ(me.node("pingTxt").get<Text>().color(), kRed);
+    me.tap("BetBtn");
+    EXPECT_EQ(me.text("Toast"), "Internet is too slow..");
+    EXPECT_EQ(match.server.received("placeBet").size(), 1u);
+
+    match.server.release();
+    me.waitUntilGone("PoorConnectionDialog", 4);
+    me.tap("BetBtn");
+    EXPECT_EQ(betLabel(me), "ACCEPTED");
+    EXPECT_EQ(match.server.received("placeBet").size(), 2u);
 }
 
 TEST(Round, ThatEndsForThisPlayerAloneOffersTheNextOne) {
@@ -125,6 +182,8 @@ TEST(ServerTrouble, OpensItsDialog) {
     match.send("walletDetails", Json::parse(R"({"isDone":true,"data":{"winning_balance":10,"reward_balance":5}})"));
     match.send("walletDetails", Json::object({{"isDone", false}}));
     EXPECT_EQ(me.text("walletAmtValue"), "<sprite=0> 15");
+    me.run(0.4f);
+    me.screenshot("nimbar-login-again");
     me.tap("LoginAgainPanel/closeButton");
 
     match.send("errorStatusGlobal", Json::object({{"error_code", "E42"}, {"error_msg", "<b>Out of fuel"}}));
