@@ -89,21 +89,27 @@ void SwipeManager::UpdatePrices() {
         }
         item.find("glow").setActive(d == 0);
         moves_[i].stop();
-        moves_[i] = start(MoveItem(item, target));
+        // Three steps out an item would stand cut in half at the panel's edge: it fades away there, out of reach.
+        const bool isNear = std::abs(d) < 3;
+        item.get<Touchable>().setInteractable(isNear);
+        moves_[i] = start(MoveItem(item, target, isNear ? 1.0f : 0.0f));
     }
 }
 
-Routine SwipeManager::MoveItem(Node& item, Vec2 target) {
+Routine SwipeManager::MoveItem(Node& item, Vec2 target, float alpha) {
     const Vec2 from = item.position();
+    const float fromAlpha = item.alpha();
     const double began = engine().clock().time;
     for (;;) {
         const float t = static_cast<float>((engine().clock().time - began) / transitionDuration);
         if (t >= 1) break;
         const float eased = std::clamp(t * t * (3 - 2 * t), 0.0f, 1.0f);
         item.setPosition(from + (target - from) * eased);
+        item.setAlpha(fromAlpha + (alpha - fromAlpha) * eased);
         co_await nextFrame();
     }
     item.setPosition(target);
+    item.setAlpha(alpha);
 }
 
 void SwipeManager::ClickBetButton(int index) {

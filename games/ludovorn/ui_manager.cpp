@@ -1,5 +1,9 @@
 #include "games/ludovorn/ui_manager.h"
 
+#include <array>
+#include <charconv>
+#include <cmath>
+
 #include "kit/host/host_bridge.h"
 #include "kit/ui/clicks.h"
 #include "kit/ui/money.h"
@@ -14,6 +18,15 @@ constexpr int kLongestError = 120;  // characters of a server's complaint
 
 void toggle(Node& panel) {
     panel.setActive(!panel.isActive());
+}
+
+// A balance to fifteen significant digits, as far as a double holds decimals: the server's sums carry dust beyond
+// them, which would read 1074.1000000000001.
+std::string balanceText(double amount) {
+    if (!std::isfinite(amount)) return formatNumber(amount);
+    std::array<char, 32> text{};
+    const auto end = std::to_chars(text.data(), text.data() + text.size(), amount, std::chars_format::general, 15).ptr;
+    return formatNumber(parseDouble(std::string_view(text.data(), end)));
 }
 
 }  // namespace
@@ -98,7 +111,7 @@ void UiManager::ResetButton() {
 }
 
 void UiManager::showWallet() {
-    const std::string amount = formatNumber(params.WalletAmt);
+    const std::string amount = balanceText(params.WalletAmt);
     WalletText.setLiteral(amount);
     WalletAddCashText.setLiteral(std::string(kit::kRupeeSign) + amount);
 }

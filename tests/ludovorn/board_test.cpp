@@ -156,6 +156,25 @@ TEST(Timers, CloseTheCashOutForTheLastHalfSecondAndAZeroMultiplierPaysTheStake) 
     EXPECT_EQ(request.at("betAmount"), Json(100));
 }
 
+// A server that adds up in floating point sends its dust too; the wallet reads as the amount that was meant.
+TEST(Wallet, ShowsTheBalanceWithoutFloatingPointDust) {
+    Told game;
+    Player& me = game.me;
+    me.tap("WalletBtn");
+    me.waitFor("WalletAddCashText");
+    for (const auto& [balance, shown] : std::vector<std::pair<double, std::string>>{
+             {0.1 + 0.2, "0.3"}, {1074.1000000000001, "1074.1"}, {1000, "1000"}, {8081.25, "8081.25"}}) {
+        game.match.send("walletDetails", Json::object({{"betAmount", 0},
+                                                       {"isJoined", false},
+                                                       {"isCashOut", false},
+                                                       {"totalAmount", balance},
+                                                       {"winMultiplier", 0},
+                                                       {"cashoutAmount", 0}}));
+        EXPECT_EQ(me.text("WalletText"), shown);
+        EXPECT_EQ(me.text("WalletAddCashText"), "₹" + shown);
+    }
+}
+
 TEST(Settings, AreKeptAndEachSwitchIsHeard) {
     Match match({.game = "ludovorn", .prepare = [](Engine& engine) { engine.prefs().setInt("SoundKey", 0); }});
     Player& me = match.player();

@@ -125,9 +125,16 @@ TEST(Stake, EachTapIsSentOnceUntilItIsAnswered) {
     Match match(ludovorn(Json::object({{"dice", dice({{1, 1, 1, 1}})}})));
     Player& me = match.player();
     waitForBetting(me);
+    // Whatever the timers of the game say while an answer is on its way.
+    const auto timerCameWhile = [&](const char* timer, const char* button) {
+        const size_t before = match.server.sent(timer).size();
+        me.tap(button);
+        me.waitUntil([&] { return match.server.sent(timer).size() > before + 1 && me.sees(button); }, kPatience,
+                     fmt::format("\"{}\" while {} waits", timer, button));
+        me.run(0.1f);
+    };
     match.server.hold("walletDetails");
-    me.tap("PlayBetButton");
-    me.run(2.5f);
+    timerCameWhile("gameTimer", "PlayBetButton");
     EXPECT_FALSE(me.canTap("PlayBetButton"));
     EXPECT_FALSE(me.canTap("SelectedText"));
     match.server.release();
@@ -135,8 +142,7 @@ TEST(Stake, EachTapIsSentOnceUntilItIsAnswered) {
 
     waitForMultiplier(me, "1.04x");
     match.server.hold("walletDetails");
-    me.tap("CashoutButton");
-    me.run(1.5f);
+    timerCameWhile("rollDiceTimer", "CashoutButton");
     EXPECT_FALSE(me.canTap("CashoutButton"));
     match.server.release();
     me.waitFor("CashOutPanel");
