@@ -53,10 +53,12 @@ void SwipeManager::AddOption(std::string text) {
     Node& item = ParentBetSlider_trans.instantiate("BetAmt_Slide");
     const int index = static_cast<int>(items_.size());
     item.find<Text>("amount").setLiteral(text);
-    item.get<Touchable>().onClick.add(*this, [this, index] {
+    Touchable& button = item.get<Touchable>();
+    button.onClick.add(*this, [this, index] {
         onClick();
         ClickBetButton(index);
     });
+    button.onDragStart.add(*this, [](const Pointer&) {});  // a swipe that starts on it, not a tap
     items_.push_back(&item);
     options.push_back(std::move(text));
     UpdatePrices();

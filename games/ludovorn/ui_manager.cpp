@@ -37,6 +37,8 @@ UiManager::UiManager(Node& root, GlobalParams& params, SoundManager& sound)
       params(params),
       sound(sound) {
     clicked("PlayBetButton", [this] { PlayBtnMethod(); });
+    // Play lies in the band where the stakes are swiped: a finger that slides over it swipes, and bets nothing.
+    PlayBetButton.onDragStart.add(*this, [](const Pointer&) {});
     clicked("CashoutButton", [this] { CashoutBtnMethod(); });
     clicked("ContinueButton", [this] { ContinueBtnMethod(); });
     clicked("SettingBtn", [this] { SettingPanel.show(); });

@@ -83,6 +83,13 @@ TEST(Stake, SwipesAlongTheBottomOnlyAndTypedAmountsStayInBounds) {
     me.run(0.4f);
     EXPECT_EQ(me.text("PlayBetButton"), "Play ₹10");
     EXPECT_TRUE(me.node("BetAmt_Slide[0]/glow").isActive());
+    // The Play button lies in the band too: a swipe over it chooses, and bets nothing.
+    const Rect play = me.node("PlayBetButton").screenBounds();
+    me.drag({Spot(Vec2{play.min.x + 40, play.center().y}), Spot(Vec2{play.min.x + 340, play.center().y})}, 0.3f);
+    me.drag({Spot(Vec2{play.max.x - 40, play.center().y}), Spot(Vec2{play.max.x - 340, play.center().y})}, 0.3f);
+    me.run(0.4f);
+    EXPECT_EQ(me.text("PlayBetButton"), "Play ₹130");
+    EXPECT_TRUE(match.server.received("placeBet").empty());
     EXPECT_FALSE(me.node("SelectedText").get<InputField>().isFocused()) << "a swipe opens no keyboard";
 
     for (const auto& [typed, shown] : std::vector<std::pair<const char*, const char*>>{
