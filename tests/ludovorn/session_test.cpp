@@ -176,6 +176,13 @@ TEST(Session, ComesBackWhenTheServerCanBeReachedAgain) {
     me.screenshot("ludovorn-reconnecting");
     me.waitUntilGone("Reconnectionpanel");
     waitForBetting(me);
+
+    // The server's own disconnect is not retried by the connection: the next check opens a new one.
+    match.server.disconnect();
+    me.waitFor("Reconnectionpanel", 1);
+    me.waitUntil([&] { return match.server.connections() == 1; }, 2.5f, "a connection after the server's disconnect");
+    me.waitUntilGone("Reconnectionpanel");
+    waitForBetting(me);
 }
 
 TEST(Session, PingsEveryTwoSecondsAcrossReconnectionsAndShowsTheLatency) {
