@@ -23,7 +23,7 @@ void toggle(Node& panel) {
 // A balance to fifteen significant digits, as far as a double holds decimals: the server's sums carry dust beyond
 // them, which would read 1074.1000000000001.
 std::string balanceText(double amount) {
-    if (!std::isfinite(amount)) return formatNumber(amount);
+    if (!(std::abs(amount) < 1e15)) return formatNumber(amount);  // no decimals left to clean
     std::array<char, 32> text{};
     const auto end = std::to_chars(text.data(), text.data() + text.size(), amount, std::chars_format::general, 15).ptr;
     return formatNumber(parseDouble(std::string_view(text.data(), end)));

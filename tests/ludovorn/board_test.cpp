@@ -162,8 +162,11 @@ TEST(Wallet, ShowsTheBalanceWithoutFloatingPointDust) {
     Player& me = game.me;
     me.tap("WalletBtn");
     me.waitFor("WalletAddCashText");
-    for (const auto& [balance, shown] : std::vector<std::pair<double, std::string>>{
-             {0.1 + 0.2, "0.3"}, {1074.1000000000001, "1074.1"}, {1000, "1000"}, {8081.25, "8081.25"}}) {
+    for (const auto& [balance, shown] : std::vector<std::pair<double, std::string>>{{0.1 + 0.2, "0.3"},
+                                                                                    {1074.1000000000001, "1074.1"},
+                                                                                    {1000, "1000"},
+                                                                                    {8081.25, "8081.25"},
+                                                                                    {1e-5, "0.00001"}}) {
         game.match.send("walletDetails", Json::object({{"betAmount", 0},
                                                        {"isJoined", false},
                                                        {"isCashOut", false},
