@@ -157,6 +157,24 @@ TEST(Stake, EachTapIsSentOnceUntilItIsAnswered) {
     EXPECT_EQ(match.server.received("cashOut").size(), 1u);
 }
 
+// Each second of the countdown restates the screen; what already shows stays put, and does not come in again.
+TEST(Stake, TheAcceptedBetStaysPutWhileTheCountdownTicks) {
+    struct Entrances : Component {
+        using Component::Component;
+        void onEnable() override { ++count; }
+        int count = 0;
+    };
+    Match match(ludovorn(Json::object({{"countdownSeconds", 30}})));
+    Player& me = match.player();
+    waitForBetting(me);
+    const auto& entrances = me.scene().find("AcceptedGameProgressPanel").add<Entrances>();
+    me.tap("PlayBetButton");
+    me.waitFor("AcceptedGameProgressPanel");
+    const size_t ticks = match.server.sent("gameTimer").size();
+    me.waitUntil([&] { return match.server.sent("gameTimer").size() >= ticks + 3; }, 5, "three seconds of countdown");
+    EXPECT_EQ(entrances.count, 1);
+}
+
 TEST(Session, ComesBackWhenTheServerCanBeReachedAgain) {
     Match match({.game = "ludovorn"});
     Player& me = match.player();
