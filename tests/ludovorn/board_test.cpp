@@ -122,6 +122,11 @@ TEST(Displays, ColourPastGamesByBandAndListSixPlayers) {
     EXPECT_EQ(me.text("playerListsobj[0]/multiplier"), "");
     game.match.send("playerList", Json::object({{"players", Json::array()}, {"playersCount", 0}}));
     EXPECT_EQ(me.text("OnlinePlayerText"), "9 playing");
+    // A shorter list leaves no one behind from the longer one.
+    game.match.send("playerList",
+                    Json::object({{"players", Json::array({players.at(8), players.at(7)})}, {"playersCount", 2}}));
+    EXPECT_THAT(me.texts("playerListsobj/name"), ElementsAre("P8", "P7"));
+    EXPECT_EQ(me.text("OnlinePlayerText"), "2 playing");
 }
 
 TEST(Timers, CloseTheCashOutForTheLastHalfSecondAndAZeroMultiplierPaysTheStake) {
