@@ -22,20 +22,19 @@ void GameScreens::GametimerMethod() {
     ui.CurrentMultipler_text.setText("--");
     ui.GamePlayTimer.hide();
     ui.GameStartTimer.show();
-    for (Node* hidden :
-         {&ui.CashoutButton.node(), &ui.CashOutPanel, &ui.ContinueButton.node(), &ui.ContinuePanel,
-          &ui.AswoneCotinuePanel, &ui.GameProgressPanel, &ui.WaitforNextPanel, &ui.AcceptedGameProgressPanel}) {
+    for (Node* hidden : {&ui.CashoutButton.node(), &ui.CashOutPanel, &ui.ContinueButton.node(), &ui.ContinuePanel,
+                         &ui.AswoneCotinuePanel, &ui.GameProgressPanel, &ui.WaitforNextPanel}) {
         hidden->hide();
     }
-    ui.SlidePanel.show();
+    // Each second restates these two: one that shows already must not be hidden and shown, which replays its entrance.
+    ui.SlidePanel.setActive(!params.isGameJoined);
+    ui.AcceptedGameProgressPanel.setActive(params.isGameJoined);
     engine().log().info(std::string("GametimerMethod ") + (params.isGameJoined ? "True" : "False"));
     if (params.isGameJoined) {
         ui.PlayBetButton.hide();
         ui.parentPlayButton.hide();
         ui.SwipePanel.hide();
         ui.swipe.ActiveBetText(false);
-        ui.SlidePanel.hide();
-        ui.AcceptedGameProgressPanel.show();
     } else {
         ui.PlayBetButton.show();
         ui.parentPlayButton.show();

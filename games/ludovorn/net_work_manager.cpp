@@ -158,11 +158,11 @@ void NetWorkManager::OnConnectedToServer() {
 void NetWorkManager::OnDisconnected() {
     engine().log().info("Disconnected");
     isAuthenticated_ = false;
-    // A connection that the server ended will not come back by itself.
-    const bool isLost = !params.connectedToServer || !connection.isActive();
     if (IsInternet && !closing_) {
         ui.Reconnectionpanel.show();
-        if (isLost) EstablishConnection();
+        // One that the server ended will not come back by itself: the next reachability check, within two seconds,
+        // opens a new one, so that a server that ends connections on purpose is not answered at once, over and over.
+        if (!params.connectedToServer) EstablishConnection();
     }
     params.connectedToServer = false;
     stopPing();

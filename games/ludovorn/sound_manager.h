@@ -18,7 +18,7 @@ public:
     void TokenMoveSound() { play("TokenMove"); }
     void BtnClickSound() { play("BtnClick"); }
     void ExplodenSound() { play("explosen"); }
-    void WinSoundSound() { play("winSound"); }
+    void WinSoundSound() { play("win"); }
 
 private:
     const GlobalParams& params;

@@ -53,10 +53,12 @@ void SwipeManager::AddOption(std::string text) {
     Node& item = ParentBetSlider_trans.instantiate("BetAmt_Slide");
     const int index = static_cast<int>(items_.size());
     item.find<Text>("amount").setLiteral(text);
-    item.get<Touchable>().onClick.add(*this, [this, index] {
+    Touchable& button = item.get<Touchable>();
+    button.onClick.add(*this, [this, index] {
         onClick();
         ClickBetButton(index);
     });
+    button.onDragStart.add(*this, [](const Pointer&) {});  // a swipe that starts on it, not a tap
     items_.push_back(&item);
     options.push_back(std::move(text));
     UpdatePrices();
@@ -89,21 +91,27 @@ void SwipeManager::UpdatePrices() {
         }
         item.find("glow").setActive(d == 0);
         moves_[i].stop();
-        moves_[i] = start(MoveItem(item, target));
+        // Three steps out an item would stand cut in half at the panel's edge: it fades away there, out of reach.
+        const bool isNear = std::abs(d) < 3;
+        item.get<Touchable>().setInteractable(isNear);
+        moves_[i] = start(MoveItem(item, target, isNear ? 1.0f : 0.0f));
     }
 }
 
-Routine SwipeManager::MoveItem(Node& item, Vec2 target) {
+Routine SwipeManager::MoveItem(Node& item, Vec2 target, float alpha) {
     const Vec2 from = item.position();
+    const float fromAlpha = item.alpha();
     const double began = engine().clock().time;
     for (;;) {
         const float t = static_cast<float>((engine().clock().time - began) / transitionDuration);
         if (t >= 1) break;
         const float eased = std::clamp(t * t * (3 - 2 * t), 0.0f, 1.0f);
         item.setPosition(from + (target - from) * eased);
+        item.setAlpha(fromAlpha + (alpha - fromAlpha) * eased);
         co_await nextFrame();
     }
     item.setPosition(target);
+    item.setAlpha(alpha);
 }
 
 void SwipeManager::ClickBetButton(int index) {

@@ -34,7 +34,7 @@ private:
 
     void HandleSwipe(Vec2 touchEnd);
     void showStake(const std::string& fieldText);
-    Routine MoveItem(Node& item, Vec2 target);
+    Routine MoveItem(Node& item, Vec2 target, float alpha);
     bool isBottomArea(const Pointer& pointer) const;
     static std::string numberOf(std::string_view text);
 

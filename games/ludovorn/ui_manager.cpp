@@ -1,5 +1,9 @@
 #include "games/ludovorn/ui_manager.h"
 
+#include <array>
+#include <charconv>
+#include <cmath>
+
 #include "kit/host/host_bridge.h"
 #include "kit/ui/clicks.h"
 #include "kit/ui/money.h"
@@ -16,6 +20,15 @@ void toggle(Node& panel) {
     panel.setActive(!panel.isActive());
 }
 
+// A balance to fifteen significant digits, as far as a double holds decimals: the server's sums carry dust beyond
+// them, which would read 1074.1000000000001.
+std::string balanceText(double amount) {
+    if (!(std::abs(amount) < 1e15)) return formatNumber(amount);  // no decimals left to clean
+    std::array<char, 32> text{};
+    const auto end = std::to_chars(text.data(), text.data() + text.size(), amount, std::chars_format::general, 15).ptr;
+    return formatNumber(parseDouble(std::string_view(text.data(), end)));
+}
+
 }  // namespace
 
 UiManager::UiManager(Node& root, GlobalParams& params, SoundManager& sound)
@@ -24,6 +37,8 @@ UiManager::UiManager(Node& root, GlobalParams& params, SoundManager& sound)
       params(params),
       sound(sound) {
     clicked("PlayBetButton", [this] { PlayBtnMethod(); });
+    // Play lies in the band where the stakes are swiped: a finger that slides over it swipes, and bets nothing.
+    PlayBetButton.onDragStart.add(*this, [](const Pointer&) {});
     clicked("CashoutButton", [this] { CashoutBtnMethod(); });
     clicked("ContinueButton", [this] { ContinueBtnMethod(); });
     clicked("SettingBtn", [this] { SettingPanel.show(); });
@@ -98,7 +113,7 @@ void UiManager::ResetButton() {
 }
 
 void UiManager::showWallet() {
-    const std::string amount = formatNumber(params.WalletAmt);
+    const std::string amount = balanceText(params.WalletAmt);
     WalletText.setLiteral(amount);
     WalletAddCashText.setLiteral(std::string(kit::kRupeeSign) + amount);
 }

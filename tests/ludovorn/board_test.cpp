@@ -122,6 +122,11 @@ TEST(Displays, ColourPastGamesByBandAndListSixPlayers) {
     EXPECT_EQ(me.text("playerListsobj[0]/multiplier"), "");
     game.match.send("playerList", Json::object({{"players", Json::array()}, {"playersCount", 0}}));
     EXPECT_EQ(me.text("OnlinePlayerText"), "9 playing");
+    // A shorter list leaves no one behind from the longer one.
+    game.match.send("playerList",
+                    Json::object({{"players", Json::array({players.at(8), players.at(7)})}, {"playersCount", 2}}));
+    EXPECT_THAT(me.texts("playerListsobj/name"), ElementsAre("P8", "P7"));
+    EXPECT_EQ(me.text("OnlinePlayerText"), "2 playing");
 }
 
 TEST(Timers, CloseTheCashOutForTheLastHalfSecondAndAZeroMultiplierPaysTheStake) {
@@ -154,6 +159,28 @@ TEST(Timers, CloseTheCashOutForTheLastHalfSecondAndAZeroMultiplierPaysTheStake) 
     EXPECT_EQ(request.at("cashoutAmount"), Json(100));
     EXPECT_EQ(request.at("multiplier"), Json(0));
     EXPECT_EQ(request.at("betAmount"), Json(100));
+}
+
+// A server that adds up in floating point sends its dust too; the wallet reads as the amount that was meant.
+TEST(Wallet, ShowsTheBalanceWithoutFloatingPointDust) {
+    Told game;
+    Player& me = game.me;
+    me.tap("WalletBtn");
+    me.waitFor("WalletAddCashText");
+    for (const auto& [balance, shown] : std::vector<std::pair<double, std::string>>{{0.1 + 0.2, "0.3"},
+                                                                                    {1074.1000000000001, "1074.1"},
+                                                                                    {1000, "1000"},
+                                                                                    {8081.25, "8081.25"},
+                                                                                    {1e-5, "0.00001"}}) {
+        game.match.send("walletDetails", Json::object({{"betAmount", 0},
+                                                       {"isJoined", false},
+                                                       {"isCashOut", false},
+                                                       {"totalAmount", balance},
+                                                       {"winMultiplier", 0},
+                                                       {"cashoutAmount", 0}}));
+        EXPECT_EQ(me.text("WalletText"), shown);
+        EXPECT_EQ(me.text("WalletAddCashText"), "₹" + shown);
+    }
 }
 
 TEST(Settings, AreKeptAndEachSwitchIsHeard) {

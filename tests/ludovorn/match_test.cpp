@@ -99,7 +99,7 @@ TEST(Session, IsPlayedGameAfterGameAndEveryRupeeAddsUp) {
               "<size=36>You won</size><br><color=#16B817><b>₹7237.10</b></color>");
     me.waitUntilGone("WinEffect", 2.1f);
     EXPECT_NEAR(match.server.balance(), 1074 - 100 - 130 + 7237.1, 0.001);
-    EXPECT_THAT(me.sounds(), IsSupersetOf({"winSound", "BtnClick"}));
+    EXPECT_THAT(me.sounds(), IsSupersetOf({"win", "BtnClick"}));
 
     me.tap("LeaveBtn");
     me.run(0.4f);

@@ -83,6 +83,13 @@ TEST(Stake, SwipesAlongTheBottomOnlyAndTypedAmountsStayInBounds) {
     me.run(0.4f);
     EXPECT_EQ(me.text("PlayBetButton"), "Play ₹10");
     EXPECT_TRUE(me.node("BetAmt_Slide[0]/glow").isActive());
+    // The Play button lies in the band too: a swipe over it chooses, and bets nothing.
+    const Rect play = me.node("PlayBetButton").screenBounds();
+    me.drag({Spot(Vec2{play.min.x + 40, play.center().y}), Spot(Vec2{play.min.x + 340, play.center().y})}, 0.3f);
+    me.drag({Spot(Vec2{play.max.x - 40, play.center().y}), Spot(Vec2{play.max.x - 340, play.center().y})}, 0.3f);
+    me.run(0.4f);
+    EXPECT_EQ(me.text("PlayBetButton"), "Play ₹130");
+    EXPECT_TRUE(match.server.received("placeBet").empty());
     EXPECT_FALSE(me.node("SelectedText").get<InputField>().isFocused()) << "a swipe opens no keyboard";
 
     for (const auto& [typed, shown] : std::vector<std::pair<const char*, const char*>>{
@@ -125,9 +132,16 @@ TEST(Stake, EachTapIsSentOnceUntilItIsAnswered) {
     Match match(ludovorn(Json::object({{"dice", dice({{1, 1, 1, 1}})}})));
     Player& me = match.player();
     waitForBetting(me);
+    // Whatever the timers of the game say while an answer is on its way.
+    const auto timerCameWhile = [&](const char* timer, const char* button) {
+        const size_t before = match.server.sent(timer).size();
+        me.tap(button);
+        me.waitUntil([&] { return match.server.sent(timer).size() > before + 1 && me.sees(button); }, kPatience,
+                     fmt::format("\"{}\" while {} waits", timer, button));
+        me.run(0.1f);
+    };
     match.server.hold("walletDetails");
-    me.tap("PlayBetButton");
-    me.run(2.5f);
+    timerCameWhile("gameTimer", "PlayBetButton");
     EXPECT_FALSE(me.canTap("PlayBetButton"));
     EXPECT_FALSE(me.canTap("SelectedText"));
     match.server.release();
@@ -135,13 +149,30 @@ TEST(Stake, EachTapIsSentOnceUntilItIsAnswered) {
 
     waitForMultiplier(me, "1.04x");
     match.server.hold("walletDetails");
-    me.tap("CashoutButton");
-    me.run(1.5f);
+    timerCameWhile("rollDiceTimer", "CashoutButton");
     EXPECT_FALSE(me.canTap("CashoutButton"));
     match.server.release();
     me.waitFor("CashOutPanel");
     EXPECT_EQ(match.server.received("placeBet").size(), 1u);
     EXPECT_EQ(match.server.received("cashOut").size(), 1u);
+}
+
+// Each second of the countdown restates the screen; what already shows stays put, and does not come in again.
+TEST(Stake, TheAcceptedBetStaysPutWhileTheCountdownTicks) {
+    struct Entrances : Component {
+        using Component::Component;
+        void onEnable() override { ++count; }
+        int count = 0;
+    };
+    Match match(ludovorn(Json::object({{"countdownSeconds", 30}})));
+    Player& me = match.player();
+    waitForBetting(me);
+    const auto& entrances = me.scene().find("AcceptedGameProgressPanel").add<Entrances>();
+    me.tap("PlayBetButton");
+    me.waitFor("AcceptedGameProgressPanel");
+    const size_t ticks = match.server.sent("gameTimer").size();
+    me.waitUntil([&] { return match.server.sent("gameTimer").size() >= ticks + 3; }, 5, "three seconds of countdown");
+    EXPECT_EQ(entrances.count, 1);
 }
 
 TEST(Session, ComesBackWhenTheServerCanBeReachedAgain) {
@@ -161,6 +192,13 @@ TEST(Session, ComesBackWhenTheServerCanBeReachedAgain) {
     me.waitFor("Reconnectionpanel", 1);
     me.run(0.3f);
     me.screenshot("ludovorn-reconnecting");
+    me.waitUntilGone("Reconnectionpanel");
+    waitForBetting(me);
+
+    // The server's own disconnect is not retried by the connection: the next check opens a new one.
+    match.server.disconnect();
+    me.waitFor("Reconnectionpanel", 1);
+    me.waitUntil([&] { return match.server.connections() == 1; }, 2.5f, "a connection after the server's disconnect");
     me.waitUntilGone("Reconnectionpanel");
     waitForBetting(me);
 }

@@ -15,7 +15,7 @@ export default {
     sweep('C4', 'C2', 0.8, { wave: 'triangle', release: 0.4 }).lowpass(700).gain(0.25),
   ).reverb(),
   // A cash-out at the finish.
-  winSound: mix(
+  win: mix(
     melody('C5 E5 G5 C6 E6', 0.09, marimba),
     chord('C6 E6 G6', 1.1, bell).at(0.45).gain(0.7),
     sequence(0.07, ...['G6', 'C7', 'E7', 'G7'].map((pitch) => bell(pitch, 0.3).gain(0.3))).at(0.5),
