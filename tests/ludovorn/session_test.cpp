@@ -33,7 +33,7 @@ TEST(Launch, AnEncryptedRecordFromIosBuildsTheCarouselAfresh) {
     EXPECT_EQ(match.server.connections(), 1);
 }
 
-TEST(Launch, TheSpecificationsExampleLimitsGiveItsFiveStakes) {
+TEST(Launch, LimitsOfFiveHundredAndTenThousandGiveFiveEvenStakes) {
     const Json limits = Json::object({{"contestData", Json::object({{"min_bet", 500}, {"max_bet", 10000}})}});
     Match match({.game = "ludovorn", .overrides = limits, .serverOptions = Json::object({{"balance", 20000}})});
     Player& me = match.player();
