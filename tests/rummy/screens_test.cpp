@@ -29,11 +29,14 @@ Json pastGame(std::string_view room) {
 TEST(Seats, FollowTheServersOrderFromTheLocalPlayer) {
     Match match({.game = "rummy", .scripted = true});
     Player& me = match.player();
+    me.expectErrors();
     match.waitForReceived("joinGame");
     match.server.serve("/gone.png", "", 404);
-    // A letter a player, "m" being the local one; then who sits on seats 0 to 4.
+    // A letter a player, "m" being the local one; then who sits on seats 0 to 4. The first room is one too many for
+    // the table: it is refused, but the splash gives way to the table all the same.
     const std::pair<std::string, std::string> cases[] = {
-        {"abmcde", "BAEDC"}, {"abcm", "C-B-A"}, {"amb", "A-B--"}, {"mabcd", "DCBA-"}, {"am", "--A--"},
+        {"abmcdef", "-----"}, {"abmcde", "BAEDC"}, {"abcm", "C-B-A"},
+        {"amb", "A-B--"},     {"mabcd", "DCBA-"},  {"am", "--A--"},
     };
     for (const auto& [room, seats] : cases) {
         Json players = Json::array();
@@ -47,12 +50,15 @@ TEST(Seats, FollowTheServersOrderFromTheLocalPlayer) {
         }
         match.send("roomJoined", Json::object({{"playersInRoomList", players}}));
         me.run(0.6f);
+        EXPECT_TRUE(me.sees("gamePlayPanelGO")) << room;
+        EXPECT_FALSE(me.sees("splashScreenPanelGO")) << room;
         std::string seen;
         for (int i = 0; i < 5; ++i) {
             const std::string name = fmt::format("opponent{}/playerNameText", i);
             seen += me.sees(name) ? me.text(name) : "-";
         }
         EXPECT_EQ(seen, seats);
+        me.screenshot(fmt::format("rummy-seats-{}", room.size()));
     }
     EXPECT_EQ(match.server.requests("/gone.png").size(), 1u) << "a picture that failed is not fetched again";
     EXPECT_EQ(rummy::shownName("rAVI"), "Ravi");
