@@ -84,17 +84,17 @@ void ListnerManager::SubscribeToEvents() {
 
 void ListnerManager::RoomJoined(const std::string& payload) {
     params.isJoiningRequestReceived = true;
-    const auto room = parseRecord<RoomJoinedJSON>(router_.keys.Decrypt(payload));
-    params.waitingTimerCurrentSeconds = room.waitingTimerTime;
-    params.waitingTimerStarted = params.myPlayer.isWaitingTimerStarted = true;
-    params.logFileText = room.roomNumberId;
-    // The joining watchdog has stopped, so a room that cannot be seated must not keep the player on the splash: the
-    // table opens, and the next room list or the toss seats it.
+    // The joining watchdog has stopped, so a room that cannot be read or seated must not keep the player on the
+    // splash: the table opens, and the next room list or the toss seats it.
     const auto openTable = [this] {
         table.ui.EnableDisableSplashScreen(false);
         table.ui.showRoomNumber();
     };
     try {
+        const auto room = parseRecord<RoomJoinedJSON>(router_.keys.Decrypt(payload));
+        params.waitingTimerCurrentSeconds = room.waitingTimerTime;
+        params.waitingTimerStarted = params.myPlayer.isWaitingTimerStarted = true;
+        params.logFileText = room.roomNumberId;
         table.players.UpdateAllPlayersGO(room.playersInRoomList);
     } catch (...) {
         openTable();
