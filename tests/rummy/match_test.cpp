@@ -33,6 +33,8 @@ TEST(Match, IsWonByDragsAcrossALostConnectionAndATripToTheBackground) {
     match.setOnline(false);
     me.waitFor("internetDisconnectPanelGO");
     me.run(2);
+    EXPECT_FALSE(me.sees("internetDisconnectPanelGO/homeButton"))
+        << "the way out is the leave button, which tells the server";
     me.screenshot("rummy-offline");
     match.setOnline(true);
     match.waitForSent("reconnection");

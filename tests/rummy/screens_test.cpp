@@ -21,6 +21,14 @@ Json pastGame(std::string_view room) {
     Json game = Json::parse(R"({"wildCardObj":{"cardName":"7","suitName":"CLUBS"},"scoreCardData":[
         {"userID":"x","userName":"<b>christopher","rank":"1","points":"0","playerWinningAmount":"5","playerWinningFormattedAmount":"5.00"},
         {"userID":"player1","rank":"2","points":"20","isDropped":true,"playerWinningAmount":"-2.50"}]})");
+    Json cards = Json::array();
+    for (const std::string_view card : {"A0", "20", "30", "41", "51", "61", "92", "92", "92", "J3", "Q3", "K3", "A3"}) {
+        cards.push(Json::object({{"cardName", std::string(card.substr(0, 1))},
+                                 {"suitName", card == "92" ? "HEARTS" : "SPADES"},
+                                 {"isWildCard", card == "41" ? "true" : "false"},
+                                 {"groupNo", std::string(card.substr(1))}}));
+    }
+    game.at("scoreCardData").at(0).set("myCards", cards);
     return game.set("roomNumberId", room);
 }
 
@@ -53,6 +61,7 @@ TEST(Seats, FollowTheServersOrderFromTheLocalPlayer) {
             seen += me.sees(name) ? me.text(name) : "-";
         }
         EXPECT_EQ(seen, seats);
+        me.screenshot(fmt::format("rummy-seats-{}", room.size()));
     }
     EXPECT_EQ(match.server.requests("/gone.png").size(), 1u) << "a picture that failed is not fetched again";
     EXPECT_EQ(rummy::shownName("rAVI"), "Ravi");
@@ -102,6 +111,8 @@ TEST(Panels, OfAPracticeTable) {
     EXPECT_EQ(me.text("lastFiveGamesText"), "last 2 games");
     EXPECT_THAT(me.texts("name"), ElementsAre("<sprite=0><lt>b>chr...", "You"));
     EXPECT_EQ(me.text("noWinnings"), "₹-2.5");
+    EXPECT_EQ(me.nodes("historyPanelGO/strip").size(), 4u);
+    EXPECT_EQ(me.nodes("historyPanelGO/scoreCard").size(), 13u);
     EXPECT_FALSE(me.canTap("decrementBtn"));
     me.tap("incrementBtn");
     EXPECT_EQ(me.text("roomIDText"), "GAME ID : 2");

@@ -75,6 +75,30 @@ TEST(Joining, GivesUpAfterTenSecondsUnlessTheServerAnswers) {
     }
 }
 
+TEST(Joining, EndsOnTheTableEvenWhenTheRoomCannotBeSeated) {
+    Json seven = Json::array();
+    for (const char* id : {"player1", "a", "b", "c", "d", "e", "f"}) {
+        seven.push(
+            Json::object({{"userID", id}, {"userName", id}, {"gameMaxPlayerLimit", "6"}, {"isDropped", "false"}}));
+    }
+    const Junk rooms[] = {
+        {"unreadable", "nonsense", Junk::Form::Raw},
+        {"more players than seats", Json::object({{"playersInRoomList", seven}})},
+    };
+    for (const Junk& room : rooms) {
+        SCOPED_TRACE(room.name);
+        Match match({.game = "rummy", .scripted = true});
+        Player& me = match.player();
+        me.expectErrors();
+        match.waitForReceived("joinGame");
+        match.send("roomJoined", room);
+        me.waitUntilGone("splashScreenPanelGO");
+        EXPECT_TRUE(me.sees("gamePlayPanelGO"));
+        match.run(12);
+        EXPECT_FALSE(me.sees("somethingWentWrongPanelGO")) << "the server has answered";
+    }
+}
+
 TEST(Key, IsAskedForAgainAndWhatWaitedForItIsHandled) {
     Match match(prepared());
     Player& me = match.player();

@@ -84,13 +84,23 @@ void ListnerManager::SubscribeToEvents() {
 
 void ListnerManager::RoomJoined(const std::string& payload) {
     params.isJoiningRequestReceived = true;
-    const auto room = parseRecord<RoomJoinedJSON>(router_.keys.Decrypt(payload));
-    params.waitingTimerCurrentSeconds = room.waitingTimerTime;
-    params.waitingTimerStarted = params.myPlayer.isWaitingTimerStarted = true;
-    table.players.UpdateAllPlayersGO(room.playersInRoomList);
-    table.ui.EnableDisableSplashScreen(false);
-    params.logFileText = room.roomNumberId;
-    table.ui.showRoomNumber();
+    // The joining watchdog has stopped, so a room that cannot be read or seated must not keep the player on the
+    // splash: the table opens, and the next room list or the toss seats it.
+    const auto openTable = [this] {
+        table.ui.EnableDisableSplashScreen(false);
+        table.ui.showRoomNumber();
+    };
+    try {
+        const auto room = parseRecord<RoomJoinedJSON>(router_.keys.Decrypt(payload));
+        params.waitingTimerCurrentSeconds = room.waitingTimerTime;
+        params.waitingTimerStarted = params.myPlayer.isWaitingTimerStarted = true;
+        params.logFileText = room.roomNumberId;
+        table.players.UpdateAllPlayersGO(room.playersInRoomList);
+    } catch (...) {
+        openTable();
+        throw;
+    }
+    openTable();
 }
 
 void ListnerManager::GameInitialDetails(const GameInitialDetailsObject& details) {
