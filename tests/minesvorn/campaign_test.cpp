@@ -1,5 +1,7 @@
 #include "tests/support/campaign.h"
 
+#include <cmath>
+
 #include "moves.h"
 #include "platform/base/numbers.h"
 
@@ -17,9 +19,11 @@ public:
                                    "gameOver", "pong"}}) {}
 
 private:
-    // Stakes the least, now and then more, picks boxes at random, and cashes out now and then.
+    // Stakes the least, now and then more, picks boxes at random, cashes out now and then, and does not always wait out
+    // the result.
     void play() override {
         if (random.below(20) > 0) return;
+        if (me.canTap("playAgainButton") && random.below(2) == 0) return me.tapAt("playAgainButton");
         if (me.canTap("playButton")) {
             const char* bid = random.below(8) == 0 ? "bidButton2" : "bidButton1";
             if (me.canTap(bid)) me.tapAt(bid);
@@ -33,6 +37,9 @@ private:
     }
 
     Json ledger() { return match.server.call("ledger"); }
+    static double balanceOf(const Json& books) {
+        return kStartingBalance - books.at("stakes").asDouble() + books.at("payouts").asDouble();
+    }
 
     bool isOver() override { return ledger().at("rounds").asInt() >= kRounds && me.canTap("playButton"); }
     int missedTurns() override { return ledger().at("missed").asInt(); }
@@ -40,6 +47,7 @@ private:
     std::string difference() override {
         const Json books = ledger();
         if (books.at("twice").size() > 0) return books.at("twice").at(0).asText();
+        if (std::abs(match.server.balance() - balanceOf(books)) > 1e-6) return "the server's books";
         const auto boxes = me.nodes("box");
         if (boxes.empty()) return "no grid";
         const Json& round = books.at("round");
@@ -68,8 +76,8 @@ private:
     void checkEnd() override {
         const Json books = ledger();
         EXPECT_EQ(books.at("twice").size(), 0u);
-        const double balance = kStartingBalance - books.at("stakes").asDouble() + books.at("payouts").asDouble();
-        EXPECT_NEAR(match.server.balance(), balance, 1e-6);
+        EXPECT_NEAR(match.server.balance(), balanceOf(books), 1e-6);
+        EXPECT_GT(books.at("payouts").asDouble(), 0);
         EXPECT_EQ(me.text("walletAmount"), formatFixed(match.server.balance(), 2));
         me.tap("logoutButton");
         me.tap("logout/leaveButton");

@@ -125,7 +125,8 @@ TEST(Round, TimesOutOnceAndRefusesTapsInItsLastSecond) {
     me.waitFor("gameOver", 1);
     me.tap("playAgainButton");
     EXPECT_TRUE(me.sees("home"));
-    me.waitForText("playButton", "Play");
+    EXPECT_EQ(me.text("playButton"), "Play");
+    EXPECT_EQ(countFaces(me, "boxes/star"), 16);
     EXPECT_EQ(match.server.received("timerOver").size(), 1u);
     EXPECT_EQ(match.server.received("boxClick").size(), 1u);
     EXPECT_TRUE(match.server.received("cashOutAmount").empty());
