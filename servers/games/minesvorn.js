@@ -107,12 +107,12 @@ class Round {
     // The request may have crossed the answer to the last pick.
     const offers = [sixes, sixes - 1].map((count) => this.offerAfter(count));
     const isClose = (text, value) => Math.abs(Number(text) - value) <= value * 1e-6;
-    ensure(
-      offers.some((offer) => isClose(winAmount, offer.amount) && isClose(multiplier, offer.multiplier)),
-      `${winAmount} at ${multiplier} was never offered`,
-    );
-    this.player.wallet.credit(offers[0].amount);
-    this.ledger.payouts += offers[0].amount;
+    // What the player saw is what the player gets.
+    const offer = offers.find((each) => isClose(winAmount, each.amount) && isClose(multiplier, each.multiplier));
+    ensure(offer, `${winAmount} at ${multiplier} was never offered`);
+    this.player.wallet.credit(offer.amount);
+    this.ledger.payouts += offer.amount;
+    this.ledger.lastPayout = offer.amount;
     this.cashedOut = true;
     this.end('cashoutWalletDetails', { status: true, totalAmount: String(this.player.wallet.balance), mines_index: this.mines });
   }
@@ -170,7 +170,7 @@ export default {
     const rounds = new Map();
     const lastRounds = new Map();
     // What a test checks the wallet and the requests against.
-    const ledger = { stakes: 0, payouts: 0, rounds: 0, missed: 0, twice: [] };
+    const ledger = { stakes: 0, payouts: 0, lastPayout: 0, rounds: 0, missed: 0, twice: [] };
 
     function payer({ playerID, authToken, matchID }) {
       const player = server.players.get(playerID);

@@ -22,6 +22,7 @@ private:
     // Stakes the least, now and then more, picks boxes at random, cashes out now and then, and does not always wait out
     // the result.
     void play() override {
+        checkWin();
         if (random.below(20) > 0) return;
         if (me.canTap("playAgainButton") && random.below(2) == 0) return me.tapAt("playAgainButton");
         if (me.canTap("playButton")) {
@@ -36,10 +37,21 @@ private:
         if (me.canTap(chosen)) me.tapAt(chosen);
     }
 
+    // The amount won that the result shows is the one paid.
+    void checkWin() {
+        const bool shown = me.sees("winningPanel");
+        if (std::exchange(isWinChecked_, shown) || !shown) return;
+        const std::string paid = "₹" + formatNumber(ledger().at("lastPayout").asFloat()) + "</size>";
+        EXPECT_NE(me.text("cashOutAmount").find(paid), std::string::npos)
+            << me.text("cashOutAmount") << " paid " << paid;
+    }
+
     Json ledger() { return match.server.call("ledger"); }
     static double balanceOf(const Json& books) {
         return kStartingBalance - books.at("stakes").asDouble() + books.at("payouts").asDouble();
     }
+
+    bool isWinChecked_ = false;
 
     bool isOver() override { return ledger().at("rounds").asInt() >= kRounds && me.canTap("playButton"); }
     int missedTurns() override { return ledger().at("missed").asInt(); }
