@@ -214,6 +214,21 @@ TEST(Stake, ThatIsRefusedUnlocksPlayAfterTheWarning) {
     startRound(match);
 }
 
+TEST(Stake, IsNotUnlockedByTheRefusalOfAnEarlierOne) {
+    Match match({.game = "minesvorn"});
+    Player& me = match.player();
+    me.waitFor("home");
+    match.send("errorBetPlace", Json::object({{"error_code", 105}, {"error_msg", "Insufficient balance"}}));
+    me.waitFor("warning");
+    match.server.hold("walletDetails");
+    me.tap("playButton");
+    me.run(2);
+    EXPECT_FALSE(me.canTap("playButton"));
+    match.server.release();
+    me.waitFor("gamePlayPanel");
+    EXPECT_EQ(match.server.received("placeBet").size(), 1u);
+}
+
 TEST(Sound, IsSilencedByItsButton) {
     Match match({.game = "minesvorn"});
     Player& me = match.player();
