@@ -76,6 +76,8 @@ TEST(Round, IsWonThroughALostConnectionAndTheBackground) {
     me.tap("logout/leaveButton");
     me.waitForQuit();
     EXPECT_EQ(me.hostCalls().back(), "halvoBack");
+    EXPECT_TRUE(me.logged(R"(Send{"eventName":"Game CashOut","data":{"playerID":"player1"}})"));
+    EXPECT_TRUE(me.logged("ins56"));
     EXPECT_THAT(me.analytics(), ElementsAre("Game Play", "Game Place Bet", "Game Play", "Game On Background",
                                             "Game On Foreground", "Game Play", "Game CashOut"));
     EXPECT_THAT(me.sounds(), IsSupersetOf({"click", "countdown", "box", "win"}));
