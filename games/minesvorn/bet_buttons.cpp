@@ -26,6 +26,8 @@ void BetButtons::PlayGame() {
     if (!std::exchange(params.isFirst, true)) ui.home.find("hint").hide();
     if (game.walletAmount < stake.amount()) return ui.lowBalancePopup.show();
 
+    // A refusal of an earlier stake must not let this one be sent twice.
+    unlock_.stop();
     playButton.setInteractable(false);
     game.resetTimer();
     game.WaitForResponse();
@@ -59,7 +61,8 @@ void BetButtons::showPlay() {
 }
 
 void BetButtons::unlockAfterWarning() {
-    after(kWarningSeconds, [this] {
+    unlock_.stop();
+    unlock_ = after(kWarningSeconds, [this] {
         // During a round it was not the stake that was refused.
         if (!ui.home.isActive()) return;
         playButton.setInteractable(true);

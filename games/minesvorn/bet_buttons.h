@@ -43,6 +43,7 @@ private:
     // The offer, as a cash-out sends it back.
     std::string cashAmount = "0";
     std::string currentWinstring = "0";
+    Task unlock_;  // after a refusal
 
     Button& playButton = bind("playButton");
     Text& playButtonText = bind("playButton/label");

@@ -46,8 +46,12 @@ void Emitter::reconnectGame() {
 }
 
 void Emitter::report(std::string_view eventName) {
-    engine().shared<kit::HostBridge>().SendClevertapToAndroid(eventName, kit::playerIdRecord(params.PlayerID),
-                                                              params.MatchID);
+    const Json data = kit::playerIdRecord(params.PlayerID);
+    // The record as it stands before the match id goes in, and where it goes.
+    const std::string record = Json::object({{"eventName", eventName}, {"data", data}}).dump();
+    engine().log().info("Send" + record);
+    engine().log().info("ins" + std::to_string(record.rfind("}}")));
+    engine().shared<kit::HostBridge>().SendClevertapToAndroid(eventName, data, params.MatchID);
 }
 
 }  // namespace mg::minesvorn

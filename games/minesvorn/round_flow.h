@@ -13,7 +13,12 @@ using Payload = std::function<Record()>;
 class RoundFlow : public Component, private Screens {
 public:
     RoundFlow(Node& root, GlobalParam& params, const Screens& screens, Emitter& emitter)
-        : Component(root), Screens(screens), params(params), emitter(emitter) {}
+        : Component(root), Screens(screens), params(params), emitter(emitter) {
+        // The player who asks for the next round need not wait out the result.
+        ui.onPlayAgain.add(*this, [this] {
+            if (gamewinloseCoroutine.running()) mainMenu();
+        });
+    }
 
     void PlayButtonResponse(const Payload<BetData>& read);
     void multiplierDetails(const Payload<MyData>& read);

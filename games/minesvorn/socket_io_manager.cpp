@@ -120,10 +120,15 @@ void SocketIoManager::AuthplayerResponse(const std::string& payload) {
     emitter.report("Game Play");
     ui.loadingComplete = isSocketConnected = true;
     ui.errorPanel.hide();
-    if (!std::exchange(params.Auth, true)) enterHome();
+    const bool isFirst = !std::exchange(params.Auth, true);
+    if (isFirst) enterHome();
     if (std::exchange(isReconnecting, false)) {
         game.ReconnectionPanel();
         engine().log().info("Reconnetion done");
+    } else if (isFirst && !user.reconnectStatus) {
+        // The round was staked by an earlier run of the app: it goes on here, and no second stake may cross it.
+        params.Pause = params.isBetPlaces = true;
+        game.ReconnectionPanel();
     }
     if (user.reconnectStatus) {
         params.isBackground = params.Pause = false;

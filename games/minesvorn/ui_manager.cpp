@@ -109,6 +109,7 @@ void UiManager::soundOnOf() {
 void UiManager::playAgainButtonFUn() {
     gameOver.hide();
     home.show();
+    onPlayAgain();
 }
 
 void UiManager::LeaveButtonFun() {

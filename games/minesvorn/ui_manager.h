@@ -29,6 +29,7 @@ public:
     void LeaveButtonFun();
 
     bool loadingComplete = false;
+    Signal<> onPlayAgain;
 
     Node& splashScreen = bind("splashScreen");
     Node& home = bind("home");

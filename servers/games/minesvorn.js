@@ -16,9 +16,9 @@ const hundredths = (value) => Math.floor(value * 100 + 1e-6) / 100;
 class Round {
   picks = [];
 
-  constructor(server, player, stake, onEnd) {
+  constructor(server, player, stake, onEnd, ledger) {
     const { rows, cols, mines } = player.record.contestData;
-    Object.assign(this, { server, player, stake, onEnd, rows, cols, boxes: rows * cols });
+    Object.assign(this, { server, player, stake, onEnd, ledger, rows, cols, boxes: rows * cols });
     this.mines = server.random.shuffle([...Array(this.boxes).keys()]).slice(0, mines);
     this.timers = new Timers(server.clock);
   }
@@ -85,7 +85,10 @@ class Round {
   startTurn(delay = 0) {
     this.turnStart = this.now + delay * 1000;
     this.timers.cancelAll();
-    this.timers.after(delay + TURN_SECONDS + GRACE_SECONDS, () => this.lose());
+    this.timers.after(delay + TURN_SECONDS + GRACE_SECONDS, () => {
+      this.ledger.missed++;
+      this.lose();
+    });
   }
 
   pick(index) {
@@ -104,11 +107,13 @@ class Round {
     // The request may have crossed the answer to the last pick.
     const offers = [sixes, sixes - 1].map((count) => this.offerAfter(count));
     const isClose = (text, value) => Math.abs(Number(text) - value) <= value * 1e-6;
-    ensure(
-      offers.some((offer) => isClose(winAmount, offer.amount) && isClose(multiplier, offer.multiplier)),
-      `${winAmount} at ${multiplier} was never offered`,
-    );
-    this.player.wallet.credit(offers[0].amount);
+    // What the player saw is what the player gets.
+    const offer = offers.find((each) => isClose(winAmount, each.amount) && isClose(multiplier, each.multiplier));
+    ensure(offer, `${winAmount} at ${multiplier} was never offered`);
+    this.player.wallet.credit(offer.amount);
+    this.ledger.payouts += offer.amount;
+    this.ledger.lastPayout = offer.amount;
+    this.cashedOut = true;
     this.end('cashoutWalletDetails', { status: true, totalAmount: String(this.player.wallet.balance), mines_index: this.mines });
   }
 
@@ -123,6 +128,7 @@ class Round {
 
   end(event, data) {
     this.timers.cancelAll();
+    this.ledger.rounds++;
     this.onEnd();
     this.player.send(event, data);
   }
@@ -162,6 +168,9 @@ export default {
 
   create(server) {
     const rounds = new Map();
+    const lastRounds = new Map();
+    // What a test checks the wallet and the requests against.
+    const ledger = { stakes: 0, payouts: 0, lastPayout: 0, rounds: 0, missed: 0, twice: [] };
 
     function payer({ playerID, authToken, matchID }) {
       const player = server.players.get(playerID);
@@ -188,22 +197,38 @@ export default {
           ensure(['rows', 'cols', 'mines', '_id'].every((key) => bet[key] === String(contest[key])), 'another contest');
           ensure(stake >= contest.min_amount && stake <= contest.max_amount, `the stake ${stake} is out of bounds`);
           const decline = (code, text) => client.send('errorBetPlace', { error_code: code, error_msg: text });
-          if (rounds.has(player.id)) return decline(107, 'Your last round is still in play');
+          if (rounds.has(player.id)) {
+            ledger.twice.push('a stake during a round');
+            return decline(107, 'Your last round is still in play');
+          }
           if (!player.wallet.debit(stake)) return decline(105, 'Insufficient balance');
-          rounds.set(player.id, new Round(server, player, stake, () => rounds.delete(player.id)));
+          ledger.stakes += stake;
+          const round = new Round(server, player, stake, () => rounds.delete(player.id), ledger);
+          rounds.set(player.id, round);
+          lastRounds.set(player.id, round);
           rounds.get(player.id).start();
         },
         boxClick(client, { playerID, index }) {
           ensure(client.player?.id === playerID, 'picked without authenticating');
           rounds.get(playerID)?.pick(Number(index));
         },
-        cashOutAmount: (client, request) => rounds.get(payer(request).id)?.cashOut(request),
+        cashOutAmount(client, request) {
+          const { id } = payer(request);
+          if (lastRounds.get(id)?.cashedOut) ledger.twice.push('a second cash-out of a round');
+          rounds.get(id)?.cashOut(request);
+        },
         timerOver: (client, { playerID }) => rounds.get(playerID)?.timeOut(),
         reconnectGame(client, { playerID }) {
           if (rounds.has(playerID)) client.send('multiplierDetails', rounds.get(playerID).snapshot);
         },
       },
       commands: {
+        // The money and the requests so far, and player1's round as the server sees it.
+        ledger() {
+          const round = rounds.get('player1');
+          const now = Math.round(server.clock.unixMs);
+          return { ...ledger, round: round ? { boxes: round.boxes, picks: round.picks, secondsLeft: TURN_SECONDS - (now - round.turnStart) / 1000 } : null };
+        },
         // The boxes of player1's round that are still closed.
         closed() {
           const { boxes, mines, picks } = rounds.get('player1');

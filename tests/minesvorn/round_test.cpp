@@ -76,6 +76,8 @@ TEST(Round, IsWonThroughALostConnectionAndTheBackground) {
     me.tap("logout/leaveButton");
     me.waitForQuit();
     EXPECT_EQ(me.hostCalls().back(), "halvoBack");
+    EXPECT_TRUE(me.logged(R"(Send{"eventName":"Game CashOut","data":{"playerID":"player1"}})"));
+    EXPECT_TRUE(me.logged("ins56"));
     EXPECT_THAT(me.analytics(), ElementsAre("Game Play", "Game Place Bet", "Game Play", "Game On Background",
                                             "Game On Foreground", "Game Play", "Game CashOut"));
     EXPECT_THAT(me.sounds(), IsSupersetOf({"click", "countdown", "box", "win"}));
@@ -125,7 +127,8 @@ TEST(Round, TimesOutOnceAndRefusesTapsInItsLastSecond) {
     me.waitFor("gameOver", 1);
     me.tap("playAgainButton");
     EXPECT_TRUE(me.sees("home"));
-    me.waitForText("playButton", "Play");
+    EXPECT_EQ(me.text("playButton"), "Play");
+    EXPECT_EQ(countFaces(me, "boxes/star"), 16);
     EXPECT_EQ(match.server.received("timerOver").size(), 1u);
     EXPECT_EQ(match.server.received("boxClick").size(), 1u);
     EXPECT_TRUE(match.server.received("cashOutAmount").empty());
@@ -211,6 +214,21 @@ TEST(Stake, ThatIsRefusedUnlocksPlayAfterTheWarning) {
     me.waitUntilGone("warning", 2);
     match.server.setBalance(10);
     startRound(match);
+}
+
+TEST(Stake, IsNotUnlockedByTheRefusalOfAnEarlierOne) {
+    Match match({.game = "minesvorn"});
+    Player& me = match.player();
+    me.waitFor("home");
+    match.send("errorBetPlace", Json::object({{"error_code", 105}, {"error_msg", "Insufficient balance"}}));
+    me.waitFor("warning");
+    match.server.hold("walletDetails");
+    me.tap("playButton");
+    me.run(2);
+    EXPECT_FALSE(me.canTap("playButton"));
+    match.server.release();
+    me.waitFor("gamePlayPanel");
+    EXPECT_EQ(match.server.received("placeBet").size(), 1u);
 }
 
 TEST(Sound, IsSilencedByItsButton) {

@@ -144,6 +144,22 @@ TEST(Resume, FindsTheHomeScreenWhenTheRoundEndedMeanwhile) {
     EXPECT_EQ(match.server.balance(), 980);
 }
 
+TEST(Resume, TakesUpTheRoundOfAnAppThatWasKilled) {
+    Match match({.game = "minesvorn"});
+    Player& me = match.player();
+    startRound(match);
+    const int six = hitSix(match);
+    me.restart();
+    me.waitFor("gamePlayPanel");
+    EXPECT_FALSE(me.sees("home"));
+    EXPECT_EQ(me.sprite(box(six) + "/face"), "boxes/diamond");
+    EXPECT_EQ(me.text("bat"), "<size=130%>12</size> sixes left");
+    me.tap("cashOutButton");
+    me.waitFor("winningPanel");
+    EXPECT_DOUBLE_EQ(match.server.balance(), 1001.9);
+    EXPECT_EQ(match.server.received("placeBet").size(), 1u);
+}
+
 TEST(Junk, InPlaceOfAResultStillEndsTheRound) {
     Match match({.game = "minesvorn"});
     Player& me = match.player();
