@@ -63,7 +63,7 @@ TEST_P(Agreement, OfPredictionShotAndReplayIsExact) {
     Random random(GetParam());
     size_t pocketings = 0;
 
-    for (int shot = 0; shot < 100; ++shot) {
+    for (int shot = 0; shot < 300; ++shot) {
         SCOPED_TRACE(shot);
         match.server.forget();
         if (shot % 10 == 0) match.server.emit("preStart", opening);
