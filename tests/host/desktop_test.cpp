@@ -116,7 +116,7 @@ TEST_F(DesktopHost, DrivesEveryWidgetInAWindow) {
     useEveryWidget(host, "gallery-window");
 }
 
-TEST_F(DesktopHost, TheWindowTurnsWithTheSceneAndTakesMouseKeysAndANewSize) {
+TEST_F(DesktopHost, TheWindowTurnsWithTheSceneTakesMouseKeysAndANewSizeAndMinimises) {
     const Display display;
     Gallery host(server, {}, {display.variable, "ALSOFT_DRIVERS=none"});
     const auto click = [&](std::string_view id) {
@@ -138,6 +138,12 @@ TEST_F(DesktopHost, TheWindowTurnsWithTheSceneAndTakesMouseKeysAndANewSize) {
     host.waitFor("popup");
     display.xdotool("key Escape");
     host.waitFor("open", [](const Json& button) { return button.at("tappable").asBool(); });
+
+    // Minimising is going to the background, and showing the window again is coming back.
+    display.xdotool("windowunmap --sync");
+    host.waitForText("status", "paused");
+    display.xdotool("windowmap --sync");
+    host.waitForText("status", "resumed");
 }
 
 TEST_F(DesktopHost, PassesOnWhatThePhoneDoesAndSurvivesBadCommands) {
