@@ -196,5 +196,20 @@ TEST_F(DesktopHost, RefusesABadStartInOneLine) {
     }
 }
 
+// It refuses before it installs or builds anything; were it to take one, it would still only build.
+TEST(Play, RefusesABadOptionInOneLine) {
+    const TempFolder folder;
+    const std::pair<std::string, std::string> cases[] = {
+        {"nosuchgame", "nosuchgame"},   {"--frobnicate", "--frobnicate"}, {"--players", "--players"},
+        {"--players two", "--players"}, {"--players=0", "--players"},     {"--seed -5", "--seed"},
+    };
+    for (const auto& [arguments, named] : cases) {
+        const std::string said = folder.path() + "/said";
+        const std::string line = fmt::format("{} --build-only {} >{} 2>&1", sourcePath("play"), arguments, said);
+        EXPECT_EQ(ChildProcess({"sh", "-c", "exec " + line}).wait(), 2) << arguments;
+        EXPECT_THAT(split(readFile(said), '\n'), testing::ElementsAre(HasSubstr(named), "")) << arguments;
+    }
+}
+
 }  // namespace
 }  // namespace mg::test
