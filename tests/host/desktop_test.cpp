@@ -116,7 +116,7 @@ TEST_F(DesktopHost, DrivesEveryWidgetInAWindow) {
     useEveryWidget(host, "gallery-window");
 }
 
-TEST_F(DesktopHost, TheWindowTurnsWithTheSceneAndTakesMouseKeysAndANewSize) {
+TEST_F(DesktopHost, TheWindowTurnsWithTheSceneTakesMouseKeysAndANewSizeAndMinimises) {
     const Display display;
     Gallery host(server, {}, {display.variable, "ALSOFT_DRIVERS=none"});
     const auto click = [&](std::string_view id) {
@@ -138,6 +138,12 @@ TEST_F(DesktopHost, TheWindowTurnsWithTheSceneAndTakesMouseKeysAndANewSize) {
     host.waitFor("popup");
     display.xdotool("key Escape");
     host.waitFor("open", [](const Json& button) { return button.at("tappable").asBool(); });
+
+    // Minimising is going to the background, and showing the window again is coming back.
+    display.xdotool("windowunmap --sync");
+    host.waitForText("status", "paused");
+    display.xdotool("windowmap --sync");
+    host.waitForText("status", "resumed");
 }
 
 TEST_F(DesktopHost, PassesOnWhatThePhoneDoesAndSurvivesBadCommands) {
@@ -187,6 +193,21 @@ TEST_F(DesktopHost, RefusesABadStartInOneLine) {
                         folder.path(), buildPath("minigames-host"), arguments, said);
         EXPECT_EQ(ChildProcess({"sh", "-c", "exec " + line}).wait(), 2) << arguments;
         EXPECT_THAT(split(readFile(said), '\n'), testing::ElementsAre(HasSubstr(named), ""));
+    }
+}
+
+// It refuses before it installs or builds anything; were it to take one, it would still only build.
+TEST(Play, RefusesABadOptionInOneLine) {
+    const TempFolder folder;
+    const std::pair<std::string, std::string> cases[] = {
+        {"nosuchgame", "nosuchgame"},   {"--frobnicate", "--frobnicate"}, {"--players", "--players"},
+        {"--players two", "--players"}, {"--players=0", "--players"},     {"--seed -5", "--seed"},
+    };
+    for (const auto& [arguments, named] : cases) {
+        const std::string said = folder.path() + "/said";
+        const std::string line = fmt::format("{} --build-only {} >{} 2>&1", sourcePath("play"), arguments, said);
+        EXPECT_EQ(ChildProcess({"sh", "-c", "exec " + line}).wait(), 2) << arguments;
+        EXPECT_THAT(split(readFile(said), '\n'), testing::ElementsAre(HasSubstr(named), "")) << arguments;
     }
 }
 

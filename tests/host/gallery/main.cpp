@@ -3,6 +3,7 @@
 #include "kit/host/host_bridge.h"
 #include "platform/base/numbers.h"
 #include "platform/scene/engine.h"
+#include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
 #include "platform/ui/trigger.h"
@@ -34,6 +35,8 @@ public:
     }
 
     void onPause(bool paused) override { say(paused ? "paused" : "resumed"); }
+    // A scrolling texture: half a picture a second.
+    void update(float) override { stripe.setTextureOffset({static_cast<float>(engine().clock().time) / 2, 0}); }
 
 private:
     void say(const std::string& text) { status.setLiteral(text); }
@@ -44,6 +47,7 @@ private:
     Button& close = bind("close");
     Button& leave = bind("leave");
     Touchable& chip = bind("chip");
+    Image& stripe = bind("stripe");
 };
 
 }  // namespace
