@@ -41,6 +41,8 @@ void FirstSlot::placeBet() {
 
 void FirstSlot::cashOut() {
     if (values.GameState != RocketState::RUNNING || values.GameMultipler <= 1 || !game.hasStake(FIRSTBETKEY)) return;
+    // The stored stake may be one that a killed app left behind, in a round that this run never staked in.
+    if (values.MyFirstBet <= 0) return;
     if (!emitter.CashOut("c1")) return values.unfreezeMultiplier();
     values.IsPlaceBet1 = false;
     enter(Phase::CashingOut, false);

@@ -124,6 +124,27 @@ TEST(CashOut, NeedsMoreThanOneIgnoresTheStakeFieldAndCanBeRepeatedAfterARefusal)
     EXPECT_GE(cashOut(match), 150) << "the multiplier is no longer frozen";
 }
 
+// A stake that a killed app left in the preferences, in a round that the server says this player is not in.
+TEST(CashOut, IsNotSentForAStakeThatOnlyThePreferencesRemember) {
+    Match match(flights({5}, 30));
+    Player& me = match.player();
+    waitForBetting(me);
+    match.server.call("freeze");
+    match.server.setScripted(true);
+    me.prefs().setInt("myfirstbet", 100);
+    match.send("roomJoined", Json::object({{"gameStatus", "waiting"},
+                                           {"gameID", "round1"},
+                                           {"roomStatus", "started"},
+                                           {"isJoined", false},
+                                           {"isCashOut", false}}));
+    match.send("sendGameStatus", Json::object({{"status", "start"}, {"roomTimeOver", false}, {"gameID", "round1"}}));
+    match.send("multipler", Json("1.50"));
+    me.run(0.5f);
+    if (me.canTap("BetBtn")) me.tap("BetBtn");
+    me.run(0.5f);
+    EXPECT_TRUE(match.server.received("CashOutAmount").empty());
+}
+
 TEST(CashOut, AnsweredAfterTheCrashIsIgnored) {
     Match match(flights({1.5}));
     Player& me = match.player();
