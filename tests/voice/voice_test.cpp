@@ -297,7 +297,9 @@ TEST_F(VoiceTest, ABuildWithoutVoiceSaysSoAndGoesOn) {
     Caller& player = callers.emplace_back("");
     player.join();
     waitUntil([&] { return contains(player.log, "failed to initialize with following error: this build has no"); });
+    for (int i = 0; i < 10; ++i) player.engine.frame(0.1f);
     player.tap("micButton");
+    EXPECT_EQ(player.icons(), "icons/mic_on icons/speaker_off");
     EXPECT_FALSE(player.call->hasCall());
 }
 
