@@ -208,6 +208,11 @@ TEST(Session, TakesTheFirstResultThatCanBeRead) {
     EXPECT_FALSE(me.sees("PlayerLeft_text"));
 }
 
+TEST(Session, AGroupContestTalksInItsRoomNotItsContest) {
+    ScriptedTable table({.overrides = json(R"({"isAudioChat": true, "isGroupContest": true})")});
+    EXPECT_EQ(table.me.node("Voice").get<kit::AudioCall>().roommName, "room1");
+}
+
 TEST(Session, JoinsTheVoiceRoomWithTheGame) {
     ScriptedTable table({.overrides = json(R"({"isAudioChat": true})"), .prepare = [](Engine& engine) {
                              dynamic_cast<RecordingHost&>(engine.host()).permitted = false;
