@@ -208,8 +208,11 @@ TEST(Session, TakesTheFirstResultThatCanBeRead) {
     EXPECT_FALSE(me.sees("PlayerLeft_text"));
 }
 
+// Without the microphone, so that no sound starts: the voice tests hear it.
 TEST(Session, AGroupContestTalksInItsRoomNotItsContest) {
-    ScriptedTable table({.overrides = json(R"({"isAudioChat": true, "isGroupContest": true})")});
+    ScriptedTable table(
+        {.overrides = json(R"({"isAudioChat": true, "isGroupContest": true})"),
+         .prepare = [](Engine& engine) { dynamic_cast<RecordingHost&>(engine.host()).permitted = false; }});
     EXPECT_EQ(table.me.node("Voice").get<kit::AudioCall>().roommName, "room1");
 }
 
