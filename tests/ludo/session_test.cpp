@@ -238,6 +238,7 @@ TEST(Session, JoinsTheVoiceRoomWithTheGame) {
     table.server.dropConnections();
     me.waitUntil([&] { return !voice.hasCall(); }, kPatience, "the call to end");
     EXPECT_TRUE(me.sees("micButton"));
+    table.waitForReceived("joinGame", 2);
     table.send("gameOver", json(R"({"winData": []})"));
     EXPECT_FALSE(me.sees("micButton"));
 }
