@@ -192,7 +192,7 @@ TEST_F(VoiceTest, ThreePlayersTalk) {
     Caller &a = add(kLow), &b = add(kMiddle), &c = add(kHigh), &elsewhere = add();
     c.host.headset = true;
     elsewhere.join("room2");
-    a.call->wiredHeadphone("on");
+    a.engine.message("wiredHeadphone", "on");  // before any connection: changes nothing
     for (Caller* player : {&a, &b, &c}) player->join();
     for (Caller* player : {&a, &b, &c}) waitUntil([&] { return player->call->connectionCount() == 2; });
     EXPECT_TRUE(a.host.loudspeaker);
