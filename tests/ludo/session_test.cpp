@@ -2,6 +2,7 @@
 #include "kit/settings.h"
 #include "kit/voice/audio_call.h"
 #include "moves.h"
+#include "platform/voice/voice.h"
 
 namespace mg::test {
 
@@ -207,6 +208,14 @@ TEST(Session, TakesTheFirstResultThatCanBeRead) {
     EXPECT_FALSE(me.sees("PlayerLeft_text"));
 }
 
+// Without the microphone, so that no sound starts: the voice tests hear it.
+TEST(Session, AGroupContestTalksInItsRoomNotItsContest) {
+    ScriptedTable table(
+        {.overrides = json(R"({"isAudioChat": true, "isGroupContest": true})"),
+         .prepare = [](Engine& engine) { dynamic_cast<RecordingHost&>(engine.host()).permitted = false; }});
+    EXPECT_EQ(table.me.node("Voice").get<kit::AudioCall>().roommName, "room1");
+}
+
 TEST(Session, JoinsTheVoiceRoomWithTheGame) {
     ScriptedTable table({.overrides = json(R"({"isAudioChat": true})"), .prepare = [](Engine& engine) {
                              dynamic_cast<RecordingHost&>(engine.host()).permitted = false;
@@ -216,7 +225,20 @@ TEST(Session, JoinsTheVoiceRoomWithTheGame) {
     me.waitFor("audioPremissionToast");
     me.run(0.5f);
     me.screenshot("ludo-voice");
-    EXPECT_EQ(me.node("Voice").get<kit::AudioCall>().roommName, "contest-room1");
+    const kit::AudioCall& voice = me.node("Voice").get<kit::AudioCall>();
+    EXPECT_EQ(voice.roommName, "contest-room1");
+    // A build without voice has no call to end, but the same buttons.
+    const Voice& facility = me.engine().shared<Voice>();
+    me.waitUntil([&] { return facility.state() != Voice::State::Starting; }, kPatience, "the voice facility");
+    if (facility.state() == Voice::State::Ready) {
+        me.waitUntil([&] { return voice.hasCall(); }, kPatience, "a call without the microphone");
+    }
+
+    // A lost connection ends the call, and leaves the buttons for the rejoin.
+    table.server.dropConnections();
+    me.waitUntil([&] { return !voice.hasCall(); }, kPatience, "the call to end");
+    EXPECT_TRUE(me.sees("micButton"));
+    table.waitForReceived("joinGame", 2);
     table.send("gameOver", json(R"({"winData": []})"));
     EXPECT_FALSE(me.sees("micButton"));
 }

@@ -84,7 +84,13 @@ struct Caller {
         call->JoinRoom();
     }
     Node& node(std::string_view id) { return engine.scene()->find(id); }
-    void tap(std::string_view button) { node(button).get<Button>().onClick(); }
+    // A finger on the button, as a player's.
+    void tap(std::string_view button) {
+        const Vec2 at = node(button).screenBounds().center();
+        engine.pointerDown(at);
+        engine.pointerUp(at);
+        engine.frame(0.0001f);
+    }
     std::string icons() {
         return node("micImage").get<Image>().sprite()->name() + " " +
                node("speakerImage").get<Image>().sprite()->name();
@@ -161,6 +167,14 @@ TEST_F(VoiceTest, WithoutPermissionTheButtonsShowAToast) {
     player.host.permitted = false;
     player.engine.frame(0.02f);
     EXPECT_THAT(player.host.requestedPermissions, testing::ElementsAre("android.permission.RECORD_AUDIO"));
+
+    player.join(replaceAll(std::string(300, 'x'), "x", "क"));
+    EXPECT_EQ(player.call->roommName.size(), 256 * 3);
+    waitUntil([&] { return contains(player.log, "Audio call on"); });
+    EXPECT_TRUE(player.node("ChatPanel").isActive());
+    EXPECT_FALSE(contains(player.log, "roommName"));
+
+    for (int i = 0; i < 10; ++i) player.engine.frame(0.1f);
     for (const char* button : {"micButton", "speakerButton"}) {
         player.tap(button);
         for (int i = 0; i < 29; ++i) player.engine.frame(0.1f);
@@ -169,12 +183,7 @@ TEST_F(VoiceTest, WithoutPermissionTheButtonsShowAToast) {
         EXPECT_FALSE(player.node("audioPremissionToast").isActive());
     }
     EXPECT_EQ(player.icons(), "icons/mic_off icons/speaker_off");
-
-    player.join(replaceAll(std::string(300, 'x'), "x", "क"));
-    EXPECT_EQ(player.call->roommName.size(), 256 * 3);
-    waitUntil([&] { return contains(player.log, "Audio call on"); });
-    EXPECT_TRUE(player.node("ChatPanel").isActive());
-    EXPECT_FALSE(contains(player.log, "roommName"));
+    EXPECT_TRUE(contains(player.log, "mic premission"));
 }
 
 #if MINIGAMES_VOICE
@@ -183,7 +192,7 @@ TEST_F(VoiceTest, ThreePlayersTalk) {
     Caller &a = add(kLow), &b = add(kMiddle), &c = add(kHigh), &elsewhere = add();
     c.host.headset = true;
     elsewhere.join("room2");
-    a.call->wiredHeadphone("on");
+    a.engine.message("wiredHeadphone", "on");  // before any connection: changes nothing
     for (Caller* player : {&a, &b, &c}) player->join();
     for (Caller* player : {&a, &b, &c}) waitUntil([&] { return player->call->connectionCount() == 2; });
     EXPECT_TRUE(a.host.loudspeaker);
@@ -239,10 +248,10 @@ TEST_F(VoiceTest, ThreePlayersTalk) {
 TEST_F(VoiceTest, APlayerWithoutAMicrophoneStillListens) {
     Caller &speaker = add(kHigh), &listener = add();
     listener.engine.shared<Voice>().devices.microphone = "no-such-device";
-    speaker.tap("micButton");
-    listener.tap("speakerButton");
     speaker.join();
     listener.join();
+    speaker.tap("micButton");
+    listener.tap("speakerButton");
     expectHeard(listener, {kHigh}, 1);
 }
 
@@ -288,7 +297,9 @@ TEST_F(VoiceTest, ABuildWithoutVoiceSaysSoAndGoesOn) {
     Caller& player = callers.emplace_back("");
     player.join();
     waitUntil([&] { return contains(player.log, "failed to initialize with following error: this build has no"); });
+    for (int i = 0; i < 10; ++i) player.engine.frame(0.1f);
     player.tap("micButton");
+    EXPECT_EQ(player.icons(), "icons/mic_on icons/speaker_off");
     EXPECT_FALSE(player.call->hasCall());
 }
 
