@@ -35,6 +35,8 @@ void Players::SetupToken(const std::vector<TokensData>& tokens) {
         Tokens[i]->setup(tokens[i]);
         _playersTokens[tokens[i].tokenID] = Tokens[i];
     }
+    const std::vector<Node*> slots = _tokenHolderObj.findAll("baseSlot");
+    for (size_t i = 0; i < slots.size(); ++i) slots[i]->setActive(i < tokens.size());
 }
 
 Token& Players::token(const std::string& tokenID) const {

@@ -63,6 +63,7 @@ export class Players {
   #server;
   #byId = new Map();
   #bots = 0;
+  #named = 0;
 
   constructor(server) {
     this.#server = server;
@@ -74,13 +75,19 @@ export class Players {
 
   // Person 1 has the id "player1".
   person(number, id = `player${number}`) {
-    return this.get(id) ?? this.#add(id, PEOPLE[(number - 1) % PEOPLE.length], false);
+    return this.get(id) ?? this.#add(id, this.#given() ?? PEOPLE[(number - 1) % PEOPLE.length], false);
   }
 
   // A new opponent each time: "bot1", "bot2", ...
   bot() {
-    const name = OPPONENTS[this.#bots % OPPONENTS.length];
+    const name = this.#given() ?? OPPONENTS[this.#bots % OPPONENTS.length];
     return this.#add(`bot${++this.#bots}`, name, true);
+  }
+
+  // The option `names` hands its names out in turn to people and opponents alike, as they come.
+  #given() {
+    const { names } = this.#server.options;
+    return Array.isArray(names) && names.length > 0 ? String(names[this.#named++ % names.length]) : undefined;
   }
 
   #add(id, name, isBot) {

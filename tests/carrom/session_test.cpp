@@ -6,6 +6,7 @@
 namespace mg::test {
 
 using testing::Contains;
+using testing::IsEmpty;
 
 TEST(Session, EndsOnAPanelWithAWayBack) {
     const std::pair<const char*, MatchOptions> cases[] = {
@@ -68,6 +69,22 @@ TEST(Screens, FitAVeryTallPhone) {
     waitForTurn(match.player());
     EXPECT_EQ(match.player().scene().camera().size, 11.5f);
     EXPECT_EQ(match.player().node("gameBoard").size(), (Vec2{720, 825}));
+}
+
+// A long name takes two lines rather than shrinking out of reading.
+TEST(Screens, ShowLongDevanagariAndEmojiNamesWholeAndReadableWhileSearching) {
+    for (const char* first : {"long", "devanagari", "emoji"}) {
+        Match match({.game = "carrom", .serverOptions = withTryingNames({}, first)});
+        Player& me = match.player();
+        me.waitFor("otherPlayerName");
+        for (const Vec2 screen : {Vec2{1080, 1920}, Vec2{1080, 2400}, Vec2{1440, 1920}}) {
+            me.resize(screen);
+            EXPECT_THAT(me.cutTexts(), IsEmpty()) << first << " at " << screen.x << "x" << screen.y;
+            for (const char* name : {"searchPanel/playerName", "otherPlayerName"}) {
+                EXPECT_GE(me.node(name).get<Text>().fittedFontSize(), 30) << name << " of " << first;
+            }
+        }
+    }
 }
 
 TEST(Screens, TellHowAMatchThatIsOverEnded) {

@@ -78,4 +78,20 @@ TEST(Toasts, StayTwoSecondsAfterTheLatestCall) {
         EXPECT_FALSE(me.sees(gone));
 }
 
+// Seats cut names to eight characters; the profile card shows the whole name, on two lines where it must.
+TEST(Names, LongDevanagariAndEmojiOnesFitTheSeatsAndTheProfileCard) {
+    Match match({.game = "ludo", .players = 4, .serverOptions = withTryingNames()});
+    Player& me = match.player();
+    for (const char* seat : {"seat1", "seat2", "seat3"}) {
+        me.tap(std::string(seat) + "/profileButton");
+        me.waitFor("ProfilePlayer");
+        for (const Vec2 screen : {Vec2{1080, 1920}, Vec2{1080, 2400}, Vec2{1440, 1920}}) {
+            me.resize(screen);
+            EXPECT_THAT(me.cutTexts(), IsEmpty()) << seat << " at " << screen.x << "x" << screen.y;
+        }
+        me.tap("closeBtn");
+        me.waitUntilGone("ProfilePlayer");
+    }
+}
+
 }  // namespace mg::test

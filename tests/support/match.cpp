@@ -2,17 +2,46 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
 namespace mg::test {
 namespace {
 
 constexpr float kLaunchSeconds = 5;
 
+// MINIGAMES_PLATFORM=quorvel plays every match that names none on that platform, for screenshots.
+std::string platform(const MatchOptions& options) {
+    const char* platform = std::getenv("MINIGAMES_PLATFORM");
+    return options.platform.empty() && platform ? platform : options.platform;
+}
+
+// MINIGAMES_NAMES=long, devanagari or emoji gives every match such names, the first going to player 1, for screenshots.
+StandInOptions standIn(const MatchOptions& options) {
+    StandInOptions standIn{
+        .game = options.game, .seed = options.seed, .scripted = options.scripted, .options = options.serverOptions};
+    const char* first = std::getenv("MINIGAMES_NAMES");
+    const bool named = standIn.options.isObject() && standIn.options.contains("names");
+    if (first && *first && !named) standIn.options = withTryingNames(standIn.options, first);
+    return standIn;
+}
+
 }  // namespace
 
-Match::Match(MatchOptions options)
-    : server(
-          {.game = options.game, .seed = options.seed, .scripted = options.scripted, .options = options.serverOptions}),
-      frameStep_(options.frameStep) {
+Json withTryingNames(Json serverOptions, std::string_view first) {
+    std::vector<std::string_view> names(kTryingNames.begin(), kTryingNames.end());
+    const std::array<std::string_view, 3> kinds{"long", "devanagari", "emoji"};
+    const auto kind = std::find(kinds.begin(), kinds.end(), first);
+    if (kind != kinds.end()) std::rotate(names.begin(), names.begin() + (kind - kinds.begin()), names.end());
+    if (!serverOptions.isObject()) serverOptions = Json::object();
+    Json list = Json::array();
+    for (std::string_view name : names) list.push(Json(std::string(name)));
+    serverOptions.set("names", list);
+    return serverOptions;
+}
+
+Match::Match(MatchOptions options) : server(standIn(options)), frameStep_(options.frameStep) {
     Json settings = server.settings();
     if (options.settings.isObject()) {
         for (const auto& [key, value] : options.settings.members()) settings.set(key, value);
@@ -26,7 +55,7 @@ Match::Match(MatchOptions options)
                                    .players = options.players,
                                    .humans = options.humans,
                                    .mode = options.mode,
-                                   .platform = options.platform,
+                                   .platform = platform(options),
                                    .encrypted = options.encrypted,
                                    .overrides = options.overrides,
                                    .without = options.without};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <deque>
 
 #include "tests/support/junk.h"
@@ -7,6 +8,12 @@
 #include "tests/support/stand_in.h"
 
 namespace mg::test {
+
+// Names that a layout must hold: long, Devanagari, and with emoji.
+inline constexpr std::array<std::string_view, 3> kTryingNames{"Abhimanyu Venkataraman Iyer Jr", "अर्जुन कुमार", "Asha 🎲🔥"};
+// The server's options with "names" handing those out in turn to player 1 and then the opponents, beginning with the
+// "long", "devanagari" or "emoji" one.
+Json withTryingNames(Json serverOptions = {}, std::string_view first = "long");
 
 // Zero and the empty text stand for the game's default.
 struct MatchOptions {
