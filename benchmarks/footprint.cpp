@@ -50,10 +50,10 @@ TEST(WaitingClient, EveryGame) {
     }
 }
 
-// Ludo connects only once its splash has run: 0.2 s before its checks and 0.2 s after. Rummy connects on the first
-// tick of its watchdog, once a second has gathered.
+// Only a wait that lies between the start and the first event is taken off. Rummy connects on the first tick of its
+// watchdog, once a second has gathered. Ludo's splash waits too, 0.2 s before its checks and 0.2 s after, but its first
+// check is asked for as the splash begins and its answer opens the connection, so none of that lies in the way.
 double prescribedMilliseconds(std::string_view game) {
-    if (game == "ludo") return 400;
     return game == "rummy" ? 1000 : 0;
 }
 

@@ -6,7 +6,11 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
+#include <system_error>
+#include <thread>
 #include <utility>
+#include <vector>
 
 namespace mg {
 namespace {
@@ -28,25 +32,75 @@ const unsigned char* bytesOf(std::string_view text) {
     return reinterpret_cast<const unsigned char*>(text.data());
 }
 
+using Context = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
+
+// Runs one context over `input` into `out`, which has room for a block more. Only a `last` piece is padded. Gives the
+// bytes written, or nothing on failure; the failure stays in this thread's error queue.
+std::optional<std::size_t> runPiece(const EVP_CIPHER* cipher, Direction direction, std::string_view input,
+                                    std::string_view key, const unsigned char* iv, bool last, unsigned char* out) {
+    const Context context(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+    int body = 0;
+    int tail = 0;
+    if (!context || !EVP_CipherInit_ex(context.get(), cipher, nullptr, bytesOf(key), iv, direction) ||
+        !EVP_CIPHER_CTX_set_padding(context.get(), last ? 1 : 0) ||
+        !EVP_CipherUpdate(context.get(), out, &body, bytesOf(input), static_cast<int>(input.size())) ||
+        !EVP_CipherFinal_ex(context.get(), out + body, &tail)) {
+        return {};
+    }
+    return static_cast<std::size_t>(body + tail);
+}
+
+// Decrypting a block needs only the cipher block before it, so a long text is cut into slices that decrypt at once,
+// each with the block before it for its IV, and the padding in the last. The bytes are those of one pass. The first
+// slice stays on the calling thread.
+std::optional<std::size_t> decryptInSlices(const EVP_CIPHER* cipher, std::string_view input, std::string_view key,
+                                           std::string_view iv, unsigned char* out) {
+    const std::size_t block = static_cast<std::size_t>(EVP_CIPHER_block_size(cipher));
+    const std::size_t count = std::min(kDecryptSlices, input.size() / kDecryptSliceBytes);
+    const std::size_t sliceBytes = (input.size() / count + block - 1) / block * block;
+
+    std::vector<std::optional<std::size_t>> written(count);
+    const auto decrypt = [&](std::size_t slice) {
+        const std::size_t at = slice * sliceBytes;
+        const bool last = slice + 1 == count;
+        const unsigned char* sliceIv = slice == 0 ? bytesOf(iv) : bytesOf(input) + at - block;
+        written[slice] = runPiece(cipher, Decrypt, input.substr(at, last ? std::string_view::npos : sliceBytes), key,
+                                  sliceIv, last, out + at);
+        ERR_clear_error();
+    };
+    {
+        std::vector<std::jthread> workers;
+        workers.reserve(count);
+        for (std::size_t slice = 1; slice < count; ++slice) {
+            try {
+                workers.emplace_back(decrypt, slice);
+            } catch (const std::system_error&) {
+                decrypt(slice);  // no thread to be had: the text is decrypted all the same
+            }
+        }
+        decrypt(0);
+    }
+    if (!std::ranges::all_of(written, [](const auto& bytes) { return bytes.has_value(); })) return {};
+    return (count - 1) * sliceBytes + *written.back();
+}
+
 std::string run(const EVP_CIPHER* cipher, Direction direction, std::string_view input, std::string_view key,
                 std::string_view iv) {
     if (std::cmp_not_equal(key.size(), EVP_CIPHER_key_length(cipher))) throw CipherError("the key has a wrong length");
     if (std::cmp_not_equal(iv.size(), EVP_CIPHER_iv_length(cipher))) throw CipherError("the IV has a wrong length");
     if (input.size() > kMaxBytes) throw CipherError("the text is too large");
 
-    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
-                                                                                  EVP_CIPHER_CTX_free);
     std::string output(input.size() + EVP_MAX_BLOCK_LENGTH, '\0');
     auto* out = reinterpret_cast<unsigned char*>(output.data());
-    int body = 0;
-    int tail = 0;
-    if (!context || !EVP_CipherInit_ex(context.get(), cipher, nullptr, bytesOf(key), bytesOf(iv), direction) ||
-        !EVP_CipherUpdate(context.get(), out, &body, bytesOf(input), static_cast<int>(input.size())) ||
-        !EVP_CipherFinal_ex(context.get(), out + body, &tail)) {
-        ERR_clear_error();
+    // A text that is no whole number of blocks fails in one pass, as it would in slices.
+    const bool sliced = direction == Decrypt && input.size() >= 2 * kDecryptSliceBytes &&
+                        input.size() % static_cast<std::size_t>(EVP_CIPHER_block_size(cipher)) == 0;
+    const auto written = sliced ? decryptInSlices(cipher, input, key, iv, out)
+                                : runPiece(cipher, direction, input, key, bytesOf(iv), true, out);
+    ERR_clear_error();
+    if (!written)
         throw CipherError(direction == Encrypt ? "encryption failed" : "the cipher text does not fit the key");
-    }
-    output.resize(static_cast<std::size_t>(body + tail));
+    output.resize(*written);
     return output;
 }
 
