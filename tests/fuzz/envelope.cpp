@@ -8,14 +8,24 @@ namespace {
 constexpr auto kKey = "a key for fuzzin";
 constexpr auto kIv = "12345678";
 
+// What a record reads, it writes back the same way every time.
+template <class Record>
+void read(const std::string& text) {
+    try {
+        const std::string written = mg::writeRecord(mg::parseRecord<Record>(text));
+        if (mg::writeRecord(mg::parseRecord<Record>(written)) != written) std::abort();
+    } catch (const mg::JsonError&) {
+    }
+}
+
+// Records of each kind of member: texts, flags, fractions and nested records; integers; a list of texts.
 void open(std::string_view envelope) {
-    using Results = std::vector<mg::kit::GameOverData>;
     try {
         const std::string text = mg::tripleDesDecrypt(mg::base64Decode(envelope), kKey, kIv);
-        const std::string written = mg::writeRecord(mg::parseRecord<Results>(text));
-        if (mg::writeRecord(mg::parseRecord<Results>(written)) != written) std::abort();
+        read<std::vector<mg::kit::GameOverData>>(text);
+        read<mg::kit::PlayerWinData>(text);
+        read<mg::kit::PlayerProfileInfoData>(text);
     } catch (const mg::CipherError&) {
-    } catch (const mg::JsonError&) {
     }
 }
 
