@@ -52,12 +52,7 @@ private:
         return me.engine().shared<carrom::GlobalParam>().isLocalPlayerTurn == isMine ? "" : "whose turn it is";
     }
 
-    void checkEnd() override {
-        const double prize = match.server.call("result").at("playerWonAmount").at("price").asDouble();
-        EXPECT_DOUBLE_EQ(match.server.balance(), 1000 - 10 + prize);
-        me.tap("homeButton");
-        EXPECT_TRUE(me.hasQuit());
-    }
+    void checkEnd() override { expectPrizeAndHome(); }
 
     const int perColor;
     Player* other;

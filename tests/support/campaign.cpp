@@ -103,4 +103,11 @@ std::vector<int> campaignSeeds() {
     return seeds;
 }
 
+void Campaign::expectPrizeAndHome() {
+    const double prize = match.server.call("result").at("playerWonAmount").at("price").asDouble();
+    EXPECT_DOUBLE_EQ(match.server.balance(), 1000 - 10 + prize);
+    me.tap("homeButton");
+    EXPECT_TRUE(me.hasQuit());
+}
+
 }  // namespace mg::test

@@ -38,6 +38,9 @@ protected:
     virtual int missedTurns() { return 0; }
     // The result screen, and the wallet.
     virtual void checkEnd() = 0;
+    // A table game's end: the wallet holds what it began with, less the entry, plus the prize of the stand-in's
+    // "result"; the home button leaves.
+    void expectPrizeAndHome();
 
     Match match;
     Player& me = match.player();

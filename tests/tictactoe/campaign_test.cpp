@@ -39,12 +39,7 @@ private:
         return {};
     }
 
-    void checkEnd() override {
-        const double prize = match.server.call("result").at("playerWonAmount").at("price").asDouble();
-        EXPECT_DOUBLE_EQ(match.server.balance(), 1000 - 10 + prize);
-        me.tap("homeButton");
-        EXPECT_TRUE(me.hasQuit());
-    }
+    void checkEnd() override { expectPrizeAndHome(); }
 };
 
 CAMPAIGN(TicTacToe);
