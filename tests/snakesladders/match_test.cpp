@@ -12,7 +12,8 @@ TEST(Match, OfMovesIsWonAcrossALostConnectionAndATripToTheBackground) {
     Match match({.game = "snakesladders",
                  .overrides = contest(2, 4),
                  .encrypted = true,
-                 .serverOptions = rolls("4,1, 2,1, 4,1, 5,2")});
+                 // The player's turn may begin while the connection is down: it must outlast the reconnection.
+                 .serverOptions = rolls("4,1, 2,1, 4,1, 5,2").set("turnSeconds", 20)});
     Player& me = match.player();
     me.step();
     me.screenshot("snakesladders-splash");
