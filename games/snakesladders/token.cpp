@@ -69,7 +69,12 @@ void Token::stop() {
 }
 
 void Token::move(Motion motion, int cellNumber) {
-    MoveIndex = board.indexOf(cellNumber);
+    const int destination = board.indexOf(cellNumber);
+    // A slide or a climb that overtakes the walk to the snake's head or the ladder's foot sets off from there, not
+    // from a cell on the way, which has neither waypoints nor a ladder.
+    const bool isJump = motion == Motion::Snake || motion == Motion::Ladder;
+    if (isJump && isWalking()) currentPathNo = MoveIndex;
+    MoveIndex = destination;
     Snake_pathNo = 0;
     stop();
     motion_ = motion;

@@ -20,7 +20,8 @@ public:
     // What the last snapshot said of it. Moves do not change this; the server expects it back as it was.
     const TokensData& snapshot() const { return snapshot_; }
 
-    // Sets off from the cell that it stands in or was heading for. Throws when there is no such destination.
+    // Sets off from the cell that it stands in or was heading for; a slide or a climb in mid-walk from the end of the
+    // walk. Throws when there is no such destination.
     void move(Motion motion, int cellNumber);
     void stop();  // stays where it is
     bool isWalking() const { return motion_ == Motion::Walk || motion_ == Motion::Opening; }

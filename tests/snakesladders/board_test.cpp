@@ -92,6 +92,23 @@ TEST_F(Board, EachOfTheServersSnakesIsFollowedRightAfterASnapshotAndNoSlideIsRep
     }
 }
 
+TEST_F(Board, ASlideOrClimbThatOvertakesTheWalkSetsOffFromItsEnd) {
+    const auto& path = me.node("board").get<snakesladders::BoardManager>()._boardPath;
+    const std::pair<int, int> jumps[] = {{27, 5}, {19, 43}};  // a snake, a ladder
+    for (const auto& [from, to] : jumps) {
+        SCOPED_TRACE(from);
+        place({from - 5});
+        match.send("sendMoveTokenData", token("t0", from));
+        me.run(0.2f);  // a cell or so on its way
+        match.send(to < from ? "sendSnakeTokenData" : "sendLadderTokenData", token("t0", to));
+        const auto way = follow();
+        EXPECT_TRUE(passes(way, me.pixelOf(cell(from))));
+        for (const Node* waypoint : path[from - 1]->Snakes) EXPECT_TRUE(passes(way, me.pixelOf(*waypoint)));
+        EXPECT_TRUE(to < from || passes(way, lerp(me.pixelOf(cell(from)), me.pixelOf(cell(to)), 0.5f)));
+        EXPECT_EQ(tokensIn(me, to), 1u);
+    }
+}
+
 TEST_F(Board, AMoveWithoutAWayNeverRunsOffThePath) {
     const std::tuple<const char*, int, int, size_t> cases[] = {
         // event, destination from 40, where the token ends, reports
