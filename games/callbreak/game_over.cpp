@@ -9,6 +9,7 @@
 namespace mg::callbreak {
 
 void GameOver::SetGameOverData(const std::vector<GameOverData>& results) {
+    table.log.MyLog("SetGameOverData");
     const auto own = std::ranges::find_if(results, [&](const auto& result) { return table.isLocal(result.playerID); });
     if (own != results.end()) showOwnResult(*own);
     // A server may mark only the leaders of a tie, but every row of the table is laid out as its header is.

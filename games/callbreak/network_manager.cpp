@@ -253,6 +253,7 @@ void NetworkManager::onDisconnected() {
 }
 
 void NetworkManager::onPause(bool paused) {
+    table.log.MyLog(fmt::format("OnApplication Pause : {}", paused));
     table.sound.StopAllSounds();
     matchMaking.endTurn();
     table.report(paused ? "Game On Background" : "Game On Foreground", kit::playerIdRecord(params.PlayerID));
@@ -262,6 +263,7 @@ void NetworkManager::onPause(bool paused) {
     if (paused) {
         connection.close();
     } else if (!params.gameOver) {
+        table.log.MyLog(fmt::format("IsGameOver : {}", params.gameOver));
         JoinGame("Background");
         table.popups.EnablePopup(Reconnecting);
     }

@@ -18,8 +18,9 @@ private:
     GlobalParams& params;
     Text& _pingTxt = bind("_pingTxt");
     Text& _pingTxtSplash = bind("_pingTxtSplash");
-    Text& _DateTimeTxt = bind("_DateTimeTxt");
-    Text& _DateTimeTxtSplash = bind("_DateTimeTxtSplash");
+    // The scene's node ids, which the members are named after.
+    Text& _DateTimeTxt = bind("_DateTimeTxt");              // NOLINT(bugprone-reserved-identifier)
+    Text& _DateTimeTxtSplash = bind("_DateTimeTxtSplash");  // NOLINT(bugprone-reserved-identifier)
     Node& LowInternetPanel = bind("LowInternetPanel");
 };
 

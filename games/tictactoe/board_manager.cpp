@@ -32,7 +32,8 @@ constexpr std::array<BoardLook, 13> kLooks = {{
 }};
 
 const BoardLook* lookFor(size_t cellCount) {
-    const auto look = std::ranges::find(kLooks, cellCount, [](const BoardLook& l) { return size_t(l.side * l.side); });
+    const auto cells = [](const BoardLook& l) { return static_cast<size_t>(l.side) * static_cast<size_t>(l.side); };
+    const auto look = std::ranges::find(kLooks, cellCount, cells);
     return look == kLooks.end() ? nullptr : &*look;
 }
 

@@ -41,7 +41,7 @@ private:
     Node& _walletObj = bind("_walletObj");
     Text& WalletAmtValue = bind("WalletAmtValue");
     Node& _sign = bind("_sign");
-    Node& _LineWinCondition = bind("_LineWinCondition");
+    Node& _LineWinCondition = bind("_LineWinCondition");  // NOLINT(bugprone-reserved-identifier): the node's id
     kit::GameIdLabel& gameId_ = node().find("_gameIDObj").add<kit::GameIdLabel>("_gameID");
 };
 

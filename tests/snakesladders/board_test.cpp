@@ -75,9 +75,9 @@ TEST_F(Board, AWalkPassesEveryCellRoundTheBendAndIsReported) {
 TEST_F(Board, EachOfTheServersSnakesIsFollowedRightAfterASnapshotAndNoSlideIsReported) {
     const auto& path = me.node("board").get<snakesladders::BoardManager>()._boardPath;
     const Json jumps = match.server.call("jumps");
-    for (size_t i = 0; i < jumps.size(); ++i) {
-        const int from = jumps.at(i).at(0).asInt();
-        const int to = jumps.at(i).at(1).asInt();
+    for (const Json& jump : jumps) {
+        const int from = jump.at(0).asInt();
+        const int to = jump.at(1).asInt();
         SCOPED_TRACE(from);
         place({from});
         match.send(to < from ? "sendSnakeTokenData" : "sendLadderTokenData", token("t0", to));
