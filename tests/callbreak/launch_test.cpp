@@ -29,7 +29,7 @@ TEST(Launch, ARecordThatCannotBeReadShowsWhyLeadsBackAndConnectsNobody) {
     }
 }
 
-TEST(Launch, AnEmptyValueShowsTheCodeAndTheSessionGoesOn) {
+TEST(Launch, AnEmptyRoomIdShowsTheCodeAndTheSessionGoesOn) {
     Match match({.game = "callbreak", .overrides = Json::object({{"room_id", ""}})});
     match.player().waitForText("ErrorMsg", "#cb_001");
     match.waitForReceived("joinGame");

@@ -117,6 +117,22 @@ TEST(Match, OfTwoTakesABidForTheRightRoundAfterAFreshStart) {
     EXPECT_EQ(me.nodes("resultRow").size(), 2u);
 }
 
+TEST(Match, OfTwoTakesABidWhoseTurnWasInterruptedByTheBackground) {
+    Match match({.game = "callbreak", .players = 2});
+    Player& me = match.player();
+    me.waitUntil([&] { return isMyBid(me); });
+    me.pause();
+    // Its clock was stopped, so it could only refuse the player; the snapshot of the return opens it afresh.
+    EXPECT_FALSE(me.sees("BidSelectionPopup"));
+    me.run(2);
+    me.resume();
+    me.waitUntil([&] { return isMyBid(me) && !me.sees("Reconnecting"); });
+    EXPECT_FALSE(me.sees("ButtonSelectObj"));
+    playTurn(match);
+    EXPECT_EQ(match.waitForReceived("bidSelected").data["round"], 1);
+    EXPECT_THAT(match.server.sent("autoSelectBid"), IsEmpty());
+}
+
 TEST(Match, BidsAndPlaysForAnAbsentPlayerAndThenRemovesThem) {
     Match match({.game = "callbreak", .players = 2});
     Player& me = match.player();
