@@ -28,9 +28,10 @@ CardAnimationManager::CardAnimationManager(Node& screen, kit::SoundManager& soun
     }
 }
 
-void CardAnimationManager::PlayAnimation(size_t count) {
+void CardAnimationManager::PlayAnimation(size_t count, std::vector<const Node*> vacantSeats) {
     clear();
     if (count < 2 || count > playerPositions.size()) return;
+    vacantSeats_ = std::move(vacantSeats);
     EnableDisableallCardDistributionPoition(true);
     for (size_t i = 0; i < count * kCardsEach; ++i) deck.push_back(&centerPosition.instantiate("cardPrefab"));
     start(deal(count));
@@ -62,8 +63,9 @@ Routine CardAnimationManager::deal(size_t players) {
 }
 
 void CardAnimationManager::AnimateCard(Node& back, size_t place, size_t turn) {
-    back.show();
-    back.setParentKeepingPlace(*playerPositions[place]);
+    Node& target = *playerPositions[place];
+    back.setActive(std::ranges::find(vacantSeats_, target.parent()) == vacantSeats_.end());
+    back.setParentKeepingPlace(target);
     if (place >= kFirstSidePlace) tweenRotation(back, 90, kFlight);
     tweenPosition(back, {cardSpacing * static_cast<float>(turn), 0}, kFlight).ease(Ease::Linear).onComplete([this] {
         if (!sound.isPlaying(Sounds::cardAnimation)) sound.PlaySound(Sounds::cardAnimation);

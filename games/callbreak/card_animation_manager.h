@@ -9,8 +9,9 @@ class CardAnimationManager : public Component {
 public:
     CardAnimationManager(Node& screen, kit::SoundManager& sound);
 
-    // Any count but 2, 3 or 4 only clears the deal before.
-    void PlayAnimation(size_t count);
+    // Any count but 2, 3 or 4 only clears the deal before. The backs meant for a seat whose player has left, which
+    // shows no cards, stay out of sight.
+    void PlayAnimation(size_t count, std::vector<const Node*> vacantSeats = {});
     void clear();
     void EnableDisableallCardDistributionPoition(bool shown);
 
@@ -23,6 +24,7 @@ private:
     const float cardSpacing;
     std::vector<Node*> playerPositions;  // bottom, top, right, left; a smaller table uses the first of them
     std::vector<Node*> deck;
+    std::vector<const Node*> vacantSeats_;
 };
 
 }  // namespace mg::callbreak

@@ -15,6 +15,7 @@ public:
     void sit(const PlayerData& player);
     void vacate();
     void leave();
+    bool hasLeft() const { return hasLeft_; }
 
     void announceBid(int bid);
     void hideBidBubble() { BidObj.hide(); }

@@ -87,7 +87,11 @@ void NetworkManager::PlayCardDistributionAnimation(const RoomJoinedData& deal) {
     matchMaking.setRound(parseInt(deal.currentRound));
     matchMaking.info.stopWaiting();
     GamePanel.show();
-    animationManager.PlayAnimation(deal.playersInRoomArray.size());
+    std::vector<const Node*> vacantSeats;
+    for (const GamePlayers* seat : matchMaking.seats.all()) {
+        if (seat->hasLeft()) vacantSeats.push_back(&seat->node());
+    }
+    animationManager.PlayAnimation(deal.playersInRoomArray.size(), std::move(vacantSeats));
     pendingDeal_.stop();
     pendingDeal_ = after(kDealWait, [this, deal] {
         connection.attempt(event::CardDistribute, error::CardDistributionErrorCode, [&] { layOutHands(deal); });

@@ -200,6 +200,15 @@ TEST_F(Table, TheRoundBoardRingsLossesAndCrownsEveryLeaderAfterTheLastRound) {
     EXPECT_THAT(me.cutTexts(), IsEmpty());
 }
 
+TEST_F(Table, TheDealPassesOverTheSeatOfAPlayerWhoLeft) {
+    match.send("gameLeave", Json::object({{"playerID", "bot1"}}));
+    match.send("cardDistribute", room);
+    me.run(3.1f);  // every back has landed, and none has gone yet
+    EXPECT_THAT(me.nodes("bottomSeat/dealtBack"), SizeIs(13));
+    EXPECT_FALSE(me.sees("topSeat/dealtBack"));
+    EXPECT_TRUE(me.sees("topSeat/playerLeftObj"));
+}
+
 TEST_F(Table, TheRemovalPopupStaysWhileTheOthersPlayOn) {
     match.send("autoPlayChance", Json::object({{"playerID", "player1"}, {"remainingAutoChances", 0}}));
     me.waitFor("autoGameOutPopup", 2.1f);
