@@ -12,6 +12,9 @@ constexpr int kNoPickYet = -1;
 }  // namespace
 
 void RoundFlow::PlayButtonResponse(const Payload<BetData>& read) {
+    // Only a stake that is waiting for its answer starts a round: a late or repeated answer would lock the home screen
+    // in a round that the server does not have.
+    if (!params.isBetPlaces || !ui.home.isActive()) return engine().log().info("A stake's answer that nothing awaits");
     emitter.report("Game Place Bet");
     game.OffResponsePanel();
     game.isTimer = true;

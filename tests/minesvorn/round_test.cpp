@@ -155,18 +155,22 @@ TEST(Round, StandsStillWhileAnAnswerIsAwaited) {
 }
 
 TEST(Round, ThatIsOverIsNotBroughtBackByALateAnswer) {
-    Match match({.game = "minesvorn"});
-    Player& me = match.player();
-    startRound(match);
-    hitSix(match);
-    me.tap("cashOutButton");
-    me.waitFor("home", 3);
-    match.server.resend("multiplierDetails");
-    me.run(11);
-    EXPECT_EQ(countFaces(me, "boxes/star"), 16);
-    EXPECT_TRUE(me.canTap("playButton"));
-    EXPECT_TRUE(match.server.received("timerOver").empty());
-    startRound(match);
+    for (const char* late : {"multiplierDetails", "walletDetails"}) {
+        SCOPED_TRACE(late);
+        Match match({.game = "minesvorn"});
+        Player& me = match.player();
+        startRound(match);
+        hitSix(match);
+        me.tap("cashOutButton");
+        me.waitFor("home", 3);
+        match.server.resend(late);
+        me.run(14);
+        EXPECT_TRUE(me.sees("home"));
+        EXPECT_EQ(countFaces(me, "boxes/star"), 16);
+        EXPECT_TRUE(me.canTap("playButton"));
+        EXPECT_TRUE(match.server.received("timerOver").empty());
+        startRound(match);
+    }
 }
 
 TEST(Stake, StaysWithinTheLimitsAndTheFieldShowsWhatPlaySends) {
