@@ -36,6 +36,7 @@ void DataFatch::fetchData(const std::string& data) {
     params.PlayerID = record.text("player_data.user_id");
     log("user_id", params.PlayerID);
     params.PlayerName = record.text("player_data.team_name");
+    log("PlayerName", params.PlayerName);
     params.ContestID = record.text("contestData._id");
     log("ContestID", params.ContestID);
     const int lowest = record.integer("contestData.min_bet");

@@ -136,6 +136,7 @@ void NetWorkManager::EstablishConnection() {
         engine().log().warning(std::string("The server's address is unusable: ") + error.what());
     }
     engine().log().info("Helooo Socket connect1");
+    engine().log().info("Helooo Socket connect2");  // the events were subscribed when the session was made
 }
 
 void NetWorkManager::closeConnection() {

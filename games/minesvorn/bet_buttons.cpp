@@ -34,6 +34,7 @@ void BetButtons::PlayGame() {
     params.isBetPlaces = true;
     params.isGameWin = params.isGameOver = false;
     params.defaultAmount = stake.amount();
+    params.isStakeKnown = true;
     onStake();
     emitter.placeBet(stake.amount());
 }

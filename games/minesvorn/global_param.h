@@ -24,6 +24,7 @@ struct SessionFlags {
     bool isGameWin = false;  // a cash-out is under way or done
     bool isGameOver = false;
     bool isBetPlaces = false;
+    bool isStakeKnown = false;  // a stake was placed in this run, so a round in play is known to carry it
 };
 
 struct GlobalParam : SessionFlags {

@@ -12,6 +12,9 @@ constexpr int kNoPickYet = -1;
 }  // namespace
 
 void RoundFlow::PlayButtonResponse(const Payload<BetData>& read) {
+    // Only a stake that is waiting for its answer starts a round: a late or repeated answer would lock the home screen
+    // in a round that the server does not have.
+    if (!params.isBetPlaces || !ui.home.isActive()) return engine().log().info("A stake's answer that nothing awaits");
     emitter.report("Game Place Bet");
     game.OffResponsePanel();
     game.isTimer = true;
@@ -38,15 +41,49 @@ void RoundFlow::GameStartFun() {
     teams.slideListOpen();
     bets.PlayresponseFUn(false, "Accepted");
     bets.unlockCashOut();
+    showStake();
+}
+
+void RoundFlow::showStake() {
     stake.setAmount(params.defaultAmount);
+    // The stake of a round that an earlier run of the app placed is not known here.
+    if (!params.isStakeKnown) stake.showUnknownStake();
 }
 
 void RoundFlow::multiplierDetails(const Payload<MyData>& read) {
+    // An answer that cannot be used would leave the grid locked and the turn standing still until the server ends the
+    // round: the round is asked for again, as after a lost connection.
+    const bool isAwaited = !params.Pause && isInPlay();
+    try {
+        decide(read);
+    } catch (const std::exception&) {
+        if (isAwaited) askForTheRound();
+        throw;
+    }
+}
+
+void RoundFlow::emptyAnswer() {
+    if (!params.Pause && isInPlay()) askForTheRound();
+}
+
+bool RoundFlow::isInPlay() const {
+    return params.isBetPlaces && !ui.home.isActive() && !gamewinloseCoroutine.running();
+}
+
+void RoundFlow::askForTheRound() {
+    params.Pause = true;
+    game.OffResponsePanel();
+    game.ReconnectionPanel();
+}
+
+void RoundFlow::decide(const Payload<MyData>& read) {
     const MyData pick = read();
     game.OffResponsePanel();
     if (params.Pause) return resume(pick);
     const int index = parseInt(pick.currentIndex);
     const bool isRepeat = grid.box(index).face() != StarButtonHit::Face::Star;
+    // A late or repeated answer to a round that is over must not bring it back.
+    if (!isInPlay()) return engine().log().info("An answer after the end of its round is left alone");
     if (pick.currentMultiplier == 0) {
         showWicket(index, pick);
     } else {
@@ -112,7 +149,7 @@ void RoundFlow::GameOverFun(const Payload<GameOverData>& read) {
 void RoundFlow::endRound() {
     game.OffResponsePanel();
     game.isTimer = false;
-    stake.setAmount(params.defaultAmount);
+    showStake();
     cancelResultPause();
     gamewinloseCoroutine = after(kResultSeconds, [this] { mainMenu(); });
 }

@@ -22,6 +22,7 @@ public:
 
     void PlayButtonResponse(const Payload<BetData>& read);
     void multiplierDetails(const Payload<MyData>& read);
+    void emptyAnswer();  // to a pick
     void CashOutResponse(const Payload<BetData>& read);
     void GameOverFun(const Payload<GameOverData>& read);
     void BetError(const Payload<ErrorResponse>& read);
@@ -30,7 +31,11 @@ public:
     void cancelResultPause() { gamewinloseCoroutine.stop(); }
 
 private:
+    void decide(const Payload<MyData>& read);
+    bool isInPlay() const;  // a stake rides on a round that is not over
+    void askForTheRound();
     void GameStartFun();
+    void showStake();
     void resume(const MyData& snapshot);
     void showSix(int index, const MyData& pick);
     void showWicket(int index, const MyData& pick);

@@ -19,11 +19,16 @@ SocketIoManager::SocketIoManager(Node& root, GlobalParam& params, const Screens&
 
 template <class Record>
 void SocketIoManager::on(std::string_view event, std::string_view emptyWarning,
-                         std::function<void(const Payload<Record>&)> handler) {
-    connection.onAny(event, "", [this, emptyWarning, handler = std::move(handler)](const std::string& payload) {
-        if (warnsOfEmpty(payload, emptyWarning)) return;
-        handler([this, &payload] { return parseRecord<Record>(Decryptdata(payload)); });
-    });
+                         std::function<void(const Payload<Record>&)> handler, std::function<void()> onEmpty) {
+    connection.onAny(
+        event, "",
+        [this, emptyWarning, handler = std::move(handler), onEmpty = std::move(onEmpty)](const std::string& payload) {
+            if (!warnsOfEmpty(payload, emptyWarning)) {
+                handler([this, &payload] { return parseRecord<Record>(Decryptdata(payload)); });
+            } else if (onEmpty) {
+                onEmpty();
+            }
+        });
 }
 
 void SocketIoManager::EventSubscirber() {
@@ -34,7 +39,9 @@ void SocketIoManager::EventSubscirber() {
     connection.onAny(event::AuthStatus, "", [this](const std::string& payload) { AuthplayerResponse(payload); });
     connection.onAny(event::Pong, "", [this](const std::string& payload) { PongResp(payload); });
     on<BetData>(event::WalletDetails, "PlayButtonRespo", [this](auto& read) { round.PlayButtonResponse(read); });
-    on<MyData>(event::MultiplierDetails, "Multiplaier Respo", [this](auto& read) { round.multiplierDetails(read); });
+    on<MyData>(
+        event::MultiplierDetails, "Multiplaier Respo", [this](auto& read) { round.multiplierDetails(read); },
+        [this] { round.emptyAnswer(); });
     on<BetData>(event::CashoutWalletDetails, "CashoutResp", [this](auto& read) { round.CashOutResponse(read); });
     on<GameOverData>(event::GameOver, "GameOverResponse", [this](auto& read) { round.GameOverFun(read); });
     connection.onAny(event::ErrorBetPlace, "", [this](const std::string& json) {

@@ -23,7 +23,8 @@ public:
 
 private:
     template <class Record>
-    void on(std::string_view event, std::string_view emptyWarning, std::function<void(const Payload<Record>&)> handler);
+    void on(std::string_view event, std::string_view emptyWarning, std::function<void(const Payload<Record>&)> handler,
+            std::function<void()> onEmpty = {});
     void EventSubscirber();
     bool warnsOfEmpty(const std::string& payload, std::string_view warning);
     std::string Decryptdata(const std::string& payload) const;

@@ -30,6 +30,10 @@ void StakeControls::setAmount(int amount, kit::Currency currency) {
     bidAmountText.setText(currency(digits));
 }
 
+void StakeControls::showUnknownStake() {
+    cashAmountText.setText("–");
+}
+
 void StakeControls::setInteractable(bool interactable) {
     const Color color = scene().color(interactable ? "normaltextColor" : "fadetextColor");
     increaseButton.setInteractable(interactable);

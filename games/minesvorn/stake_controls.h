@@ -15,6 +15,8 @@ public:
     void setAmount(int amount) { setAmount(amount, params.currency()); }
     void setAmount(int amount, kit::Currency currency);
     void setInteractable(bool interactable);
+    // For a round staked by an earlier run of the app, whose stake no record tells.
+    void showUnknownStake();
 
     void BidButtonDataSet();
     void UiSetForStart();

@@ -154,6 +154,25 @@ TEST(Round, StandsStillWhileAnAnswerIsAwaited) {
     EXPECT_FALSE(me.canTap(box(index)));
 }
 
+TEST(Round, ThatIsOverIsNotBroughtBackByALateAnswer) {
+    for (const char* late : {"multiplierDetails", "walletDetails"}) {
+        SCOPED_TRACE(late);
+        Match match({.game = "minesvorn"});
+        Player& me = match.player();
+        startRound(match);
+        hitSix(match);
+        me.tap("cashOutButton");
+        me.waitFor("home", 3);
+        match.server.resend(late);
+        me.run(14);
+        EXPECT_TRUE(me.sees("home"));
+        EXPECT_EQ(countFaces(me, "boxes/star"), 16);
+        EXPECT_TRUE(me.canTap("playButton"));
+        EXPECT_TRUE(match.server.received("timerOver").empty());
+        startRound(match);
+    }
+}
+
 TEST(Stake, StaysWithinTheLimitsAndTheFieldShowsWhatPlaySends) {
     const Json limits = Json::object({{"contestData", Json::object({{"max_amount", 35}})}});
     Match match({.game = "minesvorn", .overrides = limits});

@@ -160,6 +160,47 @@ TEST(Resume, TakesUpTheRoundOfAnAppThatWasKilled) {
     EXPECT_EQ(match.server.received("placeBet").size(), 1u);
 }
 
+TEST(Resume, ShowsNoStakeThatThisRunDidNotPlace) {
+    Match match({.game = "minesvorn"});
+    Player& me = match.player();
+    me.waitFor("home");
+    me.tap("bidButton2");
+    startRound(match);
+    EXPECT_EQ(me.text("cashAmountText"), "₹160");
+    hitSix(match);
+    me.restart();
+    me.waitFor("gamePlayPanel");
+    EXPECT_EQ(me.text("cashAmountText"), "–");
+    me.tap("cashOutButton");
+    me.waitFor("winningPanel");
+    EXPECT_EQ(me.text("cashAmountText"), "–");
+    me.waitFor("home", 3);
+    startRound(match);
+    EXPECT_EQ(me.text("cashAmountText"), "₹10");
+}
+
+TEST(Junk, InPlaceOfAPickAnswerAsksForTheRoundAgain) {
+    Match match({.game = "minesvorn"});
+    Player& me = match.player();
+    match.expectErrors();
+    startRound(match);
+    for (const Json& junk : {Json("not sealed"), Json()}) {
+        match.server.swallow("multiplierDetails", {.count = 1});
+        const int six = tapClosed(match, "sixes");
+        match.waitForReceived("boxClick");
+        match.server.emitRaw("multiplierDetails", junk);
+        me.waitFor("reconecting", 1);
+        me.waitUntilGone("reconecting", 2);
+        EXPECT_EQ(me.sprite(box(six) + "/face"), "boxes/diamond");
+        EXPECT_TRUE(me.canTap("box"));
+        match.server.forget();
+    }
+    EXPECT_EQ(me.text("bat"), "<size=130%>11</size> sixes left");
+    me.tap("cashOutButton");
+    me.waitFor("winningPanel");
+    EXPECT_DOUBLE_EQ(match.server.balance(), 1004.9);
+}
+
 TEST(Junk, InPlaceOfAResultStillEndsTheRound) {
     Match match({.game = "minesvorn"});
     Player& me = match.player();
