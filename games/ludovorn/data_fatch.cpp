@@ -28,7 +28,6 @@ void DataFatch::onStart() {
 }
 
 void DataFatch::fetchData(const std::string& data) {
-    engine().log().info("Native Data " + kit::loggableLaunchText(data));
     const kit::LaunchRecord record(engine(), data);
     const auto log = [this](std::string_view name, std::string_view value) {
         engine().log().info(fmt::format("{} {}", name, value));
