@@ -55,11 +55,16 @@ void WinPanel::winPlayer(const std::vector<PlayerWin>& data, const PlayerWin& ow
     WinnerEffect.showFor(kEffectSeconds);
 }
 
+// A fault here is only logged: the handler still goes on to uncover the panel.
 void WinPanel::LossPlayer(const std::vector<PlayerWin>& data, const PlayerWin& own) {
-    open(data, own, "You have lost the game!");
-    showPicture("Loss", 250);
-    lossNote_.show();
-    services_.sound.loss_Audio();
+    try {
+        open(data, own, "You have lost the game!");
+        showPicture("Loss", 250);
+        lossNote_.show();
+        services_.sound.loss_Audio();
+    } catch (const std::exception& error) {
+        services_.log.MyLogError(std::string("Loss error ") + error.what());
+    }
 }
 
 void WinPanel::MatchTie(const std::vector<PlayerWin>& data, const PlayerWin& own) {
