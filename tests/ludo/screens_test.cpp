@@ -14,6 +14,19 @@ TEST(Texts, OfMoneyAndTime) {
     EXPECT_EQ(ludo::ConvertSectoMin(3725), "02:05");
 }
 
+TEST(Texts, OfMovesLeftWarnOfTheLastFive) {
+    ScriptedTable table({.mode = "moves"});
+    const Text& moves = table.me.node("Move_text").get<Text>();
+    const Color usual = moves.color();
+    for (const auto& [left, shown, isWarning] :
+         {std::tuple{"5", "05", true}, {"12", "12", false}, {"9", "09", false}}) {
+        table.send("sendPlayerRemainingMoves", Json::object({{"playerID", "player1"}, {"remainingMoves", left}}));
+        table.step();
+        EXPECT_EQ(moves.text(), shown);
+        EXPECT_EQ(moves.color(), isWarning ? table.me.scene().color("remaningColor") : usual);
+    }
+}
+
 TEST(Settings, AreKeptAndAStoredThemeOutOfRangeGivesTheFirst) {
     ScriptedTable table({.prepare = [](Engine& engine) {
         if (!engine.prefs().has("ThemeNumber")) engine.prefs().setInt("ThemeNumber", 9);
