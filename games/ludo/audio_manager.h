@@ -12,6 +12,9 @@ public:
     void initialize();
     void MicMethod();
     void speakerMethod();
+    // A method of the host's without arguments, by its name: of its activity, or of its audio chat.
+    void AndroidMethod(const std::string& MethodName);
+    void AndroidMethodAudio(const std::string& MethodName);
 
     bool IsStartAudio = false;
 

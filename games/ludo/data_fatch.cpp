@@ -59,7 +59,7 @@ void DataFatch::readContest(const kit::LaunchRecord& record) {
         params.round_end_time = record.text("round_end_time");
     }
     params.rankWiseWinningAmount = record.prizeTable();
-    if (params.game_platform != PLATFORM_ZENTRIX) params.IsCoin = true;
+    params.IsCoin = params.game_platform != PLATFORM_ZENTRIX;  // also when a second record comes from iOS
     jsonUrl = record.text("jsonURL");
 }
 

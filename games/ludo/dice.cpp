@@ -21,7 +21,7 @@ int parseDiceValue(std::string_view text) {
 }
 
 void DiceBar::MovesLeft(int value) {
-    if (value <= kFewMoves) Move_text.setColor(remaningColor);
+    Move_text.setColor(value <= kFewMoves ? remaningColor : movesColor_);  // a new game starts with many
     Move_text.setText(formatPadded(value, 2));
 }
 

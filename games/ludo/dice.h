@@ -36,6 +36,7 @@ private:
     Text& Timer_text = bind("Timer_text");
     Node& yourTurn_ = bind("yourTurn");
     const Color remaningColor = scene().color("remaningColor");
+    const Color movesColor_ = Move_text.color();
     int shownSecond_ = -1;
 };
 

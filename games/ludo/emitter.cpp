@@ -71,12 +71,17 @@ void Emitter::leaveGame() {
 }
 
 void Emitter::CatchErrorMethod(std::string_view error, std::string_view methodName) {
-    // An error may quote the payload, cut in the middle of a character.
-    std::string output = "Error: " + std::string(error);
-    std::ranges::replace_if(
-        output, [](unsigned char c) { return c > 127; }, '?');
-    connection_.emit("halvoCatchError",
-                     CatchError{params.room_id, params.PlayerID, methodName, output, params.AuthToken});
+    CatchError report{params.room_id, params.PlayerID, methodName, "Error: " + std::string(error), params.AuthToken};
+    std::string text;
+    try {
+        text = writeRecord(report);
+    } catch (const JsonError&) {
+        // The error quotes the payload, cut in the middle of a character: only its ASCII can go.
+        std::ranges::replace_if(
+            report.output, [](unsigned char c) { return c > 127; }, '?');
+        text = writeRecord(report);
+    }
+    connection_.emitText("halvoCatchError", text);
 }
 
 void Emitter::reportRefusal(const char* methodName, const std::string& output, const char* expectedOutput) {

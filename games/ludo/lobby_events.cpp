@@ -123,6 +123,7 @@ void LobbyEvents::CurrentGameState(const GameState& state) {
 }
 
 void LobbyEvents::WaitingReconnection(const WaitingReconnectionModel& snapshot) {
+    network_.onInterrupted();
     ui_.Chance_Notifiction_Panel.hide();
     if (saysTrue(snapshot.contestCancelled)) ContestCancelled();
     params.isWaitingTimerStarted = true;

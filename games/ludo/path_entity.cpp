@@ -57,9 +57,12 @@ void PathEntity::setInPathEnity() {
     const int rows = (count + kColumns - 1) / kColumns;
     for (int i = 0; i < count; ++i) {
         Piece& piece = *shown[i];
+        const int column = i % kColumns;
+        const int row = i / kColumns;
         piece.node.setSize(pieces_.size() == 1 ? tokenSize : kSharedSize);
-        piece.node.setPosition(Vec2{i % kColumns - (columns - 1) / 2.0f, (rows - 1) / 2.0f - i / kColumns} *
-                               kSharedPitch);
+        piece.node.setPosition(
+            Vec2{static_cast<float>(column) - (columns - 1) / 2.0f, (rows - 1) / 2.0f - static_cast<float>(row)} *
+            kSharedPitch);
         if (isCrowded) piece.showCount(static_cast<int>(std::ranges::count(pieces_, piece.playerID, &Piece::playerID)));
     }
 }

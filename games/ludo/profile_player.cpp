@@ -1,7 +1,5 @@
 #include "games/ludo/profile_player.h"
 
-#include <ranges>
-
 #include "kit/ui/clicks.h"
 
 namespace mg::ludo {
@@ -10,7 +8,7 @@ namespace {
 
 constexpr Color kWonColor = Color::bytes(7, 165, 70);
 constexpr Color kLostColor = Color::bytes(220, 58, 64);
-constexpr int kMostChips = 10;
+constexpr size_t kMostChips = 10;
 
 }  // namespace
 
@@ -27,10 +25,11 @@ void ProfilePlayer::fill(const UserDetails& player) {
     services_.showAvatar(image, player.playerID, player.playerImageID);
 
     parent.destroyChildren();
-    for (const WireText& status : profile.lastFiveGameStatus | std::views::take(kMostChips)) {
+    const auto& statuses = profile.lastFiveGameStatus;
+    for (size_t i = 0; i < std::min(statuses.size(), kMostChips); ++i) {
         Node& chip = parent.instantiate("WinDataProfile");
-        chip.find<Text>("text").setLiteral(status);
-        chip.get<Image>().setColor(status.str() == "W" ? kWonColor : kLostColor);
+        chip.find<Text>("text").setLiteral(statuses[i]);
+        chip.get<Image>().setColor(statuses[i].str() == "W" ? kWonColor : kLostColor);
     }
     lastgameText.setText(parent.childCount() == 0 ? "--" : fmt::format("Last {} Games", parent.childCount()));
 }

@@ -44,6 +44,7 @@ void ResultEvents::showResult(const std::vector<PlayerWin>& winData) {
         std::ranges::find_if(winData, [&](const PlayerWin& line) { return line.playerID == params.PlayerID; });
     if (own == winData.end()) return;
     if (own->isGameTied) {
+        services_.log.MyLog(writeRecord(winData));
         screens_.results.MatchTie(winData, *own);
     } else if (own->isWon) {
         screens_.results.winPlayer(winData, *own);

@@ -1,7 +1,5 @@
 #include "games/ludo/win_panel.h"
 
-#include <ranges>
-
 #include "games/ludo/texts.h"
 #include "kit/ui/clicks.h"
 #include "platform/base/numbers.h"
@@ -17,7 +15,7 @@ constexpr float kCrownRoom = 100;  // above the panel
 constexpr float kEffectSeconds = 1.5f;
 constexpr float kLeftNameRise = 13;
 constexpr Vec2 kTieDrop{0, -10};
-constexpr int kMostRows = 4;
+constexpr size_t kMostRows = 4;
 
 }  // namespace
 
@@ -57,11 +55,16 @@ void WinPanel::winPlayer(const std::vector<PlayerWin>& data, const PlayerWin& ow
     WinnerEffect.showFor(kEffectSeconds);
 }
 
+// A fault here is only logged: the handler still goes on to uncover the panel.
 void WinPanel::LossPlayer(const std::vector<PlayerWin>& data, const PlayerWin& own) {
-    open(data, own, "You have lost the game!");
-    showPicture("Loss", 250);
-    lossNote_.show();
-    services_.sound.loss_Audio();
+    try {
+        open(data, own, "You have lost the game!");
+        showPicture("Loss", 250);
+        lossNote_.show();
+        services_.sound.loss_Audio();
+    } catch (const std::exception& error) {
+        services_.log.MyLogError(std::string("Loss error ") + error.what());
+    }
 }
 
 void WinPanel::MatchTie(const std::vector<PlayerWin>& data, const PlayerWin& own) {
@@ -84,7 +87,7 @@ void WinPanel::open(const std::vector<PlayerWin>& data, const PlayerWin& own, st
     heading_txt.setText(heading);
     RankText.setText(fmt::format("YOUR RANK {}", own.rank));
     parentObj.destroyChildren();
-    for (const PlayerWin& player : data | std::views::take(kMostRows)) addRow(player, own.isGameTied);
+    for (size_t row = 0; row < std::min(data.size(), kMostRows); ++row) addRow(data[row], own.isGameTied);
 }
 
 void WinPanel::addRow(const PlayerWin& player, bool isTie) {

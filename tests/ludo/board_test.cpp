@@ -141,6 +141,23 @@ TEST(Turn, WaitsForTheRollAndOnlyTheLatestCounts) {
     EXPECT_EQ(table.waitForReceived("rollDice", 3).data["diceValue"], "5");
 }
 
+// A snapshot tells the whole state; a turn that was still waiting for a roll to end is older than it.
+TEST(Turn, ThatWaitsForARollIsDroppedByAWaitingSnapshot) {
+    ScriptedTable table;
+    Player& me = table.me;
+    Json snapshot = table.server.sent("startGame").back().data;
+    snapshot.erase("playersInRoom");
+    snapshot.set("playerID", "player1").set("currentWaitingTimerTime", "0").set("isGameStarted", "true");
+    snapshot.set("contestCancelled", "false");
+
+    table.send("diceData", json(R"({"playerID": "bot1", "diceValue": "3"})"));
+    table.send("turn", table.turnOf("bot1"));
+    table.send("waitingReconnection", snapshot);
+    me.run(1);
+    EXPECT_TRUE(me.sees("yourTurn"));
+    EXPECT_TRUE(paramsOf(me).IS_MyPlayerTurn);
+}
+
 TEST(Turn, GoesOnAfterARollThatIsCutShort) {
     const std::function<void(ScriptedTable&)> cuts[] = {
         [](auto& table) { table.send("playerLeftTheGame", "bot1"); },

@@ -53,6 +53,19 @@ TEST(Junk, OnEachEventIsReportedUnderItsHandlersName) {
     EXPECT_TRUE(table.me.hasQuit());
 }
 
+TEST(Junk, IsReportedWithTheTextItQuotes) {
+    ScriptedTable table;
+    table.expectErrors();
+    table.send("turn", table.turnOf("bot1").set("turnTimerDuration", "दस"));
+    const WireEvent report = table.waitForReceived("halvoCatchError");
+    EXPECT_EQ(report.data["methodName"], "CurrentTurn");
+    EXPECT_THAT(report.data["output"].asText().str(), testing::HasSubstr("\"दस\""));
+
+    table.server.forget();
+    table.send("diceData", Junk{"a cut character", std::string(R"({"diceValue": "\xE0\xA4")")});
+    EXPECT_EQ(table.waitForReceived("halvoCatchError").data["methodName"], "DiceData");
+}
+
 TEST(Junk, InsideTheRecordsOfARealGameBreaksNothing) {
     Match match({.game = "ludo",
                  .players = 2,

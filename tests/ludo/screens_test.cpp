@@ -1,3 +1,4 @@
+#include "games/ludo/audio_manager.h"
 #include "games/ludo/texts.h"
 #include "moves.h"
 #include "platform/base/numbers.h"
@@ -11,6 +12,19 @@ TEST(Texts, OfMoneyAndTime) {
     EXPECT_THROW(ludo::CheckAndFormatDecimal("free"), ParseError);
     EXPECT_EQ(ludo::ConvertSectoMin(59.9f), "00:59");
     EXPECT_EQ(ludo::ConvertSectoMin(3725), "02:05");
+}
+
+TEST(Texts, OfMovesLeftWarnOfTheLastFive) {
+    ScriptedTable table({.mode = "moves"});
+    const Text& moves = table.me.node("Move_text").get<Text>();
+    const Color usual = moves.color();
+    for (const auto& [left, shown, isWarning] :
+         {std::tuple{"5", "05", true}, {"12", "12", false}, {"9", "09", false}}) {
+        table.send("sendPlayerRemainingMoves", Json::object({{"playerID", "player1"}, {"remainingMoves", left}}));
+        table.step();
+        EXPECT_EQ(moves.text(), shown);
+        EXPECT_EQ(moves.color(), isWarning ? table.me.scene().color("remaningColor") : usual);
+    }
 }
 
 TEST(Settings, AreKeptAndAStoredThemeOutOfRangeGivesTheFirst) {
@@ -59,6 +73,25 @@ TEST(Chat, ClosesOnSendingEvenNothing) {
     me.screenshot("ludo-chat");
     me.tap("closeButton[-1]");
     EXPECT_FALSE(me.sees("Notifaction"));
+}
+
+// The host app's own voice buttons: the module only shows them and passes the taps on.
+TEST(VoiceButtons, SwitchTheirPicturesAndCallTheHost) {
+    ScriptedTable table;
+    Player& me = table.me;
+    auto& buttons = me.scene().root().get<ludo::AudioManager>();
+    buttons.initialize();
+    me.tap("MicBtn");
+    me.tap("speakerBtn");
+    me.tap("MicBtn");
+    EXPECT_EQ(me.sprite("MicBtn/icon"), "icons/mic_on");
+    EXPECT_EQ(me.sprite("speakerBtn/icon"), "icons/speaker_off");
+    buttons.AndroidMethod("initializeSocket");
+    buttons.AndroidMethodAudio("Speaker");
+    EXPECT_THROW(buttons.AndroidMethod("CleverTapEvent.fireCleverTapEvent"), std::invalid_argument);
+    EXPECT_THAT(me.hostCalls(),
+                ElementsAre("setHalvoViewOrder", "initializeSocket", "AudioChat.stopMic", "AudioChat.Speaker",
+                            "AudioChat.stopMic", "initializeSocket", "AudioChat.Speaker"));
 }
 
 TEST(Toasts, StayTwoSecondsAfterTheLatestCall) {

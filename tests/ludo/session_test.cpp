@@ -186,6 +186,16 @@ TEST(Session, StartsAfreshOnARecordFromIosAfterARound) {
     EXPECT_FALSE(me.sees("Timertoast"));
 }
 
+TEST(Session, ShowsTheMoneyOfTheBrandOfEachRecordFromIos) {
+    Match match({.game = "ludo", .players = 2, .platform = "quorvel"});
+    Player& me = match.player();
+    me.waitFor("SearchPanel");
+    EXPECT_EQ(me.sprite("WaletImage"), "glyphs/coin");
+    me.message("FetchDataForIosApp", match.server.launchRecord({.players = 2, .platform = "zentrix"}));
+    me.waitFor("SearchPanel");
+    EXPECT_EQ(me.sprite("WaletImage"), "icons/rupee");
+}
+
 TEST(Session, TakesTheFirstResultThatCanBeRead) {
     ScriptedTable table({.players = 4, .mode = "moves"});
     Player& me = table.me;
