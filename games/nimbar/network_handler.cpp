@@ -56,6 +56,7 @@ void NetworkHandler::OnDisconnected() {
 void NetworkHandler::AuthStatus(const Json& reply) {
     if (reply.at("status").asBool()) return emitter.JoinGame(IsNextRound);
     values.authenticationFailed = true;
+    ui.round.stopConnecting();
     ui.dialogs.OpenAuthenticationFailedPanel();
 }
 
