@@ -166,7 +166,7 @@ TEST(Exit, WarnsOfALossOnlyWhileAStakeRides) {
     waitForMultiplier(me, 1.2f);
     const auto heading = [&] {
         me.tap("ShowExitDialog");
-        const std::string text = me.text("leaveHameHeadingTxt");
+        std::string text = me.text("leaveHameHeadingTxt");
         me.tap("ContinuePlay");
         return text;
     };
