@@ -174,6 +174,11 @@ TEST(Exit, WarnsOfALossOnlyWhileAStakeRides) {
     cashOut(match);
     me.waitFor("cashOutToast");
     EXPECT_EQ(heading(), "Are you sure you want to exit this game ?");
+
+    match.server.dropConnections();
+    EXPECT_TRUE(match.waitForSent("roomJoined", 2).data.at("isCashOut").asBool());
+    me.run(0.5f);
+    EXPECT_EQ(heading(), "Are you sure you want to exit this game ?") << "joined again after the cash-out";
 }
 
 TEST(SecondSlot, BetsAndCancelsInPlainTextAndCashesOutUnsigned) {
