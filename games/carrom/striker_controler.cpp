@@ -181,9 +181,13 @@ void StrikerControler::shoot(Vec2 force) {
     launch(force);
 }
 
+// A turn has one shot. Replayed again, it would start over from pieces already on the move, and this client would
+// report pocketings that the shot never made.
 void StrikerControler::SetRemoteForce(const StrikerData& data) {
     const Vec2 force{data.forcex, data.forcey};
     if (!(length(force) <= 2 * maxForce)) throw std::out_of_range("a force that no player can give");
+    if (!isPlacing_) return engine().log().info("strikerReleasedMovement after this turn's shot");
+    engine().log().info("Physics Mode fixed step");
     rest(placeOf(data));
     launch(force);
     engine().log().info(fmt::format("Striker FOrce {} {}", force.x, force.y));

@@ -102,6 +102,7 @@ void FirstSlot::Bet1CashoutAck(bool isSuccessful, std::string_view x, float cash
         game.report("Cashed Out Successfully", obj);
         toasts.showCashOut(x, cashoutText(cashout));
         values.paidOut = cashout;
+        values.IsBetPlaced = values.IsPlaceBet2;  // nothing is lost by leaving now
         values.GameState == RocketState::RUNNING ? showClosed(false) : RefBetB1.control.setInteractable(true);
     } else {
         toasts.ShowToast("Cashout Unsucessful.");

@@ -56,6 +56,7 @@ void NetworkHandler::OnDisconnected() {
 void NetworkHandler::AuthStatus(const Json& reply) {
     if (reply.at("status").asBool()) return emitter.JoinGame(IsNextRound);
     values.authenticationFailed = true;
+    ui.round.stopConnecting();
     ui.dialogs.OpenAuthenticationFailedPanel();
 }
 
@@ -87,9 +88,10 @@ void NetworkHandler::join(const Json& room) {
     values.unfreezeMultiplier();
     values.GameID = gameID;
     values.GameStatus = gameStatus;
-    values.IsJoined = values.IsBetPlaced = isJoined;
+    values.IsJoined = isJoined;
     values.IsCashout = isCashOut;
     values.MyFirstBet = isFlying && isCashOut ? 0 : betAmount;
+    values.IsBetPlaced = values.MyFirstBet > 0;  // a stake that was cashed out is not lost by leaving
     values.MySecondBet = 0;
 
     if (isFlying || (gameStatus == "waiting" && roomStatus == "created")) {

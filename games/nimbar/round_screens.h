@@ -13,6 +13,7 @@ public:
     RoundScreens(Node& root, Values& values) : Component(root), values(values) {}
 
     void HandleSplash(bool status) { SplashScreen.setActive(status); }
+    void stopConnecting() { connecting.hide(); }  // the splash no longer says so behind a refusal
     void HandleNextRoundScreen(bool status);
     void NewHandleNextRound(int time);
     void HandleWaitingScreen(bool status);
@@ -24,6 +25,7 @@ public:
 private:
     Values& values;
     Node& SplashScreen = bind("SplashScreen");
+    Node& connecting = bind("SplashScreen/connecting");
     Node& RoundWaitingScreen = bind("RoundWaitingScreen");
     Text& roundTimer = bind("RoundPanel/timer");
     Slider& LoadSlider = bind("RoundPanel/LoadSlider");

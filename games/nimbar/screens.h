@@ -5,6 +5,7 @@
 #include "games/nimbar/history.h"
 #include "games/nimbar/second_slot.h"
 #include "games/nimbar/top_panel.h"
+#include "games/nimbar/ui_invokes.h"
 
 namespace mg::nimbar {
 

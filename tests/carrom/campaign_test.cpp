@@ -17,7 +17,8 @@ public:
                     .serverOptions = coinsCount(2 + seed % 3).set("turnSeconds", 8)},
                    {.repeatable = {"authStatus", "roomJoined", "preStart", "gameStart", "turn", "coinPotted",
                                    "collectedCoinsCount", "queenCoinPotted", "coinPottedPentality", "endTurnSync",
-                                   "sendRemainingSkipChancesData", "reconnectToGame", "sendGameOver", "pong"}}),
+                                   "strikerReleasedMovement", "sendRemainingSkipChancesData", "reconnectToGame",
+                                   "sendGameOver", "pong"}}),
           perColor(2 + seed % 3),
           other(seed % 2 ? &match.player(2) : nullptr) {}
 

@@ -95,3 +95,31 @@ TEST_P(Agreement, OfPredictionShotAndReplayIsExact) {
 INSTANTIATE_TEST_SUITE_P(FramesASecond, Agreement, testing::Values(30, 60, 120));
 
 }  // namespace mg::test
+
+namespace mg::test {
+
+// A shot heard twice is played once: replayed over pieces already on the move, it would end elsewhere, and the
+// watcher would report pocketings that the shot never made.
+TEST(Replay, PlaysAShotThatIsHeardTwiceOnce) {
+    Match match({.game = "carrom", .humans = 2, .serverOptions = coinsCount(9).set("turnSeconds", 1000)});
+    Player &shooter = match.player(1), &watcher = match.player(2);
+    waitForTurn(shooter);
+    match.server.setScripted(true);
+    bool isMoving = true, isReplaying = true;
+    boardOf(shooter).onRest.add([&] { isMoving = false; });
+    boardOf(watcher).onRest.add([&] { isReplaying = false; });
+
+    shoot(shooter, {300, 2700});
+    const Json shot = match.waitForReceived("strikerRelease").data;
+    match.server.emit("strikerReleasedMovement", shot, "player2");
+    match.run(0.4f);
+    match.server.emit("strikerReleasedMovement", shot, "player2");
+    match.waitUntil([&] { return !isMoving && !isReplaying; });
+
+    const Json prediction = match.server.received("preTemp").at(0).data;
+    EXPECT_EQ(toJson(boardOf(watcher).records()), prediction["coins"]);
+    EXPECT_EQ(boardOf(watcher).striker().position(), boardOf(shooter).striker().position());
+    EXPECT_EQ(match.server.received("poting", "player2").size(), prediction["PreTempPottingCoins"].size());
+}
+
+}  // namespace mg::test

@@ -159,6 +159,28 @@ TEST(CashOut, AnsweredAfterTheCrashIsIgnored) {
     EXPECT_TRUE(me.logged("Game End!!"));
 }
 
+TEST(Exit, WarnsOfALossOnlyWhileAStakeRides) {
+    Match match(flights({4}));
+    Player& me = match.player();
+    bet(me);
+    waitForMultiplier(me, 1.2f);
+    const auto heading = [&] {
+        me.tap("ShowExitDialog");
+        std::string text = me.text("leaveHameHeadingTxt");
+        me.tap("ContinuePlay");
+        return text;
+    };
+    EXPECT_EQ(heading(), "You’II lose, if you exit");
+    cashOut(match);
+    me.waitFor("cashOutToast");
+    EXPECT_EQ(heading(), "Are you sure you want to exit this game ?");
+
+    match.server.dropConnections();
+    EXPECT_TRUE(match.waitForSent("roomJoined", 2).data.at("isCashOut").asBool());
+    me.run(0.5f);
+    EXPECT_EQ(heading(), "Are you sure you want to exit this game ?") << "joined again after the cash-out";
+}
+
 TEST(SecondSlot, BetsAndCancelsInPlainTextAndCashesOutUnsigned) {
     MatchOptions options = flights({2}, 30);
     options.beforeGame = [](StandIn& server) { server.swallow("nextRoundTime"); };

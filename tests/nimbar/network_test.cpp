@@ -36,6 +36,7 @@ TEST(Splash, GivesUpAfterTenSecondsUnlessAuthenticationFailed) {
     Match silent({.game = "nimbar", .scripted = true});
     silent.run(9.5f);
     EXPECT_FALSE(silent.player().sees("NoNetDialog"));
+    EXPECT_TRUE(silent.player().sees("SplashScreen/connecting"));
     silent.run(1);
     EXPECT_TRUE(silent.player().canTap("NoNetDialog/BackButton"));
 
@@ -43,6 +44,7 @@ TEST(Splash, GivesUpAfterTenSecondsUnlessAuthenticationFailed) {
     refused.run(11);
     refused.player().screenshot("nimbar-authentication-failed");
     EXPECT_FALSE(refused.player().sees("NoNetDialog"));
+    EXPECT_FALSE(refused.player().sees("SplashScreen/connecting"));
     EXPECT_TRUE(refused.player().canTap("AuthenticationFailedPanel/BackButton"));
 }
 
