@@ -104,7 +104,10 @@ void TableSession::OnDisconnected() {
     Reconnecting.setActive(!params.hasEnded());
     if (params.hasEnded()) params.IsReconnected = false;
     onDisconnected();
-    if (rules_.connectsOn == Starter::ServerAnswer) ConnectSocket();
+    if (rules_.connectsOn == Starter::ServerAnswer && !params.hasEnded()) {
+        table.log.MyLog("SocketConnected Called When Game is Running ");
+        ConnectSocket();
+    }
 }
 
 // Joining and leaving
@@ -127,7 +130,10 @@ void TableSession::AuthStatus(const std::string& text) {
 }
 
 void TableSession::JoinGame(std::string_view JoingameReason) {
-    connection.emit(event::JoinGame, table.codes.JoinGameErrorCode, joinRecord(JoingameReason));
+    table.log.MyLog("JoinGame Emit =>");
+    const Json join = joinRecord(JoingameReason);
+    const bool sent = connection.emit(event::JoinGame, table.codes.JoinGameErrorCode, join);
+    if (sent && table.log.isWanted()) table.log.MyLog("JoinGameData To send : " + join.dump());
 }
 
 void TableSession::LeaveGameEmit() {
