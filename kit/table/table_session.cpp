@@ -12,6 +12,10 @@ using Starter = SessionRules::Starter;
 TableSession::TableSession(Node& root, TableServices& table, SessionRules rules)
     : Component(root), table(table), rules_(rules) {
     const ErrorCodes& codes = table.codes;
+    reachability_.onCheck.add(*this, [this] {
+        this->table.log.MyLog("Start Checking Internet");
+        this->table.log.MyLog("internetRechabilityURL " + reachability_.url);
+    });
     reachability_.onResult.add(*this, [this](bool reachable) { onReachability(reachable); });
     connection.onFailure.add(*this, [this](const Connection::Failure& failure) { showFailure(failure); });
     connection.onConnect.add(*this, [this, &codes] {
@@ -48,8 +52,6 @@ void TableSession::CheckNetworkStatus() {
 }
 
 void TableSession::StartInternetChecking() {
-    table.log.MyLog("Start Checking Internet");
-    table.log.MyLog("internetRechabilityURL " + params.internetRechabilityURL);
     reachability_.url = params.internetRechabilityURL;
     reachability_.check();
 }
