@@ -132,7 +132,7 @@ void TableSession::AuthStatus(const std::string& text) {
 }
 
 void TableSession::JoinGame(std::string_view JoingameReason) {
-    table.log.MyLog("JoinGame Emit =>");
+    if (logsJoinEmit) table.log.MyLog("JoinGame Emit =>");
     const Json join = joinRecord(JoingameReason);
     const bool sent = connection.emit(event::JoinGame, table.codes.JoinGameErrorCode, join);
     if (sent && table.log.isWanted()) table.log.MyLog("JoinGameData To send : " + join.dump());
