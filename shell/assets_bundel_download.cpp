@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "kit/launch/launcher_notes.h"
+#include "kit/settings.h"
 #include "platform/base/numbers.h"
 #include "platform/base/strings.h"
 #include "platform/scene/engine.h"
@@ -26,6 +27,9 @@ std::string sceneNameOf(std::string_view path) {
 }
 
 }  // namespace
+
+AssetsBundelDownload::AssetsBundelDownload(Node& node)
+    : Component(node), jsonurl(engine().shared<kit::Settings>().developerJsonUrl) {}
 
 void AssetsBundelDownload::GameDataList(std::string extendurl) {
     stopRoutines();

@@ -10,7 +10,7 @@ namespace mg::shell {
 // Finds a game's stored bundle by its content JSON, and opens the bundle's first scene. It never downloads a bundle.
 class AssetsBundelDownload : public Component {
 public:
-    using Component::Component;
+    explicit AssetsBundelDownload(Node& node);
 
     // Takes the place of a load that is under way. Any failure shows the warning panel.
     void GameDataList(std::string extendurl);
@@ -32,7 +32,7 @@ private:
     Text& Percenttext = bind("Percenttext");
 
     kit::JsonData jsonData;
-    std::string AssetsBundel_Name;
+    std::string AssetsBundel_Name = "nimbarAssetBundle2";  // until a content JSON names the bundle
     std::string downloadPath;
 };
 

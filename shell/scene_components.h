@@ -30,6 +30,12 @@ private:
     float adjustmentValue;
 };
 
+// Sits on the launcher scene, which opens no socket, so it has nothing to do.
+class ScoketEventListener : public Component {
+public:
+    using Component::Component;
+};
+
 // Logs what a cipher text holds, to try the data key against the host's.
 class Testdata : public Component {
 public:

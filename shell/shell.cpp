@@ -10,6 +10,7 @@ namespace {
 
 void assemble(Scene& scene) {
     scene.add<walletTextAlignment>(scene.find("testingText"));
+    scene.add<ScoketEventListener>();
     scene.find("Percenttext").add<GetElementPosition>(scene.find("percentPlace"), 0.0f);
 
     const auto& settings = scene.engine().shared<kit::Settings>();

@@ -20,6 +20,7 @@ BoardSession::BoardSession(Node& root, TableServices& table, GameOver& gameOver,
       matchMaking(Searching.add<MatchMaking>(table, rules.searchCoinGap)),
       holdsPingText_(rules.holdsPingText),
       gameOver_(gameOver) {
+    logsJoinEmit = true;
     for (Node* clock : root.findAll("clockText")) clock->add<ClockLabel>();
     closable(serverMessage);
     settings.onLeave.add([this] {

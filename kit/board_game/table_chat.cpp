@@ -1,5 +1,7 @@
 #include "kit/board_game/table_chat.h"
 
+#include <fmt/core.h>
+
 namespace mg::kit {
 namespace {
 
@@ -12,11 +14,14 @@ ChatAndEmojieManager::ChatAndEmojieManager(Node& root, TableServices& table, Cha
       table(table),
       rules_(std::move(rules)),
       ChatEmojiPanel(root.find("ChatEmojiPanel").add<ChatPanel>(kBubbleWidth)) {
+    ChatEmojiPanel.log = &table.log;
     chatButton.onClick.add([this] { OnClickChatButton(); });
     ChatEmojiPanel.onText.add([this](const std::string& text) { SendChatEmit(text); });
     ChatEmojiPanel.onEmoji.add([this](int index) { SendChatDataEmit({.chatType = "emoji", .emojieIndex = index}); });
-    ChatEmojiPanel.onPhrase.add(
-        [this](const std::string& phrase) { SendChatDataEmit({.chatType = "predefchat", .preDefChat = phrase}); });
+    ChatEmojiPanel.onPhrase.add([this](const std::string& phrase) {
+        this->table.log.MyLog("SendEmojiEmit");
+        SendChatDataEmit({.chatType = "predefchat", .preDefChat = phrase});
+    });
     table.connection.on(event::ChatData, kShowsErrorText, this, &ChatAndEmojieManager::Chat);
 }
 
@@ -26,6 +31,7 @@ void ChatAndEmojieManager::OnClickChatButton() {
 }
 
 void ChatAndEmojieManager::SendChatEmit(const std::string& text) {
+    table.log.MyLog("SendChatdata");
     SendChatDataEmit({.chatType = "text", .chatData = text});
     ChatEmojiPanel.DisplayChat(text, table.shortName(table.params.PlayerName), false);
 }
@@ -35,7 +41,13 @@ void ChatAndEmojieManager::SendChatDataEmit(ChatAndEmojiData message) {
     message.roomID = table.params.room_id;
     message.authToken = table.params.AuthToken;
     message.playerName = table.params.PlayerName;
-    if (table.connection.emit(event::Chat, table.codes.ChatDataErrorCode, message)) close();
+    if (!table.connection.emit(event::Chat, table.codes.ChatDataErrorCode, message)) return;
+    close();
+    // Written once already by the emit, so writing it again cannot fail.
+    if (message.chatType == "text" && table.log.isWanted()) {
+        table.log.MyLog("SendChat Data " + writeRecord(message));
+        table.log.MyLog(fmt::format("ChatInput.text.Length {}", message.chatData.size()));
+    }
 }
 
 void ChatAndEmojieManager::Chat(const ChatAndEmojiData& message) {

@@ -1,5 +1,7 @@
 #include "kit/chat/chat_panel.h"
 
+#include <fmt/core.h>
+
 #include "kit/ui/clicks.h"
 #include "platform/base/strings.h"
 #include "platform/scene/scene.h"
@@ -12,7 +14,8 @@ constexpr int kMaxCharacters = 500;
 constexpr float kBubbleMargin = 20;
 
 // Fills one bubble, and sizes it by the wider of its two texts.
-void UpdateScrollContent(Node& bubble, std::string_view message, std::string_view name, float widest) {
+void UpdateScrollContent(Node& bubble, std::string_view message, std::string_view name, float widest,
+                         const GameLog* log) {
     Text& text = bubble.bind("text");
     Text& Name = bubble.bind("Name");
     text.setLiteral(firstCharacters(message, kMaxCharacters));
@@ -20,6 +23,10 @@ void UpdateScrollContent(Node& bubble, std::string_view message, std::string_vie
 
     const float textWidth = text.measure().x;
     const float nameWidth = Name.measure().x;
+    if (log) {
+        log->MyLog(fmt::format("textWidth {}", widest));
+        log->MyLog(fmt::format("Text Width {} {}", nameWidth, textWidth));
+    }
     const float width = std::min(textWidth > nameWidth ? textWidth + 50 : nameWidth + 100, widest);
     const float inner = width - 2 * kBubbleMargin;
     const float textHeight = text.measure(inner).y;
@@ -51,9 +58,10 @@ ChatPanel::ChatPanel(Node& node, float bubbleWidth) : Widget(node), bubbleWidth_
 
 void ChatPanel::DisplayChat(std::string_view chat, std::string_view playerName, bool isLeft) {
     Node& parent = list_.content();
+    if (log) log->MyLog(fmt::format("DisplayChat Called {}", parent.size().y));
     if (parent.childCount() >= kMaxBubbles) parent.child(0).destroy();
     UpdateScrollContent(parent.instantiate(isLeft ? "LeftChatElement" : "RightChatElement"), chat, playerName,
-                        bubbleWidth_);
+                        bubbleWidth_, log);
     scrollToNewest();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/host/game_log.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
@@ -23,6 +24,8 @@ public:
     Signal<const std::string&> onText;  // never empty
     Signal<int> onEmoji;
     Signal<const std::string&> onPhrase;
+
+    const GameLog* log = nullptr;  // told of each bubble and its size, where a game wants that
 
 private:
     void sendText();

@@ -29,7 +29,12 @@ void CrashLogController::HandleUnhandledException(const std::exception_ptr& fail
 }
 
 void CrashLogController::LogToFile(std::string_view message) {
-    engine().shared<HostBridge>().RecordException(message);
+    try {
+        engine().shared<HostBridge>().RecordException(message);
+    } catch (const std::exception& error) {
+        // The log does not hand this line back to its own listener.
+        engine().log().error(fmt::format("Failed to write to log file: {}", error.what()));
+    }
 }
 
 void CrashLogController::TestCrash() {

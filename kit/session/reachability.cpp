@@ -7,6 +7,7 @@ namespace mg::kit {
 
 void Reachability::check() {
     request_.stop();
+    onCheck();
     request_ = start(CheckInternetConnection());
 }
 

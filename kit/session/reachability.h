@@ -20,6 +20,7 @@ public:
 
     std::string url;
     double timeoutSeconds = 30;
+    Signal<> onCheck;       // as each request starts, a repeated one too
     Signal<bool> onResult;  // true when it answered
 
 private:

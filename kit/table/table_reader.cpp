@@ -30,6 +30,7 @@ void DataFatch::FetchDataForIosApp(const std::string& gameData) {
 }
 
 void DataFatch::onReceived(const std::string& data, Source source) {
+    source_ = source;
     table.log.MyLog((source == Source::Ios ? "Fetch IOS_data " : "Fetch Android_data ") + loggableLaunchText(data));
 }
 
@@ -39,8 +40,11 @@ void DataFatch::fetchData(const std::string& data) {
     parsed_ = true;
     table.log.MyLog("activityData EncryptedData " + loggableLaunchText(data));
     table.log.MyLog("activityData DecryptedData" + record.plainText());
+    table.log.MyLog("Android 5");
     readCommonKeys(record);
+    table.log.MyLog("Android 6");
     hooks_.readOwnKeys(record);
+    table.log.MyLog("Android 3 ");
     launch();
     if (sawEmptyValue_ && hooks_.warnsOfEmptyValues) table.showError(table.codes.ErrorCodeInDataFetch);
 }
@@ -88,10 +92,12 @@ void DataFatch::useDeveloperAccount() {
 
 void DataFatch::launch() {
     params.internetRechabilityURL = reachabilityUrl(params.SocketURL);
+    table.log.MyLog(fmt::format(" TotalSkipPerPlayer  {}", params.TotalSkipPerPlayer));
     table.log.MyLog(fmt::format(" GlobalParams.TotalSkipPerPlayer  {}", params.TotalSkipPerPlayer));
     table.log.MyLog(" GlobalParams.internetRechabilityURL  " + params.internetRechabilityURL);
     params.hasLaunched = true;
     table.avatars.forget();
+    table.log.MyLog("Android 4 ");
     table.log.MyLog("Enter Move Slider");
     hooks_.handOver();
     start(MoveSlider(progressBar, params.connectedToInternet, params.connectedToServer, &table.log));
@@ -106,10 +112,13 @@ void DataFatch::resetGame() {
     params.IsLive = params.developerMode = false;
     params.isGroupContest = true;
     if (hooks_.resetOwnState) hooks_.resetOwnState();
+    table.log.MyLog(fmt::format("GlobalParams.developerMode {}", params.developerMode));
 }
 
 void DataFatch::onUnreadable(const std::exception& error) {
-    table.log.MyLog(fmt::format("############ Fetch Data Catch Error #########################  {}", error.what()));
+    // The iOS entry's line has one blank more.
+    table.log.MyLog(fmt::format("############ Fetch Data Catch Error #########################  {}{}",
+                                source_ == Source::Ios ? " " : "", error.what()));
     if (!parsed_ && !hooks_.unparsableText.empty()) return table.showError(hooks_.unparsableText);
     table.showError(fmt::format("Fetch Data Catch Error {}", table.codes.ErrorCodeInDataFetch));
 }

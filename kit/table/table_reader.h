@@ -38,6 +38,7 @@ private:
     TableParams& params = table.params;
     ReaderHooks hooks_;
     Slider& progressBar = bind("progressBar");
+    Source source_ = Source::Android;
     bool parsed_ = false;
     bool sawEmptyValue_ = false;
 };

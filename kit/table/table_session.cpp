@@ -12,6 +12,10 @@ using Starter = SessionRules::Starter;
 TableSession::TableSession(Node& root, TableServices& table, SessionRules rules)
     : Component(root), table(table), rules_(rules) {
     const ErrorCodes& codes = table.codes;
+    reachability_.onCheck.add(*this, [this] {
+        this->table.log.MyLog("Start Checking Internet");
+        this->table.log.MyLog("internetRechabilityURL " + reachability_.url);
+    });
     reachability_.onResult.add(*this, [this](bool reachable) { onReachability(reachable); });
     connection.onFailure.add(*this, [this](const Connection::Failure& failure) { showFailure(failure); });
     connection.onConnect.add(*this, [this, &codes] {
@@ -48,8 +52,6 @@ void TableSession::CheckNetworkStatus() {
 }
 
 void TableSession::StartInternetChecking() {
-    table.log.MyLog("Start Checking Internet");
-    table.log.MyLog("internetRechabilityURL " + params.internetRechabilityURL);
     reachability_.url = params.internetRechabilityURL;
     reachability_.check();
 }
@@ -104,7 +106,10 @@ void TableSession::OnDisconnected() {
     Reconnecting.setActive(!params.hasEnded());
     if (params.hasEnded()) params.IsReconnected = false;
     onDisconnected();
-    if (rules_.connectsOn == Starter::ServerAnswer) ConnectSocket();
+    if (rules_.connectsOn == Starter::ServerAnswer && !params.hasEnded()) {
+        table.log.MyLog("SocketConnected Called When Game is Running ");
+        ConnectSocket();
+    }
 }
 
 // Joining and leaving
@@ -127,7 +132,10 @@ void TableSession::AuthStatus(const std::string& text) {
 }
 
 void TableSession::JoinGame(std::string_view JoingameReason) {
-    connection.emit(event::JoinGame, table.codes.JoinGameErrorCode, joinRecord(JoingameReason));
+    if (logsJoinEmit) table.log.MyLog("JoinGame Emit =>");
+    const Json join = joinRecord(JoingameReason);
+    const bool sent = connection.emit(event::JoinGame, table.codes.JoinGameErrorCode, join);
+    if (sent && table.log.isWanted()) table.log.MyLog("JoinGameData To send : " + join.dump());
 }
 
 void TableSession::LeaveGameEmit() {

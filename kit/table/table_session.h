@@ -66,6 +66,7 @@ protected:
 
     TableServices& table;
     Connection& connection = table.connection;
+    bool logsJoinEmit = false;  // a line before each join, where a game's log has one
 
     Node& Splash = bind("Splash");
     Node& GamePanel = bind("GamePanel");

@@ -100,6 +100,7 @@ void AudioCall::setUpCall() {
     options_.log.MyLog("Audio call on " + mNetConfig.signallingUrl);
     if (facility_ != Facility::Ready) return;
     mCall = engine().shared<Voice>().createCall(mNetConfig);
+    options_.log.MyLog("ConnectionId");
     if (mayRecord()) {
         options_.log.MyLog("roommName " + roommName);
         mCall->listen(roommName);
@@ -126,15 +127,18 @@ void AudioCall::Call_CallEvent(const CallEvent& event) {
 }
 
 void AudioCall::OnNewCall(ConnectionId id) {
+    options_.log.MyLog("Heloo1 ");
     connections_.insert(id);
     ChatPanel.show();
     if (mayRecord()) {
+        options_.log.MyLog("Heloo2 ");
         setOthersAudible(isLoudSpeakeroff);
         setMuted(Ismute);
         isConnected = true;
         const bool headset = engine().host().isHeadsetPluggedIn();
         if (!headset || options_.routesToEarpiece) SetLoudspeakerStatus(!headset);
     }
+    options_.log.MyLog("Heloo3 ");
     options_.log.MyLog("Send data " +
                        Json::object({{"roomName", roommName}, {"playerId", playerId}, {"connectionId", id}}).dump());
 }

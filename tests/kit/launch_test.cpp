@@ -58,4 +58,34 @@ TEST(Splash, WaitsForInternetThenGivesUpOnTheServer) {
     EXPECT_TRUE(splash.done());
 }
 
+TEST(Splash, TakesItsStepsWhenTheFlagsAlreadyStandOrNeverCome) {
+    const struct {
+        bool connected;
+        std::vector<std::pair<float, float>> changes;  // (seconds, bar)
+    } cases[] = {
+        {true, {{0.2f, 1}}},  // 0.2, 0.6 and 1 in one frame
+        {false, {{0.2f, 0.2f}, {5.7f, 1}}},
+    };
+    for (const auto& [connected, changes] : cases) {
+        test::Player me({.frameStep = 0.1f});
+        me.step();
+        auto& bar = me.scene().root().addChild().add<Slider>();
+        const double start = me.engine().clock().time;
+        const Task splash = bar.start(MoveSlider(bar, connected, connected));
+
+        std::vector<std::pair<float, float>> seen;
+        for (int frame = 0; frame < 200 && !splash.done(); ++frame) {
+            const float before = bar.value();
+            me.step();
+            if (bar.value() != before) seen.emplace_back(me.engine().clock().time - start, bar.value());
+        }
+        ASSERT_EQ(seen.size(), changes.size()) << connected;
+        for (size_t i = 0; i < seen.size(); ++i) {
+            EXPECT_NEAR(seen[i].first, changes[i].first, 0.11f) << connected;
+            EXPECT_FLOAT_EQ(seen[i].second, changes[i].second) << connected;
+        }
+        EXPECT_NEAR(me.engine().clock().time - start, changes.back().first + 0.2f, 0.11f) << "ends 0.2 s later";
+    }
+}
+
 }  // namespace mg::kit

@@ -227,8 +227,8 @@ TEST(Launcher, StartsForADeveloperWithoutTheHost) {
         StandIn server({.game = "gallery", .scripted = true});
         if (listFails) server.serve(path, R"({"data":"AAAA"})");
         const Json keys = server.settings();
-        const std::string stored =
-            tripleDesEncrypt("what the host sealed", keys["dataKey"].asText(), keys["dataIv"].asText());
+        const std::string stored = tripleDesEncrypt(R"({"auth_token":"a-sealed-token","note":"what the host sealed"})",
+                                                    keys["dataKey"].asText(), keys["dataIv"].asText());
         const Json settings = Json::object({{"developerMode", true},
                                             {"developerToken", "developer-token"},
                                             {"developerServerUrl", server.url()},
@@ -249,6 +249,7 @@ TEST(Launcher, StartsForADeveloperWithoutTheHost) {
         EXPECT_EQ(headers["en_type"], "1");
         EXPECT_EQ(me.logged("tindara_games"), !listFails);
         EXPECT_TRUE(me.logged("what the host sealed"));
+        EXPECT_FALSE(me.logged("a-sealed-token"));
         EXPECT_EQ(me.sceneName(), listFails ? "Launcher" : "Gallery");
         if (listFails) me.tap("exitButton");
         EXPECT_EQ(me.hasQuit(), listFails);
