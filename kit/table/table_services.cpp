@@ -37,7 +37,7 @@ std::string TableServices::shortName(std::string_view name) const {
 }
 
 void TableServices::showError(std::string_view message) {
-    SomethingWentWrong.find<Text>("ErrorMsg").setText(message);
+    SomethingWentWrong.find<Text>(SomethingWentWrong.data("body")).setText(message);
     SomethingWentWrong.find("closeButton").setActive(params.hasLaunched);
     popups.EnablePopup(SomethingWentWrong);
 }

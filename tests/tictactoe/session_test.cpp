@@ -13,7 +13,7 @@ using testing::Not;
 TEST(Launch, AnUnreadableRecordShowsTheErrorAndConnectsNobody) {
     Match match({.game = "tictactoe", .without = {"boardSize"}});
     Player& me = match.player();
-    me.waitForText("ErrorMsg", "Fetch Data Catch Error #001");
+    me.waitForText("ErrorMsgOnSWW", "Fetch Data Catch Error #001");
     me.run(5);
     EXPECT_EQ(match.server.connections(), 0);
     EXPECT_FALSE(me.canTap("closeButton"));
@@ -23,7 +23,7 @@ TEST(Launch, AnUnreadableRecordShowsTheErrorAndConnectsNobody) {
 
 TEST(Launch, AnEmptyValueShowsTheCodeAndTheSessionGoesOn) {
     Match match({.game = "tictactoe", .overrides = Json::object({{"contest_id", ""}})});
-    match.player().waitForText("ErrorMsg", "#001");
+    match.player().waitForText("ErrorMsgOnSWW", "#001");
     match.waitForReceived("joinGame");
 }
 
@@ -38,7 +38,7 @@ TEST(Launch, ARecordFromIosReplacesAMissingOne) {
     Player& me = match.player();
     const std::string record = *me.host.record;
     me.message("FetchDataForIosApp", "");
-    me.waitForText("ErrorMsg", "Fetch IOS_Data is Null/Emplty #001");
+    me.waitForText("ErrorMsgOnSWW", "Fetch IOS_Data is Null/Emplty #001");
     me.message("FetchDataForIosApp", record);
     me.waitUntil([&] { return isMyTurn(me); });
     EXPECT_FALSE(me.sees("SomethingWentWrong"));

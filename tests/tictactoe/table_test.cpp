@@ -236,7 +236,7 @@ TEST(Junk, OnEachEventShowsThatEventsCode) {
     };
     for (const auto& [event, code] : codes) {
         match.send(event, Json("this is not a record"));
-        EXPECT_EQ(me.text("ErrorMsg"), code);
+        EXPECT_EQ(me.text("ErrorMsgOnSWW"), code);
         me.tap("SomethingWentWrong/closeButton");
     }
     match.send("preStart", Json("this is not a record"));
@@ -267,7 +267,7 @@ TEST(Junk, OutOfRangeTakesTheFailurePathOrShowsWhatFits) {
     };
     for (const auto& [event, data, shown] : refused) {
         match.send(event, data);
-        EXPECT_THAT(me.text("ErrorMsg"), testing::HasSubstr(shown)) << event;
+        EXPECT_THAT(me.text("ErrorMsgOnSWW"), testing::HasSubstr(shown)) << event;
         me.tap("SomethingWentWrong/closeButton");
     }
 
