@@ -46,13 +46,16 @@ void assemble(Scene& scene) {
         ChangeIcon(scene, params);
         network.StartInternetChecking();
     };
-    scene.add<kit::DataFatch>(table,
-                              kit::ReaderHooks{
-                                  .readOwnKeys = [&](const kit::LaunchRecord& record) { readOwnKeys(params, record); },
-                                  .handOver = handOver,
-                                  .resetOwnState = [&] { static_cast<TurnState&>(params) = {}; },
-                                  .warnsOfEmptyValues = false,
-                              });
+    scene.add<kit::DataFatch>(
+        table, kit::ReaderHooks{
+                   .readOwnKeys = [&](const kit::LaunchRecord& record) { readOwnKeys(params, record); },
+                   .handOver = handOver,
+                   .resetOwnState = [&] { static_cast<TurnState&>(params) = {}; },
+                   .warnsOfEmptyValues = false,
+                   .missingAndroidLog = "############ Fetch Android_Data is Null/Emplty For Android "
+                                        "#########################",
+                   .missingIosLog = "############ Fetch IOS_Data is Null/Emplty For IOS#########################",
+               });
     table.sound.playOnClicks(scene.root());
 }
 

@@ -124,8 +124,10 @@ void DataFatch::onUnreadable(const std::exception& error) {
 }
 
 void DataFatch::onMissing(Source source) {
-    table.log.MyLog(fmt::format("############ Fetch {} is Null/Emplty #########################",
-                                source == Source::Ios ? "Ios_Data" : "Data"));
+    const std::string_view own = source == Source::Ios ? hooks_.missingIosLog : hooks_.missingAndroidLog;
+    table.log.MyLog(!own.empty() ? std::string(own)
+                                 : fmt::format("############ Fetch {} is Null/Emplty #########################",
+                                               source == Source::Ios ? "Ios_Data" : "Data"));
     table.showError(fmt::format("Fetch {}_Data is Null/Emplty {}", source == Source::Ios ? "IOS" : "Android",
                                 table.codes.ErrorCodeInDataFetch));
 }

@@ -11,7 +11,9 @@ struct ReaderHooks {
     std::function<void()> handOver;  // the parameters are filled, from a record or for developer mode
     std::function<void()> resetOwnState;
     bool warnsOfEmptyValues = true;
-    std::string_view unparsableText;  // in place of the usual text, for a record that is no JSON object
+    std::string_view unparsableText;     // in place of the usual text, for a record that is no JSON object
+    std::string_view missingAndroidLog;  // in place of the usual log lines, for an empty record
+    std::string_view missingIosLog;
 };
 
 // The table games' launch-record reader: fills the common parameters, hands over, and runs the splash bar.
