@@ -10,7 +10,7 @@ using testing::HasSubstr;
 namespace {
 
 std::string notice(Player& me) {
-    const std::string text = me.text("notificationPopupText");
+    std::string text = me.text("notificationPopupText");
     me.waitUntilGone("notificationPopupGO");
     return text;
 }
