@@ -40,6 +40,8 @@ inline constexpr std::string_view NOT_RECEIVED_JOINING_REQUEST_ERROR = "#HLVR002
 inline constexpr std::string_view INTERNET_WORKING_BUT_NOT_CONNECTED_WITH_SERVER_REQUEST_ERROR = "#HLVR003";
 inline constexpr std::string_view ERROR_IN_ESTABLISHING_CONNECTION = "#HLVR004";
 inline constexpr std::string_view ERROR_IN_RECONNECTION = "#HLVR005";
+// Raised by nothing: a payload that does not open fails its handler like any other that cannot be read.
+inline constexpr std::string_view ERROR_IN_DECRYPTION = "#HLVR006";
 inline constexpr std::string_view kNoErrorCode = "null";
 
 // Who plays on this device, and at which table.
