@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/rummy/state/records.h"
+#include "games/rummy/state/deck.h"
 #include "platform/base/color.h"
 #include "platform/base/geometry.h"
 
@@ -133,6 +133,7 @@ struct GlobalParams {
     std::optional<CardObject> closedDeckPickedCard, openDeckPickedCard;
 
     // The cards
+    Deck cardsDeck;
     std::optional<CardObject> wildCard, lastDiscardedCard, declaredCard;
     std::vector<CardObject> myCards;
     int myPoints = 0;
