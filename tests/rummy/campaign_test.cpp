@@ -5,6 +5,8 @@
 namespace mg::test {
 namespace {
 
+constexpr float kRearrangingSeconds = 8;
+
 std::string faceOfCard(const Json& card) {
     const std::string name = card["cardName"].asText();
     return name == "JOKER" ? name : name + card["suitName"].asText().substr(0, 1);
@@ -46,7 +48,9 @@ private:
             const Rect bounds = card->screenBounds();
             return Vec2{bounds.min.x + bounds.size().x * 0.15f, bounds.center().y};
         };
-        if (random.below(3) == 0) {  // a card to another place in the hand
+        // A card to another place in the hand, while the turn has time for it; a player who keeps rearranging to
+        // the end of a turn that a slow line has shortened lets it pass, whatever the table does.
+        if (random.below(3) == 0 && params.currentLeftTurnTimerTime > kRearrangingSeconds) {
             me.press(spotOf(cards[random.below(cards.size())]));
             me.moveTo(spotOf(cards[random.below(cards.size())]), 0.3f);
             return me.release();

@@ -10,7 +10,7 @@ using testing::HasSubstr;
 namespace {
 
 std::string notice(Player& me) {
-    const std::string text = me.text("notificationPopupText");
+    std::string text = me.text("notificationPopupText");
     me.waitUntilGone("notificationPopupGO");
     return text;
 }
@@ -89,6 +89,23 @@ TEST(Hand, IsRebuiltByAVerdictThatDiffersButNotByOneThatIsLate) {
 
     match.send("myCardsPointsAndGroup", match.server.sent("myCards").at(0).data);
     EXPECT_EQ(hand(me), kNearWin);
+}
+
+// The end of the turn takes the card from under the finger and tells the server nothing, but the move that the
+// server then makes for the player reports the hand as it lies.
+TEST(Hand, RearrangedByADragThatTheTurnsEndCutsShortReachesTheServer) {
+    Match match(prepared());
+    Player& me = match.player();
+    waitForTurn(me);
+    me.press(cardSpot(me, "QS"));
+    me.moveTo(cardSpot(me, "AS"), 0.3f);
+    me.waitUntil([&] { return !paramsOf(me).cardDragging; }, 25, "the last seconds of the turn to take the card");
+    EXPECT_TRUE(match.server.received("myCardsForGroup").empty());
+    me.release();
+
+    const Json cards = match.waitForReceived("myCardsForGroup").data["myCards"];
+    EXPECT_EQ(cards[2]["cardName"], Json("Q"));
+    EXPECT_THAT(hand(me), HasSubstr("KS AS QS | 4H"));
 }
 
 TEST(Piles, ExplainWhatTheyRefuse) {

@@ -6,7 +6,6 @@
 namespace mg::test {
 
 using testing::ElementsAre;
-using testing::HasSubstr;
 
 namespace {
 

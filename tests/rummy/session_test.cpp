@@ -5,7 +5,6 @@
 
 namespace mg::test {
 
-using testing::ElementsAre;
 using testing::HasSubstr;
 
 namespace {

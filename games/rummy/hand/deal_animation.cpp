@@ -42,8 +42,9 @@ void DealAnimation::cancel() {
 Routine DealAnimation::CreateInitialGroups() {
     co_await seconds(kFirstCardAfter);
     Vec2 fanPlace = cardInitialAnimationPositionFirstTrans.worldPosition();
-    for (size_t i = 0; i < myCards.size(); ++i) {
-        fly(myCards[i], fanPlace);
+    // A new deal stops this routine before it changes the list.
+    for (const Ref<Card>& card : myCards) {
+        fly(card, fanPlace);
         fanPlace.x += kFanStep;
         co_await seconds(kBetweenCards);
     }

@@ -11,6 +11,7 @@ public:
     explicit SocketConnectionManager(Node& node);
 
     void EstablishConnection();
+    void ConnectToSocket() { EstablishConnection(); }
     // The watchdog opens the next connection, and the server's snapshot then repairs the table.
     void ForcedReconnection();
     void disconnect();

@@ -1,6 +1,6 @@
 #include "games/rummy/screens/score_board.h"
 
-#include <ranges>
+#include <span>
 
 #include "games/rummy/screens/card_face.h"
 #include "games/rummy/state/names.h"
@@ -34,7 +34,8 @@ void ScoreBoard::SetDetailsInScoreBoard(const GameOverObject& scoreBoardData) {
 
 void ScoreBoard::fillRows(Node& contentParent, const GameOverObject& game) {
     contentParent.destroyChildren();
-    for (const PlayerWinDetailsJSON& player : game.scoreCardData | std::views::take(kMaxPlayers)) {
+    const auto& players = game.scoreCardData;
+    for (const PlayerWinDetailsJSON& player : std::span(players).first(std::min<size_t>(players.size(), kMaxPlayers))) {
         Node& row = contentParent.instantiate("ScoreRow");
         try {
             fillRow(row, player);

@@ -20,6 +20,8 @@ struct Deck {
     bool getDoubleCardsInDeck = true;
     std::vector<CardObject> HeartsSuit, SpadesSuit, ClubsSuit, DiamondsSuit, JokersSuit;
     std::vector<std::vector<CardObject>> MasterSuitList;
+    int DeckID = 0;
+    std::optional<CardObject> WildCard;
 };
 
 }  // namespace mg::rummy

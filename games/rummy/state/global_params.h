@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/rummy/state/records.h"
+#include "games/rummy/state/deck.h"
 #include "platform/base/color.h"
 #include "platform/base/geometry.h"
 
@@ -40,6 +40,8 @@ inline constexpr std::string_view NOT_RECEIVED_JOINING_REQUEST_ERROR = "#HLVR002
 inline constexpr std::string_view INTERNET_WORKING_BUT_NOT_CONNECTED_WITH_SERVER_REQUEST_ERROR = "#HLVR003";
 inline constexpr std::string_view ERROR_IN_ESTABLISHING_CONNECTION = "#HLVR004";
 inline constexpr std::string_view ERROR_IN_RECONNECTION = "#HLVR005";
+// Raised by nothing: a payload that does not open fails its handler like any other that cannot be read.
+inline constexpr std::string_view ERROR_IN_DECRYPTION = "#HLVR006";
 inline constexpr std::string_view kNoErrorCode = "null";
 
 // Who plays on this device, and at which table.
@@ -131,6 +133,7 @@ struct GlobalParams {
     std::optional<CardObject> closedDeckPickedCard, openDeckPickedCard;
 
     // The cards
+    Deck cardsDeck;
     std::optional<CardObject> wildCard, lastDiscardedCard, declaredCard;
     std::vector<CardObject> myCards;
     int myPoints = 0;

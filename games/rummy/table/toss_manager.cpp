@@ -1,6 +1,6 @@
 #include "games/rummy/table/toss_manager.h"
 
-#include <ranges>
+#include <span>
 
 #include "games/rummy/screens/card_face.h"
 #include "games/rummy/state/names.h"
@@ -54,7 +54,8 @@ Routine TossManager::runToss(TossJSON tossData) {
 }
 
 void TossManager::SetTossCardData(const TossJSON& tossData, bool startAnimation) {
-    for (const TossCardJSON& entry : tossData.tossCards | std::views::take(kMaxPlayers)) {
+    const auto& cards = tossData.tossCards;
+    for (const TossCardJSON& entry : std::span(cards).first(std::min<size_t>(cards.size(), kMaxPlayers))) {
         Player& seat = players_.seatOf(entry.playerId);
         UpdateTossCardsPosition(seat);
         if (entry.isTossWon) wonPlayerName = shownName(seat.PlayerName);
