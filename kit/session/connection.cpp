@@ -91,7 +91,9 @@ void Connection::attempt(std::string_view event, std::string_view code, const st
         action();
     } catch (const std::exception& exception) {
         const std::string error = engine().log().masked(exception.what());
-        log_.MyLogError(fmt::format("{} Exception => {}", logTag(event), error));
+        // The handlers of the connection's own coming and going write their lines without the arrow.
+        const bool own = event == "OnConnectedToServer" || event == "OnDisonnectedToServer";
+        log_.MyLogError(fmt::format("{} Exception {}{}", logTag(event), own ? "" : "=> ", error));
         onFailure({event, code, error});
     }
 }
