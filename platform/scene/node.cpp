@@ -14,7 +14,9 @@ namespace {
 [[noreturn]] void fail(const Node& node, std::string_view problem) {
     std::string path;
     for (const Node* at = &node; at; at = at->parent()) {
-        if (!at->id().empty()) path = path.empty() ? at->id() : at->id() + "/" + path;
+        if (at->id().empty()) continue;
+        if (!path.empty()) path.insert(0, 1, '/');
+        path.insert(0, at->id());
     }
     throw SceneError(fmt::format("scene {}: {} {}", node.scene().name(),
                                  path.empty() ? (node.parent() ? "a node" : "the root") : '"' + path + '"', problem));
