@@ -130,10 +130,6 @@ Tween punchScale(Node& node, Vec2 amount, float seconds, int swings) {
     return punch(node, TweenState::Punch::Scale, &Node::scale, &Node::setScale, amount, seconds, swings);
 }
 
-Tween punchPosition(Node& node, Vec2 amount, float seconds, int swings) {
-    return punch(node, TweenState::Punch::Position, &Node::position, &Node::setPosition, amount, seconds, swings);
-}
-
 Sequence::Sequence(Node& owner) : Tween(playerOf(owner).add(owner, 0)) {
     ease(Ease::Linear);
 }

@@ -232,10 +232,6 @@ int Renderer::drawCalls() const {
     return device_->drawCalls;
 }
 
-bool Renderer::isSoftware() const {
-    return device_->software;
-}
-
 void Renderer::forgetTextures() {
     device_->pages.clear();
 }

@@ -160,10 +160,6 @@ void Node::setIndex(int index) {
     siblings.insert(siblings.begin() + index, this);
 }
 
-void Node::bringToFront() {
-    if (parent()) setIndex(parent()->childCount());
-}
-
 void Node::setParent(Node& parent) {
     if (isDestroyed()) return;
     if (&parent.scene() != &scene()) fail(*this, "cannot move to another scene");
@@ -322,10 +318,6 @@ void Node::setSortingOrder(int order) {
 
 void Node::setClipsChildren(bool clips) {
     state_->clips = clips;
-}
-
-void Node::setBlocksTouches(bool blocks) {
-    state_->blocks = blocks;
 }
 
 }  // namespace mg
