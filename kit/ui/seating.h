@@ -14,7 +14,7 @@ std::vector<Player> localPlayerFirst(std::vector<Player> players, std::string_vi
     const auto local =
         std::ranges::find_if(players, [&](const Player& p) { return std::string_view(p.*id) == localId; });
     if (local == players.end()) return {};
-    std::ranges::rotate(players, local);
+    std::rotate(players.begin(), local, players.end());
     return players;
 }
 
