@@ -115,7 +115,7 @@ void TweenPlayer::clear() {
 // Callbacks are let go here rather than in kill(), which one of them may be calling. They often hold the tween's own
 // handle.
 void TweenPlayer::sweep() {
-    // NOLINTNEXTLINE(modernize-loop-convert): what a callback held may start a tween as it goes
+    // NOLINTNEXTLINE(modernize-loop-convert): letting go of a callback runs destructors, which may start a tween
     for (size_t i = 0; i < tweens_.size(); ++i) {
         TweenState& tween = *tweens_[i];
         if (!tween.killed) continue;

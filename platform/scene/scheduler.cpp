@@ -118,14 +118,14 @@ void Scheduler::resume(Moment moment) {
 }
 
 void Scheduler::stopOwnedBy(const Component& owner) {
-    // NOLINTNEXTLINE(modernize-loop-convert): a stopped routine's locals, as they go, may start more
+    // NOLINTNEXTLINE(modernize-loop-convert): a stopped routine's locals go, and their destructors may start more
     for (size_t i = 0, count = runs_.size(); i < count; ++i) {
         if (runs_[i]->owner == &owner) runs_[i]->stop();
     }
 }
 
 void Scheduler::stopDoomed() {
-    // NOLINTNEXTLINE(modernize-loop-convert): a stopped routine's locals, as they go, may start more
+    // NOLINTNEXTLINE(modernize-loop-convert): a stopped routine's locals go, and their destructors may start more
     for (size_t i = 0; i < runs_.size(); ++i) {
         if (!runs_[i]->stopped && runs_[i]->owner->internals().doomed) runs_[i]->stop();
     }
