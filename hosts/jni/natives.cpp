@@ -8,7 +8,7 @@ using namespace mg::jni;
 namespace {
 
 Session& session(jlong handle) {
-    return *reinterpret_cast<Session*>(handle);
+    return *reinterpret_cast<Session*>(handle);  // NOLINT(performance-no-int-to-ptr): Java keeps it as a long
 }
 
 Vec2 pixels(jint width, jint height) {

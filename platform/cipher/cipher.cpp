@@ -18,11 +18,12 @@ namespace {
 constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 constexpr std::size_t kMaxBytes = 1 << 30;  // OpenSSL counts in int
 
-// By character; negative for one that is no digit.
+// By character; kNoDigit for one that is no digit.
+constexpr unsigned char kNoDigit = 64;
 constexpr auto kDigitValues = [] {
-    std::array<signed char, 256> values{};
-    values.fill(-1);
-    for (signed char value = 0; const unsigned char digit : kAlphabet) values[digit] = value++;
+    std::array<unsigned char, 256> values{};
+    values.fill(kNoDigit);
+    for (unsigned char value = 0; const unsigned char digit : kAlphabet) values[digit] = value++;
     return values;
 }();
 
@@ -129,14 +130,14 @@ std::string base64Decode(std::string_view text) {
     std::size_t digits = 0;
     std::size_t padding = 0;
     for (const unsigned char c : text) {
-        const int value = kDigitValues[c];
-        if (value < 0 || padding > 0) [[unlikely]] {
+        const unsigned value = kDigitValues[c];
+        if (value == kNoDigit || padding > 0) [[unlikely]] {
             if (c == ' ' || c == '\t' || c == '\r' || c == '\n') continue;
             if (c != '=') throw CipherError("the text is not Base64");
             ++padding;
             continue;
         }
-        group = group << 6 | static_cast<unsigned>(value);
+        group = group << 6 | value;
         // Each digit of a group but the first completes a byte.
         if (const std::size_t place = digits++ % 4) *out++ = static_cast<char>(group >> (6 - 2 * place));
     }

@@ -252,7 +252,7 @@ std::string Json::dump(int indent) const {
 
 void Json::write(std::string& out, int indent, int depth) const {
     const auto newLine = [&](int level) {
-        if (indent > 0) out.append("\n").append(static_cast<std::size_t>(indent * level), ' ');
+        if (indent > 0) out.append("\n").append(static_cast<std::size_t>(indent) * level, ' ');
     };
     switch (kind_) {
         case Kind::Null: out += "null"; return;

@@ -19,7 +19,7 @@ Value between(Value from, Value to, float t) {
 template <class Value, class ValueAt>
 std::shared_ptr<TweenState> animate(Node& node, Value (Node::*get)() const, void (Node::*set)(Value), float seconds,
                                     ValueAt valueAt) {
-    const auto tween = playerOf(node).add(node, seconds);
+    auto tween = playerOf(node).add(node, seconds);
     const auto from = std::make_shared<Value>();
     tween->begin = [&node, get, from] { *from = (node.*get)(); };
     tween->apply = [&node, set, from, valueAt](float t) { (node.*set)(valueAt(*from, t)); };
@@ -35,6 +35,7 @@ Tween punch(Node& node, TweenState::Punch kind, Vec2 (Node::*get)() const, void 
             float seconds, int swings) {
     // A punch that began in mid-swing of another would settle on the wrong value.
     const auto& running = playerOf(node).all();
+    // NOLINTNEXTLINE(modernize-loop-convert): a completing tween's callback may start more, which moves the vector
     for (size_t i = 0, count = running.size(); i < count; ++i) {
         TweenState& other = *running[i];
         if (other.node == &node && other.punch == kind && other.begun) other.complete();
@@ -127,10 +128,6 @@ Tween tweenValue(Node& owner, float from, float to, float seconds, std::function
 
 Tween punchScale(Node& node, Vec2 amount, float seconds, int swings) {
     return punch(node, TweenState::Punch::Scale, &Node::scale, &Node::setScale, amount, seconds, swings);
-}
-
-Tween punchPosition(Node& node, Vec2 amount, float seconds, int swings) {
-    return punch(node, TweenState::Punch::Position, &Node::position, &Node::setPosition, amount, seconds, swings);
 }
 
 Sequence::Sequence(Node& owner) : Tween(playerOf(owner).add(owner, 0)) {

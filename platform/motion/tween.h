@@ -64,7 +64,6 @@ Tween tweenAlpha(Node& node, float to, float seconds);
 Tween tweenValue(Node& owner, float from, float to, float seconds, std::function<void(float)> apply);
 // Swings out by `amount` and settles back.
 Tween punchScale(Node& node, Vec2 amount, float seconds, int swings = 4);
-Tween punchPosition(Node& node, Vec2 amount, float seconds, int swings = 4);
 
 // Tweens one after another, or side by side.
 class Sequence : public Tween {

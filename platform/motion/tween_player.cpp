@@ -1,7 +1,6 @@
 #include "platform/motion/tween_player.h"
 
 #include <limits>
-#include <ranges>
 
 #include "platform/scene/guarded.h"
 #include "platform/scene/scene_state.h"
@@ -58,7 +57,7 @@ void TweenState::playTo(double time) {
     if (const double previous = std::exchange(cycle, place.cycle); previous != cycle && !parts.empty()) {
         show(previous, 1, true);
         if (!runsBackwards(cycle)) {
-            for (const Part& part : parts | std::views::reverse) part.tween->pose(0);
+            for (auto part = parts.rbegin(); part != parts.rend(); ++part) part->tween->pose(0);
             for (const Part& part : parts) part.tween->rewind();
         }
     }
@@ -74,6 +73,7 @@ void TweenState::playTo(double time) {
 void TweenState::complete() {
     if (loops < 0) loops = static_cast<int>(std::min(cycle + 1, 1e9));
     if (std::isfinite(length())) return playTo(length());
+    // NOLINTNEXTLINE(modernize-loop-convert): a part's callback may add parts, which moves the vector
     for (size_t i = 0; i < parts.size(); ++i) parts[i].tween->complete();
     duration = 0;
     playTo(length());
@@ -86,13 +86,14 @@ void TweenState::kill() {
 
 std::shared_ptr<TweenState> TweenPlayer::add(Node& node, float seconds) {
     SceneState& scene = node.scene().internals();
-    const auto tween = std::make_shared<TweenState>(&node, log_, ++scene.lastSerial, std::max(0.0f, seconds));
+    auto tween = std::make_shared<TweenState>(&node, log_, ++scene.lastSerial, std::max(0.0f, seconds));
     tween->killed = node.isDestroyed() || scene.closing;
     tweens_.push_back(tween);
     return tween;
 }
 
 void TweenPlayer::advance(float seconds) {
+    // NOLINTNEXTLINE(modernize-loop-convert): a tween's callback may start more, which moves the vector
     for (size_t i = 0, count = tweens_.size(); i < count; ++i) {
         TweenState& tween = *tweens_[i];
         if (!tween.nested) tween.playTo(tween.age += seconds);
@@ -114,6 +115,7 @@ void TweenPlayer::clear() {
 // Callbacks are let go here rather than in kill(), which one of them may be calling. They often hold the tween's own
 // handle.
 void TweenPlayer::sweep() {
+    // NOLINTNEXTLINE(modernize-loop-convert): letting go of a callback runs destructors, which may start a tween
     for (size_t i = 0; i < tweens_.size(); ++i) {
         TweenState& tween = *tweens_[i];
         if (!tween.killed) continue;

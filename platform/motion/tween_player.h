@@ -10,7 +10,7 @@ class Log;
 
 // One tween or sequence. Times are seconds.
 struct TweenState {
-    enum class Punch { None, Scale, Position };
+    enum class Punch { None, Scale };
 
     struct Part {
         std::shared_ptr<TweenState> tween;

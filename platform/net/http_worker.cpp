@@ -103,7 +103,7 @@ private:
     bool addHeaders() {
         bool typed = false;
         for (const auto& [name, value] : job_->options.headers) {
-            const std::string line = name + ": " + value;
+            const std::string line = fmt::format("{}: {}", name, value);
             if (line.find_first_of("\r\n") != std::string::npos) return false;
             typed |= strcasecmp(name.c_str(), "Content-Type") == 0;
             headers_ = curl_slist_append(headers_, line.c_str());

@@ -13,12 +13,15 @@ public:
     ChannelLink(net::Hub& hub, net::Address address, net::WebChannel::Handlers owner)
         : hub_(hub), address_(std::move(address)), owner_(std::move(owner)) {}
 
+    // The analyzer loses track of a std::function once it is a member of the handlers, and calls it a leak.
+    // NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
     void start() override {
         channel_ = hub_.dial(address_, {.onOpen = net::weakCall(this, &ChannelLink::onOpen),
                                         .onMessage = net::weakCall(this, &ChannelLink::onMessage),
                                         .onWritten = [] {},
                                         .onClose = net::weakCall(this, &ChannelLink::end)});
     }
+    // NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
 
     void send(std::string message) {
         if (channel_) channel_->send(std::move(message));

@@ -135,7 +135,7 @@ Atlas::Shelf* Atlas::findShelf(SharedPage& page, int width, int height) {
 
     const int top = page.shelves.empty() ? 0 : page.shelves.back().y + page.shelves.back().height;
     const int rounded = (height + 7) / 8 * 8;
-    return top + rounded <= kPageHeight ? &page.shelves.emplace_back(top, rounded) : best;
+    return top + rounded <= kPageHeight ? &page.shelves.emplace_back(Shelf{top, rounded}) : best;
 }
 
 // Keeps what the last frame drew, on fresh pages. Nothing has to be decoded again.
@@ -164,7 +164,7 @@ const Bitmap& Atlas::decode(const Sprite& sprite) {
         pixels += decoded.bitmap.pixels.size();
     }
     if (pixels > kDecodedPixels) decoded_.clear();
-    return decoded_.emplace_back(sprite, Bitmap::decode(sprite->bytes())).bitmap;
+    return decoded_.emplace_back(Decoded{sprite, Bitmap::decode(sprite->bytes())}).bitmap;
 }
 
 }  // namespace mg

@@ -1,5 +1,7 @@
 #include "platform/render/painter.h"
 
+#include <cmath>
+
 namespace mg {
 namespace {
 
@@ -55,7 +57,7 @@ bool Painter::isVisible(Rect box) const {
 
 Pixel Painter::ink(Color color, bool additive) const {
     const float alpha = unit(color.a * alpha_) * 255;
-    const auto byte = [alpha](float channel) { return static_cast<uint8_t>(unit(channel) * alpha + 0.5f); };
+    const auto byte = [alpha](float channel) { return static_cast<uint8_t>(std::lround(unit(channel) * alpha)); };
     return {byte(color.r), byte(color.g), byte(color.b), byte(additive ? 0 : 1)};
 }
 
@@ -105,7 +107,8 @@ Painter::Batch& Painter::batchFor(const AtlasPage* page, Rect bounds) {
         Batch& last = batches_.back();
         if (last.clip == clip_ || (uncut && encloses(last.clip, bounds))) return last;
     }
-    return batches_.emplace_back(page, clip_, static_cast<int>(vertices_.size()), static_cast<int>(indices_.size()));
+    return batches_.emplace_back(
+        Batch{page, clip_, static_cast<int>(vertices_.size()), static_cast<int>(indices_.size())});
 }
 
 }  // namespace mg

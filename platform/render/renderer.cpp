@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <cmath>
 #include <fstream>
 
 #include "platform/base/strings.h"
@@ -170,7 +171,9 @@ void Renderer::draw(const Painter& painter) {
     std::erase_if(device.pages, [](const Device::PageTexture& known) { return known.page.expired(); });
     for (const Painter::Batch& batch : painter.batches()) device.textureFor(*batch.page);
 
-    const auto byte = [](float channel) { return static_cast<Uint8>(std::clamp(channel, 0.0f, 1.0f) * 255 + 0.5f); };
+    const auto byte = [](float channel) {
+        return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
+    };
     const Color background = painter.background();
     SDL_SetRenderDrawColor(renderer, byte(background.r), byte(background.g), byte(background.b), 255);
     SDL_RenderClear(renderer);
@@ -227,10 +230,6 @@ Vec2 Renderer::size() const {
 
 int Renderer::drawCalls() const {
     return device_->drawCalls;
-}
-
-bool Renderer::isSoftware() const {
-    return device_->software;
 }
 
 void Renderer::forgetTextures() {

@@ -38,10 +38,9 @@ public:
     Bitmap readPixels();
     void screenshot(const std::string& file);  // a PNG
 
-    Vec2 size() const;        // pixels
-    int drawCalls() const;    // of the last frame; Painter::drawCalls gives the same without drawing
-    bool isSoftware() const;  // there was no GL: slower, and coarser
-    void forgetTextures();    // after the device was reset
+    Vec2 size() const;      // pixels
+    int drawCalls() const;  // of the last frame; Painter::drawCalls gives the same without drawing
+    void forgetTextures();  // after the device was reset
 
 private:
     struct Device;

@@ -86,6 +86,7 @@ void paintScene(Scene* scene, Vec2 screenSize, Painter& painter) {
         if (clip != placed.clip) painter.setClip(clip.emplace(placed.clip));
         const bool outside = isOutsideClip(placed);
         const std::vector<Component*>& components = placed.node->components();
+        // NOLINTNEXTLINE(modernize-loop-convert): a draw may add a component to its node, which moves the vector
         for (size_t i = 0; i < components.size(); ++i) {
             const ComponentState& component = components[i]->internals();
             if (!component.live || (outside && component.drawsWithinRect)) continue;

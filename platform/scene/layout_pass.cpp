@@ -60,7 +60,8 @@ Vec2 extentOf(const std::vector<Slot>& slots, const Layout::Style& style) {
     if (count == 0) return {};
     if (style.kind == Layout::Kind::Grid) {
         const int columns = std::clamp(style.columns, 1, count);
-        const Vec2 cells{static_cast<float>(columns), static_cast<float>((count + columns - 1) / columns)};
+        const int rows = (count + columns - 1) / columns;
+        const Vec2 cells{static_cast<float>(columns), static_cast<float>(rows)};
         return cells * (style.cellSize + style.spacing) - style.spacing;
     }
     Vec2 total = style.spacing * static_cast<float>(count - 1);
@@ -200,8 +201,8 @@ void placeChildren(Node& node, const Layout::Style& style) {
             used.y += size.y + style.spacing.y;
         } else {
             ++index;
-            used =
-                Vec2{static_cast<float>(index % columns), static_cast<float>(index / columns)} * (size + style.spacing);
+            const int row = index / columns;
+            used = Vec2{static_cast<float>(index % columns), static_cast<float>(row)} * (size + style.spacing);
         }
         assignSize(*child, size);
         child->setLocalPosition(blockMin + corner + size * child->pivot());

@@ -1,6 +1,6 @@
 #include "platform/scene/lifecycle.h"
 
-#include <ranges>
+#include <algorithm>
 
 #include "platform/scene/guarded.h"
 #include "platform/scene/node_state.h"
@@ -89,6 +89,7 @@ void Lifecycle::run(Phase phase, float seconds) {
 }
 
 void Lifecycle::tell(bool liveOnly, const std::function<void(Component&)>& call) {
+    // NOLINTNEXTLINE(modernize-loop-convert): a callback may add components, which moves the vector
     for (size_t i = 0, count = all_.size(); i < count; ++i) {
         Component& component = *all_[i];
         if (liveOnly ? component.internals().live : !isDoomed(&component))
@@ -104,12 +105,14 @@ void Lifecycle::doom(Component& component) {
 void Lifecycle::doomAll() {
     for (const auto& component : all_) doom(*component);
     scene_.scheduler.stopDoomed();
+    // NOLINTNEXTLINE(modernize-loop-convert): an onDisable may add components, which moves the vector
     for (size_t i = 0; i < all_.size(); ++i) refresh(*all_[i]);
 }
 
 // They may refer to the component whose constructor failed, so they get no further callback.
 void Lifecycle::abandonSince(long serial) {
-    for (const auto& component : all_ | std::views::reverse) {
+    for (auto it = all_.rbegin(); it != all_.rend(); ++it) {
+        const auto& component = *it;
         ComponentState& state = component->internals();
         if (state.serial <= serial) break;
         if (state.partOfNode) continue;
@@ -138,7 +141,8 @@ void Lifecycle::freeDoomed() {
             if (isDoomed(component.get())) leaving.push_back(std::move(component));
         }
         std::erase(all_, nullptr);
-        for (auto& component : leaving | std::views::reverse) {
+        for (auto it = leaving.rbegin(); it != leaving.rend(); ++it) {
+            auto& component = *it;
             std::erase(component->node().internals().components, component.get());
             component.reset();
         }

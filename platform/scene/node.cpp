@@ -14,7 +14,9 @@ namespace {
 [[noreturn]] void fail(const Node& node, std::string_view problem) {
     std::string path;
     for (const Node* at = &node; at; at = at->parent()) {
-        if (!at->id().empty()) path = path.empty() ? at->id() : at->id() + "/" + path;
+        if (at->id().empty()) continue;
+        if (!path.empty()) path.insert(0, 1, '/');
+        path.insert(0, at->id());
     }
     throw SceneError(fmt::format("scene {}: {} {}", node.scene().name(),
                                  path.empty() ? (node.parent() ? "a node" : "the root") : '"' + path + '"', problem));
@@ -156,10 +158,6 @@ void Node::setIndex(int index) {
     if (siblings[index] == this) return;
     detach(*this);
     siblings.insert(siblings.begin() + index, this);
-}
-
-void Node::bringToFront() {
-    if (parent()) setIndex(parent()->childCount());
 }
 
 void Node::setParent(Node& parent) {
@@ -320,10 +318,6 @@ void Node::setSortingOrder(int order) {
 
 void Node::setClipsChildren(bool clips) {
     state_->clips = clips;
-}
-
-void Node::setBlocksTouches(bool blocks) {
-    state_->blocks = blocks;
 }
 
 }  // namespace mg

@@ -49,8 +49,7 @@ public:
     Node& child(int index) const;                // throws SceneError when out of range
     int childCount() const;
     int index() const;
-    void setIndex(int index);  // clamped
-    void bringToFront();
+    void setIndex(int index);                   // clamped
     void setParent(Node& parent);               // becomes the last child and keeps its local values
     void setParentKeepingPlace(Node& parent);   // stays where it is on the screen
     bool isInside(const Node& ancestor) const;  // true for the node itself too
@@ -121,7 +120,6 @@ public:
     int sortingOrder() const;
     void setSortingOrder(int order);
     void setClipsChildren(bool clips);
-    void setBlocksTouches(bool blocks);
 
     // Placement. Anchors and pivot are fractions; where the anchors are apart, the node stretches with its parent.
 

@@ -1,7 +1,5 @@
 #include "platform/scene/pointer_input.h"
 
-#include <ranges>
-
 #include "platform/scene/guarded.h"
 #include "platform/scene/node_state.h"
 #include "platform/scene/scene_state.h"
@@ -44,7 +42,8 @@ TouchMap::TouchMap(const Scene& scene) {
 }
 
 Node* TouchMap::at(Vec2 pixel) const {
-    for (const Placed& placed : list_ | std::views::reverse) {
+    for (auto it = list_.rbegin(); it != list_.rend(); ++it) {
+        const Placed& placed = *it;
         if (!placed.clip.contains(pixel)) continue;
         const Touchable* touchable = touchableOf(*placed.node);
         if (touchable ? PointerInput::covers(*touchable, pixel) : placed.node->containsScreenPoint(pixel)) {

@@ -109,6 +109,7 @@ Task Scheduler::start(Component& owner, Routine routine) {
 }
 
 void Scheduler::resume(Moment moment) {
+    // NOLINTNEXTLINE(modernize-loop-convert): a routine may start more, which moves the vector
     for (size_t i = 0, count = runs_.size(); i < count; ++i) {
         RoutineRun& run = *runs_[i];
         if (run.isDue(moment)) run.advance(log_);
@@ -117,12 +118,14 @@ void Scheduler::resume(Moment moment) {
 }
 
 void Scheduler::stopOwnedBy(const Component& owner) {
+    // NOLINTNEXTLINE(modernize-loop-convert): a stopped routine's locals go, and their destructors may start more
     for (size_t i = 0, count = runs_.size(); i < count; ++i) {
         if (runs_[i]->owner == &owner) runs_[i]->stop();
     }
 }
 
 void Scheduler::stopDoomed() {
+    // NOLINTNEXTLINE(modernize-loop-convert): a stopped routine's locals go, and their destructors may start more
     for (size_t i = 0; i < runs_.size(); ++i) {
         if (!runs_[i]->stopped && runs_[i]->owner->internals().doomed) runs_[i]->stop();
     }

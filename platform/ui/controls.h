@@ -114,7 +114,6 @@ public:
     Node& content() const;
     float scrolled() const;  // 0 at the top or left, 1 at the other end
     void scrollTo(float fraction);
-    bool isDragging() const { return dragging_; }
 
     void onStart() override;
     void lateUpdate(float elapsed) override;

@@ -46,10 +46,10 @@ void Trigger::fixedUpdate(float) {
 
     // By index, because a listener that hides this node empties both lists.
     const auto has = [](const auto& list, const Ref<Trigger>& other) { return std::ranges::count(list, other) > 0; };
-    for (size_t i = 0; i < touchedBefore_.size(); ++i) {
+    for (size_t i = 0; i < touchedBefore_.size(); ++i) {  // NOLINT(modernize-loop-convert)
         if (touchedBefore_[i] && !has(touching_, touchedBefore_[i])) onLeave(*touchedBefore_[i]);
     }
-    for (size_t i = 0; i < touching_.size(); ++i) {
+    for (size_t i = 0; i < touching_.size(); ++i) {  // NOLINT(modernize-loop-convert)
         if (touching_[i]->internals().live) (has(touchedBefore_, touching_[i]) ? onStay : onEnter)(*touching_[i]);
     }
 }

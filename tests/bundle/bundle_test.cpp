@@ -39,8 +39,9 @@ std::string zip(const Files& files, std::optional<uint32_t> claimedSize = {}) {
         const std::string entry = little(10, 2) + std::string(8, '\0') + little(checksum(bytes), 4) +
                                   little(bytes.size(), 4) + little(claimedSize.value_or(bytes.size()), 4) +
                                   little(name.size(), 4);
-        directory += "PK\1\2" + little(10, 2) + entry + std::string(10, '\0') + little(body.size(), 4) + name;
-        body += "PK\3\4" + entry + name + bytes;
+        directory.append("PK\1\2").append(little(10, 2)).append(entry).append(10, '\0').append(little(body.size(), 4));
+        directory.append(name);
+        body.append("PK\3\4").append(entry).append(name).append(bytes);
     }
     return body + directory + "PK\5\6" + little(0, 4) + little(files.size(), 2) + little(files.size(), 2) +
            little(directory.size(), 4) + little(body.size(), 4) + little(0, 2);

@@ -6,6 +6,7 @@
 #include "tests/support/temp_folder.h"
 
 // A JVM never frees all it has, and the library holds a second copy of the module.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the sanitizer's runtime calls it by this name
 extern "C" const char* __asan_default_options() {
     return "detect_leaks=0:detect_odr_violation=0";
 }

@@ -66,6 +66,7 @@ struct Phone {
 
 inline std::vector<std::string> payloads(const std::vector<WireEvent>& events) {
     std::vector<std::string> texts;
+    texts.reserve(events.size());
     for (const WireEvent& event : events) texts.push_back(event.data.asText());
     return texts;
 }

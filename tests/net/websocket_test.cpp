@@ -53,8 +53,9 @@ TEST(Tls, NeedsATrustedCertificateForTheRightName) {
         std::string host, caFile;
         bool accepted;
     } cases[] = {{"localhost", cert, true}, {"127.0.0.1", cert, false}, {"localhost", "", false}};
-    for (const auto& [host, caFile, accepted] : cases) {
-        SCOPED_TRACE(host + " trusting " + caFile);
+    for (const auto& [host, caFile, expected] : cases) {
+        SCOPED_TRACE(fmt::format("{} trusting {}", host, caFile));
+        const bool accepted = expected;  // a lambda may not capture a structured binding in every compiler
         const std::string url = fmt::format("https://{}:{}/", host, server.port());
         Phone phone({.caFile = caFile});
         const auto request = phone.network.get(url + "test/check-internet");

@@ -62,7 +62,8 @@ TEST_F(SceneFiles, FaultsNameTheLineAndLeaveTheOpenScene) {
     };
     const Scene* before = &open();
     for (const auto& [xml, problem] : cases) {
-        EXPECT_THAT([&] { open("\n<button/>\n" + xml); },
+        const std::string file = "\n<button/>\n" + xml;  // a lambda may not capture a structured binding everywhere
+        EXPECT_THAT([&] { open(file); },
                     testing::ThrowsMessage<SceneError>(testing::AllOf(HasSubstr("text.xml:3: "), HasSubstr(problem))));
     }
     EXPECT_EQ(engine.scene(), before);

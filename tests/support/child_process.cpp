@@ -26,6 +26,7 @@ ChildProcess::ChildProcess(const std::vector<std::string>& command) : name_(comm
     posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
 
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (const std::string& argument : command) arguments.push_back(const_cast<char*>(argument.c_str()));
     arguments.push_back(nullptr);
     const int error = posix_spawnp(&id_, arguments[0], &actions, nullptr, arguments.data(), environ);

@@ -1,5 +1,7 @@
 #include "tests/support/junk.h"
 
+#include <fmt/core.h>
+
 #include <climits>
 
 #include "platform/base/numbers.h"
@@ -55,7 +57,7 @@ std::vector<Junk> spoiledInside(const Json& value, const std::string& path) {
     std::vector<Junk> all;
     if (value.isObject()) {
         for (const auto& [key, member] : value.members()) {
-            const std::string name = path.empty() ? key : path + '.' + key;
+            const std::string name = path.empty() ? key : fmt::format("{}.{}", path, key);
             all.push_back({name + " left out", Json(value).erase(key)});
             for (const Junk& junk : spoiled(member, name)) all.push_back({junk.name, Json(value).set(key, junk.data)});
         }

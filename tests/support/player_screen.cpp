@@ -66,7 +66,9 @@ std::string textOf(const Node& node) {
 std::string pathOf(const Node& node) {
     std::string path;
     for (const Node* above = &node; above->parent(); above = above->parent()) {
-        if (!above->id().empty()) path = path.empty() ? above->id() : above->id() + '/' + path;
+        if (above->id().empty()) continue;
+        if (!path.empty()) path.insert(0, 1, '/');
+        path.insert(0, above->id());
     }
     return path;
 }

@@ -5,10 +5,12 @@
 // exit has no one left to free them, nor what hangs from them. Those allocations have no stack of their own to tell
 // them by, so all that OpenSSL allocates is let go here: this program's signalling is plain WebSocket, and our own use
 // of OpenSSL is checked by the network tests.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the sanitizer's runtime calls it by this name
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:ld-linux\nleak:g_quark_from\nleak:g_intern_\nleak:CRYPTO_zalloc\n";
 }
 
+// NOLINTNEXTLINE(bugprone-reserved-identifier): as above
 extern "C" const char* __asan_default_options() {
     return "fast_unwind_on_malloc=0:malloc_context_size=10";
 }

@@ -35,7 +35,10 @@ Pipeline::~Pipeline() {
 }
 
 GstElement* Pipeline::operator[](const char* name) const {
-    return Owned<GstElement>(gst_bin_get_by_name(GST_BIN(pipeline_.get()), name)).get();
+    // The bin holds a reference of its own, so the one that the lookup adds goes back at once.
+    GstElement* element = gst_bin_get_by_name(GST_BIN(pipeline_.get()), name);
+    if (element) gst_object_unref(element);
+    return element;
 }
 
 void Pipeline::setState(GstState state) {

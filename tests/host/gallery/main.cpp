@@ -54,6 +54,7 @@ private:
 }  // namespace mg
 
 // The desktop's message bus, which SDL connects to for a window, is never freed.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the sanitizer's runtime calls it by this name
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1";
 }
