@@ -86,14 +86,13 @@ void Connection::subscribe(const Subscription& subscription) {
     });
 }
 
-void Connection::attempt(std::string_view event, std::string_view code, const std::function<void()>& action) {
+void Connection::attempt(std::string_view event, std::string_view code, const std::function<void()>& action,
+                         std::string_view arrow) {
     try {
         action();
     } catch (const std::exception& exception) {
         const std::string error = engine().log().masked(exception.what());
-        // The handlers of the connection's own coming and going write their lines without the arrow.
-        const bool own = event == "OnConnectedToServer" || event == "OnDisonnectedToServer";
-        log_.MyLogError(fmt::format("{} Exception {}{}", logTag(event), own ? "" : "=> ", error));
+        log_.MyLogError(fmt::format("{} Exception {}{}", logTag(event), arrow, error));
         onFailure({event, code, error});
     }
 }

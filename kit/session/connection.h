@@ -59,8 +59,10 @@ public:
     // Even an empty payload is handed on.
     void onAny(std::string_view event, std::string_view code, TextHandler handler);
 
-    // Runs `action`, and sends what it throws down the same road as a handler's failure.
-    void attempt(std::string_view event, std::string_view code, const std::function<void()>& action);
+    // Runs `action`, and sends what it throws down the same road as a handler's failure. The log line reads
+    // "<Event> Exception " + `arrow` + the error.
+    void attempt(std::string_view event, std::string_view code, const std::function<void()>& action,
+                 std::string_view arrow = "=> ");
     // The game's failure path. The failure has been logged by then.
     Signal<const Failure&> onFailure;
 

@@ -18,12 +18,14 @@ TableSession::TableSession(Node& root, TableServices& table, SessionRules rules)
     });
     reachability_.onResult.add(*this, [this](bool reachable) { onReachability(reachable); });
     connection.onFailure.add(*this, [this](const Connection::Failure& failure) { showFailure(failure); });
+    // The lines of these two carry no arrow.
     connection.onConnect.add(*this, [this, &codes] {
-        connection.attempt("OnConnectedToServer", codes.OnConnectedToServerErrorCode,
-                           [this] { OnConnectedToServer(); });
+        connection.attempt(
+            "OnConnectedToServer", codes.OnConnectedToServerErrorCode, [this] { OnConnectedToServer(); }, "");
     });
     connection.onDisconnect.add(*this, [this, &codes] {
-        connection.attempt("OnDisonnectedToServer", codes.OnDisonnectedToServerErrorCode, [this] { OnDisconnected(); });
+        connection.attempt(
+            "OnDisonnectedToServer", codes.OnDisonnectedToServerErrorCode, [this] { OnDisconnected(); }, "");
     });
 
     const auto onAuthStatus = rules.isAuthStatusPlain ? &Connection::onPlain : &Connection::onText;
