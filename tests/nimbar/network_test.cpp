@@ -87,10 +87,14 @@ TEST(Offline, APauseIsNoLeaveAndTheReturnOneReconnection) {
     me.run(1.5f);
     EXPECT_TRUE(me.sees("NoNetDialog"));
     match.setOnline(true);
+    // The reconnecting dialog opens as the reconnection goes out, so betting without it is the join that follows.
+    match.waitForReceived("reconnection");
+    me.waitUntil([&] { return !me.sees("ReconnectingDialog") && betLabel(me) == "PLAY"; }, kPatience, "the rejoin");
     waitForBetting(me);
-    EXPECT_FALSE(me.sees("ReconnectingDialog"));
     EXPECT_EQ(match.server.received("reconnection").size(), 1u);
-    EXPECT_EQ(match.server.received("joinGame").size(), 2u);
+    // The socket may come back by itself first and join once more before the reconnection replaces it.
+    EXPECT_THAT(match.server.received("joinGame").size(), testing::AllOf(testing::Ge(2u), testing::Le(3u)));
+    EXPECT_EQ(match.server.connections(), 1);
     EXPECT_THAT(me.analytics(), testing::Not(testing::Contains("Game On Background")));
 }
 
