@@ -28,6 +28,7 @@ function commandsFor(server) {
     requests: ({ path }) => server.web.requests.filter((request) => !path || request.path === path),
     forget: () => [server.history.received, server.history.sent, server.web.requests].forEach((list) => list.splice(0)),
     takeRefusals: () => server.refusals.splice(0),
+    choices: () => server.choices.taken,
     connections: ({ player }) => clientsOf(player).length,
     balance: ({ player, amount }) => {
       if (amount !== undefined) playerOf(player).wallet.balance = amount;

@@ -1,4 +1,5 @@
 import { avatarPng } from './avatar.js';
+import { Choices } from './choices.js';
 import { Client } from './client.js';
 import { serveConference } from './conference.js';
 import { holdsDisposedRecord, jsonOrText, seal, sealForApi, unseal } from './envelope.js';
@@ -25,6 +26,7 @@ export class GameServer {
     Object.assign(this, { game, clock, seed, settings, options, bundleVersion, scripted, keepHistory, verbose });
     this.scheme = tls ? 'https' : 'http';
     this.random = new Random(seed);
+    this.choices = new Choices(this.random, options?.choices, clock);
     this.faults = new Faults(clock);
     this.web = new Web(this, { tls, engine });
     clock.onError = (error) => this.report(error, 'a timer');

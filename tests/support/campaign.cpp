@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <iostream>
+
 #include "platform/base/numbers.h"
 #include "platform/base/strings.h"
 
@@ -13,8 +15,20 @@ constexpr float kCountSeconds = 0.5f;    // between two counts of the connection
 
 }  // namespace
 
+namespace {
+
+// A campaign meets a server that takes, under the seed, every choice that the protocol leaves it
+// (servers/frame/choices.js), unless the game's campaign has said otherwise.
+MatchOptions withChoices(MatchOptions options) {
+    if (!options.serverOptions.isObject()) options.serverOptions = Json::object();
+    if (!options.serverOptions.contains("choices")) options.serverOptions.set("choices", true);
+    return options;
+}
+
+}  // namespace
+
 Campaign::Campaign(MatchOptions options, Pace pace)
-    : match(options), random(options.seed * 7919u), pace_(std::move(pace)), humans_(options.humans) {
+    : match(withChoices(options)), random(options.seed * 7919u), pace_(std::move(pace)), humans_(options.humans) {
     story_ = fmt::format("To repeat this run: MINIGAMES_SEEDS={}", options.seed);
 }
 
@@ -38,8 +52,22 @@ void Campaign::run() try {
     SCOPED_TRACE(story_);
     EXPECT_EQ(missedTurns(), missed) << "the player could not act";
     checkEnd();
+    if (testing::Test::HasFailure()) tellChoices();
 } catch (const PlayerError& error) {
     ADD_FAILURE() << error.what() << '\n' << story_;
+    tellChoices();
+}
+
+// Which of the server's choices went off their plain side, for the reader of a failure.
+void Campaign::tellChoices() try {
+    std::string told = "The server's choices off their plain side:";
+    for (const Json& choice : match.server.command("choices").items()) {
+        told += fmt::format("\n  {:.2f} s: {} = {}", choice.at("time").asDouble(), choice.at("name").asText(),
+                            choice.at("value").dump());
+    }
+    std::cerr << told << '\n';
+} catch (const std::exception& error) {
+    std::cerr << "The server's choices could not be read: " << error.what() << '\n';
 }
 
 void Campaign::playFor(float seconds, const std::function<bool()>& until) {

@@ -1,0 +1,69 @@
+// What the protocol leaves a server free to do, taken under the seed.
+//
+// Each choice has a name ("ludo.movableAfterSnapshot") and two sides: the plain one, which a server that always did the
+// obvious thing would take, and the other. With `options.choices` unset or false every choice takes its plain side, so
+// a test that scripts a table meets no surprise. With `true` each choice is drawn, at each place it comes up, from a
+// stream of its own under the seed; an object forces the named ones (`{"rummy.slowAccept": true}`) and leaves the rest
+// as `"*"` says (drawn if true, plain if absent). servers/README.md lists every choice and the rule that allows it.
+export class Choices {
+  #random;
+  #streams = new Map();
+  #setting;
+  taken = []; // {name, value, time} of every choice that went off its plain side
+
+  constructor(random, setting, clock) {
+    this.#random = random.fork('choices');
+    this.#setting = setting ?? false;
+    this.clock = clock;
+  }
+
+  // Whether the server takes the other side this time. `chance` is how often a drawn choice does.
+  take(name, chance = 0.5) {
+    const forced = this.#forced(name);
+    const value = forced === undefined ? this.#drawing(name) && this.#stream(name).chance(chance) : Boolean(forced);
+    if (value) this.#note(name, true);
+    return value;
+  }
+
+  // A number from 0 (the plain side) up to `high`; a forced number is used as it is, a forced true draws.
+  amount(name, high, chance = 0.5) {
+    const forced = this.#forced(name);
+    if (typeof forced === 'number') return this.#note(name, forced);
+    if (forced === false || (forced === undefined && !this.#drawing(name))) return 0;
+    const stream = this.#stream(name);
+    if (forced === undefined && !stream.chance(chance)) return 0;
+    return this.#note(name, stream.between(0, high));
+  }
+
+  // One of `items`, the first being the plain side.
+  pick(name, items, chance = 0.5) {
+    const forced = this.#forced(name);
+    if (forced !== undefined && typeof forced !== 'boolean') return this.#note(name, forced);
+    if (forced === false || (forced === undefined && !this.#drawing(name))) return items[0];
+    const stream = this.#stream(name);
+    if (forced === undefined && !stream.chance(chance)) return items[0];
+    const item = stream.pick(items.slice(1));
+    return this.#note(name, item);
+  }
+
+  #forced(name) {
+    if (typeof this.#setting !== 'object' || this.#setting === null) return undefined;
+    return Object.hasOwn(this.#setting, name) ? this.#setting[name] : undefined;
+  }
+
+  #drawing() {
+    if (this.#setting === true) return true;
+    return typeof this.#setting === 'object' && this.#setting !== null && this.#setting['*'] === true;
+  }
+
+  #stream(name) {
+    if (!this.#streams.has(name)) this.#streams.set(name, this.#random.fork(name));
+    return this.#streams.get(name);
+  }
+
+  #note(name, value) {
+    this.taken.push({ name, value, time: this.clock?.now ?? 0 });
+    if (this.taken.length > 200) this.taken.shift();
+    return value;
+  }
+}
