@@ -72,6 +72,7 @@ void Reconnection::SocketDis() {
     if (!params.socketConected) return;
     game.isTimer = false;
     connection.close();  // the session starts a fresh one inside this call
+    session.cancelResultPause();
     sound.adSource.setClip({});
     sound.adSource.setMuted(true);
     sound.countAudioSource.stop();

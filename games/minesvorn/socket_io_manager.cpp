@@ -108,8 +108,6 @@ void SocketIoManager::OnConnectedServer() {
 void SocketIoManager::OnDisconnected() {
     params.socketConected = isSocketConnected = false;
     params.Pause = isReconnecting = true;
-    // The home screen must wait for the server's word, or a stake could be placed with no connection.
-    round.cancelResultPause();
     ui.reconecting.show();
     SocketConnectionn();
     sound.adSource.setMuted(false);
@@ -132,13 +130,14 @@ void SocketIoManager::AuthplayerResponse(const std::string& payload) {
     if (std::exchange(isReconnecting, false)) {
         game.ReconnectionPanel();
         engine().log().info("Reconnetion done");
-    } else if (isFirst && !user.reconnectStatus) {
-        // The round was staked by an earlier run of the app: it goes on here, and no second stake may cross it.
-        params.Pause = params.isBetPlaces = true;
-        game.ReconnectionPanel();
+    } else if (isFirst && !user.reconnectStatus && round.hasOpenStake()) {
+        // An earlier run staked a round and saw no result: the server is asked for it, while Play stays free for a
+        // server that has no more to say.
+        round.askForStakedRound();
     }
     if (user.reconnectStatus) {
         params.isBackground = params.Pause = false;
+        round.forgetOpenStake();
         round.mainMenu();
     }
 }

@@ -127,14 +127,20 @@ class Room {
       ...(bet && { betAmount: bet.stake }),
     });
     this.tellWallet(client);
-    client.send('multiplerList', this.results());
-    if (flying) client.send('livePlayerList', this.liveList());
+    // The lists come again as the round goes on, and a join need not bring them.
+    const { choices } = this.server;
+    if (!choices.take('nimbar.joinWithoutHistory')) client.send('multiplerList', this.results());
+    if (flying && !choices.take('nimbar.joinWithoutLivePlayers')) client.send('livePlayerList', this.liveList());
     if (this.latestTick) client.send(...this.latestTick);
     this.running ??= this.run();
   }
 
   tellWallet(client) {
-    client.send('walletDetails', { isDone: true, data: walletOf(client.player) });
+    const data = walletOf(client.player);
+    // Either pair of names says the balance.
+    const isLong = this.server.choices.take('nimbar.balanceAsWinningBalance');
+    const named = isLong ? { winning_balance: data.winning, reward_balance: data.rewards } : data;
+    client.send('walletDetails', { isDone: true, data: named });
   }
 
   placeBet(client, { gameID, betAmount1: stake }) {

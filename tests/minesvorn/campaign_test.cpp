@@ -41,7 +41,7 @@ private:
     void checkWin() {
         const bool shown = me.sees("winningPanel");
         if (std::exchange(isWinChecked_, shown) || !shown) return;
-        const std::string paid = "₹" + formatNumber(ledger().at("lastPayout").asFloat()) + "</size>";
+        const std::string paid = "₹" + formatNumber(ledger().at("lastPayout").asDouble()) + "</size>";
         EXPECT_NE(me.text("cashOutAmount").find(paid), std::string::npos)
             << me.text("cashOutAmount") << " paid " << paid;
     }
