@@ -23,6 +23,8 @@ void Emitter::JoinData() {
 }
 
 void Emitter::PlaecbetEmit() {
+    // From now on this is the stake that a cash-out carries, unless the server names another.
+    params.betAmount = static_cast<float>(stakeSent());
     connection.emit(event::PlaceBet, PlaceBet{.betAmount = stakeSent(),
                                               .authToken = params.PlayerAuth,
                                               .playerID = params.PlayerID,
