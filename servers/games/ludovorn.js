@@ -96,8 +96,12 @@ class Table {
     const value = this.scripted?.[this.dice.length] ?? this.random.int(1, 6);
     const target = Math.min(LAST_SPOT, this.spot + value);
     this.dice.push(String(value));
-    this.tell('diceDetails', { diceValue: value, latestDiceValues: this.dice });
+    const dice = () => this.tell('diceDetails', { diceValue: value, latestDiceValues: this.dice });
+    // Nothing orders the roll against the move it makes.
+    const isMoveFirst = this.choices.take('ludovorn.moveBeforeDice');
+    if (!isMoveFirst) dice();
     this.tell('tokenMovement', String(target));
+    if (isMoveFirst) dice();
     // The game may end with the move, before the token has walked there.
     if ((board[target] === 0 || target === LAST_SPOT) && this.choices.take('ludovorn.gameOverAtOnce')) {
       this.spot = target;

@@ -74,7 +74,8 @@ class Round {
     const { random, options } = this.server;
     const bowlers = random.shuffle(BOWLERS);
     const lineUp = random.shuffle(BATSMEN).slice(0, Math.min(this.rows, 5));
-    this.startTurn(options.countdown ?? COUNTDOWN_SECONDS);
+    // A turn may begin at once, with no countdown before it.
+    this.startTurn(this.server.choices.take('minesvorn.noCountdown') ? 0 : (options.countdown ?? COUNTDOWN_SECONDS));
     const players = lineUp.map((name, i) => ({
       bowler_name: bowlers[i],
       total_wicket: random.int(8, 160),
@@ -108,7 +109,10 @@ class Round {
     this.picks.push(index);
     this.startTurn();
     if (!this.mines.includes(index)) return this.player.send('multiplierDetails', this.snapshot);
-    this.player.send('multiplierDetails', { ...this.snapshot, currentMultiplier: 0, winAmount: 0, nextMultiplier: 0 });
+    // The end of the round may be the whole answer to a wicket.
+    if (!this.server.choices.take('minesvorn.wicketWithoutAnswer')) {
+      this.player.send('multiplierDetails', { ...this.snapshot, currentMultiplier: 0, winAmount: 0, nextMultiplier: 0 });
+    }
     this.lose();
   }
 

@@ -19,6 +19,7 @@ class Room {
   watchers = new Set(); // the connections that have joined
   number = 0;
   ledger = []; // every stake that flew, with the multiplier it was cashed out at
+  heldReplies = []; // cash-outs paid in this round, whose replies come after its end
 
   constructor(server) {
     Object.assign(this, { server, options: server.options, timers: new Timers(server.clock) });
@@ -71,6 +72,7 @@ class Room {
 
       const roomTimeOver = this.number === this.options.rounds;
       this.tell('sendGameStatus', { status: 'end', roomTimeOver, gameID: this.gameID });
+      for (const [client, reply] of this.heldReplies.splice(0)) client.send('CashouRequest', reply);
       this.history = [{ crash: this.crash, at: this.server.clock.now }, ...this.history].slice(0, HISTORY);
       this.watchers.clear();
       if (roomTimeOver) return void (this.phase = 'closed');
@@ -176,7 +178,10 @@ class Room {
     bet.cashedAt = multiplier;
     const cashoutAmount = hundredths(bet.stake * multiplier);
     wallet.credit(cashoutAmount);
-    client.send('CashouRequest', { ...reply, IsCashout: true, multiplier, cashoutAmount });
+    const paid = { ...reply, IsCashout: true, multiplier, cashoutAmount };
+    // The payment stands, however late its reply comes.
+    if (this.server.choices.take('nimbar.cashOutReplyAfterEnd')) this.heldReplies.push([client, paid]);
+    else client.send('CashouRequest', paid);
     this.tellWallet(client);
   }
 }
