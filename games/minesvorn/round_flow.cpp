@@ -162,6 +162,8 @@ void RoundFlow::BetError(const Payload<ErrorResponse>& read) {
     game.OffResponsePanel();
     teams.slideListOpen();
     bets.unlockAfterWarning();
+    // A refused stake has no round, unless one that it crossed is in play.
+    if (ui.home.isActive()) forgetOpenStake();
     ui.ShowWarning(read().error_msg);
 }
 

@@ -75,7 +75,8 @@ class Table {
   play() {
     this.phase = 'playing';
     this.playEnds = this.now + (this.options.playSeconds ?? 24);
-    this.tell('diceValueList', []);
+    // The first roll's list says the dice of the game as well.
+    if (!this.choices.take('ludovorn.playWithoutDiceList')) this.tell('diceValueList', []);
     this.tellTimer();
     this.tell('playerList', this.playerList());
     this.timers.after(1, () => this.roll());
