@@ -50,7 +50,9 @@ LobbyEvents::LobbyEvents(Node& node, Services& services, kit::Connection& connec
     });
 }
 
+// The lobby's news may come after the game has begun, even after a snapshot of it: then the board stays in view.
 void LobbyEvents::RoomJoined(const UsersDetails& room) {
+    if (params.IsStart) return search_.showSlots(required(room.playersInRoomList));
     search_.showRoom(required(room.playersInRoomList), parseFloat(room.waitingTimerTime));
 }
 
@@ -149,6 +151,8 @@ void LobbyEvents::Reconnection(const ludo::Reconnection& snapshot) {
     params.isDiceActive = parseBool(snapshot.diceEnabled);
     params.IsStart = parseBool(snapshot.isGameStarted);
     params.DiceValue = parseDiceValue(snapshot.currentDiceNo);
+    // A roll still to come has nothing on offer yet.
+    if (params.isDiceActive) params.MoveableTokenID.clear();
     ui_.showContest();
     ui_.AddMoveTimerPanel();
     if (params.IsStart) {
