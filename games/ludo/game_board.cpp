@@ -119,6 +119,12 @@ void GameBoard::withdrawMoves() {
     params.MoveableTokenID.clear();
 }
 
+void GameBoard::relightMoves() {
+    for (const std::string& id : params.MoveableTokenID) {
+        if (TokenManger* token = myPlayerRef().findToken(id)) token->HeiglightStart();
+    }
+}
+
 void GameBoard::stopTurnTime() {
     for (Player* seat : PlayersData) seat->IS_myturn = false;
 }

@@ -195,6 +195,8 @@ void LobbyEvents::restoreSeats(const ludo::Reconnection& snapshot) {
     if (!params.isDiceActive || params.areTokensActive) current->dice.DiceNumberShow(params.DiceValue);
     board_.HideDice(snapshot.isDiceRolled, snapshot.currentTurnPlayerID, snapshot.previousTurnId);
     board_.giveTurnTo(*current);
+    // Without the glow the player would not see that the move is still theirs to make.
+    if (current == &board_.myPlayerRef() && params.areTokensActive && !params.isDiceActive) board_.relightMoves();
 }
 
 void LobbyEvents::resumePlay() {

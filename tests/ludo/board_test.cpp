@@ -222,7 +222,8 @@ TEST(Turn, TakesOneMoveOfTheTokenThatIsMeantAndNoneBeforeTheNextRoll) {
     EXPECT_EQ(table.server.received("halvoLogs").size(), 2u);
 }
 
-// Only the next offer replaces the tokens on offer: after a snapshot of the same turn the player still chooses.
+// Only the next offer replaces the tokens on offer: after a snapshot of the same turn they glow again, and the player
+// still chooses.
 TEST(Turn, KeepsTheTokensOnOfferAcrossADropOrATripToTheBackground) {
     for (const bool inTheBackground : {false, true}) {
         SCOPED_TRACE(inTheBackground ? "in the background" : "the connection drops");
@@ -243,6 +244,7 @@ TEST(Turn, KeepsTheTokensOnOfferAcrossADropOrATripToTheBackground) {
         }
         match.waitForReceived("joinGame", 2);
         me.waitUntilGone("Reconnectionplanel");
+        EXPECT_EQ(me.nodes("Heiglight").size(), 4u);
         // Four tokens share the cell: the finger finds whichever lies on top.
         me.tapAt(token(me, "player1-0").node());
         const std::string moved = match.waitForReceived("moveToken").data["tokenID"].asText();

@@ -160,7 +160,12 @@ const UNREAD_IN_SEATS = ['roomID', 'socketID'];
 export function leaveOut(event, data, how) {
   const trimmed = structuredClone(data);
   const drop = (record, unread) => {
-    for (const key of unread) if (key in record) how === 'null' ? (record[key] = null) : delete record[key];
+    for (const key of unread) {
+      if (!(key in record)) continue;
+      // Null stands in for a text only; a number or a flag is left out.
+      if (how === 'null' && typeof record[key] === 'string') record[key] = null;
+      else delete record[key];
+    }
   };
   const walk = (value) => {
     if (Array.isArray(value)) return value.forEach(walk);
