@@ -63,8 +63,9 @@ void Campaign::tellChoices() try {
     std::string told = "The server's choices off their plain side:";
     const Json taken = match.server.command("choices");  // kept, for the loop only holds on to its items
     for (const Json& choice : taken.items()) {
-        told += fmt::format("\n  {:.2f} s: {} = {}", choice.at("time").asDouble(), choice.at("name").asText(),
-                            choice.at("value").dump());
+        told += fmt::format("\n  {:.2f} s: {} = {}", choice["time"].isNumber() ? choice["time"].asDouble() : 0.0,
+                            choice["name"].isText() ? std::string(choice["name"].asText()) : choice["name"].dump(),
+                            choice["value"].dump());
     }
     std::cerr << told << '\n';
 } catch (const std::exception& error) {
