@@ -191,9 +191,8 @@ class Table {
     ensure(gameID === '' || /^game\d+$/.test(gameID), `there never was a game "${gameID}"`);
     this.watchers.add(client);
     client.send('gameJoined', this.snapshot(client.player));
-    const [due, kept] = [this.late.filter((held) => held.client === client && held.gameID !== this.gameID), []];
-    for (const held of this.late) if (!due.includes(held) && held.client.connected) kept.push(held);
-    this.late = kept;
+    const due = this.late.filter((held) => held.client === client && held.gameID !== this.gameID);
+    this.late = this.late.filter((held) => !due.includes(held) && held.client.connected);
     for (const { data } of due) client.send('walletDetails', data);
   }
 
@@ -241,7 +240,8 @@ class Table {
   wallet(player) {
     const bet = this.bets.get(player.id);
     // The stake is the player's own, and the answer need not say it again.
-    const stake = { said: bet?.stake ?? 0, zero: 0 }[this.choices.pick('ludovorn.walletWithoutStake', ['said', 'zero', 'absent'])];
+    const told = this.choices.pick('ludovorn.walletWithoutStake', ['said', 'zero', 'absent']);
+    const stake = { said: bet?.stake ?? 0, zero: 0 }[told];
     return {
       ...(stake !== undefined && { betAmount: stake }),
       isJoined: Boolean(bet),

@@ -111,7 +111,8 @@ class Round {
     if (!this.mines.includes(index)) return this.player.send('multiplierDetails', this.snapshot);
     // The end of the round may be the whole answer to a wicket.
     if (!this.server.choices.take('minesvorn.wicketWithoutAnswer')) {
-      this.player.send('multiplierDetails', { ...this.snapshot, currentMultiplier: 0, winAmount: 0, nextMultiplier: 0 });
+      const wicket = { ...this.snapshot, currentMultiplier: 0, winAmount: 0, nextMultiplier: 0 };
+      this.player.send('multiplierDetails', wicket);
     }
     this.lose();
   }
