@@ -87,7 +87,7 @@ void Reconnection::SocketCon() {
 
 // A request that waited for the connection would overtake the authentication, which asks for the snapshot anyway.
 void Reconnection::Reconnect() {
-    if (session.isSocketConnected) return game.ReconnectionPanel();
+    if (params.isSocketConnected) return game.ReconnectionPanel();
     if (!params.socketConected) session.SocketConnectionn();
 }
 

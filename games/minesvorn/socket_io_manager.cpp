@@ -84,7 +84,7 @@ void SocketIoManager::giveUp() {
 void SocketIoManager::endSession() {
     stopRoutines();
     connection.drop();
-    isReconnecting = isSocketConnected = false;
+    isReconnecting = params.isSocketConnected = false;
     static_cast<SessionFlags&>(params) = {};
     round.mainMenu();
     ui.showSplash();
@@ -106,7 +106,7 @@ void SocketIoManager::OnConnectedServer() {
 }
 
 void SocketIoManager::OnDisconnected() {
-    params.socketConected = isSocketConnected = false;
+    params.socketConected = params.isSocketConnected = false;
     params.Pause = isReconnecting = true;
     ui.reconecting.show();
     SocketConnectionn();
@@ -123,7 +123,7 @@ void SocketIoManager::AuthplayerResponse(const std::string& payload) {
 
     game.setWallet(user.walletAmount);
     emitter.report("Game Play");
-    ui.loadingComplete = isSocketConnected = true;
+    ui.loadingComplete = params.isSocketConnected = true;
     ui.errorPanel.hide();
     const bool isFirst = !std::exchange(params.Auth, true);
     if (isFirst) enterHome();

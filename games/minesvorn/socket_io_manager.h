@@ -20,8 +20,7 @@ public:
     // No server event is bound to this.
     void WinHistory(const std::string& payload);
 
-    bool isSocketConnected = false;  // and authenticated
-    Signal<float> onPing;            // the round trip, in milliseconds
+    Signal<float> onPing;  // the round trip, in milliseconds
 
 private:
     template <class Record>

@@ -238,6 +238,27 @@ TEST(Stake, StaysWithinTheLimitsAndTheFieldShowsWhatPlaySends) {
     EXPECT_EQ(match.waitForReceived("placeBet").data.at("betAmount"), Json("22"));
 }
 
+// The answer to the authentication of a new connection may say that no round is in play, having crossed the stake.
+TEST(Stake, WaitsForTheAuthenticationOfANewConnection) {
+    Match match({.game = "minesvorn"});
+    Player& me = match.player();
+    startRound(match);
+    tapClosed(match, "wickets");
+    me.waitFor("gameOver");
+    match.server.hold("authStatus");
+    match.server.dropConnections();
+    match.waitForReceived("authPlayer", 2);
+    me.waitFor("home", 3);
+    me.tap("playButton");
+    me.run(0.5f);
+    EXPECT_EQ(match.server.received("placeBet").size(), 1u);
+    match.server.release();
+    match.waitForSent("authStatus", 2);
+    me.run(0.1f);
+    startRound(match);
+    EXPECT_EQ(match.server.balance(), 980);
+}
+
 TEST(Stake, AboveTheWalletOffersToAddCash) {
     Match match({.game = "minesvorn", .platform = "quorvel", .serverOptions = Json::object({{"balance", 10}})});
     Player& me = match.player();
