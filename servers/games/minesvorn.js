@@ -62,12 +62,11 @@ class Round {
     };
   }
 
-  // Which connections were told of the round, and when: one that stakes again after that knew it was in play.
+  // Which connections were told of the round, and when it went: one that stakes again after that knew it was in play.
   told = new Map();
 
   tell(client, event, data) {
-    this.told.set(client, this.server.clock.now);
-    client.send(event, data);
+    client.send(event, data, { onSent: () => this.told.set(client, this.server.clock.now) });
   }
 
   start(client) {

@@ -37,8 +37,11 @@ private:
         }
     }
 
+    // Slow accepts and games that end with their first bomb can take every betting window of a few games: play on
+    // until a stake has gone.
     bool isOver() override {
-        return parseInt(replaceAll(match.server.call("state").at("gameID").asText(), "game", "")) > kGames;
+        return parseInt(replaceAll(match.server.call("state").at("gameID").asText(), "game", "")) > kGames &&
+               !match.server.received("placeBet").empty();
     }
 
     std::string difference() override {
@@ -66,7 +69,10 @@ private:
     }
 
     void checkEnd() override {
-        me.waitUntil([&] { return me.text("WalletText") == formatNumber(match.server.balance()); }, 10, "the wallet");
+        // The app may have been started again at the very end.
+        me.waitUntil(
+            [&] { return me.sees("WalletText") && me.text("WalletText") == formatNumber(match.server.balance()); }, 10,
+            "the wallet");
         EXPECT_GT(match.server.received("placeBet").size(), 0u);
         // Every stake and every payout is in the wallet, and each cash-out carried the stake that rode.
         const Json books = match.server.call("ledger");
