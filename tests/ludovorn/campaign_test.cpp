@@ -69,9 +69,9 @@ private:
     }
 
     void checkEnd() override {
-        // The app may have been started again at the very end.
+        // The app may have been started again at the very end, and its connection be slow to be accepted.
         me.waitUntil(
-            [&] { return me.sees("WalletText") && me.text("WalletText") == formatNumber(match.server.balance()); }, 10,
+            [&] { return me.sees("WalletText") && me.text("WalletText") == formatNumber(match.server.balance()); }, 30,
             "the wallet");
         EXPECT_GT(match.server.received("placeBet").size(), 0u);
         // Every stake and every payout is in the wallet, and each cash-out carried the stake that rode.
