@@ -161,12 +161,12 @@ export class Table extends Room {
   }
 
   // The running turn, announced once more, as a server may do to bring a table up to date: the same player and count,
-  // and to that player the same turn data while it still holds, before the pick.
+  // and to that player the turn data that began it, before the pick or after it.
   announceTurnAgain(to = this) {
     if (this.phase !== 'play' || !this.turn) return;
     const send = to === this ? (...args) => this.broadcast(...args) : (...args) => to.send(...args);
     send('turn', this.turnRecord());
-    if (this.turnData && !this.picked && (to === this || to === this.turn)) {
+    if (this.turnData && (to === this || to === this.turn)) {
       this.turn.send('myTurnData', this.turnData, { key: this.keyOf(this.turn) });
     }
   }
