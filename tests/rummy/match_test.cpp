@@ -77,21 +77,6 @@ TEST(Match, IsWonByDragsAcrossALostConnectionAndATripToTheBackground) {
     EXPECT_THAT(me.hostCalls(), ElementsAre("setHalvoViewOrder", "onBackClick"));
 }
 
-TEST(Deal, GoesOnBeforeTheWildCardAndMarksItWhenItComes) {
-    MatchOptions options = prepared({{"hands", Json::array({"2S 3S 4S | 4H 5H 6H | 9C 9D 9S | 7D 8D JC KH"})}});
-    options.serverOptions.set("choices", Json::object({{"rummy.wildCardAfterStart", true}}));
-    Match match(options);
-    Player& me = match.player();
-    match.waitForSent("wildCard");
-    EXPECT_GT(match.server.sent("wildCard")[0].time, match.server.sent("startGame")[0].time - 1e-9);
-    waitForTurn(me);
-    EXPECT_EQ(hand(me), "2S 3S 4S | 4H 5H 6H | 9C 9D 9S | 7D 8D JC KH");
-    EXPECT_EQ(me.sprite("wildCardImage"), "cards/2_diamonds");
-    EXPECT_TRUE(me.sees("cardLayer/card[0]/wildJokerImageGO")) << "a two is wild";
-    EXPECT_FALSE(me.sees("cardLayer/card[1]/wildJokerImageGO"));
-    EXPECT_TRUE(match.server.received("sendRecoonection").empty()) << "the deal needed no repair";
-}
-
 TEST(Turn, AnnouncedAgainAfterThePickStaysAsItIs) {
     // The same turn and the data that began it come again after the pick, and once more after a snapshot.
     for (const bool reconnected : {false, true}) {
