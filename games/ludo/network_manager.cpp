@@ -36,6 +36,7 @@ NetworkManager::NetworkManager(Node& root, Services& services, kit::Connection& 
       ping_(ping) {
     reachability_.timeoutSeconds = kCheckTimeoutSeconds;
     reachability_.onResult.add([this](bool reachable) { OnReachability(reachable); });
+    connection.opensWith({.joins = {"joinGame"}, .beforeJoin = {"ping"}});
     connection.onConnect.add([this] { OnConnectedToServer(); });
     connection.onDisconnect.add([this] { OnDisconnected(); });
     connection.onFailure.add([this](const kit::Connection::Failure& failure) { OnFailure(failure); });
@@ -135,7 +136,9 @@ void NetworkManager::OnDisconnected() {
     params.stoptimer = true;
     onInterrupted();
     board_.HideDice(false, "", "");
-    board_.withdrawMoves();
+    // The tokens on offer stay on offer: the snapshot may give the same turn back, and only the next offer replaces
+    // them.
+    board_.StoptokenHeiglight();
     if (!params.isGameInBackground) EstablishConnection();
 }
 
