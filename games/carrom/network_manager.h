@@ -33,6 +33,7 @@ private:
     void ReconectionData(const ReconnectionGameData& game);
     void seatPlayers(const std::vector<PlayerDetails>& players);
     void fillSeats(const std::vector<PlayerDetails>& players);
+    void countMen(const std::vector<CoinData>& coins);
 
     void TurnStart(const CurrentTurn& turn);
     void giveTurnTo(Player& seat, float secondsLeft);
@@ -59,6 +60,7 @@ private:
     Seats& seats;
     UiManager& ui;
     Screens screens;
+    bool isCoinsCountHeard = false;
 };
 
 }  // namespace mg::carrom
