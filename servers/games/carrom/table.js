@@ -11,6 +11,9 @@ const COUNTDOWN = 3;
 const LONGEST_SHOT = 10; // after which the prediction stands in for the report that never came
 const BETWEEN_TURNS = 0.5;
 
+// Keys that the client does not read, which a server may leave out.
+const UNREAD = ['turnPlayerName', 'previousTurnId', 'isStriker', 'roomId', 'playerId', 'index', 'turnId', 'strikerData', 'PreTempPottingCoins'];
+
 const colorOf = (seat) => (seat.index === 0 ? 'white' : 'black');
 const baselineOf = (seat) => ({ positionX: 0, positionY: seat.index === 0 ? -BASELINE : BASELINE });
 
@@ -77,7 +80,13 @@ export class Table extends BoardRoom {
       if (unset === 'empty') snapshot.currentTurnPlayer = '';
     }
     if (!this.queen.touched && this.server.choices.take('carrom.snapshotWithoutQueen')) delete snapshot.queen;
+    snapshot.coins = this.bare(snapshot.coins);
     return snapshot;
+  }
+
+  bare(record) {
+    if (!this.server.choices.take('carrom.onlyWhatIsRead', 0.3)) return record;
+    return Object.fromEntries(Object.entries(record).filter(([key]) => !UNREAD.includes(key)));
   }
 
   // Once the turn's shot is on its way, the clock is stopped where it stood, or reads nothing.
@@ -114,7 +123,7 @@ export class Table extends BoardRoom {
     this.turn = seat;
     this.shot = null;
     this.enter('aiming', this.turnSeconds, () => this.missTurn());
-    this.broadcast('turn', {
+    const turn = {
       turnPlayerID: seat.id,
       turnPlayerName: seat.name,
       turnTimerDuration: this.turnSeconds,
@@ -122,7 +131,8 @@ export class Table extends BoardRoom {
       previousTurnId,
       strikerPosition: baselineOf(seat),
       isStriker: false,
-    });
+    };
+    this.broadcast('turn', this.bare(turn));
   }
 
   missTurn() {
@@ -181,7 +191,7 @@ export class Table extends BoardRoom {
     const coin = this.coins[cid];
     ensure(cid === STRIKER || coin?.isPocketed === false, `pocketed ${cid}, which is not on the board`);
     this.shot.fallen.add(cid);
-    this.broadcast('coinPotted', { roomId: this.id, playerId: turnId, cid, positionX, positionY, index: 0, turnId });
+    this.broadcast('coinPotted', this.bare({ roomId: this.id, playerId: turnId, cid, positionX, positionY, index: 0, turnId }));
     if (cid === STRIKER) return this.foul();
     Object.assign(coin, { positionX, positionY, isPocketed: true });
     if (cid === QUEEN) this.moveQueen(this.turn, true);
@@ -266,7 +276,7 @@ export class Table extends BoardRoom {
     if (!coin) return;
     this.putBack(coin);
     const { cid, positionX, positionY } = coin;
-    this.broadcast('coinPottedPentality', { cid, roomId: this.id, playerID: seat.id, positionX, positionY });
+    this.broadcast('coinPottedPentality', this.bare({ cid, roomId: this.id, playerID: seat.id, positionX, positionY }));
     this.announceCounts();
   }
 
@@ -280,7 +290,7 @@ export class Table extends BoardRoom {
     this.queen.holder = gmeDam ? seat : null;
     this.queen.touched = true;
     const { positionX, positionY } = this.coins[QUEEN];
-    this.broadcast('queenCoinPotted', { cid: QUEEN, roomId: this.id, playerID: seat.id, gmeDam, positionX, positionY });
+    this.broadcast('queenCoinPotted', this.bare({ cid: QUEEN, roomId: this.id, playerID: seat.id, gmeDam, positionX, positionY }));
   }
 
   announceCounts() {
