@@ -195,7 +195,7 @@ export class Table extends BoardRoom {
     if (cid === STRIKER) return this.foul();
     Object.assign(coin, { positionX, positionY, isPocketed: true });
     if (cid === QUEEN) this.moveQueen(this.turn, true);
-    else this.announceCounts();
+    else this.announceCounts(this.seats.filter((seat) => colorOf(seat) === coin.color));
   }
 
   checked(coins) {
@@ -244,7 +244,9 @@ export class Table extends BoardRoom {
     for (const coin of end.coins) {
       if (coin.isPocketed && !this.coins[coin.cid].isPocketed) this.pot({ ...coin, turnId: this.turn.id });
     }
-    this.broadcast('endTurnSync', end);
+    // The shooter knows where its pieces lie, unless this server did not wait to hear it.
+    const toShooter = !this.server.choices.take('carrom.syncToTheOpponentOnly', 0.3);
+    this.broadcast('endTurnSync', end, { except: toShooter ? undefined : this.turn });
     this.coins = structuredClone(end.coins);
 
     const goesOn = this.judge(this.turn, this.shot.fallen);
@@ -277,7 +279,7 @@ export class Table extends BoardRoom {
     this.putBack(coin);
     const { cid, positionX, positionY } = coin;
     this.broadcast('coinPottedPentality', this.bare({ cid, roomId: this.id, playerID: seat.id, positionX, positionY }));
-    this.announceCounts();
+    this.announceCounts([seat]);
   }
 
   returnOpenQueen() {
@@ -293,8 +295,10 @@ export class Table extends BoardRoom {
     this.broadcast('queenCoinPotted', this.bare({ cid: QUEEN, roomId: this.id, playerID: seat.id, gmeDam, positionX, positionY }));
   }
 
-  announceCounts() {
-    for (const seat of this.seats) this.broadcast('collectedCoinsCount', { playerID: seat.id, count: this.pocketedBy(seat).length });
+  // Each seat's count, or only those that changed.
+  announceCounts(changed) {
+    const seats = this.server.choices.take('carrom.onlyTheCountsThatChanged') ? changed : this.seats;
+    for (const seat of seats) this.broadcast('collectedCoinsCount', { playerID: seat.id, count: this.pocketedBy(seat).length });
   }
 
   leave(seat) {
