@@ -104,8 +104,10 @@ export class Table extends BoardRoom {
 
   begin() {
     this.enter('countdown', COUNTDOWN, () => {
-      this.broadcast('gameStart', 'start');
+      const isTurnFirst = this.server.choices.take('carrom.turnBeforeGameStart');
+      if (!isTurnFirst) this.broadcast('gameStart', 'start');
       this.startTurn(this.seats[0]);
+      if (isTurnFirst) this.broadcast('gameStart', 'start');
     });
     this.broadcast('preStart', this.preStart());
   }
@@ -154,7 +156,8 @@ export class Table extends BoardRoom {
 
   place(seat, placement) {
     ensure(Math.abs(placement.strikerPosistion) <= BASELINE_REACH + 0.001, 'placed the striker off the baseline');
-    if (this.isOnTurn(seat, 'aiming')) this.broadcast('beforeStrikerReleasedMovement', placement, { except: seat });
+    if (!this.isOnTurn(seat, 'aiming') || this.server.choices.take('carrom.keepsPlacements', 0.3)) return;
+    this.broadcast('beforeStrikerReleasedMovement', placement, { except: seat });
   }
 
   strike(seat, shot) {
@@ -191,11 +194,14 @@ export class Table extends BoardRoom {
     const coin = this.coins[cid];
     ensure(cid === STRIKER || coin?.isPocketed === false, `pocketed ${cid}, which is not on the board`);
     this.shot.fallen.add(cid);
-    this.broadcast('coinPotted', this.bare({ roomId: this.id, playerId: turnId, cid, positionX, positionY, index: 0, turnId }));
+    const potted = this.bare({ roomId: this.id, playerId: turnId, cid, positionX, positionY, index: 0, turnId });
+    const isCountFirst = cid !== STRIKER && this.server.choices.take('carrom.countBeforePotting');
+    if (!isCountFirst) this.broadcast('coinPotted', potted);
     if (cid === STRIKER) return this.foul();
     Object.assign(coin, { positionX, positionY, isPocketed: true });
     if (cid === QUEEN) this.moveQueen(this.turn, true);
     else this.announceCounts(this.seats.filter((seat) => colorOf(seat) === coin.color));
+    if (isCountFirst) this.broadcast('coinPotted', potted);
   }
 
   checked(coins) {
