@@ -27,6 +27,11 @@ inline Json coinsCount(int perColor) {
     return Json::object({{"coinsCount", perColor}});
 }
 
+// Server options that force some of the server's choices, and leave the rest on their plain side.
+inline Json choosing(Json choices, Json serverOptions = Json::object()) {
+    return serverOptions.set("choices", std::move(choices));
+}
+
 // `x` is in board coordinates, whichever way the player sees the board.
 inline void place(Player& player, float x) {
     const Vec2 handle = player.pixelOf("slider/handle");

@@ -160,10 +160,6 @@ TEST(BadInput, StopsAtItsHandlerAndTheMatchGoesOn) {
 
 namespace mg::test {
 
-inline Json choosing(Json choices, Json serverOptions = Json::object()) {
-    return serverOptions.set("choices", std::move(choices));
-}
-
 // Before the first turn a snapshot names nobody, in whichever way the server writes that.
 TEST(Snapshot, BeforeTheFirstTurnSeatsTheTableAndWaitsForTheTurn) {
     const std::pair<const char*, bool> cases[] = {{"null", false}, {"absent", true}, {"empty", false}};
