@@ -36,7 +36,7 @@ void NetworkManager::EventSubscirber(kit::Connection& connection) {
     connection.on("turn", {}, this, &Self::TurnStart);
     connection.on("beforeStrikerReleasedMovement", {}, this, &Self::StrikerMovements);
     connection.on("strikerReleasedMovement", {}, this, &Self::StrikerRelease);
-    connection.onAny("stopTurnTimerDuration", {}, [this](auto&) { params.stopTurn = true; });
+    connection.onAny("stopTurnTimerDuration", {}, [this](auto&) { stopTurnTimerDuration(); });
     connection.on("coinPotted", {}, this, &Self::coinPotted);
     connection.on("collectedCoinsCount", {}, this, &Self::collectedCoinsCount);
     connection.on("queenCoinPotted", {}, this, &Self::QueenPot);
@@ -165,6 +165,13 @@ void NetworkManager::giveTurnTo(Player& seat, float secondsLeft) {
     params.isLocalPlayerTurn = emitter.turnId == params.PlayerID;
     params.stopTurn = false;
     params.currentTurnTimer = secondsLeft;
+}
+
+// The server has taken a shot for this turn. While the local player has not shot in it yet, that is the player's last
+// shot, still rolling here: the server had given this turn before that shot reached it.
+void NetworkManager::stopTurnTimerDuration() {
+    params.stopTurn = true;
+    if (params.isLocalPlayerTurn && striker.isPlacing() && striker.isOwnShotRolling()) striker.takeShotIntoTurn();
 }
 
 void NetworkManager::StrikerMovements(const SliderStrikerPos& placement) {

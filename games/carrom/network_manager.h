@@ -37,6 +37,7 @@ private:
 
     void TurnStart(const CurrentTurn& turn);
     void giveTurnTo(Player& seat, float secondsLeft);
+    void stopTurnTimerDuration();
     void StrikerMovements(const SliderStrikerPos& placement);
     void StrikerRelease(const StrikerData& shot);
     void coinPotted(const PottingData& potting);

@@ -55,6 +55,13 @@ void StrikerControler::placeAt(Vec2 place) {
     striker.setCoinPosition(place);
 }
 
+void StrikerControler::takeShotIntoTurn() {
+    StopDraging();
+    hasShot_ = true;
+    secondsAtShot_ = params.currentTurnTimer;
+    params.IsStrikerMove = true;
+}
+
 bool StrikerControler::wasShotIn(float secondsLeft) const {
     return hasShot_ && secondsLeft <= secondsAtShot_ + kClockSlack;
 }

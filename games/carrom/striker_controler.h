@@ -20,6 +20,8 @@ public:
     // The local player's last shot, while its resting board has not been reported.
     bool isShotUnreported() const { return isShotUnreported_; }
     void forgetShot() { isShotUnreported_ = false; }
+    bool isOwnShotRolling() const { return isShotUnreported_ && board.isRolling(); }
+    void takeShotIntoTurn();  // the shot still rolling is the running turn's, and is reported when it rests
     void setRemotePostion(float value);
     void SetRemoteForce(const StrikerData& data);
 

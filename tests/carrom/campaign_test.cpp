@@ -5,6 +5,13 @@
 namespace mg::test {
 namespace {
 
+// Every choice of the server's but one. An app started again learns from the snapshot whose turn it is, not whether
+// that turn's shot has been taken; told that a turn which has been shot still has seconds on its clock, it lets the
+// player shoot a second time. Nothing in the snapshot tells the two apart.
+Json choices() {
+    return Json::object({{"*", true}, {"carrom.clockAfterTheShot", false}});
+}
+
 // In one run of two another person plays the far side, whose turns run out in the other. Either way the pieces on the
 // screen must be where the server has them.
 class Carrom : public Campaign {
@@ -14,7 +21,7 @@ public:
                     .humans = 1 + seed % 2,
                     .seed = seed,
                     .overrides = Json::object({{"auto_play_count", 40}}),
-                    .serverOptions = coinsCount(2 + seed % 3).set("turnSeconds", 8)},
+                    .serverOptions = coinsCount(2 + seed % 3).set("turnSeconds", 8).set("choices", choices())},
                    {.repeatable = {"authStatus", "roomJoined", "preStart", "gameStart", "turn", "coinPotted",
                                    "collectedCoinsCount", "queenCoinPotted", "coinPottedPentality", "endTurnSync",
                                    "strikerReleasedMovement", "sendRemainingSkipChancesData", "reconnectToGame",

@@ -179,6 +179,22 @@ TEST_F(LiveNews, AnotherPlayersTurnStopsOnlyTheStriker) {
     EXPECT_TRUE(match.server.received("EndTurn").empty());
 }
 
+// The server gave the player the turn again before it heard of the shot, and takes that shot for the turn.
+TEST_F(LiveNews, AnOwnTurnThatCrossedTheShotWaitsForItsEnd) {
+    waitForTurn(me);
+    match.server.setScripted(true);
+    shoot(me, {0, 2800});
+    me.run(0.4f);
+    match.server.emit("turn", match.server.sent("turn").back().data);
+    match.server.emit("stopTurnTimerDuration", Json::object({{"playerID", "player1"}}));
+    me.run(0.3f);
+    EXPECT_FALSE(isMyTurn(me));
+    shoot(me, {0, 2000});
+    untilAtRest(shooterRests);
+    EXPECT_EQ(match.server.received("strikerRelease").size(), 1u);
+    match.waitForReceived("EndTurn");
+}
+
 TEST_F(Endgame, PocketingTheStrikerCostsAMan) {
     lineUp(0);
     EXPECT_EQ(me.text("seat0/coinCollecttxt"), "<sprite=0>1/3");
