@@ -12,7 +12,9 @@ const LONGEST_SHOT = 10; // after which the prediction stands in for the report 
 const BETWEEN_TURNS = 0.5;
 
 // Keys that the client does not read, which a server may leave out.
-const UNREAD = ['turnPlayerName', 'previousTurnId', 'isStriker', 'roomId', 'playerId', 'index', 'turnId', 'strikerData', 'PreTempPottingCoins'];
+const UNREAD = [
+  'turnPlayerName', 'previousTurnId', 'isStriker', 'roomId', 'playerId', 'index', 'turnId', 'strikerData', 'PreTempPottingCoins',
+];
 
 const colorOf = (seat) => (seat.index === 0 ? 'white' : 'black');
 const baselineOf = (seat) => ({ positionX: 0, positionY: seat.index === 0 ? -BASELINE : BASELINE });
@@ -185,7 +187,8 @@ export class Table extends BoardRoom {
     if (!this.isOnTurn(seat, 'moving')) return;
     this.shot.prediction = { ...prediction, coins: this.checked(prediction.coins) };
     // The outcome is known; a server may announce it before the pieces on the screens have stopped.
-    if (this.shot.settlesEarly) this.enter('moving', this.server.choices.amount('carrom.settleDelay', 1.5), () => this.settleByPrediction());
+    if (!this.shot.settlesEarly) return;
+    this.enter('moving', this.server.choices.amount('carrom.settleDelay', 1.5), () => this.settleByPrediction());
   }
 
   // Both clients report each pocketing; the first report counts.
