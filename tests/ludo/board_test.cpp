@@ -253,6 +253,42 @@ TEST(Turn, KeepsTheTokensOnOfferAcrossADropOrATripToTheBackground) {
     }
 }
 
+// An offer kept across a drop belongs to its roll: once a turn or a snapshot has the dice to roll again, no token
+// moves.
+TEST(Turn, OffersNoTokenOfAnEarlierRollBeforeTheNextOne) {
+    for (const bool bySnapshot : {false, true}) {
+        SCOPED_TRACE(bySnapshot ? "a snapshot" : "a turn");
+        Match match({.game = "ludo", .players = 2, .mode = "quick", .serverOptions = json(R"({"base": 1})")});
+        Player& me = match.player();
+        me.waitFor("yourTurn");
+        const Json toRoll = match.server.sent("turn").back().data;
+        Json snapshot;
+        if (bySnapshot) {
+            match.server.dropConnections();
+            snapshot = match.waitForSent("reconnection").data;
+            me.waitUntilGone("Reconnectionplanel");
+        }
+        match.server.setScripted(true);
+        Json offered = Json::array();
+        for (int i = 0; i < 4; ++i) offered.push(ScriptedTable::tokenAt(fmt::format("player1-{}", i), 0));
+        match.send("playerMovableTokens",
+                   Json::object({{"currentTurnPlayerID", "player1"}, {"movableTokkenArray", offered}}));
+        ASSERT_TRUE(me.sees("Heiglight"));
+        if (bySnapshot) {
+            match.server.dropConnections();
+            match.waitForReceived("joinGame", 3);
+            match.send("reconnection", snapshot);
+        } else {
+            match.send("turn", toRoll);
+        }
+        me.run(0.5f);
+        me.tapAt(token(me, "player1-0").node());
+        me.step();
+        EXPECT_THAT(match.server.received("moveToken"), IsEmpty());
+        EXPECT_TRUE(me.canTap("diceButton"));
+    }
+}
+
 // The roll that the server makes for the player ends the offer of their turn, however late that turn is shown.
 TEST(Turn, ThatTheServerRollsAtOnceIsNotOfferedAgain) {
     ScriptedTable table;
