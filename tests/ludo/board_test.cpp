@@ -282,11 +282,34 @@ TEST(Turn, OffersNoTokenOfAnEarlierRollBeforeTheNextOne) {
             match.send("turn", toRoll);
         }
         me.run(0.5f);
+        EXPECT_FALSE(me.sees("Heiglight"));
         me.tapAt(token(me, "player1-0").node());
         me.step();
         EXPECT_THAT(match.server.received("moveToken"), IsEmpty());
         EXPECT_TRUE(me.canTap("diceButton"));
     }
+}
+
+// A snapshot of another player's turn ends the offer as their turn does: a later snapshot of the player's own move
+// lights and takes no token of it.
+TEST(Turn, OffersNoTokenOfATurnThatASnapshotHasEnded) {
+    Match match({.game = "ludo", .players = 2, .mode = "quick", .serverOptions = json(R"({"base": 1})")});
+    Player& me = match.player();
+    me.tap("diceButton");
+    me.waitFor("Heiglight");
+    match.server.dropConnections();
+    const Json ownMove = match.waitForSent("reconnection").data;
+    me.waitUntilGone("Reconnectionplanel");
+    match.server.setScripted(true);
+
+    match.send("reconnection",
+               Json(ownMove).set("currentTurnPlayerID", "bot1").set("tokenEnabled", "false").set("previousTurnId", ""));
+    match.send("reconnection", ownMove);
+    me.run(0.5f);
+    EXPECT_FALSE(me.sees("Heiglight"));
+    me.tapAt(token(me, "player1-0").node());
+    me.step();
+    EXPECT_THAT(match.server.received("moveToken"), IsEmpty());
 }
 
 // The roll that the server makes for the player ends the offer of their turn, however late that turn is shown.
