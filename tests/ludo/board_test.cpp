@@ -244,6 +244,7 @@ TEST(Turn, KeepsTheTokensOnOfferAcrossADropOrATripToTheBackground) {
         }
         match.waitForReceived("joinGame", 2);
         me.waitUntilGone("Reconnectionplanel");
+        me.screenshot(inTheBackground ? "ludo-offer-after-background" : "ludo-offer-after-drop");
         EXPECT_EQ(me.nodes("Heiglight").size(), 4u);
         // Four tokens share the cell: the finger finds whichever lies on top.
         me.tapAt(token(me, "player1-0").node());
