@@ -3,17 +3,18 @@
 
 namespace mg::test {
 
-// Three players leave any one base free but the local player's.
+// Two players may sit on any two bases, and three leave any one base free but the local player's.
 TEST(Board, PutsEveryPlayerInTheirOwnCornerWithUprightTokens) {
     const std::vector kBases{1, 14, 27, 40};
     for (const int players : {2, 3, 4}) {
         for (const int base : kBases) {
-            for (const int empty : players == 3 ? kBases : std::vector{0}) {
-                if (empty == base) continue;
-                SCOPED_TRACE(fmt::format("{} players from base {}, base {} free", players, base, empty));
+            for (const int other : players < 4 ? kBases : std::vector{0}) {
+                if (other == base) continue;
+                const char* choice = players == 2 ? "ludo.partnerBase" : "ludo.emptyBase";
+                SCOPED_TRACE(fmt::format("{} players from base {}, {} {}", players, base, choice, other));
                 const int theme = (players + base) % 4;
                 Json options = Json::object({{"base", base}});
-                if (empty) options.set("choices", Json::object({{"ludo.emptyBase", empty}}));
+                if (other) options.set("choices", Json::object({{choice, other}}));
                 Match match({.game = "ludo",
                              .players = players,
                              .mode = "quick",
@@ -22,8 +23,9 @@ TEST(Board, PutsEveryPlayerInTheirOwnCornerWithUprightTokens) {
                              .prepare = [theme](Engine& engine) { engine.prefs().setInt("ThemeNumber", theme); }});
                 Player& me = match.player();
                 me.waitFor("seat0/Player");
+                const std::string with = players == 2 ? "with" : "without";
                 me.screenshot(fmt::format("ludo-seats-{}-from-{}{}", players, base,
-                                          empty ? fmt::format("-without-{}", empty) : ""));
+                                          other ? fmt::format("-{}-{}", with, other) : ""));
                 const Vec2 middle = me.pixelOf("LudoBoard");
                 const auto corner = [&](Vec2 pixel) { return std::pair(pixel.x > middle.x, pixel.y > middle.y); };
 
