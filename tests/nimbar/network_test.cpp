@@ -84,6 +84,30 @@ TEST(DroppedSocket, LeavesACashOutTappedWhileDownToBeTappedAgain) {
     EXPECT_EQ(match.server.received("CashOutAmount").size(), 1u);
 }
 
+// The betting window belongs to the connection whose countdown opened it: a bet tapped on a new connection before the
+// server has answered its join is turned away, since that answer starts the slot afresh and would let a second stake
+// go into the same round.
+TEST(DroppedSocket, TakesNoBetUntilTheNewConnectionsJoinIsAnswered) {
+    Match match(flights({2}, 30));
+    Player& me = match.player();
+    waitForBetting(me);
+    match.server.hold("roomJoined");
+    match.server.disconnect();
+    match.waitForReceived("joinGame", 2);
+    me.tap("BetBtn");
+    EXPECT_EQ(me.text("Toast"), "Wait for next round.");
+    EXPECT_EQ(betLabel(me), "PLAY");
+    EXPECT_TRUE(match.server.received("placeBet").empty());
+    const size_t countdowns = match.server.sent("nextRoundTime").size();
+    match.server.release();
+    match.waitForSent("nextRoundTime", countdowns + 1);
+    me.tap("BetBtn");
+    EXPECT_EQ(betLabel(me), "ACCEPTED");
+    me.run(1);
+    EXPECT_EQ(match.server.received("placeBet").size(), 1u);
+    EXPECT_EQ(betLabel(me), "ACCEPTED");
+}
+
 TEST(DroppedSocket, OfARoundThatIsOverLeavesTheNextRoundToCome) {
     Match match(flights({1.2}, 4));
     Player& me = match.player();
