@@ -95,6 +95,8 @@ TEST(DroppedSocket, TakesNoBetUntilTheNewConnectionsJoinIsAnswered) {
     match.server.disconnect();
     match.waitForReceived("joinGame", 2);
     me.tap("BetBtn");
+    me.run(0.3f);
+    me.screenshot("nimbar-bet-before-the-join-is-answered");
     EXPECT_EQ(me.text("Toast"), "Wait for next round.");
     EXPECT_EQ(betLabel(me), "PLAY");
     EXPECT_TRUE(match.server.received("placeBet").empty());
