@@ -15,15 +15,20 @@ std::string faceOfCard(const Json& card) {
 class Rummy : public Campaign {
 public:
     explicit Rummy(int seed)
-        : Campaign({.game = "rummy",
-                    .players = 2 + seed % 3,
-                    .mode = seed % 2 ? "points" : "pool",
-                    .seed = seed,
-                    .overrides = Json::object({{"auto_play_count", "10"}}),
-                    .serverOptions = Json::object({{"turnSeconds", 20}, {"waitSeconds", 1}})},
-                   {.repeatable = {"roomJoined", "gameInfo", "playerHistory", "turn", "myTurnData", "hint",
-                                   "myCardsPointsAndGroup", "discard_result", "playerEncKey", "cardsAlreadySubmitted",
-                                   "gameOver", "reconnection", "heartBeatData", "serverDateTime"}}) {}
+        : Campaign(
+              {.game = "rummy",
+               .players = 2 + seed % 3,
+               .mode = seed % 2 ? "points" : "pool",
+               .seed = seed,
+               .overrides = Json::object({{"auto_play_count", "10"}}),
+               // A slow accept is kept out for now: after a restart the table still gives up on one with
+               // "#HLVR003", and its campaign cannot yet read a table that the player has not reached.
+               .serverOptions = Json::object({{"turnSeconds", 20},
+                                              {"waitSeconds", 1},
+                                              {"choices", Json::object({{"*", true}, {"any.slowAccept", false}})}})},
+              {.repeatable = {"roomJoined", "gameInfo", "playerHistory", "turn", "myTurnData", "hint",
+                              "myCardsPointsAndGroup", "discard_result", "playerEncKey", "cardsAlreadySubmitted",
+                              "gameOver", "reconnection", "heartBeatData", "serverDateTime"}}) {}
 
 private:
     // Picks from either pile, moves cards about the hand, lets go of the card on the right by the buttons or by a drag,

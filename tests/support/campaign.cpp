@@ -55,7 +55,10 @@ void Campaign::run() try {
     const int missed = missedTurns();
     const double endFrom = match.server.now();
     playFor(pace_.endSeconds);
-    ASSERT_TRUE(isOver()) << "the match never ended\n" << story_ << '\n' << me.describe();
+    if (!isOver()) {
+        ADD_FAILURE() << "the match never ended\n" << story_ << '\n' << me.describe();
+        return tellChoices();
+    }
     SCOPED_TRACE(story_);
     if (!wasServerInTheWay(endFrom)) {
         EXPECT_EQ(missedTurns(), missed) << "the player could not act";
