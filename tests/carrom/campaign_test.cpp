@@ -69,7 +69,8 @@ private:
     // Who sits first is the server's business: with a slow accept, the other person may.
     std::string colorOf(std::string_view id) {
         if (colors_.empty() && !match.server.sent("turn").empty()) {
-            for (const Json& seat : match.server.call("snapshot").at("playersInRoom").items()) {
+            const Json snapshot = match.server.call("snapshot");
+            for (const Json& seat : snapshot.at("playersInRoom").items()) {
                 colors_[seat.at("playerID").asText()] = lowerCase(seat.at("color").asText());
             }
         }
