@@ -21,8 +21,9 @@ public:
                .mode = seed % 2 ? "points" : "pool",
                .seed = seed,
                .overrides = Json::object({{"auto_play_count", "10"}}),
-               // A slow accept is kept out for now: after a restart the table still gives up on one with
-               // "#HLVR003", and its campaign cannot yet read a table that the player has not reached.
+               // The table gives its first connection and the join ten seconds in all, and then ends with an
+               // error code, as it should; an accept that is slow later on, up to the whole connect timeout, is met by
+               // a test of its own.
                .serverOptions = Json::object({{"turnSeconds", 20},
                                               {"waitSeconds", 1},
                                               {"choices", Json::object({{"*", true}, {"any.slowAccept", false}})}})},

@@ -177,7 +177,9 @@ export default {
 
       commands: {
         snapshot({ player = 'player1' }) {
-          const { seat } = server.players.get(player);
+          const seat = server.players.get(player)?.seat;
+          // Not seated yet, as while a slow accept holds the join back.
+          if (!seat) return { isGameStarted: false };
           return records.snapshotRecord(seat.room, seat);
         },
         // How often the server has played a turn for the player.
