@@ -68,7 +68,8 @@ void SecondSlot::placeBet() {
 
 void SecondSlot::cancel() {
     if (!values.pingSuccess) return toasts.ShowToast("Internet is too slow");
-    emitter.CancelBet2();
+    // The bet stands with the server until its cancel has gone.
+    if (!emitter.CancelBet2()) return;
     showIdle();
 }
 
