@@ -34,6 +34,26 @@ TEST(Launch, AnEncryptedRecordFromIosBuildsTheCarouselAfresh) {
     EXPECT_EQ(match.server.connections(), 1);
 }
 
+// Play tapped on a connection that has not joined yet sends nothing, and stays to be tapped once it has.
+TEST(Launch, PlayBeforeTheNewConnectionHasJoinedStaysTappable) {
+    Match match({.game = "ludovorn"});
+    Player& me = match.player();
+    waitForBetting(me);
+    match.server.delay(2, "authStatus");
+    me.message("FetchDataForIosApp", *me.host.record);
+    match.waitForReceived("authPlayer", 2);
+    waitForBetting(me);
+    me.tap("PlayBetButton");
+    EXPECT_TRUE(match.server.received("placeBet").empty());
+    EXPECT_TRUE(me.canTap("PlayBetButton"));
+    match.server.release();
+    match.waitForReceived("joinGame", 2);
+    waitForBetting(me);
+    me.tap("PlayBetButton");
+    me.waitFor("AcceptedGameProgressPanel");
+    EXPECT_EQ(match.server.received("placeBet").size(), 1u);
+}
+
 TEST(Launch, LimitsOfFiveHundredAndTenThousandGiveFiveEvenStakes) {
     const Json limits = Json::object({{"contestData", Json::object({{"min_bet", 500}, {"max_bet", 10000}})}});
     Match match({.game = "ludovorn", .overrides = limits, .serverOptions = Json::object({{"balance", 20000}})});
