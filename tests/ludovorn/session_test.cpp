@@ -34,12 +34,12 @@ TEST(Launch, AnEncryptedRecordFromIosBuildsTheCarouselAfresh) {
     EXPECT_EQ(match.server.connections(), 1);
 }
 
-// Play tapped on a connection that has not joined yet sends nothing, and stays to be tapped once it has.
-TEST(Launch, PlayBeforeTheNewConnectionHasJoinedStaysTappable) {
-    Match match({.game = "ludovorn"});
+// A tap while the new connection has not joined goes nowhere, and leaves Play to be tapped again.
+TEST(Launch, LeavesPlayTappedBeforeTheNewConnectionHasJoinedToBeTappedAgain) {
+    Match match({.game = "ludovorn", .encrypted = true});
     Player& me = match.player();
     waitForBetting(me);
-    match.server.delay(2, "authStatus");
+    match.server.hold("authPlayer", {.fromClient = true});
     me.message("FetchDataForIosApp", *me.host.record);
     match.waitForReceived("authPlayer", 2);
     waitForBetting(me);
