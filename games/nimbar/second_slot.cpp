@@ -42,6 +42,7 @@ void SecondSlot::PlaceSecondBet() {
 }
 
 void SecondSlot::placeBet() {
+    if (!values.IsRoomJoined) return;  // as in the first slot
     const int betAmount = parseInt(valueB2.text());
     if (values.GameState != RocketState::WAITING || values.NextRoundWait) return toasts.ShowToast(WAIT_NEXT_ROUND);
     if (values.BlockBetBtn || values.IsPlayerOffline) return;
