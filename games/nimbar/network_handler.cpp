@@ -16,12 +16,11 @@ NetworkHandler::NetworkHandler(Node& root, Services& game, Emitter& emitter, Scr
     : Component(root), game(game), emitter(emitter), ui(ui), flow(flow), pingQ(pingQ) {
     connection.opensWith({.joins = {std::string(event::JoinGame)},
                           .beforeJoin = {std::string(event::AuthPlayer), std::string(event::Ping)}});
-    // Also when a dropped socket comes back by itself: the server takes it for a stranger. The betting window was the
-    // last connection's: this one's opens with the first countdown after its join has been answered, since that
-    // answer starts the slot afresh and a stake sent before it would be followed by a second one in the same round.
-    connection.onConnect.add([this] {
-        values.NextRoundWait = false;
-        this->emitter.AuthPlayer();
+    // Also when a dropped socket comes back by itself: the server takes it for a stranger. What is riding is known
+    // again only from the answer to this connection's join.
+    connection.onConnect.add([this, &emitter] {
+        values.IsRoomJoined = false;
+        emitter.AuthPlayer();
     });
     connection.onDisconnect.add([this] { OnDisconnected(); });
     connection.on(event::AuthStatus, {}, this, &NetworkHandler::AuthStatus);

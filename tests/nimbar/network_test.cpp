@@ -84,30 +84,33 @@ TEST(DroppedSocket, LeavesACashOutTappedWhileDownToBeTappedAgain) {
     EXPECT_EQ(match.server.received("CashOutAmount").size(), 1u);
 }
 
-// The betting window belongs to the connection whose countdown opened it: a bet tapped on a new connection before the
-// server has answered its join is turned away, since that answer starts the slot afresh and would let a second stake
-// go into the same round.
-TEST(DroppedSocket, TakesNoBetUntilTheNewConnectionsJoinIsAnswered) {
-    Match match(flights({2}, 30));
-    Player& me = match.player();
-    waitForBetting(me);
-    match.server.hold("roomJoined");
-    match.server.disconnect();
-    match.waitForReceived("joinGame", 2);
-    me.tap("BetBtn");
-    me.run(0.3f);
-    me.screenshot("nimbar-bet-before-the-join-is-answered");
-    EXPECT_EQ(me.text("Toast"), "Wait for next round.");
-    EXPECT_EQ(betLabel(me), "PLAY");
-    EXPECT_TRUE(match.server.received("placeBet").empty());
-    const size_t countdowns = match.server.sent("nextRoundTime").size();
-    match.server.release();
-    match.waitForSent("nextRoundTime", countdowns + 1);
-    me.tap("BetBtn");
-    EXPECT_EQ(betLabel(me), "ACCEPTED");
-    me.run(1);
-    EXPECT_EQ(match.server.received("placeBet").size(), 1u);
-    EXPECT_EQ(betLabel(me), "ACCEPTED");
+// The answer to a join tells what this connection has riding: a bet that went out before it would be wiped by it, while
+// the server holds it. Until then PLAY takes no bet, and stays to be tapped. So too when the server hung up itself.
+TEST(DroppedSocket, TakesNoBetUntilTheJoinIsAnswered) {
+    for (const bool byTheServer : {false, true}) {
+        SCOPED_TRACE(byTheServer ? "the server hung up" : "the socket broke");
+        Match match(flights({5}, 30));
+        Player& me = match.player();
+        waitForBetting(me);
+        match.server.delay(2, "roomJoined");
+        byTheServer ? match.server.disconnect() : match.server.dropConnections();
+        match.waitForReceived("joinGame", 2);
+        me.tap("BetBtn");
+        me.step();
+        if (byTheServer) me.screenshot("nimbar-bet-before-the-join-is-answered");
+        EXPECT_TRUE(match.server.received("placeBet").empty());
+        EXPECT_EQ(betLabel(me), "PLAY");
+        const auto& values = me.engine().shared<nimbar::Values>();
+        // Then the betting opens again, once the round's time and a pong have come.
+        me.waitUntil([&] { return values.IsRoomJoined && values.NextRoundWait && values.pingSuccess; }, kPatience,
+                     "the join's answer");
+        bet(me);
+        me.waitUntil([&] { return betLabel(me) == "ACCEPTED"; }, kPatience, "the bet to be accepted");
+        me.run(1);
+        EXPECT_EQ(match.server.received("placeBet").size(), 1u);
+        EXPECT_EQ(betLabel(me), "ACCEPTED");
+        EXPECT_EQ(storedStake(me), match.server.call("state").at("stake").asInt());
+    }
 }
 
 TEST(DroppedSocket, OfARoundThatIsOverLeavesTheNextRoundToCome) {
