@@ -179,20 +179,31 @@ TEST_F(LiveNews, AnotherPlayersTurnStopsOnlyTheStriker) {
     EXPECT_TRUE(match.server.received("EndTurn").empty());
 }
 
-// The server gave the player the turn again before it heard of the shot, and takes that shot for the turn.
+// The server gave the player the running turn again before it heard of the shot, and takes that shot for the turn,
+// whether or not it stops the clock for it.
 TEST_F(LiveNews, AnOwnTurnThatCrossedTheShotWaitsForItsEnd) {
     waitForTurn(me);
     match.server.setScripted(true);
-    shoot(me, {0, 2800});
-    me.run(0.4f);
-    match.server.emit("turn", match.server.sent("turn").back().data);
-    match.server.emit("stopTurnTimerDuration", Json::object({{"playerID", "player1"}}));
-    me.run(0.3f);
-    EXPECT_FALSE(isMyTurn(me));
-    shoot(me, {0, 2000});
-    untilAtRest(shooterRests);
-    EXPECT_EQ(match.server.received("strikerRelease").size(), 1u);
-    match.waitForReceived("EndTurn");
+    const Json turn = match.server.sent("turn").back().data;
+    for (const bool stopsTheClock : {true, false}) {
+        SCOPED_TRACE(stopsTheClock ? "the clock stopped" : "the clock running on");
+        match.server.emit("turn", turn);
+        me.run(0.3f);
+        match.server.forget();
+        shooterRests = false;
+        shoot(me, {0, 2800});
+        me.run(0.4f);
+        Json again = turn;
+        again.set("turnTimerCurrentSeconds", me.engine().shared<carrom::GlobalParam>().currentTurnTimer);
+        match.server.emit("turn", again);
+        if (stopsTheClock) match.server.emit("stopTurnTimerDuration", Json::object({{"playerID", "player1"}}));
+        me.run(0.3f);
+        EXPECT_FALSE(isMyTurn(me));
+        shoot(me, {0, 2000});
+        untilAtRest(shooterRests);
+        EXPECT_EQ(match.server.received("strikerRelease").size(), 1u);
+        match.waitForReceived("EndTurn");
+    }
 }
 
 TEST_F(Endgame, PocketingTheStrikerCostsAMan) {
