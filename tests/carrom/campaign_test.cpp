@@ -11,7 +11,7 @@ namespace {
 // was running knows whether it shot in that turn; an app started again does not, and it lets its player use what is
 // left of the turn the snapshot names, since a player who comes back in time must not lose an unshot turn. With the
 // clock of a shot turn standing at the seconds of the shot, that turn reads the same as one not yet shot, so the
-// player shoots a second time, which the server ignores, and that screen's pieces part from the server's. Nothing
+// player shoots a second time, a shot that the server does not take and that the other screen never plays. Nothing
 // else in the snapshot, or before the next "turn", tells the two apart.
 Json choices() {
     return Json::object({{"*", true}, {"carrom.clockAfterTheShot", false}});
