@@ -127,6 +127,9 @@ TEST_F(LiveNews, APieceThatTheServerHasTakenLeavesTheReplay) {
     EXPECT_TRUE(match.server.received("poting", "player2").empty());
     EXPECT_THAT(other.sounds(), testing::Not(Contains("pottingSound")));
     EXPECT_FALSE(other.sees("white[2]"));
+    // Unseen, it still turns the striker aside as it did on the shooter's screen.
+    untilAtRest(shooterRests);
+    EXPECT_EQ(boardOf(other).layout(), boardOf(me).layout());
 }
 
 TEST_F(LiveNews, APiecePutBackStandsInTheWayOfTheShot) {
