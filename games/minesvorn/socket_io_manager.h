@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/minesvorn/round_flow.h"
+#include "kit/latency/ping_clock.h"
 
 namespace mg::minesvorn {
 
@@ -35,6 +36,7 @@ private:
     void AuthplayerResponse(const std::string& payload);
     void enterHome();
     void PongResp(const std::string& payload);
+    void showPing(float milliseconds);
 
     GlobalParam& params;
     kit::Connection& connection;
@@ -45,7 +47,8 @@ private:
     bool isReconnecting = false;
     Task watchdog_;
     Task pingCo;
-    double pingStartTime = 0;
+    double pingStartTime = 0;  // when the last ping left
+    kit::PingClock pingClock_;
 };
 
 }  // namespace mg::minesvorn

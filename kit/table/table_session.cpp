@@ -161,13 +161,15 @@ void TableSession::emitInBackground() {
 void TableSession::PingSocket() {
     table.log.MyLog("Pinging");
     stopPing();
-    awaitsPong_ = false;
+    pingClock_.reset();
     if (!params.gameOver) ping_ = every(1, 0, [this] { PingSocketAwait(); });
 }
 
 void TableSession::PingSocketAwait() {
-    // Timed from the first ping that is still unanswered; from the latest, no stall could read longer than a second.
-    if (!std::exchange(awaitsPong_, true)) StartTime = engine().clock().time;
+    const PingClock::Tick tick = pingClock_.tick(engine().clock().time);
+    if (tick.silence) Pong({}, *tick.silence);
+    if (!tick.sends) return;
+    StartTime = engine().clock().time;
     emitPing();
 }
 
@@ -176,8 +178,8 @@ void TableSession::emitPing() {
 }
 
 void TableSession::measurePong(const std::string& text) {
-    awaitsPong_ = params.IsReconnected = false;
-    Pong(text, static_cast<float>((engine().clock().time - StartTime) * 1000));
+    params.IsReconnected = false;
+    if (const auto milliseconds = pingClock_.answer(engine().clock().time)) Pong(text, *milliseconds);
 }
 
 // Sessions that end unplayed

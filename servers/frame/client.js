@@ -44,7 +44,16 @@ export class Client {
   }
 
   // In an envelope unless the game lists the event in `plainSent`. `raw` sends the value itself, whatever its type.
+  // The answer to a keep-alive may be held back, or left unsent (frame/keep_alive.js).
   send(event, data = '', { key = this.key, plain = this.#server.game.plainSent.includes(event), raw = false } = {}) {
+    const server = this.#server;
+    const held = event === server.game.pongEvent ? server.keepAlive.hold(this) : 0;
+    if (held === null) return;
+    if (held > 0) server.clock.after(held, () => this.#deliver(event, data, { key, plain, raw }));
+    else this.#deliver(event, data, { key, plain, raw });
+  }
+
+  #deliver(event, data, { key, plain, raw }) {
     const server = this.#server;
     const text = textOf(data);
     const sealed = !plain && !raw;

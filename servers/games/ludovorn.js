@@ -222,6 +222,7 @@ class Table {
 
 export default {
   plainReceived: ['ping'],
+  pongEvent: 'pong', // what answers the keep-alive
   plainSent: [
     'pong', 'gameTimer', 'rollDiceTimer', 'gameOver', 'previousGameMultiplierDetails', 'errorBetPlace', 'errorCashout',
     'gameErrorStatus', 'errorStatus',

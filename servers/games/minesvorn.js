@@ -137,6 +137,7 @@ class Round {
 const whoOnly = { playerID: 'text' };
 
 export default {
+  pongEvent: 'pong', // what answers the keep-alive
   plainSent: ['pong', 'errorBetPlace'],
   shapes: {
     authPlayer: whoOnly,

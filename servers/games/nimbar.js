@@ -210,6 +210,7 @@ const bet = (text) => ({
 });
 
 export default {
+  pongEvent: 'pong', // what answers the keep-alive
   plainSent: [
     'nextRoundTime', 'waitingTimerTime', 'secondComedownDetails', 'multipler', 'playerGameStatus', 'pong', 'errorStatus',
     'errorStatusGlobal', 'errorBetPlace',

@@ -2,6 +2,7 @@
 
 #include "moves.h"
 #include "platform/ui/text.h"
+#include "tests/support/latency.h"
 
 namespace mg::test {
 
@@ -154,6 +155,15 @@ TEST(BadInput, StopsAtItsHandlerAndTheMatchGoesOn) {
     shoot(me, {0, 2000});
     match.waitForReceived("EndTurn");
     flood(endings);
+}
+
+}  // namespace mg::test
+
+namespace mg::test {
+
+TEST(Session, ReadsEveryLatePongAsLate) {
+    Match match({.game = "carrom", .serverOptions = Json::parse(R"({"choices":{"any.latePong":2.5}})")});
+    expectEveryReadingSlow(match.player(), "pingtxt", 2000);
 }
 
 }  // namespace mg::test

@@ -47,6 +47,7 @@ const seated = (handler) => (client, record) => {
 export default {
   slug: 'ludo_main',
   plainReceived: ['ping'],
+  pongEvent: 'pong', // what answers the keep-alive
   plainSent: [
     'pong', 'sendDiceRollDisableData', 'playersNotMatched', 'gameAlreadyStarted', 'playerCannotJoin', 'contestCancelled',
     'extraMove', 'timerModeLastTurnCall', 'autoplayRunning', 'serverDateTime', 'waitForGameOver', 'waitForNoMatchFound',

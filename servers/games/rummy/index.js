@@ -67,6 +67,7 @@ function timeRecord(server) {
 export default {
   key: 'rummyKey',
   plainReceived: ['heartBeat', 'giveCurrentGameState', 'HalvoError'],
+  pongEvent: 'heartBeatData', // what answers the keep-alive
   plainSent: ['heartBeatData', 'serverDateTime', 'playerEncKey', 'playerDropped', 'gameError'],
   shapes,
   launchDefaults: { players: 2, mode: 'points' },
