@@ -239,14 +239,14 @@ TEST(Session, JoinsTheVoiceRoomWithTheGame) {
     EXPECT_EQ(voice.roommName, "contest-room1");
     // A build without voice has no call to end, but the same buttons.
     const Voice& facility = me.engine().shared<Voice>();
-    me.waitUntil([&] { return facility.state() != Voice::State::Starting; }, kPatience, "the voice facility");
+    me.waitForThread([&] { return facility.state() != Voice::State::Starting; }, "the voice facility");
     if (facility.state() == Voice::State::Ready) {
-        me.waitUntil([&] { return voice.hasCall(); }, kPatience, "a call without the microphone");
+        me.waitForThread([&] { return voice.hasCall(); }, "a call without the microphone");
     }
 
     // A lost connection ends the call, and leaves the buttons for the rejoin.
     table.server.dropConnections();
-    me.waitUntil([&] { return !voice.hasCall(); }, kPatience, "the call to end");
+    me.waitForThread([&] { return !voice.hasCall(); }, "the call to end");
     EXPECT_TRUE(me.sees("micButton"));
     table.waitForReceived("joinGame", 2);
     table.send("gameOver", json(R"({"winData": []})"));
