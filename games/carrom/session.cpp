@@ -45,6 +45,7 @@ void Session::OnConnectedServer() {
 
 void Session::AuthplayerResponse(const std::string& payload) {
     if (connection.cipher.Decrypt(payload) == "true") {
+        params.joinSent = true;
         emitter.joiningEmit();
     } else {
         ui.showEnding(ui.authPanel);

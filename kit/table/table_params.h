@@ -28,7 +28,9 @@ struct SessionFlags {
     bool matchNotFound = false;
     bool gameCancelled = false;
 
+    bool joinSent = false;  // a join went out: from then on there is a match to lose
     bool hasEnded() const { return gameOver || matchNotFound || gameCancelled; }
+    bool holdsMatch() const { return joinSent && !hasEnded(); }
 };
 
 // What each of the three games' GlobalParams starts with. The defaults serve developer mode.

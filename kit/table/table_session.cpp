@@ -137,6 +137,7 @@ void TableSession::JoinGame(std::string_view JoingameReason) {
     if (logsJoinEmit) table.log.MyLog("JoinGame Emit =>");
     const Json join = joinRecord(JoingameReason);
     const bool sent = connection.emit(event::JoinGame, table.codes.JoinGameErrorCode, join);
+    params.joinSent |= sent;
     if (sent && table.log.isWanted()) table.log.MyLog("JoinGameData To send : " + join.dump());
 }
 

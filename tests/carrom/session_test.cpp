@@ -167,3 +167,29 @@ TEST(Session, ReadsEveryLatePongAsLate) {
 }
 
 }  // namespace mg::test
+
+namespace mg::test {
+
+// Once the join is out, every way back is the match's leave, asked first; while the connection is down there is none.
+TEST(Session, IsLeftOnceJoinedOnlyThroughItsLeave) {
+    Match match({.game = "carrom", .beforeGame = [](StandIn& server) { server.hold("roomJoined"); }});
+    Player& me = match.player();
+    match.waitForReceived("joinGame");
+    me.tap("splashPanel/homeButton");
+    EXPECT_TRUE(me.sees("LeavePanel"));
+
+    match.server.dropConnections();
+    match.server.refuseConnections();
+    me.waitFor("reconnectionPanel");
+    EXPECT_FALSE(me.canTap("reconnectionPanel/homeButton"));
+    EXPECT_FALSE(me.canTap("LeavePanel/yesButton"));
+
+    match.server.allowConnections();
+    match.waitForReceived("joinGame", 2);
+    me.waitUntilGone("reconnectionPanel");
+    me.tap("LeavePanel/yesButton");
+    match.waitForReceived("gameLeave");
+    EXPECT_THAT(me.hostCalls(), testing::Contains("halvoBack"));
+}
+
+}  // namespace mg::test

@@ -13,7 +13,7 @@ TEST(Session, WaitsForTheInternetAndJoinsOnce) {
     me.waitFor("NoInternetPanel");
     me.run(8);
     me.screenshot("ludo-no-internet");
-    EXPECT_TRUE(me.canTap("NoInternetPanel/leaveButton"));
+    EXPECT_FALSE(me.canTap("NoInternetPanel/leaveButton")) << "a leave could not reach the server";
     match.server.delay(7, "authStatus");
     match.setOnline(true);
     me.waitFor("yourTurn");
@@ -251,6 +251,32 @@ TEST(Session, JoinsTheVoiceRoomWithTheGame) {
     table.waitForReceived("joinGame", 2);
     table.send("gameOver", json(R"({"winData": []})"));
     EXPECT_FALSE(me.sees("micButton"));
+}
+
+}  // namespace mg::test
+
+namespace mg::test {
+
+// While the connection is down the leave could not reach the server, so a joined match offers no way back; with the
+// connection back, the way back is the leave, asked first.
+TEST(Session, IsLeftOnceJoinedOnlyThroughItsLeave) {
+    Match match({.game = "ludo", .players = 2});
+    Player& me = match.player();
+    me.waitFor("yourTurn");
+    match.server.dropConnections();
+    match.server.refuseConnections();
+    me.waitFor("Reconnectionplanel");
+    EXPECT_FALSE(me.canTap("Reconnectionplanel/leaveButton"));
+    me.pressBack();
+    EXPECT_FALSE(me.sees("ExitPanel"));
+
+    match.server.allowConnections();
+    match.waitForReceived("joinGame", 2);
+    me.waitUntilGone("Reconnectionplanel");
+    me.pressBack();
+    me.tap("ExitYesBtn");
+    match.waitForReceived("leaveGame");
+    EXPECT_THAT(me.hostCalls(), Contains("halvoBack"));
 }
 
 }  // namespace mg::test

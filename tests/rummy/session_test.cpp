@@ -74,6 +74,16 @@ TEST(Joining, GivesUpAfterTenSecondsUnlessTheServerAnswers) {
     }
 }
 
+// The join goes out as soon as the connection is up, and a table cannot be left before its game starts: the splash has
+// no way back that would leave the match behind. A server that never answers still ends in a panel with one.
+TEST(Joining, OffersNoWayBackFromTheSplash) {
+    Match match({.game = "rummy", .scripted = true});
+    Player& me = match.player();
+    match.waitForReceived("joinGame");
+    EXPECT_TRUE(me.sees("splashScreenPanelGO"));
+    EXPECT_FALSE(me.canTap("splashScreenPanelGO/homeButton"));
+}
+
 TEST(Joining, EndsOnTheTableEvenWhenTheRoomCannotBeSeated) {
     Json seven = Json::array();
     for (const char* id : {"player1", "a", "b", "c", "d", "e", "f"}) {

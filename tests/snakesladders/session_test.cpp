@@ -127,3 +127,38 @@ TEST(Latency, ReadsASilentLineAsEverSlowerUntilTheAnswersComeBack) {
 }
 
 }  // namespace mg::test::snakes
+
+namespace mg::test::snakes {
+
+// Once the join is out, every way back is the match's leave, asked first; while the connection is down there is none,
+// for the leave could not reach the server.
+TEST(Session, LeavesAJoinedMatchOnlyThroughItsLeave) {
+    Match match({.game = "snakesladders",
+                 .serverOptions = Json::parse(R"({"nobodyComes":true})"),
+                 .beforeGame = [](StandIn& server) { server.hold("roomJoined"); }});
+    Player& me = match.player();
+    match.waitForReceived("joinGame");
+    me.tap("Splash/homeButton");
+    EXPECT_TRUE(me.sees("LeaveGamePopup"));
+    me.tap("stayButton");
+
+    match.server.release("roomJoined");
+    match.server.goOffline();
+    me.waitFor("Reconnecting");
+    me.run(4);
+    for (const char* popup : {"Reconnecting", "Disconnection"})
+        EXPECT_FALSE(me.canTap(std::string(popup) + "/homeButton"));
+    me.pressBack();
+    EXPECT_FALSE(me.sees("LeaveGamePopup"));
+    EXPECT_THAT(me.hostCalls(), testing::Not(testing::Contains("halvoBack")));
+
+    match.server.goOnline();
+    match.waitForReceived("joinGame", 2);
+    me.waitFor("Searching");
+    me.pressBack();
+    me.tap("confirmLeaveButton");
+    match.waitForReceived("gameLeave");
+    EXPECT_THAT(me.hostCalls(), testing::Contains("halvoBack"));
+}
+
+}  // namespace mg::test::snakes
