@@ -62,8 +62,9 @@ void Campaign::run() try {
 void Campaign::tellChoices() try {
     std::string told = "The server's choices off their plain side:";
     for (const Json& choice : match.server.command("choices").items()) {
-        told += fmt::format("\n  {:.2f} s: {} = {}", choice.at("time").asDouble(), choice.at("name").asText(),
-                            choice.at("value").dump());
+        told += fmt::format("\n  {:.2f} s: {} = {}", choice["time"].isNumber() ? choice["time"].asDouble() : 0.0,
+                            choice["name"].isText() ? std::string(choice["name"].asText()) : choice["name"].dump(),
+                            choice["value"].dump());
     }
     std::cerr << told << '\n';
 } catch (const std::exception& error) {
