@@ -261,6 +261,19 @@ TEST(Latency, HoldsMovesBackWhileTheLineIsSlow) {
     EXPECT_EQ(facesInHand(me).size(), 14u);
 }
 
+// A heartbeat that is never echoed reads as ever slower, until moves are held back; echoes that come again free them.
+TEST(Latency, HoldsMovesBackWhileNoEchoComes) {
+    Match match(prepared());
+    Player& me = match.player();
+    waitForTurn(me);
+    match.server.swallow("heartBeatData");
+    me.waitFor("internetUnstableToast", 8);
+    me.run(2);
+    EXPECT_THAT(me.text("pingText"), HasSubstr("<color=#FF6259FF>2000MS"));
+    match.server.release("heartBeatData");
+    me.waitUntilGone("internetUnstableToast", 3);
+}
+
 // A table in play, and a sound record of each event to spoil.
 class Junked : public testing::Test {
 protected:
