@@ -22,7 +22,10 @@ public:
                                                {"isGroupContest", seed % 5 == 1}}),
                     // A client learns which tokens it may move only from the offer. When that offer is lost with the
                     // connection, nothing but the server's offering them again lets the player move in that turn.
-                    .serverOptions = json(R"({"choices": {"*": true, "ludo.movableAfterSnapshot": true}})")},
+                    // A line slow or silent for some seconds covers the dice, as it should, and a turn may pass
+                    // meanwhile: that is no fault of the player's, but the campaign would count it as one.
+                    .serverOptions = json(R"({"choices": {"*": true, "ludo.movableAfterSnapshot": true,
+                                                          "any.latePong": false, "any.noPong": false}})")},
                    {.mishaps = 8,
                     .repeatable = {"authStatus", "roomJoined", "turn", "diceData", "playerMovableTokens",
                                    "openTokenData", "sendMoveTokenData", "killedPlayerTokenData", "sendPlayerScore",

@@ -20,7 +20,10 @@ public:
                     .mode = seed % 2 ? "points" : "pool",
                     .seed = seed,
                     .overrides = Json::object({{"auto_play_count", "10"}}),
-                    .serverOptions = Json::object({{"turnSeconds", 20}, {"waitSeconds", 1}})},
+                    // A line slow or silent for some seconds holds picking and discarding back, as it should, and a
+                    // turn may pass meanwhile: the campaign would count that as the player's failure.
+                    .serverOptions = Json::parse(R"({"turnSeconds": 20, "waitSeconds": 1,
+                                                     "choices": {"*": true, "any.latePong": false, "any.noPong": false}})")},
                    {.repeatable = {"roomJoined", "gameInfo", "playerHistory", "turn", "myTurnData", "hint",
                                    "myCardsPointsAndGroup", "discard_result", "playerEncKey", "cardsAlreadySubmitted",
                                    "gameOver", "reconnection", "heartBeatData", "serverDateTime"}}) {}
