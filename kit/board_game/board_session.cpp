@@ -72,6 +72,7 @@ void BoardSession::GameEnd(const std::vector<GameOverData>& results) {
 
 void BoardSession::GameAlreadyCompleted(const GameOverData& result) {
     gameAlreadyCompleted.SetData(result);
+    params.turnedAway = true;
     if (!GameOverPanel.isActive()) table.popups.EnablePopup(gameAlreadyCompleted.node());
     params.gameOver |= rules().refusalEndsGame;
     params.IsReconnected = params.IsGameStarted = false;

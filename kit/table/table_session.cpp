@@ -126,6 +126,7 @@ void TableSession::AuthStatus(const std::string& text) {
     table.log.MyLog("authstatus : " + text);
     params.IsUserAuhenticated = parseBool(text);
     if (!params.IsUserAuhenticated) {
+        params.turnedAway = true;
         table.popups.EnablePopup(AuthFailed);
         params.gameOver |= rules_.refusalEndsGame;
         return;

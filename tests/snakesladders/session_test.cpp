@@ -185,4 +185,14 @@ TEST(Session, LeavesAJoinedMatchOnlyThroughItsLeave) {
     EXPECT_THAT(me.hostCalls(), testing::Contains("halvoBack"));
 }
 
+// A match that the server says is over, or a player it refuses, has nothing left to leave.
+TEST(Session, GoesStraightHomeFromAMatchTheServerHasClosed) {
+    Match match({.game = "snakesladders", .serverOptions = Json::parse(R"({"nobodyComes":true})")});
+    Player& me = match.player();
+    me.waitFor("Searching");
+    match.send("gameAlreadyCompleted", Json::object({{"playerID", "player1"}, {"rank", "1"}}));
+    me.tap("gameAlreadyCompleted/homeButton");
+    EXPECT_TRUE(me.hasQuit());
+}
+
 }  // namespace mg::test::snakes
