@@ -46,15 +46,17 @@ export class Client {
 
   // In an envelope unless the game lists the event in `plainSent`. `raw` sends the value itself, whatever its type.
   // The answer to a keep-alive may be held back, or left unsent (frame/keep_alive.js).
-  send(event, data = '', { key = this.key, plain = this.#server.game.plainSent.includes(event), raw = false } = {}) {
+  // `onSent` is told when it goes on the wire, which a fault may put off.
+  send(event, data = '', options = {}) {
+    const { key = this.key, plain = this.#server.game.plainSent.includes(event), raw = false, onSent } = options;
     const server = this.#server;
     const held = event === server.game.pongEvent ? server.keepAlive.hold(this) : 0;
     if (held === null) return;
-    if (held > 0) server.clock.after(held, () => this.#deliver(event, data, { key, plain, raw }));
-    else this.#deliver(event, data, { key, plain, raw });
+    if (held > 0) server.clock.after(held, () => this.#deliver(event, data, { key, plain, raw, onSent }));
+    else this.#deliver(event, data, { key, plain, raw, onSent });
   }
 
-  #deliver(event, data, { key, plain, raw }) {
+  #deliver(event, data, { key, plain, raw, onSent }) {
     const server = this.#server;
     const text = textOf(data);
     const sealed = !plain && !raw;
@@ -63,6 +65,7 @@ export class Client {
       if (!this.connected) return;
       server.note('sent', this, { event, sealed, data: typeof data === 'string' ? data : JSON.parse(text) });
       this.socket.emit(event, argument);
+      onSent?.();
     });
   }
 

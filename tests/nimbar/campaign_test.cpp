@@ -38,7 +38,14 @@ private:
         if (label.starts_with("CASH OUT\n") && random.below(4) == 0) me.tapAt("BetBtn");
     }
 
-    bool isOver() override { return me.hasQuit(); }
+    // The session ends with the last round's end; a player who was away then learns only that no room is left, and
+    // leaves by the exit.
+    bool isOver() override { return me.hasQuit() || isToldNoRoom(); }
+    bool isToldNoRoom() {
+        const auto joins = match.server.sent("roomJoined");
+        return match.server.call("state").at("phase").asText() == "closed" && !joins.empty() &&
+               joins.back().data == Json("");
+    }
 
     std::string difference() override {
         const Json round = match.server.call("state");
@@ -51,7 +58,12 @@ private:
     }
 
     void checkEnd() override {
-        EXPECT_EQ(me.text("Toast"), "This session is over.");
+        if (me.hasQuit()) {
+            EXPECT_EQ(me.text("Toast"), "This session is over.");
+        } else {
+            me.tap("ShowExitDialog");
+            me.tap("Exit");
+        }
         double balance = kBalance;
         for (const Json& bet : match.server.call("ledger")) {
             const double cashedAt = bet.at("cashedAt").asDouble();
