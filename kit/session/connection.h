@@ -50,10 +50,11 @@ public:
         std::vector<std::string> beforeJoin;
     };
     void opensWith(Opening opening) { opening_ = std::move(opening); }
-    bool hasJoined() const { return isConnected() && joined_; }  // on the connection that is up
 
     // Incoming. Whatever a handler throws goes to onFailure with its `code`. An empty payload is ignored by a plain
-    // handler (onPlain, onNotice), and fails an envelope's (onText, on) as any payload that does not read does.
+    // handler (onPlain, onNotice), and fails an envelope's (onText, on) as any payload that does not read does, unless
+    // the game's protocol has its handlers pass such an event by.
+    bool emptyEnvelopeFails = true;
 
     // The handler takes a record, a list of records, or a Json.
     template <class Owner, class Record>

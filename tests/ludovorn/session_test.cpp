@@ -35,6 +35,26 @@ TEST(Launch, AnEncryptedRecordFromIosBuildsTheCarouselAfresh) {
     EXPECT_EQ(match.server.connections(), 1);
 }
 
+// A tap while the new connection has not joined goes nowhere, and leaves Play to be tapped again.
+TEST(Launch, LeavesPlayTappedBeforeTheNewConnectionHasJoinedToBeTappedAgain) {
+    Match match({.game = "ludovorn", .encrypted = true});
+    Player& me = match.player();
+    waitForBetting(me);
+    match.server.hold("authPlayer", {.fromClient = true});
+    me.message("FetchDataForIosApp", *me.host.record);
+    match.waitForReceived("authPlayer", 2);
+    waitForBetting(me);
+    me.tap("PlayBetButton");
+    EXPECT_TRUE(match.server.received("placeBet").empty());
+    EXPECT_TRUE(me.canTap("PlayBetButton"));
+    match.server.release();
+    match.waitForReceived("joinGame", 2);
+    waitForBetting(me);
+    me.tap("PlayBetButton");
+    me.waitFor("AcceptedGameProgressPanel");
+    EXPECT_EQ(match.server.received("placeBet").size(), 1u);
+}
+
 TEST(Launch, LimitsOfFiveHundredAndTenThousandGiveFiveEvenStakes) {
     const Json limits = Json::object({{"contestData", Json::object({{"min_bet", 500}, {"max_bet", 10000}})}});
     Match match({.game = "ludovorn", .overrides = limits, .serverOptions = Json::object({{"balance", 20000}})});

@@ -30,6 +30,7 @@ private:
     }
 
     void play() override {
+        if (hasMissedTheEnd()) return leave();
         if (me.canTap("AddCoinsDialog/closeButton")) return me.tap("AddCoinsDialog/closeButton");
         if (me.canTap("NextRoundButton")) return me.tap("NextRoundButton");
         if (!me.canTap("BetBtn") || random.below(12) > 0) return;
@@ -38,13 +39,25 @@ private:
         if (label.starts_with("CASH OUT\n") && random.below(4) == 0) me.tapAt("BetBtn");
     }
 
-    // The session ends with the last round's end; a player who was away then learns only that no room is left, and
-    // leaves by the exit.
-    bool isOver() override { return me.hasQuit() || isToldNoRoom(); }
-    bool isToldNoRoom() {
-        const auto joins = match.server.sent("roomJoined");
-        return match.server.call("state").at("phase").asText() == "closed" && !joins.empty() &&
-               joins.back().data == Json("");
+    bool isOver() override { return me.hasQuit(); }
+
+    // A session that ended while the player's connection was away, or not yet accepted, is told by no event: every
+    // join after it finds no room. The player sees no next round come, and leaves.
+    bool hasMissedTheEnd() {
+        if (me.now() < nextLook_) return false;
+        nextLook_ = me.now() + 2;
+        if (match.server.call("state").at("phase").asText() != "closed") return false;
+        if (closedAt_ < 0) closedAt_ = me.now();
+        for (const WireEvent& status : match.server.sent("sendGameStatus", "player1")) {
+            if (status.data.at("roomTimeOver").asBool()) return false;  // it was told
+        }
+        return me.now() - closedAt_ > 30;
+    }
+
+    void leave() {
+        leftUntold_ = true;
+        if (me.canTap("Exit")) return me.tap("Exit");
+        if (me.canTap("ShowExitDialog")) me.tap("ShowExitDialog");
     }
 
     std::string difference() override {
@@ -58,11 +71,8 @@ private:
     }
 
     void checkEnd() override {
-        if (me.hasQuit()) {
+        if (!leftUntold_) {
             EXPECT_EQ(me.text("Toast"), "This session is over.");
-        } else {
-            me.tap("ShowExitDialog");
-            me.tap("Exit");
         }
         double balance = kBalance;
         for (const Json& bet : match.server.call("ledger")) {
@@ -80,6 +90,10 @@ private:
         EXPECT_LE(told, balance - kBalance + kStake * static_cast<double>(match.server.call("ledger").size()) + 0.001);
         EXPECT_EQ(me.hostCalls().back(), "halvoBack");
     }
+
+    double nextLook_ = 0;
+    double closedAt_ = -1;
+    bool leftUntold_ = false;
 };
 
 CAMPAIGN(Nimbar);
