@@ -29,7 +29,7 @@ struct SessionFlags {
     bool gameCancelled = false;
 
     bool joinSent = false;    // a join went out: from then on there is a match to lose
-    bool turnedAway = false;  // refused, or told the match is over: nothing is left to leave
+    bool turnedAway = false;  // refused, or told the match is over, since the last join: nothing is left to leave
     bool hasEnded() const { return gameOver || matchNotFound || gameCancelled; }
     bool holdsMatch() const { return joinSent && !turnedAway && !hasEnded(); }
 };

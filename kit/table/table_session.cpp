@@ -141,7 +141,11 @@ void TableSession::JoinGame(std::string_view JoingameReason) {
     if (logsJoinEmit) table.log.MyLog("JoinGame Emit =>");
     const Json join = joinRecord(JoingameReason);
     const bool sent = connection.emit(event::JoinGame, table.codes.JoinGameErrorCode, join);
-    params.joinSent |= sent;
+    if (sent) {
+        // A join that a later connection lets in makes a match to lose again, whatever turned an earlier one away.
+        params.joinSent = true;
+        params.turnedAway = false;
+    }
     if (sent && table.log.isWanted()) table.log.MyLog("JoinGameData To send : " + join.dump());
 }
 

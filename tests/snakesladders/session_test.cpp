@@ -196,3 +196,23 @@ TEST(Session, GoesStraightHomeFromAMatchTheServerHasClosed) {
 }
 
 }  // namespace mg::test::snakes
+
+namespace mg::test::snakes {
+
+// A refusal holds only until a later connection is let in: its join makes a match to lose again.
+TEST(Session, HoldsTheMatchOfAJoinThatFollowsARefusal) {
+    Match match({.game = "snakesladders", .scripted = true});
+    Player& me = match.player();
+    match.waitForReceived("authPlayer");
+    match.send("authStatus", Json("false"));
+    me.waitFor("AuthFailed");
+    match.server.dropConnections();
+    match.waitForReceived("authPlayer", 2);
+    match.send("authStatus", Json("true"));
+    match.waitForReceived("joinGame");
+    me.tap("AuthFailed/homeButton");
+    EXPECT_FALSE(me.hasQuit()) << "the joined match was left without its leave";
+    EXPECT_TRUE(me.sees("LeaveGamePopup"));
+}
+
+}  // namespace mg::test::snakes
