@@ -127,8 +127,9 @@ void TableSession::AuthEmit() {
 void TableSession::AuthStatus(const std::string& text) {
     table.log.MyLog("authstatus : " + text);
     params.IsUserAuhenticated = parseBool(text);
+    // A refusal holds for its connection only: a later one that is let in joins, and has a match to lose again.
+    params.authRefused = !params.IsUserAuhenticated;
     if (!params.IsUserAuhenticated) {
-        params.turnedAway = true;
         table.popups.EnablePopup(AuthFailed);
         params.gameOver |= rules_.refusalEndsGame;
         return;
@@ -141,11 +142,7 @@ void TableSession::JoinGame(std::string_view JoingameReason) {
     if (logsJoinEmit) table.log.MyLog("JoinGame Emit =>");
     const Json join = joinRecord(JoingameReason);
     const bool sent = connection.emit(event::JoinGame, table.codes.JoinGameErrorCode, join);
-    if (sent) {
-        // A join that a later connection lets in makes a match to lose again, whatever turned an earlier one away.
-        params.joinSent = true;
-        params.turnedAway = false;
-    }
+    params.joinSent |= sent;
     if (sent && table.log.isWanted()) table.log.MyLog("JoinGameData To send : " + join.dump());
 }
 
