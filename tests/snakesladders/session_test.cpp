@@ -216,3 +216,26 @@ TEST(Session, HoldsTheMatchOfAJoinThatFollowsARefusal) {
 }
 
 }  // namespace mg::test::snakes
+
+namespace mg::test::snakes {
+
+// A connection that is up but has not joined yet cannot carry the leave either: the match is not left meanwhile.
+TEST(Session, KeepsTheMatchWhileANewConnectionHasNotJoined) {
+    Match match({.game = "snakesladders", .serverOptions = Json::parse(R"({"nobodyComes":true})")});
+    Player& me = match.player();
+    me.waitFor("Searching");
+    match.server.hold("authStatus");
+    match.server.dropConnections();
+    match.waitForReceived("authPlayer", 2);
+    me.pressBack();
+    me.tap("confirmLeaveButton");
+    EXPECT_FALSE(me.hasQuit()) << "left with a leave that could not go";
+
+    match.server.release("authStatus");
+    match.waitForReceived("joinGame", 2);
+    me.tap("confirmLeaveButton");
+    match.waitForReceived("gameLeave");
+    EXPECT_TRUE(me.hasQuit());
+}
+
+}  // namespace mg::test::snakes
