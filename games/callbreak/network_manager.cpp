@@ -185,8 +185,8 @@ void NetworkManager::RemainingSkipChancesData(const SkipsData& skips) {
 // Ending
 
 void NetworkManager::leave() {
-    // A leave that cannot reach the server would leave the match behind.
-    if (params.holdsMatch() && !params.connectedToServer) return;
+    // A leave that cannot reach the server, down or not yet joined again, would leave the match behind.
+    if (params.holdsMatch() && !canLeave()) return;
     gameManager.closePanels();
     LeaveGameEmit();
     // The server's own "gameLeave" sends the player home, but a silent server must not keep them.

@@ -25,8 +25,8 @@ BoardSession::BoardSession(Node& root, TableServices& table, GameOver& gameOver,
     closable(serverMessage);
     table.askToLeave = [this] { settings.OnClickLeaveGame(); };
     settings.onLeave.add([this] {
-        // A leave that cannot reach the server would leave the match behind.
-        if (params.holdsMatch() && !params.connectedToServer) return;
+        // A leave that cannot reach the server, down or not yet joined again, would leave the match behind.
+        if (params.holdsMatch() && !canLeave()) return;
         if (!params.hasEnded()) LeaveGameEmit();
         this->table.BackToHome();
     });

@@ -35,7 +35,8 @@ public:
     void close();
     void drop();  // closes without a word to the listeners
     bool isConnected() const;
-    bool isActive() const;  // connected, or trying to be
+    bool mayCarry(std::string_view event) const { return mayGo(event); }  // up, and joined if the event needs it
+    bool isActive() const;                                                // connected, or trying to be
     std::string socketId() const;
 
     Signal<> onConnect, onDisconnect;

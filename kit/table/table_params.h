@@ -28,10 +28,11 @@ struct SessionFlags {
     bool matchNotFound = false;
     bool gameCancelled = false;
 
-    bool joinSent = false;    // a join went out: from then on there is a match to lose
-    bool turnedAway = false;  // refused, or told the match is over: nothing is left to leave
+    bool joinSent = false;     // a join went out: from then on there is a match to lose
+    bool turnedAway = false;   // told the match is over: nothing is left to leave
+    bool authRefused = false;  // the last authentication was refused
     bool hasEnded() const { return gameOver || matchNotFound || gameCancelled; }
-    bool holdsMatch() const { return joinSent && !turnedAway && !hasEnded(); }
+    bool holdsMatch() const { return joinSent && !turnedAway && !authRefused && !hasEnded(); }
 };
 
 // What each of the three games' GlobalParams starts with. The defaults serve developer mode.

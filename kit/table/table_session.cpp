@@ -127,8 +127,9 @@ void TableSession::AuthEmit() {
 void TableSession::AuthStatus(const std::string& text) {
     table.log.MyLog("authstatus : " + text);
     params.IsUserAuhenticated = parseBool(text);
+    // A refusal holds for its connection only: a later one that is let in joins, and has a match to lose again.
+    params.authRefused = !params.IsUserAuhenticated;
     if (!params.IsUserAuhenticated) {
-        params.turnedAway = true;
         table.popups.EnablePopup(AuthFailed);
         params.gameOver |= rules_.refusalEndsGame;
         return;

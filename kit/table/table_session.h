@@ -32,6 +32,8 @@ public:
     void ConnectSocket();
     void JoinGame(std::string_view JoingameReason);
     void LeaveGameEmit();
+    // Whether the leave could reach the server now: only on a connection that is up and has joined.
+    bool canLeave() const { return connection.mayCarry(event::GameLeave); }
 
     void update(float elapsed) override;
 

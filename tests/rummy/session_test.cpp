@@ -274,6 +274,26 @@ TEST(Latency, HoldsMovesBackWhileNoEchoComes) {
     me.waitUntilGone("internetUnstableToast", 3);
 }
 
+// A new connection starts with no heartbeat out: one left unechoed on the connection that was lost does not read as the
+// new line's silence.
+TEST(Latency, StartsAfreshOnANewConnection) {
+    Match match(prepared());
+    Player& me = match.player();
+    waitForTurn(me);
+    match.server.swallow("heartBeatData");
+    me.run(1.5f);
+    match.server.refuseConnections();
+    match.server.dropConnections();
+    me.run(4);
+    match.server.release("heartBeatData");
+    match.server.allowConnections();
+    match.waitForReceived("sendRecoonection");
+    for (float waited = 0; waited < 3; waited += 0.1f) {
+        me.run(0.1f);
+        ASSERT_FALSE(me.sees("internetUnstableToast")) << me.text("pingText") << " after " << waited << " s";
+    }
+}
+
 // A table in play, and a sound record of each event to spoil.
 class Junked : public testing::Test {
 protected:

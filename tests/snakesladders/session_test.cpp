@@ -196,3 +196,46 @@ TEST(Session, GoesStraightHomeFromAMatchTheServerHasClosed) {
 }
 
 }  // namespace mg::test::snakes
+
+namespace mg::test::snakes {
+
+// A refusal holds only until a later connection is let in: its join makes a match to lose again.
+TEST(Session, HoldsTheMatchOfAJoinThatFollowsARefusal) {
+    Match match({.game = "snakesladders", .scripted = true});
+    Player& me = match.player();
+    match.waitForReceived("authPlayer");
+    match.send("authStatus", Json("false"));
+    me.waitFor("AuthFailed");
+    match.server.dropConnections();
+    match.waitForReceived("authPlayer", 2);
+    match.send("authStatus", Json("true"));
+    match.waitForReceived("joinGame");
+    me.tap("AuthFailed/homeButton");
+    EXPECT_FALSE(me.hasQuit()) << "the joined match was left without its leave";
+    EXPECT_TRUE(me.sees("LeaveGamePopup"));
+}
+
+}  // namespace mg::test::snakes
+
+namespace mg::test::snakes {
+
+// A connection that is up but has not joined yet cannot carry the leave either: the match is not left meanwhile.
+TEST(Session, KeepsTheMatchWhileANewConnectionHasNotJoined) {
+    Match match({.game = "snakesladders", .serverOptions = Json::parse(R"({"nobodyComes":true})")});
+    Player& me = match.player();
+    me.waitFor("Searching");
+    match.server.hold("authStatus");
+    match.server.dropConnections();
+    match.waitForReceived("authPlayer", 2);
+    me.pressBack();
+    me.tap("confirmLeaveButton");
+    EXPECT_FALSE(me.hasQuit()) << "left with a leave that could not go";
+
+    match.server.release("authStatus");
+    match.waitForReceived("joinGame", 2);
+    me.tap("confirmLeaveButton");
+    match.waitForReceived("gameLeave");
+    EXPECT_TRUE(me.hasQuit());
+}
+
+}  // namespace mg::test::snakes

@@ -80,6 +80,7 @@ void InternetConnectionManager::keepConnected() {
 }
 
 void InternetConnectionManager::OnConnectedToServer() try {
+    ping_.newConnection();
     panels_.CloseInternetDisconnectPanel();
     if (params.gameOver) return log.info("game is over cannor connect or reconnect");
     if (!params.splashScreenClosed && !params.gameAlreadyJoined) {

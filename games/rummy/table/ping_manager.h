@@ -19,6 +19,8 @@ public:
     // A heartbeat with the expected id is going out. It goes again under that id until it is echoed, so a silent line
     // counts from the first: every later one reads the silence so far, up to the slowest reading.
     void beat(double now);
+    // A connection is up: no heartbeat is out on it yet.
+    void newConnection() { unansweredSince_.reset(); }
     void Enqueue(float milliseconds);
 
 private:
