@@ -49,7 +49,7 @@ void NetworkManager::GameStart(const GameData&) {
     PreGameStartpanel.hide();
     game.showTurnBanner(true);
     params.IsStart = params.IsGameStarted = true;
-    params.gameOver = params.IsReconnected = false;
+    params.gameOver = params.IsReconnected = params.CurrentMoveEmit = false;
     table.sound.PlaySound("start");
 }
 
@@ -73,6 +73,8 @@ void NetworkManager::applySnapshot(const GameData& snapshot) {
 
 void NetworkManager::SetPlayerTurn(const TurnData& turn) {
     params.CurrentTurntimerDuration = parseFloat(turn.turnTimerCurrentSeconds);
+    // The server says whose turn it is, also when it has left the last tap unanswered.
+    params.CurrentMoveEmit = false;
     game.SetPlayerTurn(turn);
     PreGameStartpanel.hide();
 }
@@ -110,6 +112,16 @@ void NetworkManager::GameAlreadyCompleted(const kit::GameOverData& result) {
     params.CurrentMoveEmit = false;
 }
 
+void NetworkManager::GameLeaveStatus(const kit::PlayerAndRoomData& leaver) {
+    BoardSession::GameLeaveStatus(leaver);
+    params.CurrentMoveEmit = false;
+}
+
+void NetworkManager::CancelGame() {
+    BoardSession::CancelGame();
+    params.CurrentMoveEmit = false;
+}
+
 // Interruptions
 
 void NetworkManager::onConnected() {
@@ -120,6 +132,7 @@ void NetworkManager::onConnected() {
 void NetworkManager::onDisconnected() {
     BoardSession::onDisconnected();
     params.CurrentTurntimerDuration = 0;
+    params.CurrentMoveEmit = false;
     if (params.IsGameStarted) GamePanel.show();
 }
 

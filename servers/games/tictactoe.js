@@ -133,6 +133,10 @@ class Table extends BoardRoom {
     ensure(seat === this.turn, 'tapped out of turn');
     ensure(cell && !cell.owner, `cell ${row}, ${col} is not free`);
     ensure(sign === SIGNS[seat.index], `${sign} is not this player's sign`);
+    // A server may refuse a tap without a word and only say again whose turn it is.
+    if (this.turnTimer.remaining > 3 && this.server.choices.take('tictactoe.turnAgain', 0.2)) {
+      return this.broadcast('turn', this.turnData());
+    }
     this.place(seat, cell);
   }
 
