@@ -4,6 +4,7 @@ import { HAND_SIZE, allowedCards, newDeck, suggestBid, suggestCard, tenthsFor, w
 
 // Seconds, each a little longer than what the client shows meanwhile.
 const DEAL = 4.6;
+const EARLY_TURN = 0.3;
 const CARD_LANDS = 0.9;
 const TRICK_LEAVES = 1.2;
 const ROUND_BOARD = 3.4;
@@ -85,7 +86,9 @@ export class Table extends BoardRoom {
       Object.assign(seat, { cards, bid: 0, tricks: 0 });
     }
     this.broadcast('cardDistribute', this.roomData());
-    this.timers.after(DEAL, () => this.passTurn());
+    // A server need not wait for the client to lay out the hands before the first turn of the round.
+    const wait = this.server.choices.take('callbreak.turnDuringDeal', 0.3) ? EARLY_TURN : DEAL;
+    this.timers.after(wait, () => this.passTurn());
   }
 
   // Turns
