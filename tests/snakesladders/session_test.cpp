@@ -53,6 +53,21 @@ TEST(Session, SaysTheMatchIsGoneEvenOverNoOpponent) {
     EXPECT_TRUE(me.canTap("MatchNotExist/homeButton"));
 }
 
+// A loss that still pays shows what it paid beside the currency's logo.
+TEST(Session, ShowsTheAmountOfALossAtARankThatPays) {
+    Match match({.game = "snakesladders", .scripted = true});
+    Player& me = match.player();
+    match.waitForReceived("authPlayer");
+    match.send("sendGameOver", Json::parse(R"([
+        {"isWon":true,"playerID":"bot1","myScore":"40","playerWonAmount":{"rank":"Rank 1","price":20}},
+        {"isWon":false,"playerID":"player1","myScore":"12","playerWonAmount":{"rank":"Rank 2","price":5}}])"));
+    EXPECT_EQ(me.text("_headingTxt"), "YOU HAVE LOST THE GAME!");
+    for (const char* part : {"_wonLostDescTxt", "AmtSymbol", "_wonLostTxt"}) EXPECT_TRUE(me.sees(part)) << part;
+    EXPECT_EQ(me.text("_wonLostDescTxt"), "YOU'VE LOST");
+    EXPECT_EQ(me.text("_wonLostTxt"), "5");
+    EXPECT_FALSE(me.sees("WonAmoutObj"));
+}
+
 TEST(Junk, InAnyMemberOfAnyEventIsOnlyLogged) {
     Match match({.game = "snakesladders", .overrides = contest(2, 3), .serverOptions = rolls("4,4, 2,2")});
     Player& me = match.player();
