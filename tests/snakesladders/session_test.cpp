@@ -43,6 +43,22 @@ TEST(Session, ThatWasCalledOffKeepsItsPopupAndNeverReconnects) {
     }
 }
 
+TEST(Session, KeepsTheSearchCountdownAtZeroWhenNobodyCame) {
+    Match match({.game = "snakesladders",
+                 .overrides = Json::object({{"waiting_time", 3}}),
+                 .serverOptions = Json::object({{"nobodyComes", true}})});
+    Player& me = match.player();
+    me.waitFor("Searching");
+    me.waitUntil([&] { return me.text("_searchingTimer") == "0"; });
+    me.run(0.5f);
+    EXPECT_TRUE(me.sees("_searchingTimer")) << "once the time is out";
+    me.waitFor("NoPlayerPanel");
+    me.run(1);
+    me.screenshot("snakesladders-nobody");
+    EXPECT_TRUE(me.sees("_searchingTimer")) << "once the server gave up";
+    EXPECT_EQ(me.text("_searchingTimer"), "0");
+}
+
 TEST(Session, SaysTheMatchIsGoneEvenOverNoOpponent) {
     Match match({.game = "snakesladders", .serverOptions = Json::object({{"nobodyComes", true}})});
     Player& me = match.player();
