@@ -58,7 +58,10 @@ void GameManager::SetPlayerTurn(const TurnData& turn) {
     TurnTextValue.setText(mine ? "Your Turn!" : "Opponent Turn!");
     DisableTurnObj.setAlpha(mine ? 1 : kOpponentTurnAlpha);
     if (!mine || clock.isAlmostOver()) board.block();
-    if (mine && params.CurrentTurntimerDuration > kShortestUsableTurn) board.unblock();
+    if (mine && params.CurrentTurntimerDuration > kShortestUsableTurn) {
+        board.openFreeCells();
+        board.unblock();
+    }
     for (Players* seat : seats.all()) seat->setOnTurn(seat == seats.find(turn.turnPlayerID));
 }
 

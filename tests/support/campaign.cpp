@@ -61,7 +61,8 @@ void Campaign::run() try {
 // Which of the server's choices went off their plain side, for the reader of a failure.
 void Campaign::tellChoices() try {
     std::string told = "The server's choices off their plain side:";
-    for (const Json& choice : match.server.command("choices").items()) {
+    const Json choices = match.server.command("choices");
+    for (const Json& choice : choices.items()) {
         told += fmt::format("\n  {:.2f} s: {} = {}", choice.at("time").asDouble(), choice.at("name").asText(),
                             choice.at("value").dump());
     }

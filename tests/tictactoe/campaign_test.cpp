@@ -20,12 +20,7 @@ private:
     void play() override {
         if (!isMyTurn(me) || random.below(10) > 0) return;
         const std::string cell = fmt::format("cell[{}]", match.server.call("hint").asInt());
-        if (me.canTap(cell)) return me.tapAt(cell);
-        // A tap that the server left unanswered keeps its cell shut until the board is drawn again.
-        for (size_t i = 0; i < me.nodes("cell").size(); ++i) {
-            const std::string other = fmt::format("cell[{}]", i);
-            if (me.canTap(other)) return me.tapAt(other);
-        }
+        if (me.canTap(cell)) me.tapAt(cell);
     }
 
     bool isOver() override { return me.sees("GameOverPanel") || me.sees("gameAlreadyCompleted"); }

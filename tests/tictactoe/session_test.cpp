@@ -161,13 +161,14 @@ TEST(Session, TakesAnotherTapWhenTheServerAnnouncesTheSameTurnAgain) {
     match.waitForSent("turn", 2);
     me.waitUntil([&] { return isMyTurn(me); }, 1, "the board opens for the turn announced again");
     EXPECT_EQ(me.text("TurnTextValue"), "Your Turn!");
-    // The cell that was tapped stays shut until the board is drawn again.
-    for (int cell = 1; match.server.sent("onCellClicked").empty(); ++cell) {
+    // The same cell again, as the last free cell of a board would have to be.
+    while (match.server.sent("onCellClicked").empty()) {
         me.waitUntil([&] { return isMyTurn(me) || !match.server.sent("onCellClicked").empty(); });
-        if (isMyTurn(me)) me.tap(fmt::format("cell[{}]", cell));
+        if (isMyTurn(me)) me.tap("cell[0]", 0.1f);
         me.run(1);
     }
     EXPECT_EQ(match.server.call("missedTurns").asInt(), 0);
+    EXPECT_TRUE(me.sees("cell[0]/imageSignX"));
 }
 
 TEST(Session, GivesTheTurnBackWhenTheTapWasLostWithTheConnection) {

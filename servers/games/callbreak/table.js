@@ -25,6 +25,7 @@ const handOf = (seat) => seat.cards.filter((card) => !card.thrown);
 
 // The states after the search are 'bidding' and 'playing'. Between turns nobody is on turn.
 export class Table extends BoardRoom {
+  static game = 'callbreak';
   resultEvent = 'gameResult';
   turnSeconds = this.server.options.turnSeconds ?? 15;
   round = 0;
@@ -87,7 +88,7 @@ export class Table extends BoardRoom {
     }
     this.broadcast('cardDistribute', this.roomData());
     // A server need not wait for the client to lay out the hands before the first turn of the round.
-    const wait = this.server.choices.take('callbreak.turnDuringDeal', 0.3) ? EARLY_TURN : DEAL;
+    const wait = this.chooses('turnDuringDeal', 0.3) ? EARLY_TURN : DEAL;
     this.timers.after(wait, () => this.passTurn());
   }
 
@@ -113,17 +114,29 @@ export class Table extends BoardRoom {
   giveTurn(seat) {
     this.turn = seat;
     this.turnTimer = this.timers.after(this.turnSeconds, () => this.missTurn());
-    this.broadcast('turn', {
-      turnPlayerID: seat.id,
-      turnPlayerName: seat.name,
-      turnTimerDuration: String(this.turnSeconds),
-      turnTimerCurrentSeconds: String(this.turnSeconds),
-      ...this.choices(),
-      winCard: winnerOf(this.trick)?.priority ?? 0,
-    });
+    this.announceTurn();
     // A client does not let its player drag the last card.
     const delay = handOf(seat).length === 1 ? LAST_CARD : seat.isBot && this.random.between(0.7, 1.3);
     if (delay) this.autoPlay = this.timers.after(delay, () => this.actFor(seat));
+  }
+
+  announceTurn() {
+    const seconds = String(Math.floor(this.turnTimer.remaining));
+    this.broadcast('turn', {
+      turnPlayerID: this.turn.id,
+      turnPlayerName: this.turn.name,
+      turnTimerDuration: seconds,
+      turnTimerCurrentSeconds: seconds,
+      ...this.choices(),
+      winCard: winnerOf(this.trick)?.priority ?? 0,
+    });
+  }
+
+  // A server may leave a bid or a card unanswered and only say again whose turn it is.
+  refuses() {
+    if (this.turnTimer.remaining <= 4 || !this.chooses('turnAgain', 0.2)) return false;
+    this.announceTurn();
+    return true;
   }
 
   suggestionFor(seat) {
@@ -139,9 +152,13 @@ export class Table extends BoardRoom {
     const seat = this.turn;
     seat.missedAt = this.server.clock.now;
     const remainingAutoChances = Math.max(this.allowedSkips - ++seat.skips, 0);
+    const bidsFor = this.state === 'bidding' && remainingAutoChances > 0;
+    // Nothing orders the count of a missed turn and the bid made for it.
+    const bidFirst = bidsFor && this.chooses('autoBidFirst', 0.3);
+    if (bidFirst) this.broadcast('autoSelectBid', this.bidData(seat, this.suggestionFor(seat)));
     this.broadcast('autoPlayChance', { playerID: seat.id, remainingAutoChances });
     if (remainingAutoChances === 0) return this.remove(seat);
-    if (this.state === 'bidding') this.broadcast('autoSelectBid', this.bidData(seat, this.suggestionFor(seat)));
+    if (bidsFor && !bidFirst) this.broadcast('autoSelectBid', this.bidData(seat, this.suggestionFor(seat)));
     this.actFor(seat);
   }
 
@@ -158,7 +175,7 @@ export class Table extends BoardRoom {
   bid(seat, { bidValue, round }) {
     if (!this.mayAct(seat, 'bidding')) return;
     ensure(round === this.round, `bid for round ${round} in round ${this.round}`);
-    this.placeBid(seat, bidValue);
+    if (!this.refuses()) this.placeBid(seat, bidValue);
   }
 
   bidData(seat, bidValue) {
@@ -178,7 +195,7 @@ export class Table extends BoardRoom {
     const card = allowedCards(handOf(seat), this.trick).find((held) => held.type === type && held.name === name);
     ensure(card, `the ${name} of ${type} may not be played`);
     ensure(priority === card.priority, `the ${name} of ${type} was not dealt with priority ${priority}`);
-    this.throwCard(seat, card);
+    if (!this.refuses()) this.throwCard(seat, card);
   }
 
   throwCard(seat, card) {
