@@ -154,6 +154,25 @@ TEST(Match, OfTwoPlaysATurnThatCameWhileTheHandsWereDealt) {
     EXPECT_EQ(match.server.call("missedTurns").asInt(), 0);
 }
 
+// A server may leave a bid or a card unanswered and only say again whose turn it is: the player bids or plays again.
+TEST(Match, OfTwoBidsAndPlaysAgainWhenTheServerAnnouncesTheSameTurnAgain) {
+    Match match({.game = "callbreak",
+                 .players = 2,
+                 .overrides = rounds(1),
+                 .serverOptions = Json::object({{"choices", Json::object({{"callbreak.turnAgain", true}})}})});
+    const auto thrownByMe = [&] {
+        const auto thrown = match.server.sent("cardThrown");
+        return std::ranges::any_of(thrown, [](const WireEvent& card) { return card.data["playerID"] == "player1"; });
+    };
+    while (!thrownByMe()) {
+        playTurn(match);
+        match.run(1);
+    }
+    EXPECT_GT(match.server.received("bidSelected").size(), 1u);
+    EXPECT_GT(match.server.received("card").size(), 1u);
+    EXPECT_THAT(match.server.sent("autoPlayChance"), IsEmpty());
+}
+
 TEST(Match, BidsAndPlaysForAnAbsentPlayerAndThenRemovesThem) {
     Match match({.game = "callbreak", .players = 2});
     Player& me = match.player();

@@ -69,6 +69,19 @@ TEST(Session, SaysTheMatchIsGoneEvenOverNoOpponent) {
     EXPECT_TRUE(me.canTap("MatchNotExist/homeButton"));
 }
 
+// A server may leave a roll unanswered and only say again whose turn it is: the player rolls again.
+TEST(Session, RollsAgainWhenTheServerAnnouncesTheSameTurnAgain) {
+    Match match({.game = "snakesladders",
+                 .serverOptions = rolls("2, 2").set("choices", Json::object({{"snakesladders.turnAgain", true}}))});
+    Player& me = match.player();
+    while (match.server.sent("openTokenData").empty()) {
+        act(me);
+        me.run(1);
+    }
+    EXPECT_GT(match.server.received("rollDice").size(), 1u);
+    EXPECT_EQ(match.server.call("missedTurns").asInt(), 0);
+}
+
 // A loss that still pays shows what it paid beside the currency's logo.
 TEST(Session, ShowsTheAmountOfALossAtARankThatPays) {
     Match match({.game = "snakesladders", .scripted = true});
