@@ -11,7 +11,9 @@ struct Settings {
     // Throws JsonError or std::invalid_argument for a key that is missing or has the wrong size.
     static Settings fromJson(const Json& json);
 
-    // An optional setting that only one game or the launcher knows of.
+    // An optional setting that only one game or the launcher knows of (docs/host.md lists them all): Rummy reads
+    // rummyFeedbackServerUrl, rummyBuildType and, in a development build, rummyGameMode, rummyMode, rummyPlayers and
+    // rummyRoomId.
     std::string text(std::string_view name, std::string_view fallback = {}) const;
     bool flag(std::string_view name) const;
 

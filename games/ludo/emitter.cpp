@@ -1,9 +1,35 @@
 #include "games/ludo/emitter.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+
 #include "games/ludo/records.h"
+#include "platform/base/log.h"
 #include "platform/base/numbers.h"
 
 namespace mg::ludo {
+
+namespace {
+
+// The type of the exception being handled, as written in the source; empty outside a catch.
+std::string currentExceptionType() {
+    const std::type_info* type = abi::__cxa_current_exception_type();
+    if (!type) return {};
+    int status = 0;
+    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type->name(), nullptr, nullptr, &status),
+                                                      std::free);
+    return status == 0 && name ? name.get() : type->name();
+}
+
+// "Error: ", then the exception's full text: its type, its message and the stack where it was caught.
+std::string failureText(std::string_view error) {
+    const std::string type = currentExceptionType();
+    return fmt::format("Error: {}{}\n{}", type.empty() ? "" : type + ": ", error, currentStack());
+}
+
+}  // namespace
 
 void Emitter::JoinGame() {
     JoiningDetails join{
@@ -71,7 +97,7 @@ void Emitter::leaveGame() {
 }
 
 void Emitter::CatchErrorMethod(std::string_view error, std::string_view methodName) {
-    CatchError report{params.room_id, params.PlayerID, methodName, "Error: " + std::string(error), params.AuthToken};
+    CatchError report{params.room_id, params.PlayerID, methodName, failureText(error), params.AuthToken};
     std::string text;
     try {
         text = writeRecord(report);

@@ -18,6 +18,7 @@ public:
     void chat(const char* chatType, const std::string& data);
     void leaveGame();
 
+    // Called from the failure path of a handler, inside its catch: the report names the exception's type and the stack.
     void CatchErrorMethod(std::string_view error, std::string_view methodName);
     // Each distinct refusal is reported once.
     void reportRefusal(const char* methodName, const std::string& output, const char* expectedOutput);

@@ -10,12 +10,26 @@ namespace {
 constexpr std::array kBases{1, 14, 27, 40};
 constexpr std::array<std::string_view, 4> playercolor{"red", "green", "yellow", "blue"};
 
-// Which seats three players take, by the local player's base. They play from 1, 14 and 27, or from 40, 1 and 14.
+// Which seats three players take, by the local player's base, for a table whose bases are not all known.
 constexpr int UserAssgin[4][3]{{0, 1, 2}, {0, 1, 3}, {0, 2, 3}, {0, 1, 2}};
 
 int seatFor(int turnOrder, int playerCount, int quarter) {
     if (playerCount == 2) return 2 * turnOrder;
     return playerCount == 3 ? UserAssgin[quarter][turnOrder] : turnOrder;
+}
+
+// Three players may leave any base free, so each sits at the corner of its own base, counted clockwise from the local
+// player's. Empty where a base is unknown or taken twice.
+std::vector<int> cornersOf(const std::vector<UserDetails>& ordered, int quarter) {
+    std::vector<int> seats;
+    for (const UserDetails& player : ordered) {
+        const auto found = std::ranges::find(kBases, player.baseID);
+        if (found == kBases.end()) return {};
+        const int seat = static_cast<int>(found - kBases.begin() - quarter + 4) % 4;
+        if (std::ranges::count(seats, seat) > 0) return {};
+        seats.push_back(seat);
+    }
+    return seats;
 }
 
 }  // namespace
@@ -39,8 +53,9 @@ void GameBoard::ADDRoomPlayer(const std::vector<UserDetails>& players) {
 
     const int quarter = quarterOf(ordered.front().baseID);
     RotatePathEnity(quarter);
+    const std::vector<int> corners = count == 3 ? cornersOf(ordered, quarter) : std::vector<int>{};
     for (int n = 0; n < count; ++n) {
-        const int seat = seatFor(n, count, quarter);
+        const int seat = corners.empty() ? seatFor(n, count, quarter) : corners[n];
         PlayersData.push_back(Users[seat]);
         Users[seat]->seat(ordered[n], colorOf(seat));
     }
@@ -102,6 +117,12 @@ void GameBoard::StoptokenHeiglight() {
 void GameBoard::withdrawMoves() {
     StoptokenHeiglight();
     params.MoveableTokenID.clear();
+}
+
+void GameBoard::relightMoves() {
+    for (const std::string& id : params.MoveableTokenID) {
+        if (TokenManger* token = myPlayerRef().findToken(id)) token->HeiglightStart();
+    }
 }
 
 void GameBoard::stopTurnTime() {

@@ -30,6 +30,8 @@ public:
     void StoptokenHeiglight();
     // The tokens on offer belong to one roll; they must not be moved before the next.
     void withdrawMoves();
+    // The tokens still on offer glow again, as after a snapshot of a turn that waits for the player's move.
+    void relightMoves();
     void stopTurnTime();
     void ResetadditionSubstraction();
 

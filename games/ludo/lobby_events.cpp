@@ -50,7 +50,9 @@ LobbyEvents::LobbyEvents(Node& node, Services& services, kit::Connection& connec
     });
 }
 
+// The lobby's news may come after the game has begun, even after a snapshot of it: then the board stays in view.
 void LobbyEvents::RoomJoined(const UsersDetails& room) {
+    if (params.IsStart) return search_.showSlots(required(room.playersInRoomList));
     search_.showRoom(required(room.playersInRoomList), parseFloat(room.waitingTimerTime));
 }
 
@@ -149,6 +151,8 @@ void LobbyEvents::Reconnection(const ludo::Reconnection& snapshot) {
     params.isDiceActive = parseBool(snapshot.diceEnabled);
     params.IsStart = parseBool(snapshot.isGameStarted);
     params.DiceValue = parseDiceValue(snapshot.currentDiceNo);
+    // A roll still to come has nothing on offer yet.
+    if (params.isDiceActive) params.MoveableTokenID.clear();
     ui_.showContest();
     ui_.AddMoveTimerPanel();
     if (params.IsStart) {
@@ -191,6 +195,8 @@ void LobbyEvents::restoreSeats(const ludo::Reconnection& snapshot) {
     if (!params.isDiceActive || params.areTokensActive) current->dice.DiceNumberShow(params.DiceValue);
     board_.HideDice(snapshot.isDiceRolled, snapshot.currentTurnPlayerID, snapshot.previousTurnId);
     board_.giveTurnTo(*current);
+    // Without the glow the player would not see that the move is still theirs to make.
+    if (current == &board_.myPlayerRef() && params.areTokensActive && !params.isDiceActive) board_.relightMoves();
 }
 
 void LobbyEvents::resumePlay() {

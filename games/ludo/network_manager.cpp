@@ -135,7 +135,9 @@ void NetworkManager::OnDisconnected() {
     params.stoptimer = true;
     onInterrupted();
     board_.HideDice(false, "", "");
-    board_.withdrawMoves();
+    // The tokens on offer stay on offer: the snapshot may give the same turn back, and only the next offer replaces
+    // them.
+    board_.StoptokenHeiglight();
     if (!params.isGameInBackground) EstablishConnection();
 }
 

@@ -11,6 +11,10 @@ void SearchScreen::showRoom(const std::vector<UserDetails>& players, float waiti
     params.isWaitingTimerStarted = players.at(0).isWaitingTimerStarted;
     params.waitingTimerTime = waitingSeconds;
     showTime();
+    showSlots(players);
+}
+
+void SearchScreen::showSlots(const std::vector<UserDetails>& players) {
     addOpponent();
     addOpponentdetails(players);
 }
@@ -35,7 +39,9 @@ void SearchScreen::addOpponent() {
     for (int i = 0; i < std::ssize(OpponentObject); ++i) OpponentObject[i]->setActive(i + 1 < seats);
 }
 
+// A lobby may shrink: the slots that nobody fills any more are searching again.
 void SearchScreen::addOpponentdetails(const std::vector<UserDetails>& details) {
+    if (OpponentObject.size() < 2) return;
     auto next = OpponentObject.begin();
     for (const UserDetails& player : details) {
         if (player.playerID == params.PlayerID || next == OpponentObject.end()) continue;
@@ -43,6 +49,10 @@ void SearchScreen::addOpponentdetails(const std::vector<UserDetails>& details) {
         slot.find<Text>("OpponentName").setLiteral(shortName(player.playerName));
         services_.PlayerImageDownLoad(player.playerID, player.playerImageID, slot.bind("profileImage"));
         slot.find("profileobject").show();
+    }
+    for (; next != OpponentObject.end(); ++next) {
+        (*next)->find<Text>("OpponentName").setText(emptyName_);
+        (*next)->find("profileobject").hide();
     }
 }
 

@@ -12,6 +12,8 @@ public:
 
     // Brings the screen up with the seats that are filled so far.
     void showRoom(const std::vector<UserDetails>& players, float waitingSeconds);
+    // Only the opponents' slots, which are behind the board once the game is on.
+    void showSlots(const std::vector<UserDetails>& players);
 
     void onEnable() override;
     void update(float elapsed) override;
@@ -30,6 +32,7 @@ private:
     Text& UserNameText = bind("UserNameText");
     Text& TimerText = bind("TimerText");
     const std::vector<Node*> OpponentObject = node().findAll("OpponentObject");
+    const std::string emptyName_ = OpponentObject.empty() ? "" : OpponentObject[0]->find<Text>("OpponentName").text();
 };
 
 }  // namespace mg::ludo

@@ -55,12 +55,23 @@ TurnEvents::TurnEvents(Node& root, Services& services, kit::Connection& connecti
 
 void TurnEvents::CurrentTurn(const CurrentTurnObject& turn) {
     cancelWaitingTurn();
-    waitingTurn_ = start(beginAfterRoll(turn));
+    turnAfterRoll_ = turn;
+    waitingTurn_ = start(beginAfterRoll());
 }
 
-Routine TurnEvents::beginAfterRoll(CurrentTurnObject turn) {
+void TurnEvents::cancelWaitingTurn() {
+    waitingTurn_.stop();
+    turnAfterRoll_.reset();
+}
+
+Routine TurnEvents::beginAfterRoll() {
     while (params.isDiceAnimationRunning) co_await seconds(kRollPollSeconds);
-    connection_.attempt("turn", "CurrentTurn", [&] { beginTurn(turn); });
+    beginWaitingTurn();
+}
+
+void TurnEvents::beginWaitingTurn() {
+    if (const auto turn = std::exchange(turnAfterRoll_, std::nullopt))
+        connection_.attempt("turn", "CurrentTurn", [&] { beginTurn(*turn); });
 }
 
 void TurnEvents::beginTurn(const CurrentTurnObject& turn) {
@@ -73,6 +84,8 @@ void TurnEvents::beginTurn(const CurrentTurnObject& turn) {
         board_.withdrawMoves();
     }
     params.DiceValue = parseDiceValue(turn.currentDiceValue);
+    // A roll still to come has nothing on offer yet; the same turn announced after its roll keeps its offer.
+    if (isMine && parseBool(turn.isDiceActive)) params.MoveableTokenID.clear();
 
     Player& seat = board_.seatOf(turn.turnPlayerID);
     seat.PlayerDetails.previousDiceVal = parseInt(turn.previosDiceVal);
@@ -103,9 +116,15 @@ void TurnEvents::SendingRollingDiceData() {
     emitter_.rollDice(params.DiceValue);
 }
 
+// The server may roll for the player before the last roll has stopped: their turn, still waiting for it, comes first.
 void TurnEvents::ManupulatedDiceValue(const OpponentDiceValueModel& roll) {
+    const bool isMine = roll.playerID == params.PlayerID;
+    if (isMine && turnAfterRoll_ && turnAfterRoll_->turnPlayerID == params.PlayerID) {
+        waitingTurn_.stop();
+        beginWaitingTurn();
+    }
     params.DiceValue = parseDiceValue(roll.opponetDiceValue);
-    if (roll.playerID == params.PlayerID) SendingRollingDiceData();
+    if (isMine) SendingRollingDiceData();
 }
 
 void TurnEvents::DiceData(const Dice_Data& roll) {

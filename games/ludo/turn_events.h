@@ -21,11 +21,12 @@ public:
 
     void Dice_Roll();
     void TokensEmit(const TokenManger& token);
-    void cancelWaitingTurn() { waitingTurn_.stop(); }
+    void cancelWaitingTurn();
 
 private:
     void CurrentTurn(const CurrentTurnObject& turn);
-    Routine beginAfterRoll(CurrentTurnObject turn);
+    Routine beginAfterRoll();
+    void beginWaitingTurn();
     void beginTurn(const CurrentTurnObject& turn);
     void SendingRollingDiceData();
     void ManupulatedDiceValue(const OpponentDiceValueModel& roll);
@@ -50,6 +51,7 @@ private:
     GameBoard& board_;
     DiceBar& bar_;
     Task waitingTurn_;
+    std::optional<CurrentTurnObject> turnAfterRoll_;  // the latest turn, while it waits for a roll to end
 };
 
 }  // namespace mg::ludo

@@ -47,6 +47,7 @@ export class Choices {
   }
 
   #forced(name) {
+    if (typeof name !== 'string' || name === '') throw new Error('a choice needs a name');
     if (typeof this.#setting !== 'object' || this.#setting === null) return undefined;
     return Object.hasOwn(this.#setting, name) ? this.#setting[name] : undefined;
   }

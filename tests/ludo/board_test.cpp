@@ -3,33 +3,41 @@
 
 namespace mg::test {
 
+// Three players leave any one base free but the local player's.
 TEST(Board, PutsEveryPlayerInTheirOwnCornerWithUprightTokens) {
+    const std::vector kBases{1, 14, 27, 40};
     for (const int players : {2, 3, 4}) {
-        for (const int base : {1, 14, 27, 40}) {
-            SCOPED_TRACE(fmt::format("{} players from base {}", players, base));
-            const int theme = (players + base) % 4;
-            Match match({.game = "ludo",
-                         .players = players,
-                         .mode = "quick",
-                         .serverOptions = Json::object({{"base", base}}),
-                         .frameStep = 0.2f,
-                         .prepare = [theme](Engine& engine) { engine.prefs().setInt("ThemeNumber", theme); }});
-            Player& me = match.player();
-            me.waitFor("seat0/Player");
-            me.screenshot(fmt::format("ludo-seats-{}-from-{}", players, base));
-            const Vec2 middle = me.pixelOf("LudoBoard");
-            const auto corner = [&](Vec2 pixel) { return std::pair(pixel.x > middle.x, pixel.y > middle.y); };
+        for (const int base : kBases) {
+            for (const int empty : players == 3 ? kBases : std::vector{0}) {
+                if (empty == base) continue;
+                SCOPED_TRACE(fmt::format("{} players from base {}, base {} free", players, base, empty));
+                const int theme = (players + base) % 4;
+                Json options = Json::object({{"base", base}});
+                if (empty) options.set("choices", Json::object({{"ludo.emptyBase", empty}}));
+                Match match({.game = "ludo",
+                             .players = players,
+                             .mode = "quick",
+                             .serverOptions = options,
+                             .frameStep = 0.2f,
+                             .prepare = [theme](Engine& engine) { engine.prefs().setInt("ThemeNumber", theme); }});
+                Player& me = match.player();
+                me.waitFor("seat0/Player");
+                me.screenshot(fmt::format("ludo-seats-{}-from-{}{}", players, base,
+                                          empty ? fmt::format("-without-{}", empty) : ""));
+                const Vec2 middle = me.pixelOf("LudoBoard");
+                const auto corner = [&](Vec2 pixel) { return std::pair(pixel.x > middle.x, pixel.y > middle.y); };
 
-            EXPECT_EQ(corner(me.pixelOf(token(me, "player1-0").node())), std::pair(false, true));
-            ASSERT_EQ(std::ssize(me.nodes("Player")), players);
-            const Json start = match.server.sent("startGame").back().data;
-            for (const Json& seated : start["playersInRoom"]) {
-                const Node& first = token(me, seated["playerID"].asText() + "-0").node();
-                EXPECT_GT(first.toWorld().x.x, 0);
-                EXPECT_GT(first.toWorld().y.y, 0);
-                for (const Node* name : me.nodes("PlayerName_txt")) {
-                    const bool isTheirs = name->get<Text>().text() == seated["playerName"].asText().str();
-                    EXPECT_EQ(corner(me.pixelOf(*name)) == corner(me.pixelOf(first)), isTheirs);
+                EXPECT_EQ(corner(me.pixelOf(token(me, "player1-0").node())), std::pair(false, true));
+                ASSERT_EQ(std::ssize(me.nodes("Player")), players);
+                const Json start = match.server.sent("startGame").back().data;
+                for (const Json& seated : start["playersInRoom"]) {
+                    const Node& first = token(me, seated["playerID"].asText() + "-0").node();
+                    EXPECT_GT(first.toWorld().x.x, 0);
+                    EXPECT_GT(first.toWorld().y.y, 0);
+                    for (const Node* name : me.nodes("PlayerName_txt")) {
+                        const bool isTheirs = name->get<Text>().text() == seated["playerName"].asText().str();
+                        EXPECT_EQ(corner(me.pixelOf(*name)) == corner(me.pixelOf(first)), isTheirs);
+                    }
                 }
             }
         }
@@ -212,6 +220,55 @@ TEST(Turn, TakesOneMoveOfTheTokenThatIsMeantAndNoneBeforeTheNextRoll) {
     ASSERT_EQ(moves.size(), 1u);
     EXPECT_EQ(moves[0].data["tokenID"], "player1-1");
     EXPECT_EQ(table.server.received("halvoLogs").size(), 2u);
+}
+
+// Only the next offer replaces the tokens on offer: after a snapshot of the same turn they glow again, and the player
+// still chooses.
+TEST(Turn, KeepsTheTokensOnOfferAcrossADropOrATripToTheBackground) {
+    for (const bool inTheBackground : {false, true}) {
+        SCOPED_TRACE(inTheBackground ? "in the background" : "the connection drops");
+        Match match(
+            {.game = "ludo",
+             .players = 2,
+             .mode = "quick",
+             .serverOptions = json(R"({"base": 1, "dice": [3], "choices": {"ludo.movableAfterSnapshot": false}})")});
+        Player& me = match.player();
+        me.tap("diceButton");
+        me.waitFor("Heiglight");
+        if (inTheBackground) {
+            me.pause();
+            me.run(1);
+            me.resume();
+        } else {
+            match.server.dropConnections();
+        }
+        match.waitForReceived("joinGame", 2);
+        me.waitUntilGone("Reconnectionplanel");
+        EXPECT_EQ(me.nodes("Heiglight").size(), 4u);
+        // Four tokens share the cell: the finger finds whichever lies on top.
+        me.tapAt(token(me, "player1-0").node());
+        const std::string moved = match.waitForReceived("moveToken").data["tokenID"].asText();
+        me.waitUntil([&] { return cellOf(me, moved) == 4; });
+        EXPECT_THAT(match.server.received("halvoLogs"), IsEmpty());
+    }
+}
+
+// The roll that the server makes for the player ends the offer of their turn, however late that turn is shown.
+TEST(Turn, ThatTheServerRollsAtOnceIsNotOfferedAgain) {
+    ScriptedTable table;
+    Player& me = table.me;
+    table.send("turn", table.turnOf("bot1"));
+    table.send("diceData", json(R"({"playerID": "bot1", "diceValue": "3"})"));
+    table.send("turn", table.turnOf("player1").set("currentDiceValue", "5").set("previousTurnId", "bot1"));
+    table.send("manupulatedDiceValue", json(R"({"playerID": "player1", "opponetDiceValue": "5"})"));
+    me.run(1.5f);
+    EXPECT_FALSE(me.sees("yourTurn"));
+    EXPECT_EQ(me.sprite("Second_DiceNumber"), "dice/5");
+    me.tapAt("diceButton");
+    me.step();
+    const auto rolls = table.server.received("rollDice");
+    ASSERT_EQ(rolls.size(), 1u);
+    EXPECT_EQ(rolls[0].data["diceValue"], "5");
 }
 
 }  // namespace mg::test

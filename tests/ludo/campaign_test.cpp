@@ -19,7 +19,10 @@ public:
                                                {"timerModeTimerDuration", "90"},
                                                {"auto_play_count", "10"},
                                                {"isTournament", seed % 5 == 0},
-                                               {"isGroupContest", seed % 5 == 1}})},
+                                               {"isGroupContest", seed % 5 == 1}}),
+                    // A client learns which tokens it may move only from the offer. When that offer is lost with the
+                    // connection, nothing but the server's offering them again lets the player move in that turn.
+                    .serverOptions = json(R"({"choices": {"*": true, "ludo.movableAfterSnapshot": true}})")},
                    {.mishaps = 8,
                     .repeatable = {"authStatus", "roomJoined", "turn", "diceData", "playerMovableTokens",
                                    "openTokenData", "sendMoveTokenData", "killedPlayerTokenData", "sendPlayerScore",

@@ -253,4 +253,56 @@ TEST(Session, JoinsTheVoiceRoomWithTheGame) {
     EXPECT_FALSE(me.sees("micButton"));
 }
 
+TEST(Session, ReportsAFailureWithItsTypeMessageAndStack) {
+    ScriptedTable table;
+    table.send("sendPlayerRankData", json(R"({"playerID": "nobody", "rank": "1"})"));
+    table.step();
+    const auto reports = table.server.received("halvoCatchError");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].data["methodName"], "SendPlayerRankData");
+    const std::string output = reports[0].data["output"].asText();
+    EXPECT_THAT(output, testing::StartsWith("Error: std::invalid_argument: the player has no seat\n"));
+    EXPECT_GT(std::ranges::count(output, '\n'), 3) << output;
+}
+
+// Once the game is on, the lobby's news only refreshes the slots behind the board.
+TEST(Lobby, ARoomJoinedAfterTheStartOrASnapshotLeavesTheBoardInView) {
+    for (const bool afterSnapshot : {false, true}) {
+        SCOPED_TRACE(afterSnapshot ? "after a snapshot" : "after the start");
+        Match match(
+            {.game = "ludo", .players = 2, .serverOptions = json(R"({"choices": {"ludo.roomJoinedLate": true}})")});
+        Player& me = match.player();
+        me.waitFor("yourTurn");
+        if (afterSnapshot) {
+            me.restart();
+            match.waitForReceived("joinGame", 2);
+        }
+        match.waitForSent("roomJoined", afterSnapshot ? 3 : 2);
+        me.run(0.5f);
+        EXPECT_FALSE(me.sees("SearchPanel"));
+        EXPECT_TRUE(me.canTap("diceButton"));
+        me.screenshot(afterSnapshot ? "ludo-late-room-joined-snapshot" : "ludo-late-room-joined");
+    }
+}
+
+TEST(Lobby, EmptiesTheSlotsOfPlayersWhoLeftIt) {
+    Match match({.game = "ludo", .players = 4, .serverOptions = json(R"({"noOpponents": true})")});
+    Player& me = match.player();
+    me.waitFor("SearchPanel");
+    match.server.setScripted(true);
+    const Json mine = match.server.sent("roomJoined").back().data["playersInRoomList"][0];
+    const auto lobbyOf = [&](std::initializer_list<const char*> names) {
+        Json players = Json::array({mine});
+        for (const char* name : names) players.push(Json(mine).set("playerID", name).set("playerName", name));
+        return Json::object({{"playersInRoomList", players}, {"waitingTimerTime", "20"}});
+    };
+    match.send("roomJoined", lobbyOf({"Ravi", "Meena"}));
+    EXPECT_THAT(me.texts("OpponentName"), ElementsAre("Ravi", "Meena", "Searching…"));
+    match.send("roomJoined", lobbyOf({"Meena"}));
+    me.run(0.5f);
+    me.screenshot("ludo-lobby-shrinks");
+    EXPECT_THAT(me.texts("OpponentName"), ElementsAre("Meena", "Searching…", "Searching…"));
+    EXPECT_EQ(me.nodes("profileobject").size(), 1u);
+}
+
 }  // namespace mg::test

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "games/rummy/state/names.h"
+#include "kit/settings.h"
 #include "moves.h"
 
 namespace mg::test {
@@ -9,9 +10,8 @@ using testing::ElementsAre;
 
 namespace {
 
-void openFromSettings(Player& me, std::string_view row, std::string_view shot) {
-    me.tap("settingsButton");
-    me.tap(row);
+void openFromTable(Player& me, std::string_view button, std::string_view shot) {
+    me.tap(button);
     me.run(0.4f);
     me.screenshot(shot);
 }
@@ -106,7 +106,7 @@ TEST(Panels, OfAPracticeTable) {
     EXPECT_TRUE(me.sees("readyToDeclarePanel"));
     me.tap("closeButton[1]");
 
-    openFromSettings(me, "historyButton", "rummy-history");
+    openFromTable(me, "historyButton", "rummy-history");
     EXPECT_EQ(me.text("lastFiveGamesText"), "last 2 games");
     EXPECT_THAT(me.texts("name"), ElementsAre("<sprite=0><lt>b>chr...", "You"));
     EXPECT_EQ(me.text("noWinnings"), "₹-2.5");
@@ -120,14 +120,14 @@ TEST(Panels, OfAPracticeTable) {
     EXPECT_EQ(me.text("roomIDText"), "GAME ID : N/A");
     me.tap("closeButton");
 
-    openFromSettings(me, "gameInformationButton", "rummy-information");
+    openFromTable(me, "gameInformationButton", "rummy-information");
     EXPECT_EQ(me.text("gameInfoDropPoints"), "First:20,Mid:40,Full:80");
     me.tap("closeButton");
 
-    openFromSettings(me, "howToPlayButton", "rummy-how-to-play");
+    openFromTable(me, "howToPlayButton", "rummy-how-to-play");
     me.tap("GroupsToggle");
     me.tap("closeButton");
-    openFromSettings(me, "howToPlayButton", "rummy-how-to-group");
+    openFromTable(me, "howToPlayButton", "rummy-how-to-group");
     EXPECT_TRUE(me.sees("GroupsDetails"));
     me.tap("closeButton");
 
@@ -147,9 +147,69 @@ TEST(Panels, OfAPracticeTable) {
     EXPECT_EQ(me.prefs().getText("vibrationEnableKey"), "false");
 }
 
+TEST(Panels, OfReadingAndReportingOpenBeforeTheStart) {
+    Match match(prepared({{"waitSeconds", 20}}));
+    Player& me = match.player();
+    me.waitFor("waitingTimeText");
+    const std::tuple<const char*, const char*, const char*> panels[] = {
+        {"gameInformationButton", "gameInformationPanelGO", "closeButton"},
+        {"howToPlayButton", "howToPlayPanelGO", "closeButton"},
+        {"historyButton", "historyPanelGO", "closeButton"},
+        {"reportButton", "reportAProblemPanelGO", "cancelButtonGO"}};
+    for (const auto& [button, panel, close] : panels) {
+        SCOPED_TRACE(button);
+        ASSERT_TRUE(me.canTap(button));
+        me.tap(button);
+        me.run(0.4f);
+        EXPECT_TRUE(me.sees(panel));
+        if (std::string_view(button) == "historyButton") me.screenshot("rummy-history-waiting");
+        me.tap(fmt::format("{}/{}", panel, close));
+        me.run(0.4f);
+        EXPECT_FALSE(me.sees(panel));
+    }
+    me.tap("settingsButton");
+    EXPECT_EQ(me.text("notificationPopupText"), "Game has not started yet*");
+    EXPECT_FALSE(me.sees("settingsSliderGO"));
+}
+
+TEST(History, LeavesOutAGameWhoseWildCardHasNoPicture) {
+    for (const char* without : {"absent", "null"}) {
+        SCOPED_TRACE(without);
+        MatchOptions options = prepared();
+        options.serverOptions.set("choices", Json::object({{"rummy.historyWithoutWildCard", without}}));
+        Match match(options);
+        Player& me = match.player();
+        waitForTurn(me);
+        EXPECT_EQ(match.server.sent("playerHistory")[0].data["cash"].size(), 1u);
+        EXPECT_TRUE(match.server.received("sendRecoonection").empty());
+        EXPECT_TRUE(me.logged("left out game 10000001 of the history: no card picture"));
+        me.tap("historyButton");
+        me.tap("cashHistoryGO");
+        EXPECT_EQ(me.text("roomIDText"), "GAME ID : N/A");
+    }
+}
+
+TEST(Report, WithoutAFeedbackAddressIsSentNowhere) {
+    Match match({.game = "rummy"});
+    Player& me = match.player();
+    me.waitFor("waitingTimeText");
+    me.tap("reportButton");
+    me.type("contentTextField", "The cards froze");
+    me.tap("submitBtn");
+    me.waitFor("apiFailedGO");
+    me.run(0.4f);
+    me.screenshot("rummy-report-nowhere");
+    EXPECT_TRUE(match.server.requests("/api/v1/rummy-feedback").items().empty());
+    EXPECT_TRUE(me.logged("no feedback address is set"));
+}
+
 TEST(Report, CarriesTheErrorCodesAndCanBeSentAgainAfterAFailure) {
     constexpr std::string_view kPath = "/api/v1/rummy-feedback";
-    Match match({.game = "rummy"});
+    const auto toTheStandIn = [](Engine& engine) {
+        const Json record = Json::parse(engine.host().extra("data").value());
+        engine.shared<kit::Settings>().all.set("rummyFeedbackServerUrl", record["server_url"]);
+    };
+    Match match({.game = "rummy", .prepare = toTheStandIn});
     Player& me = match.player();
     me.waitFor("waitingTimeText");
     match.send("gameError", Json("A"));
@@ -157,7 +217,7 @@ TEST(Report, CarriesTheErrorCodesAndCanBeSentAgainAfterAFailure) {
     EXPECT_EQ(me.text("somethingWentWrongErrorCodeText"), "A,B");
     me.run(0.4f);
     me.screenshot("rummy-error");
-    me.tap("reportButton");
+    me.tap("somethingWentWrongPanelGO/reportButton");
 
     me.type("contentTextField", "123456789");
     EXPECT_FALSE(me.canTap("submitBtn"));

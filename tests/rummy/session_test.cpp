@@ -74,6 +74,25 @@ TEST(Joining, GivesUpAfterTenSecondsUnlessTheServerAnswers) {
     }
 }
 
+TEST(Connecting, GivesAnAttemptTheWholeConnectTimeout) {
+    Match match({.game = "rummy"});
+    Player& me = match.player();
+    me.waitFor("waitingTimeText");
+    const auto attempts = [&] { return std::ranges::count(me.logLines(), "inside establish connection"); };
+    const auto before = attempts();
+    // A server slow to accept: the attempt that it has not answered yet is not dropped for another.
+    match.server.ignoreConnections();
+    match.server.dropConnections();
+    match.run(19);
+    EXPECT_EQ(attempts(), before + 1);
+    EXPECT_TRUE(me.sees("reconnectingPanelGO"));
+
+    match.server.allowConnections();
+    match.waitForReceived("sendRecoonection");
+    me.waitUntilGone("reconnectingPanelGO");
+    EXPECT_EQ(match.server.connections(), 1);
+}
+
 TEST(Joining, EndsOnTheTableEvenWhenTheRoomCannotBeSeated) {
     Json seven = Json::array();
     for (const char* id : {"player1", "a", "b", "c", "d", "e", "f"}) {

@@ -61,10 +61,11 @@ void Campaign::run() try {
 // Which of the server's choices went off their plain side, for the reader of a failure.
 void Campaign::tellChoices() try {
     std::string told = "The server's choices off their plain side:";
-    const Json choices = match.server.command("choices");
+    const Json choices = match.server.command("choices");  // kept: items() refers into it
     for (const Json& choice : choices.items()) {
-        told += fmt::format("\n  {:.2f} s: {} = {}", choice.at("time").asDouble(), choice.at("name").asText(),
-                            choice.at("value").dump());
+        told += fmt::format("\n  {:.2f} s: {} = {}", choice["time"].isNumber() ? choice["time"].asDouble() : 0.0,
+                            choice["name"].isText() ? std::string(choice["name"].asText()) : choice["name"].dump(),
+                            choice["value"].dump());
     }
     std::cerr << told << '\n';
 } catch (const std::exception& error) {

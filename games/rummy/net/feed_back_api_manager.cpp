@@ -6,6 +6,11 @@
 namespace mg::rummy {
 
 Routine FeedBackApiManager::PostRequestCoroutine(std::string body) {
+    // The feedback server is a place of its own; a report is never sent anywhere else.
+    if (params.feedBackApiURL.empty()) {
+        log.info("Error: no feedback address is set");
+        co_return events.ErrorInFeedBack();
+    }
     HttpOptions options{.timeoutSeconds = 0};
     options.headers.emplace_back("Content-Type", "application/json");
     auto request = engine().network().post(params.feedBackApiURL, body, options);

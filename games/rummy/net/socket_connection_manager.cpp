@@ -4,11 +4,6 @@
 #include "platform/scene/engine.h"
 
 namespace mg::rummy {
-namespace {
-
-constexpr float kAttemptSeconds = 5;
-
-}  // namespace
 
 SocketConnectionManager::SocketConnectionManager(Node& node)
     : TableComponent(node),
@@ -18,7 +13,7 @@ SocketConnectionManager::SocketConnectionManager(Node& node)
     connection.cipher.onFailure = [&log = log](std::string_view error) { log.info(error); };
     connection.onConnect.add(*this, [this] {
         log.info("OnConnectedToServer");
-        opening_.stop();
+        opening_ = false;
         params.connectedToServer = true;
         onConnected();
     });
@@ -26,7 +21,8 @@ SocketConnectionManager::SocketConnectionManager(Node& node)
         log.info("disconnected");
         params.connectedToServer = false;
     });
-    connection.onError.add(*this, [this](const std::string&) { opening_.stop(); });
+    // The socket gives an attempt its whole connect timeout, and says when one has failed.
+    connection.onError.add(*this, [this](const std::string&) { opening_ = false; });
 }
 
 void SocketConnectionManager::EstablishConnection() {
@@ -34,8 +30,7 @@ void SocketConnectionManager::EstablishConnection() {
     params.connectedToServer = false;
     try {
         connection.open(params.socketServerUrl);
-        hasManager_ = true;
-        opening_ = after(kAttemptSeconds, [] {});
+        hasManager_ = opening_ = true;
     } catch (const std::exception& error) {
         onCannotConnect();
         log.error(fmt::format("inside establish connection exception {}", error.what()));
@@ -48,7 +43,7 @@ void SocketConnectionManager::ForcedReconnection() {
 }
 
 void SocketConnectionManager::disconnect() {
-    opening_.stop();
+    opening_ = false;
     connection.close();
     params.connectedToServer = false;
 }

@@ -17,15 +17,15 @@ public:
     void disconnect();
 
     bool hasManager() const { return hasManager_; }
-    // An attempt is under way, and has not yet had its time.
-    bool isOpening() const { return opening_.running(); }
+    // An attempt is under way, and has neither connected nor failed; the watchdog starts no other meanwhile.
+    bool isOpening() const { return opening_; }
 
     Signal<> onConnected;
     Signal<> onCannotConnect;
 
 private:
     kit::GameLog silentLog_;  // hands and turns are not for the log
-    Task opening_;
+    bool opening_ = false;
     bool hasManager_ = false;
 
 public:

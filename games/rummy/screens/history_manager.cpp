@@ -1,6 +1,7 @@
 #include "games/rummy/screens/history_manager.h"
 
 #include "games/rummy/screens/card_face.h"
+#include "platform/base/strings.h"
 
 namespace mg::rummy {
 
@@ -20,11 +21,18 @@ HistoryManager::HistoryManager(Node& node, ScoreBoard& scoreBoard) : TableCompon
 }
 
 void HistoryManager::CreateHistory(HistoryObject history) {
-    // A page is drawn only when it is turned to, but a face that cannot be drawn is refused now.
-    for (const auto* games : {&history.cash, &history.practice, &history.tournament}) {
-        for (const GameOverObject& game : *games)
+    // A page is drawn only when it is turned to, so a game whose wild card cannot be drawn is left out now.
+    const auto hasNoPicture = [this](const GameOverObject& game) {
+        try {
             GetCardSprite(scene(), game.wildCardObj.cardName, game.wildCardObj.suitName);
-    }
+            return false;
+        } catch (const std::out_of_range& error) {
+            log.info(fmt::format("left out game {} of the history: {}", firstCharacters(game.roomNumberId.str(), 32),
+                                 error.what()));
+            return true;
+        }
+    };
+    for (auto* games : {&history.cash, &history.practice, &history.tournament}) std::erase_if(*games, hasNoPicture);
     historyData = std::move(history);
     currentSelectedHistoryIndex = 1;
     if (node().isShown()) showPage();

@@ -127,7 +127,6 @@ void BuildManager::FetchPlayerDataFromAndroidActivity() {
 
 void BuildManager::useServer(const std::string& url) {
     params.socketServerUrl = url;
-    if (params.feedBackApiURL.empty()) params.feedBackApiURL = withPath(url, kFeedBackPath);
     internet_.StartInternetChecking(GetInternetCheckingUrl(url));
 }
 

@@ -11,6 +11,12 @@ constexpr const char* kStepNames[] = {"Green", "Yellow", "Orange", "Red"};
 }  // namespace
 
 void TurnManager::TurnPlayer(const TurnJSON& turnData, bool isReconnection) {
+    // The running turn announced once more, as a server bringing the table up to date may do: a pick that was made
+    // stays made, and the clock runs on.
+    if (!isReconnection && turnPlayer && turnData.turnPlayerID.str() == params.currentTurnPlayerID &&
+        turnData.turnCount == params.currentTurnCount) {
+        return log.info(fmt::format("the running turn {} again", turnData.turnCount));
+    }
     audio.Stop(sound::Timer);
     params.timerIsRunning = false;
     params.currentTurnPlayerID = turnData.turnPlayerID;

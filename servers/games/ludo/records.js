@@ -66,13 +66,13 @@ export const turnRecord = ({ turn, terms }) => ({
   currentDiceValue: String(turn.roll),
   previosDiceVal: String(turn.seat.lastRoll),
   previousTurnId: turn.previousId,
-  isDiceRolled: false,
+  isDiceRolled: turn.step !== 'roll',
   currentAutoplayChances: String(turn.seat.chances),
   maxAutoplayChances: String(terms.chances),
   hasConsecutiveSixCount: String(turn.sixes),
   autoTokenMove: 'false',
   aretokenActive: 'true',
-  isDiceActive: 'true',
+  isDiceActive: String(turn.step === 'roll'),
 });
 
 export function snapshotRecord(table, seat) {
@@ -139,4 +139,45 @@ export function timeRecord(unixMs) {
     milliSeconds: now.getMilliseconds(),
   };
   return Object.fromEntries(Object.entries(parts).map(([name, value]) => [name, String(value).padStart(2, '0')]));
+}
+
+// The keys that the client is not meant to read, by event, and in the seats and tokens of any record.
+const UNREAD = {
+  turn: ['turnPlayerName', 'turnTimerCurrentSeconds', 'maxAutoplayChances', 'hasConsecutiveSixCount'],
+  sendMoveTokenData: ['isAutoPlayToken'],
+  reconnection: ['currentAutoplayChances', 'maxAutoplayChances', 'diceRollingDisabled', 'gameMode', 'autoTokenMove'],
+  waitingReconnection: ['playerID', 'maxWaitingTimerTime'],
+  diceData: ['roomID', 'authToken'],
+  autoplayDiceRoll: ['roomID', 'authToken'],
+  chatData: ['roomID', 'timeStamp', 'authToken'],
+  serverDateTime: ['date', 'month', 'year', 'seconds', 'milliSeconds'],
+};
+const UNREAD_IN_TOKENS = ['roomID', 'isAtSafePosition'];
+const UNREAD_IN_SEATS = ['roomID', 'socketID'];
+
+// A record as a server may send it that writes no key the client does without: those it does not read are absent
+// (or null), and so is every number or flag that holds its default, 0 or false.
+export function leaveOut(event, data, how) {
+  const trimmed = structuredClone(data);
+  const drop = (record, unread) => {
+    for (const key of unread) {
+      if (!(key in record)) continue;
+      // Null stands in for a text only; a number or a flag is left out.
+      if (how === 'null' && typeof record[key] === 'string') record[key] = null;
+      else delete record[key];
+    }
+  };
+  const walk = (value) => {
+    if (Array.isArray(value)) return value.forEach(walk);
+    if (value === null || typeof value !== 'object') return;
+    for (const [key, inner] of Object.entries(value)) {
+      if (inner === false || inner === 0) delete value[key];
+      else walk(inner);
+    }
+    if ('tokenStatus' in value) drop(value, UNREAD_IN_TOKENS);
+    if ('myPath' in value) drop(value, UNREAD_IN_SEATS);
+  };
+  walk(trimmed);
+  drop(trimmed, UNREAD[event] ?? []);
+  return trimmed;
 }

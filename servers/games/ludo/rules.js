@@ -14,12 +14,14 @@ export function pathOf(base) {
   );
 }
 
-// The bases of a table whose first seat has `first`, clockwise. A client lays out three players by its own base alone,
-// so they sit on 1, 14 and 27, or on 40, 1 and 14.
-export function basesFor(players, first) {
+// The bases of a table whose first seat has `first`, clockwise. Three players leave `empty` free, which may be any base
+// but the first; by default the one that keeps them on 1, 14 and 27, or on 40, 1 and 14.
+export const emptyBaseFor = (first) => (first === 40 ? 27 : 40);
+
+export function basesFor(players, first, empty = emptyBaseFor(first)) {
   const round = BASES.map((_, i) => BASES[(BASES.indexOf(first) + i) % BASES.length]);
   if (players === 2) return [round[0], round[2]];
-  if (players === 3) return round.filter((base) => base !== (first === 40 ? 27 : 40));
+  if (players === 3) return round.filter((base) => base !== empty);
   return round;
 }
 

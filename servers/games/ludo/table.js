@@ -1,6 +1,8 @@
 import { Room, Timers, ensure } from '../../frame/index.js';
 import * as records from './records.js';
-import { BASES, HOME, IN_BASE, basesFor, bestToken, movableTokens, pathOf, progressOf, targetOf, victimAt } from './rules.js';
+import {
+  BASES, HOME, IN_BASE, basesFor, bestToken, emptyBaseFor, movableTokens, pathOf, progressOf, targetOf, victimAt,
+} from './rules.js';
 
 // Seconds. The first three follow the client's animations.
 const ROLL = 0.55;
@@ -18,6 +20,7 @@ export class Table extends Room {
   turn = null;
   isTied = false;
   isLastRound = false;
+  hasShrunk = false; // an opponent has left the lobby once
   missedTurns = 0; // of people: the turns that the table played for them
   turnTimers = new Timers(this.server.clock);
 
@@ -25,9 +28,16 @@ export class Table extends Room {
     super(server, room);
     this.terms = terms;
     this.script = [...(server.options.dice ?? [])];
-    const choices = this.size === 3 && this.humans > 1 ? BASES.slice(0, 3) : BASES;
-    this.bases = basesFor(this.size, server.options.base ?? this.random.pick(choices));
+    const first = server.options.base ?? this.random.pick(BASES);
+    const others = BASES.filter((base) => base !== first && base !== emptyBaseFor(first));
+    const empty = this.size === 3 ? this.choices.pick('ludo.emptyBase', [emptyBaseFor(first), ...others]) : undefined;
+    ensure(empty !== first, 'the first seat has no base');
+    this.bases = basesFor(this.size, first, empty);
     this.waitingTimer = this.timers.after(terms.waitingSeconds, () => this.full || this.giveUp());
+  }
+
+  get choices() {
+    return this.server.choices;
   }
 
   get isScored() {
@@ -79,23 +89,53 @@ export class Table extends Room {
   }
 
   addOpponent() {
-    this.addBot();
+    const bot = this.addBot();
     this.welcome();
+    if (this.full || this.hasShrunk || !this.choices.take('ludo.lobbyShrinks')) return;
+    this.hasShrunk = true;
+    this.timers.after(0.5, () => this.phase === 'waiting' && this.seats.at(-1) === bot && this.standUp(bot));
+  }
+
+  // An opponent who came leaves the lobby again before the game.
+  standUp(seat) {
+    this.seats.pop();
+    seat.player.seat = null;
+    this.broadcast('roomJoined', records.roomJoinedRecord(this));
   }
 
   welcomeBack(seat) {
     if (this.phase === 'unmatched') return seat.send('playerCannotJoin');
-    if (this.phase === 'over') return seat.send('gameAlreadyCompleted', records.resultRecord(seat));
+    if (this.phase === 'over') return this.tell(seat, 'gameAlreadyCompleted', records.resultRecord(seat));
     if (this.phase === 'waiting') {
-      seat.send('waitingReconnection', records.waitingRecord(this, seat));
-      return seat.send('roomJoined', records.roomJoinedRecord(this));
+      this.tell(seat, 'waitingReconnection', records.waitingRecord(this, seat));
+      if (!this.choices.take('ludo.silentLobbyOnReturn')) this.tell(seat, 'roomJoined', records.roomJoinedRecord(this));
+      return;
     }
     if (seat.left) return seat.send('waitForGameOver');
-    seat.send('reconnection', records.snapshotRecord(this, seat));
-    for (const { id, rank } of this.seats.filter((other) => other.rank > 0)) {
-      seat.send('sendPlayerRankData', { playerID: id, roomID: this.id, rank: String(rank) });
+    this.tell(seat, 'reconnection', records.snapshotRecord(this, seat));
+    if (this.choices.take('ludo.ranksAfterSnapshot')) {
+      for (const { id, rank } of this.seats.filter((other) => other.rank > 0)) {
+        this.tell(seat, 'sendPlayerRankData', { playerID: id, roomID: this.id, rank: String(rank) });
+      }
     }
-    if (this.turn?.step === 'move') seat.send('playerMovableTokens', this.movableRecord());
+    if (this.turn?.step === 'move' && this.choices.take('ludo.movableAfterSnapshot'))
+      this.tell(seat, 'playerMovableTokens', this.movableRecord());
+    if (this.choices.take('ludo.roomJoinedLate')) this.tell(seat, 'roomJoined', records.roomJoinedRecord(this));
+  }
+
+  // What goes to one seat, as the server chooses to write it.
+  tell(seat, event, data) {
+    seat.send(event, this.written(event, data));
+  }
+
+  broadcast(event, data, options) {
+    super.broadcast(event, (seat) => this.written(event, typeof data === 'function' ? data(seat) : data), options);
+  }
+
+  written(event, data) {
+    if (data === null || typeof data !== 'object') return data;
+    const how = this.choices.pick('ludo.keysLeftOut', ['kept', 'absent', 'null'], 0.3);
+    return how === 'kept' ? data : records.leaveOut(event, data, how);
   }
 
   giveUp() {
@@ -110,6 +150,9 @@ export class Table extends Room {
   start() {
     this.phase = 'playing';
     this.broadcast('startGame', { ...records.termsRecord(this), playersInRoom: this.seats.map(records.seatRecord) });
+    for (const seat of this.seats.filter((other) => !other.isBot)) {
+      if (this.choices.take('ludo.roomJoinedLate')) this.tell(seat, 'roomJoined', records.roomJoinedRecord(this));
+    }
     if (this.terms.mode === 'timer') this.clock = this.timers.after(this.terms.seconds, () => this.callLastRound());
     this.timers.every(15, () => this.broadcast('serverDateTime', records.timeRecord(this.server.clock.unixMs)));
     this.turnTimers.after(1, () => this.isDecided() ? this.finish() : this.beginTurn(this.contenders[0]));
@@ -131,6 +174,17 @@ export class Table extends Room {
     this.broadcast('turn', records.turnRecord(this));
     if (this.secondsLeft > 0) this.broadcast('timerModeRemainingTime', String(this.secondsLeft));
     if (seat.isBot) this.turnTimers.after(THINK, () => this.roll('diceData'));
+    else if (this.choices.take('ludo.rollsForPlayer')) {
+      this.tell(seat, 'manupulatedDiceValue', { roomID: this.id, playerID: seat.id, opponetDiceValue: String(this.turn.roll) });
+    }
+  }
+
+  // The same turn once more, in full, as after a move that the server did not take.
+  announceAgain() {
+    const { turn } = this;
+    turn.timeout.cancel();
+    turn.timeout = this.turnTimers.after(records.TURN_SECONDS, () => this.miss());
+    this.broadcast('turn', records.turnRecord(this));
   }
 
   nextRoll(seat) {
@@ -156,6 +210,7 @@ export class Table extends Room {
     if (!this.accepts(seat, 'move')) return;
     const token = movableTokens(seat, this.turn.roll).find(({ id }) => id === tokenId);
     ensure(token, `token ${tokenId} cannot move`);
+    if (this.choices.take('ludo.moveNotTaken', 0.3)) return this.announceAgain();
     this.move(token);
   }
 
@@ -168,13 +223,16 @@ export class Table extends Room {
       turn.timeout = this.turnTimers.after(LEAST_TO_CHOOSE, () => this.miss());
     }
     this.broadcast(event, { playerID: turn.seat.id, roomID: this.id, diceValue: String(turn.roll), authToken: '' }, { except });
-    this.turnTimers.after(ROLL, () => this.offerMoves());
+    // A roll that moves nothing may hand a person their turn before its dice has stopped.
+    const isDry = turn.roll === 6 && turn.sixes === 2 || movableTokens(turn.seat, turn.roll).length === 0;
+    const isHasty = isDry && this.following(turn.seat, turn.roll === 6 && turn.sixes !== 2)?.isBot === false && this.choices.take('ludo.hastyTurns');
+    this.turnTimers.after(isHasty ? 0 : ROLL, () => this.offerMoves(isHasty ? 0 : PAUSE));
   }
 
-  offerMoves() {
+  offerMoves(pause) {
     const { turn } = this;
     const isThirdSix = turn.roll === 6 && turn.sixes === 2;
-    if (isThirdSix || movableTokens(turn.seat, turn.roll).length === 0) return this.endTurn(PAUSE, turn.roll === 6 && !isThirdSix);
+    if (isThirdSix || movableTokens(turn.seat, turn.roll).length === 0) return this.endTurn(pause, turn.roll === 6 && !isThirdSix);
     turn.step = 'move';
     this.broadcast('playerMovableTokens', this.movableRecord());
     if (turn.isAuto) this.turnTimers.after(THINK / 2, () => this.move(bestToken(turn.seat, turn.roll)));
@@ -255,9 +313,16 @@ export class Table extends Room {
       seat.movesLeft--;
       this.broadcast('sendPlayerRemainingMoves', { roomID: this.id, playerID: seat.id, remainingMoves: String(seat.movesLeft) });
     }
-    const next = this.nextSeat(seat, (other) => other.rank === 0 && (this.terms.mode !== 'moves' || other.movesLeft > 0));
+    const next = this.following(seat, false);
     if (!next || (this.isLastRound && next.index <= seat.index)) return this.finish();
     this.beginTurn(next);
+  }
+
+  // Whose turn comes after this seat's, as far as the table can tell before the turn has ended.
+  following(seat, earnsRoll) {
+    if (earnsRoll && this.contenders.includes(seat)) return seat;
+    const movesLeft = (other) => other.movesLeft - (other === seat && this.turn?.step !== 'done' ? 1 : 0);
+    return this.nextSeat(seat, (other) => other.rank === 0 && (this.terms.mode !== 'moves' || movesLeft(other) > 0));
   }
 
   // The end
@@ -297,6 +362,6 @@ export class Table extends Room {
       seat.wallet.credit(seat.prize);
     }
     const winData = [...this.seats].sort((a, b) => a.rank - b.rank).map(records.resultRecord);
-    for (const seat of this.seats) seat.send('gameOver', { winData, ...records.tournamentRecord(this), apiNotWorking: false });
+    for (const seat of this.seats) this.tell(seat, 'gameOver', { winData, ...records.tournamentRecord(this), apiNotWorking: false });
   }
 }

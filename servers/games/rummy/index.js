@@ -70,6 +70,7 @@ export default {
   plainSent: ['heartBeatData', 'serverDateTime', 'playerEncKey', 'playerDropped', 'gameError'],
   shapes,
   launchDefaults: { players: 2, mode: 'points' },
+  connectTimeoutSeconds: 20, // how long the client waits for a connection to be accepted
   launchRecord({ mode }) {
     ensure(MODES[mode], `the modes are ${Object.keys(MODES).join(', ')}`);
     return { game_mode: MODES[mode], entry_fee: '80' };
@@ -83,6 +84,13 @@ export default {
         .filter((table) => table.phase === 'over' && table.rummyMode === kind && table.seatOf(player.id))
         .slice(-5)
         .map(records.resultsRecord);
+    // A game of long ago may have been stored without its wild card.
+    const historyRecord = (player) => {
+      const history = { cash: historyOf(player, 'Cash'), practice: historyOf(player, 'Practice'), tournament: [] };
+      const without = server.choices.pick('rummy.historyWithoutWildCard', ['', 'absent', 'null']);
+      if (without) history.cash.unshift(records.gameWithoutWildCard(player, without === 'null'));
+      return history;
+    };
 
     return {
       events: {
@@ -100,7 +108,7 @@ export default {
           else room.welcome();
           seat.send('gameInfo', records.infoRecord(room));
           seat.send('serverDateTime', timeRecord(server));
-          seat.send('playerHistory', { cash: historyOf(player, 'Cash'), practice: historyOf(player, 'Practice'), tournament: [] });
+          seat.send('playerHistory', historyRecord(player));
           if (!returning || room.phase === 'waiting') return;
           seat.send('playerEncKey', room.keyOf(seat));
           bringUpToDate(room, seat);
@@ -110,6 +118,7 @@ export default {
         sendRecoonection: seated((table, seat) => {
           if (table.phase !== 'waiting') seat.send('playerEncKey', table.keyOf(seat));
           bringUpToDate(table, seat);
+          if (server.choices.take('rummy.turnAgain')) table.announceTurnAgain(seat);
         }),
         playerPermark: seated((table, seat) => seat.send('playerEncKey', table.keyOf(seat))),
 

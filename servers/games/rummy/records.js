@@ -15,8 +15,8 @@ export const cardRecord = (table, card, groupNo = 0, cardPlacementIndex = 0) =>
         isDiscarded: false,
         cardPlacementIndex,
         groupNo,
-        isPickedCard: false,
-        isDeclaredCard: false,
+        // Flags that a reader takes as false when they are missing.
+        ...(table.leanCards ? {} : { isPickedCard: false, isDeclaredCard: false }),
       }
     : null;
 
@@ -115,7 +115,41 @@ export const resultsRecord = (table) => ({
     })),
 });
 
+// An earlier game of the player's, as it was stored without its wild card.
+export const gameWithoutWildCard = (player, asNull) => ({
+  ...(asNull ? { wildCardObj: null } : {}),
+  roomNumberId: '10000001',
+  scoreCardData: [
+    {
+      userID: player.id,
+      userAvatarImgName: player.avatar,
+      userName: player.name,
+      rank: '1',
+      myCards: [],
+      points: '0',
+      isDropped: false,
+      cardsDeclaredByMe: true,
+      playerWinningAmount: '0',
+      playerWinningFormattedAmount: '0.00',
+      isBestDeclareCards: false,
+      isValidDeclaration: true,
+      isInvalidDeclaration: false,
+    },
+  ],
+});
+
+// What the client does not apply in the table's phase may be left out.
+function leaveOutUnused(snapshot, dealt) {
+  for (const key of dealt ? ['tossData'] : ['myCards', 'gameInfo', 'discardedCards', 'hintData']) delete snapshot[key];
+  return snapshot;
+}
+
 export function snapshotRecord(table, seat) {
+  const snapshot = fullSnapshot(table, seat);
+  return table.server.choices.take('rummy.leanSnapshot') ? leaveOutUnused(snapshot, snapshot.isGameStarted) : snapshot;
+}
+
+function fullSnapshot(table, seat) {
   const dealt = table.phase === 'play' || table.phase === 'submit';
   const inTurn = table.phase === 'play' && table.turn === seat;
   const left = table.deadline?.remaining ?? 0;

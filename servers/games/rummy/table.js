@@ -43,6 +43,7 @@ export class Table extends Room {
     this.closed = this.random.shuffle(twoDecks());
     this.wild = this.#take(options.wild ?? this.closed.find((card) => card.rank).face);
     this.judge = new Judge(this.wild);
+    this.leanCards = server.choices.take('rummy.cardsWithoutFlags');
     this.patience = this.timers.after(Number(user.waitingTimerInitialTime), () => {
       this.phase = 'unmatched';
       this.broadcast('playersNotMatched');
@@ -111,10 +112,18 @@ export class Table extends Room {
     this.closed.push(...drawn.reverse());
 
     this.phase = 'play';
-    this.broadcast('wildCard', records.cardRecord(this, this.wild));
-    this.broadcast('discard_result', records.pileRecord(this));
+    // Only the hand must come before the start; the wild card and the open pile may follow it.
+    const { choices } = this.server;
+    const late = {
+      wildCard: choices.take('rummy.wildCardAfterStart'),
+      discard_result: choices.take('rummy.pileAfterStart'),
+    };
+    const before = (event) => !late[event];
+    const dealt = { wildCard: () => records.cardRecord(this, this.wild), discard_result: () => records.pileRecord(this) };
+    for (const event of ['wildCard', 'discard_result'].filter(before)) this.broadcast(event, dealt[event]());
     this.broadcast('myCards', (seat) => records.groupsRecord(this, seat.groups));
     this.broadcast('startGame');
+    for (const event of ['wildCard', 'discard_result'].filter((one) => !before(one))) this.broadcast(event, dealt[event]());
     this.broadcast('hint', (seat) => this.judge.judge(seat.groups).hint);
     this.turnTimers.after(DEAL, () => this.beginTurn(this.first.dropped ? this.#after(this.first) : this.first));
   }
@@ -130,10 +139,11 @@ export class Table extends Room {
       this.broadcast('discard_result', records.pileRecord(this));
     }
     Object.assign(this, { turn: seat, picked: null, turnCount: this.turnCount + 1 });
-    this.broadcast('turn', { turnPlayerID: seat.id, timerMaxTime: this.turnSeconds, turnCount: this.turnCount });
+    this.broadcast('turn', this.turnRecord());
     this.deadline = this.turnTimers.after(this.turnSeconds, () => this.autoplay(seat));
+    this.turnData = null;
     if (seat.isBot) return void this.turnTimers.after(1.2, () => this.playFor(seat));
-    const turnData = {
+    const turnData = (this.turnData = {
       turnPlayerID: seat.id,
       currentAutoplayChances: seat.missed,
       maxAutoplayChances: this.chances,
@@ -142,8 +152,23 @@ export class Table extends Room {
       openDeckAnimation: !this.judge.isJoker(this.open.at(-1)),
       openDeckCard: records.cardRecord(this, this.open.at(-1)),
       closeDeckCard: records.cardRecord(this, this.closed.at(-1)),
-    };
+    });
     seat.send('myTurnData', turnData, { key: this.keyOf(seat) });
+  }
+
+  turnRecord() {
+    return { turnPlayerID: this.turn.id, timerMaxTime: this.turnSeconds, turnCount: this.turnCount };
+  }
+
+  // The running turn, announced once more, as a server may do to bring a table up to date: the same player and count,
+  // and to that player the same turn data while it still holds, before the pick.
+  announceTurnAgain(to = this) {
+    if (this.phase !== 'play' || !this.turn) return;
+    const send = to === this ? (...args) => this.broadcast(...args) : (...args) => to.send(...args);
+    send('turn', this.turnRecord());
+    if (this.turnData && !this.picked && (to === this || to === this.turn)) {
+      this.turn.send('myTurnData', this.turnData, { key: this.keyOf(this.turn) });
+    }
   }
 
   endTurn(seat, pause = BETWEEN_TURNS) {
@@ -174,6 +199,7 @@ export class Table extends Room {
       closeDeckAnimation: false,
       openDeckAnimation: true,
     }));
+    if (this.server.choices.take('rummy.turnAgain', 0.2)) this.announceTurnAgain();
   }
 
   #giveUp(seat, card) {
