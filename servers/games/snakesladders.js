@@ -89,7 +89,8 @@ class Table extends BoardRoom {
     const plain = reason === 'Background' ? 'gameSync' : 'reconnectToGame';
     const other = plain === 'gameSync' ? 'reconnectToGame' : 'gameSync';
     seat.send(this.chooses('otherSnapshot', 0.3) ? other : plain, this.snapshot());
-    this.announceTurn((event, data) => seat.send(event, data));
+    // The snapshot names nobody's turn; a server need not tell it again before the next one.
+    if (!this.chooses('noTurnAfterSnapshot', 0.3)) this.announceTurn((event, data) => seat.send(event, data));
   }
 
   // Stays in a phase for so long, unless a player ends it sooner.

@@ -109,7 +109,8 @@ class Table extends BoardRoom {
   resume(seat) {
     if (this.state === 'countdown') return seat.send('preStart', this.snapshot());
     seat.send('reconnectToGame', this.snapshot());
-    seat.send('turn', this.turnData());
+    // The snapshot names nobody's turn; a server need not tell it again before the next one.
+    if (!this.chooses('noTurnAfterSnapshot', 0.3)) seat.send('turn', this.turnData());
   }
 
   passTurn() {

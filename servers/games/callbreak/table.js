@@ -8,6 +8,7 @@ const EARLY_TURN = 0.3;
 const CARD_LANDS = 0.9;
 const TRICK_LEAVES = 1.2;
 const ROUND_BOARD = 3.4;
+const HASTY_ROUND = 0.4;
 const REMOVAL_SHOWS = 3;
 const LAST_CARD = 0.6;
 const CROSSES_TIMEOUT = 3;
@@ -231,7 +232,9 @@ export class Table extends BoardRoom {
         overallPoints: seat.score,
       })),
     });
-    this.timers.after(ROUND_BOARD, () => (this.round < this.join.totalRound ? this.begin() : this.settle()));
+    // How long the round board stands before the next deal or the result is the server's own.
+    const wait = this.chooses('hastyRounds', 0.3) ? HASTY_ROUND : ROUND_BOARD;
+    this.timers.after(wait, () => (this.round < this.join.totalRound ? this.begin() : this.settle()));
   }
 
   // The end
