@@ -9,6 +9,7 @@ namespace mg::carrom {
 Session::Session(Node& root, GlobalParam& params, const kit::GameLog& log, kit::Connection& connection,
                  Emitter& emitter, UiManager& ui)
     : Component(root), params(params), log(log), connection(connection), emitter(emitter), ui(ui) {
+    connection.opensWith({.joins = {"joinGame"}, .beforeJoin = {"authPlayer", "ping"}});
     connection.onConnect.add([this] { OnConnectedServer(); });
     connection.onError.add([&log](const std::string& error) { log.MyLog("Connected to error- " + error); });
     connection.onDisconnect.add([this] { OnDisconnect(); });

@@ -36,6 +36,7 @@ NetworkManager::NetworkManager(Node& root, Services& services, kit::Connection& 
       ping_(ping) {
     reachability_.timeoutSeconds = kCheckTimeoutSeconds;
     reachability_.onResult.add([this](bool reachable) { OnReachability(reachable); });
+    connection.opensWith({.joins = {"joinGame"}, .beforeJoin = {"ping"}});
     connection.onConnect.add([this] { OnConnectedToServer(); });
     connection.onDisconnect.add([this] { OnDisconnected(); });
     connection.onFailure.add([this](const kit::Connection::Failure& failure) { OnFailure(failure); });

@@ -22,27 +22,28 @@ void Emitter::JoinData() {
     connection.emit(event::JoinGame, join);
 }
 
-void Emitter::PlaecbetEmit() {
-    connection.emit(event::PlaceBet, PlaceBet{.betAmount = stakeSent(),
-                                              .authToken = params.PlayerAuth,
-                                              .playerID = params.PlayerID,
-                                              .gameID = params.GameID,
-                                              .playerName = params.PlayerName,
-                                              .matchID = params.MatchID,
-                                              .contestID = params.ContestID});
+bool Emitter::PlaecbetEmit() {
+    return connection.emit(event::PlaceBet, PlaceBet{.betAmount = stakeSent(),
+                                                     .authToken = params.PlayerAuth,
+                                                     .playerID = params.PlayerID,
+                                                     .gameID = params.GameID,
+                                                     .playerName = params.PlayerName,
+                                                     .matchID = params.MatchID,
+                                                     .contestID = params.ContestID});
 }
 
-void Emitter::CashoutEmit() {
+bool Emitter::CashoutEmit() {
     const float stake = params.betAmount;
     const float amount = params.currentMultiplier > 0 ? stake * static_cast<float>(params.currentMultiplier) : stake;
-    connection.emit(event::CashOut, CashOutDetails{.playerID = params.PlayerID,
-                                                   .cashoutAmount = amount,
-                                                   .gameID = params.GameID,
-                                                   .playerName = params.PlayerName,
-                                                   .multiplier = params.currentMultiplier,
-                                                   .betAmount = stake,
-                                                   .contestID = params.ContestID,
-                                                   .authToken = params.PlayerAuth});
+    const bool sent = connection.emit(event::CashOut, CashOutDetails{.playerID = params.PlayerID,
+                                                                     .cashoutAmount = amount,
+                                                                     .gameID = params.GameID,
+                                                                     .playerName = params.PlayerName,
+                                                                     .multiplier = params.currentMultiplier,
+                                                                     .betAmount = stake,
+                                                                     .contestID = params.ContestID,
+                                                                     .authToken = params.PlayerAuth});
+    return sent;
 }
 
 void Emitter::PingEmit() {

@@ -13,8 +13,9 @@ public:
 
     void authPlayer();
     void JoinData();
-    void PlaecbetEmit();
-    void CashoutEmit();
+    // False when nothing went: no connection has joined.
+    bool PlaecbetEmit();
+    bool CashoutEmit();
     void PingEmit();
 
     // The stake that the server sees: its whole rupees.

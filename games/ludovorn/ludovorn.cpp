@@ -56,8 +56,8 @@ void assemble(Scene& scene) {
     auto& screens = scene.add<GameScreens>(params, ui, token, sound);
     const Screens all{ui, screens, board, token, dice, previousMoves, multipliers, statistics, players, latency, sound};
     auto& network = scene.add<NetWorkManager>(params, all, connection, emitter);
-    ui.placeBet = [&emitter] { emitter.PlaecbetEmit(); };
-    ui.cashOut = [&emitter] { emitter.CashoutEmit(); };
+    ui.placeBet = [&emitter] { return emitter.PlaecbetEmit(); };
+    ui.cashOut = [&emitter] { return emitter.CashoutEmit(); };
     scene.add<DataFatch>(params, ui, board, network);
 }
 

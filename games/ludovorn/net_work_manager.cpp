@@ -30,6 +30,7 @@ void NetWorkManager::onPlainText(std::string_view event, void (NetWorkManager::*
 }
 
 void NetWorkManager::SocketEventSubscriber() {
+    connection.opensWith({.joins = {event::JoinGame}, .beforeJoin = {event::AuthPlayer, event::Ping}});
     connection.onConnect.add(*this, [this] { OnConnectedToServer(); });
     connection.onDisconnect.add(*this, [this] { OnDisconnected(); });
     // These two are kept apart, so that a bad one is only logged: the next join brings everything again.

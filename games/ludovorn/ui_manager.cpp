@@ -133,10 +133,10 @@ void UiManager::showErrorToast(std::string_view text) {
 void UiManager::PlayBtnMethod() {
     if (params.betAwaited) return;
     if (params.WalletAmt >= params.chosenStake) {
+        if (!placeBet()) return;
         params.betAwaited = true;
         PlayBetButton.setInteractable(false);
         swipe.ActiveBetText(false);
-        placeBet();
     } else {
         BalanceToast.showFor(kToastSeconds);
     }
@@ -144,9 +144,9 @@ void UiManager::PlayBtnMethod() {
 
 void UiManager::CashoutBtnMethod() {
     if (params.cashOutAwaited) return;
+    if (!cashOut()) return;
     params.cashOutAwaited = true;
     CashoutButton.setInteractable(false);
-    cashOut();
 }
 
 void UiManager::ContinueBtnMethod() {

@@ -25,7 +25,8 @@ public:
     void VibratTogggle(bool on);
 
     // What the player's taps on Play and Cash out do, once they are allowed.
-    std::function<void()> placeBet, cashOut;
+    // Each says whether it went; a tap that did not leaves its button to be tapped again.
+    std::function<bool()> placeBet, cashOut;
 
     Node& SplashScreen = bind("SplashScreen");
     Node& SettingPanel = bind("SettingPanel");

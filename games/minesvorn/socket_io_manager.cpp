@@ -32,6 +32,8 @@ void SocketIoManager::on(std::string_view event, std::string_view emptyWarning,
 }
 
 void SocketIoManager::EventSubscirber() {
+    // The authentication is the join here: it names the player, and the contest is in every request.
+    connection.opensWith({.joins = {event::AuthPlayer}, .beforeJoin = {event::Ping}});
     connection.onConnect.add(*this, [this] { OnConnectedServer(); });
     connection.onError.add(*this, [this](const std::string&) { watchdog_.stop(); });
     connection.onDisconnect.add(*this, [this] { OnDisconnected(); });

@@ -14,6 +14,8 @@ constexpr const char* kStateNames[] = {"WAITING", "RUNNING", "START", "END"};
 NetworkHandler::NetworkHandler(Node& root, Services& game, Emitter& emitter, Screens ui, GameManager& flow,
                                PingQ& pingQ)
     : Component(root), game(game), emitter(emitter), ui(ui), flow(flow), pingQ(pingQ) {
+    connection.opensWith({.joins = {std::string(event::JoinGame)},
+                          .beforeJoin = {std::string(event::AuthPlayer), std::string(event::Ping)}});
     // Also when a dropped socket comes back by itself: the server takes it for a stranger.
     connection.onConnect.add([&emitter] { emitter.AuthPlayer(); });
     connection.onDisconnect.add([this] { OnDisconnected(); });
@@ -54,7 +56,11 @@ void NetworkHandler::OnDisconnected() {
 }
 
 void NetworkHandler::AuthStatus(const Json& reply) {
-    if (reply.at("status").asBool()) return emitter.JoinGame(IsNextRound);
+    if (reply.at("status").asBool()) {
+        emitter.JoinGame(IsNextRound);
+        if (std::exchange(isReconnectionDue_, false)) emitter.Reconnection();
+        return;
+    }
     values.authenticationFailed = true;
     ui.round.stopConnecting();
     ui.dialogs.OpenAuthenticationFailedPanel();
@@ -127,7 +133,8 @@ void NetworkHandler::NextRoundConnect() {
 void NetworkHandler::SendReconnectionRequest() {
     game.log.MyLog(" SendReconnectingRequest... ");
     EstablishConnection();
-    emitter.Reconnection();
+    // Not before the join: the server takes nothing else from a connection that has not joined.
+    isReconnectionDue_ = true;
     flow.SetReconnectionUI();
 }
 

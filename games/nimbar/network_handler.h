@@ -45,7 +45,8 @@ private:
     GameManager& flow;
     PingQ& pingQ;
     kit::PingLoop& ping = node().add<kit::PingLoop>();
-    Task nextRound_;  // the connection for the round after this one
+    Task nextRound_;                  // the connection for the round after this one
+    bool isReconnectionDue_ = false;  // to be told once the new connection has joined
 };
 
 }  // namespace mg::nimbar

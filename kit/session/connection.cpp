@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "platform/base/strings.h"
 #include "platform/cipher/cipher.h"
 #include "platform/net/socket_manager.h"
@@ -27,7 +29,10 @@ void Connection::open(const std::string& url) {
     drop();
     socketManager = std::make_unique<SocketManager>(engine().network(), url);
     log_.MyLog("ConnectSocketURL => " + url);
-    socketManager->onConnect([this] { onConnect(); });
+    socketManager->onConnect([this] {
+        joined_ = false;
+        onConnect();
+    });
     socketManager->onDisconnect([this] { onDisconnect(); });
     socketManager->onError([this](const std::string& message) { onError(message); });
     for (const Subscription& subscription : subscriptions_) subscribe(subscription);
@@ -36,10 +41,12 @@ void Connection::open(const std::string& url) {
 
 void Connection::drop() {
     socketManager.reset();
+    joined_ = false;
 }
 
 void Connection::close() {
     // Taken out first, so that a disconnect listener may open the next one.
+    joined_ = false;
     if (const auto closing = std::move(socketManager)) closing->close();
 }
 
@@ -65,7 +72,8 @@ void Connection::onPlain(std::string_view event, std::string_view code, TextHand
 }
 
 void Connection::onText(std::string_view event, std::string_view code, TextHandler handler) {
-    onPlain(event, code, [this, event = std::string(event), handler = std::move(handler)](const std::string& payload) {
+    onAny(event, code, [this, event = std::string(event), handler = std::move(handler)](const std::string& payload) {
+        if (payload.empty()) throw CipherError("the payload is empty");
         const auto text = cipher.Decrypt(payload);
         if (!text) throw CipherError("the payload does not decrypt");
         logPayload(event, *text);
@@ -98,21 +106,36 @@ void Connection::attempt(std::string_view event, std::string_view code, const st
 }
 
 bool Connection::emitText(std::string_view event, std::string_view text) {
-    logPayload(event, text);
+    if (!mayGo(event)) return false;
     const auto envelope = cipher.Encrypt(text);
-    return envelope && emitPlain(event, *envelope);
-}
-
-bool Connection::emitPlain(std::string_view event, const Json& argument) {
-    if (!isActive()) return false;
-    socketManager->emit(event, argument);
+    if (!envelope || !send(event, *envelope)) return false;
+    logPayload(event, text);
     return true;
 }
 
+bool Connection::emitPlain(std::string_view event, const Json& argument) {
+    return mayGo(event) && send(event, argument);
+}
+
 bool Connection::emitVolatile(std::string_view event, const Json& record) {
+    if (!mayGo(event)) return false;
     const auto envelope = cipher.Encrypt(record.dump());
-    if (!envelope || !isConnected()) return false;
+    if (!envelope) return false;
     socketManager->emitVolatile(event, *envelope);
+    return true;
+}
+
+bool Connection::mayGo(std::string_view event) const {
+    if (!isConnected()) return false;
+    const auto names = [event](const std::vector<std::string>& events) {
+        return std::ranges::count(events, event) > 0;
+    };
+    return joined_ || opening_.joins.empty() || names(opening_.joins) || names(opening_.beforeJoin);
+}
+
+bool Connection::send(std::string_view event, const Json& argument) {
+    if (!socketManager->emit(event, argument)) return false;
+    joined_ = joined_ || std::ranges::count(opening_.joins, event) > 0;
     return true;
 }
 

@@ -41,7 +41,19 @@ public:
     Signal<> onConnect, onDisconnect;
     Signal<const std::string&> onError;
 
-    // Incoming. An empty payload is ignored, and whatever a handler throws goes to onFailure with its `code`.
+    // How each connection opens: the events that join the game's room (either one; the last thing the server needs to
+    // know who this is and where it plays), and those that may go before, such as the authentication and the
+    // keep-alive. Until a join has gone out on the connection that is up, any other event is refused: a server acts on
+    // nothing from a socket that has not joined, and a tap must not seem to count when it cannot.
+    struct Opening {
+        std::vector<std::string> joins;
+        std::vector<std::string> beforeJoin;
+    };
+    void opensWith(Opening opening) { opening_ = std::move(opening); }
+    bool hasJoined() const { return isConnected() && joined_; }  // on the connection that is up
+
+    // Incoming. Whatever a handler throws goes to onFailure with its `code`. An empty payload is ignored by a plain
+    // handler (onPlain, onNotice), and fails an envelope's (onText, on) as any payload that does not read does.
 
     // The handler takes a record, a list of records, or a Json.
     template <class Owner, class Record>
@@ -66,8 +78,8 @@ public:
     // The game's failure path. The failure has been logged by then.
     Signal<const Failure&> onFailure;
 
-    // Outgoing. False means that nothing was sent: the cipher failed, or there is no connection, not even one on its
-    // way.
+    // Outgoing. False means that nothing was sent: the cipher failed, no connection is up, or it has not joined yet
+    // (see Opening). Nothing is kept for a connection to come; the payload is logged only once it has gone.
 
     template <class Record>
     bool emit(std::string_view event, const Record& record) {
@@ -95,9 +107,13 @@ private:
 
     void subscribe(const Subscription& subscription);
     void logPayload(std::string_view event, std::string_view text) const;
+    bool mayGo(std::string_view event) const;
+    bool send(std::string_view event, const Json& argument);
 
     const GameLog& log_;
     std::vector<Subscription> subscriptions_;
+    Opening opening_;
+    bool joined_ = false;
     std::unique_ptr<SocketManager> socketManager;
 };
 

@@ -12,6 +12,7 @@ using Starter = SessionRules::Starter;
 TableSession::TableSession(Node& root, TableServices& table, SessionRules rules)
     : Component(root), table(table), rules_(rules) {
     const ErrorCodes& codes = table.codes;
+    connection.opensWith({.joins = {event::JoinGame}, .beforeJoin = {event::AuthPlayer, event::Ping}});
     reachability_.onCheck.add(*this, [this] {
         this->table.log.MyLog("Start Checking Internet");
         this->table.log.MyLog("internetRechabilityURL " + reachability_.url);

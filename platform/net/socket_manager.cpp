@@ -14,8 +14,6 @@ namespace {
 using net::EngineSession;
 using net::Packet;
 
-constexpr std::size_t kMaxWaitingEvents = 10'000;
-
 net::Address endpointOf(const std::string& url) {
     net::Address address = net::Address::parse(url);
     if (!address.path.ends_with('/')) address.path += '/';
@@ -61,9 +59,10 @@ public:
         if (wasConnected) announce(disconnectHandlers);
     }
 
-    void emit(std::string packet) {
-        if (state == State::Connected) return send(std::move(packet));
-        if (waiting_.size() < kMaxWaitingEvents) waiting_.push_back(std::move(packet));
+    bool emit(std::string packet) {
+        if (state != State::Connected) return false;
+        send(std::move(packet));
+        return true;
     }
 
     void emitVolatile(std::string packet) {
@@ -120,19 +119,21 @@ private:
     void leave(std::string lastPacket) {
         if (!session_.expired()) hub_->tell(session_, &EngineSession::leave, std::move(lastPacket));
         forgetSession();
-        waiting_.clear();
     }
 
     void onLost(std::string reason) {
         const bool wasConnected = state == State::Connected;
         hub_->tell(session_, &EngineSession::abort);
         forgetSession();
-        if (options_.reconnection) {
-            state = State::Waiting;
-            countdown_.start(nextDelay());
-        }
+        tryAgainLater();
         announce(errorHandlers, reason);
         if (wasConnected) announce(disconnectHandlers);
+    }
+
+    void tryAgainLater() {
+        if (!options_.reconnection) return;
+        state = State::Waiting;
+        countdown_.start(nextDelay());
     }
 
     double nextDelay() {
@@ -165,7 +166,6 @@ private:
         state = State::Connected;
         id = std::move(socketId);
         failures_ = 0;
-        for (std::string& packet : std::exchange(waiting_, {})) send(std::move(packet));
         announce(connectHandlers);
     }
 
@@ -178,15 +178,19 @@ private:
         }
     }
 
+    // A server that hangs up, or turns an attempt away, may take the player back a moment later: the game cannot
+    // tell either from a lost connection, and must not be left without one.
     void onSentAway() {
         const bool wasConnected = state == State::Connected;
         leave({});
+        tryAgainLater();
         if (wasConnected) announce(disconnectHandlers);
     }
 
     void onRefused(const std::string& message) {
         if (state != State::Connecting) return;
         leave({});
+        tryAgainLater();
         announce(errorHandlers, message);
     }
 
@@ -207,7 +211,6 @@ private:
     int generation_ = 0;
     int failures_ = 0;
     net::Countdown countdown_;  // to the connect timeout, the end of patience with silence, or the next attempt
-    std::vector<std::string> waiting_;
     std::uint64_t sent_ = 0;
     std::uint64_t sentByLastTick_ = 0;
     std::uint64_t heardByLastTick_ = 0;
@@ -269,8 +272,8 @@ void SocketManager::off(std::string_view event) {
     client_->eventHandlers.erase(std::string(event));
 }
 
-void SocketManager::emit(std::string_view event, const Json& argument) {
-    client_->emit(eventPacket(event, argument));
+bool SocketManager::emit(std::string_view event, const Json& argument) {
+    return client_->emit(eventPacket(event, argument));
 }
 
 void SocketManager::emitVolatile(std::string_view event, const Json& argument) {

@@ -11,7 +11,8 @@
 namespace mg {
 
 struct SocketOptions {
-    bool reconnection = true;  // without limit; never after close(), the server's own disconnect or a refused connect
+    bool reconnection =
+        true;  // without limit, after a loss, a refusal or the server's own disconnect; never after close()
     double reconnectionDelay = 1;  // seconds; doubles with each failed attempt
     double reconnectionDelayMax = 5;
     double randomizationFactor = 0.5;
@@ -46,14 +47,17 @@ public:
     bool upgraded() const;          // on WebSocket by now
 
     void onConnect(std::function<void()> handler);  // after every reconnection too
+    // The connection broke, the server sent it away, or close() ended it.
     void onDisconnect(std::function<void()> handler);
     // An attempt failed or was refused, or the connection broke (then the disconnect callbacks follow).
     void onError(std::function<void(const std::string& message)> handler);
     void on(std::string_view event, EventHandler handler);
     void off(std::string_view event);
 
-    // The argument is a text or a number. Until the connect, events wait in order. Throws JsonError on bad UTF-8.
-    void emit(std::string_view event, const Json& argument);
+    // The argument is a text or a number. Only a connection that is up takes an event: none waits for the next one,
+    // where it would come before whatever that connection's connect callbacks send first. False when it was dropped.
+    // Throws JsonError on bad UTF-8.
+    bool emit(std::string_view event, const Json& argument);
     // Dropped, not kept, while there is no connection or earlier frames' events have not left yet.
     void emitVolatile(std::string_view event, const Json& argument);
 

@@ -5,6 +5,7 @@ export class Client {
   player = null; // once identified
   claimedId = ''; // the player its first events name, so that a script can address it without any rules
   connected = true;
+  joined = false; // it sent its join
   #server;
 
   constructor(server, socket, number) {
@@ -61,7 +62,7 @@ export class Client {
     const { game, settings } = this.#server;
     const text = game.plainReceived.includes(event) ? undefined : unseal(argument, this.key, settings.dataIv);
     const data = text === undefined ? argument : jsonOrText(text);
-    this.claimedId ||= String(data?.playerID ?? data?.playerId ?? '');
+    this.claimedId ||= String(data?.playerID ?? data?.playerId ?? data?.userID ?? '');
     return { event, sealed: text !== undefined, data };
   }
 

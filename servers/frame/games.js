@@ -21,6 +21,9 @@ export async function loadGame(name, scripted) {
     plainReceived: [],
     plainSent: [],
     shapes: {},
+    // The events that join a connection to the game, and those that may come before the join.
+    opening: { joins: ['joinGame'], beforeJoin: ['authPlayer', 'ping'] },
+    connectTimeoutSeconds: 0, // how long the client waits for a connection to be accepted; 0 where it is not known
     create: () => ({ events: {} }),
     ...(known ? (await import(fileOf(name))).default : {}),
   };

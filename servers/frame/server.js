@@ -12,6 +12,9 @@ import { Refusal, check, ensure } from './refusal.js';
 import { Rooms } from './room.js';
 import { Web } from './web.js';
 
+const SMALL_ACCEPT_DELAY = 2; // seconds, for a game whose client sets no connect timeout of its own
+const LONGEST_BEFORE_HANG_UP = 60; // seconds after a join
+
 // What every game's server has; the game adds the rules.
 export class GameServer {
   clients = new Set();
@@ -21,6 +24,8 @@ export class GameServer {
   history = { received: [], sent: [] };
   replies = new Map(); // event name to a script's answer, which takes the place of the rules
   #connections = 0;
+  #refusedOnce = false;
+  #hungUp = new Set(); // players whose socket the server has closed
 
   constructor(game, { clock, seed, settings, options, engine, bundleVersion, tls, lockstep, scripted, keepHistory, verbose }) {
     Object.assign(this, { game, clock, seed, settings, options, bundleVersion, scripted, keepHistory, verbose });
@@ -100,6 +105,18 @@ export class GameServer {
     console.error(`[${entry.time.toFixed(2)}] ${direction} ${entry.player} ${entry.event} ${data}`);
   }
 
+  // How long the accept of a new connection takes: up to just under the time that the client gives it.
+  acceptDelay() {
+    const timeout = this.game.connectTimeoutSeconds;
+    return this.choices.amount('any.slowAccept', timeout ? timeout - 1 : SMALL_ACCEPT_DELAY, 0.3);
+  }
+
+  // One attempt to connect may be turned away, as a server that is restarting or overloaded does.
+  refusesOnce() {
+    if (this.#refusedOnce || !this.choices.take('any.refusedOnce', 0.3)) return false;
+    return (this.#refusedOnce = true);
+  }
+
   // Now, or in lockstep when the test next says what time it is.
   inTurn(client, action) {
     if (this.lockstep) this.lockstep.defer(client, action);
@@ -126,18 +143,41 @@ export class GameServer {
       this.inTurn(client, () => {
         if (extra.length > 0) this.report(new Refusal('more than one argument'), event);
         this.note('received', client, message);
-        const handle = () => this.#guarded(`"${event}" from ${client.playerId}`, () => this.#handle(client, message));
+        const early = this.#opening(client, event);
+        const handle = () => this.#guarded(`"${event}" from ${client.playerId}`, () => this.#handle(client, message, early));
         this.faults.pass('received', client, event, handle);
       });
     });
     socket.on('disconnect', () => this.inTurn(client, () => this.#onDisconnect(client)));
   }
 
-  #handle(client, { event, sealed, data }) {
+  // Within one connection the join comes first: a server acts on nothing else from a socket that has not joined.
+  #opening(client, event) {
+    const { joins, beforeJoin } = this.game.opening;
+    if (joins.includes(event)) {
+      if (!client.joined && !this.scripted) this.#mayHangUp(client);
+      client.joined = true;
+    }
+    if (this.scripted || client.joined || beforeJoin.includes(event)) return '';
+    return `"${event}" came before the connection's ${[...beforeJoin.filter((name) => name !== 'ping'), joins[0]].join(' and ')}`;
+  }
+
+  // Once for each player, at a moment of the match after a join, the server may close that socket from its side.
+  #mayHangUp(client) {
+    const player = client.claimedId;
+    if (!player || this.#hungUp.has(player)) return;
+    const seconds = this.choices.amount('any.hangsUp', LONGEST_BEFORE_HANG_UP, 0.3);
+    if (!seconds) return;
+    this.#hungUp.add(player);
+    this.clock.after(seconds, () => client.connected && client.disconnect());
+  }
+
+  #handle(client, { event, sealed, data }, early) {
     ensure(!holdsDisposedRecord(data), 'a record that was disposed before it was sent');
     if (this.replies.has(event)) return this.replies.get(event)(client, data);
     if (this.scripted) return;
     ensure(Object.hasOwn(this.rules.events, event), 'no such event');
+    ensure(!early, early);
     ensure(sealed || this.game.plainReceived.includes(event), 'not an envelope');
     const shape = this.game.shapes[event];
     const value = !sealed && typeof shape === 'object' ? jsonOrText(data) : data;

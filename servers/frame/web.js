@@ -30,7 +30,7 @@ export class Web {
     Object.assign(this.#http, { keepAliveTimeout: 0, requestTimeout: 0, headersTimeout: 0 });
     this.#http.on('request', (request, response) => this.#onRequest(request, response));
     this.#http.on('upgrade', (request, socket, head) => this.#onUpgrade(request, socket, head));
-    this.io.use((_, next) => next(server.faults.doors.connections === 'reject' ? new Error('not welcome') : undefined));
+    this.io.use((_, next) => next(server.faults.doors.connections === 'reject' || server.refusesOnce() ? new Error('not welcome') : undefined));
   }
 
   async listen(port) {
@@ -53,7 +53,7 @@ export class Web {
       const door = url.searchParams.has('sid') ? 'accept' : faults.doors.connections;
       if (door === 'refuse') request.socket.destroy();
       else if (door === 'ignore') lockstep?.hold(response);
-      else this.io.engine.handleRequest(request, response);
+      else this.#accept(request, response, door === 'accept' && !url.searchParams.has('sid'));
       return;
     }
     if (faults.doors.http === 'refuse') return request.socket.destroy();
@@ -74,6 +74,20 @@ export class Web {
       lockstep?.hold(response);
       this.#server.inTurn(null, () => clock.after(delay, answer));
     });
+  }
+
+  // A new connection may be accepted at once, or only just before the client would give up on it.
+  #accept(request, response, isNew) {
+    const { lockstep, clock } = this.#server;
+    const delay = isNew ? this.#server.acceptDelay() : 0;
+    if (!delay) return this.io.engine.handleRequest(request, response);
+    lockstep?.hold(response);
+    this.#server.inTurn(null, () =>
+      clock.after(delay, () => {
+        lockstep?.heldRequests.delete(response);
+        if (!response.destroyed) this.io.engine.handleRequest(request, response);
+      }),
+    );
   }
 
   #answer(request) {

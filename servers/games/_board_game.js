@@ -171,10 +171,11 @@ export function ensureSignedBy(client, playerID, token) {
   ensure(playerID === client.player.id && token === client.player.token, 'a record names another player or token');
 }
 
-// About the first player.
+// About the first person, wherever the server seated them.
+const firstPerson = (room) => room.seatOf('player1') ?? room.seats[0];
 const commonCommands = {
-  missedTurns: (room) => room?.seats[0].skips ?? 0,
-  result: (room) => room.resultOf(room.seats[0]),
+  missedTurns: (room) => (room ? firstPerson(room).skips : 0),
+  result: (room) => room.resultOf(firstPerson(room)),
 };
 
 // The definition of a game that is played in a `Table`, a BoardRoom. `events` and `commands` are the game's own; a
@@ -190,7 +191,6 @@ export function boardGame({ Table, shapes, events, commands = {}, ...definition 
       ensureSignedBy(client, join.playerID, join.authToken);
       room.arrive(seat, returning, join.joinGameReason);
     },
-    // These three may come between the connect and the join.
     isInBackground() {},
     gameLeave: (client) => client.room?.leave(client.seat),
     chat: (client, message) => client.room?.relayChat(client.seat, message),
@@ -199,6 +199,7 @@ export function boardGame({ Table, shapes, events, commands = {}, ...definition 
   return {
     plainReceived: ['ping'],
     plainSent: ['pong', 'someThingWentWrong'],
+    connectTimeoutSeconds: 20, // the client library's default, which these games keep
     ...definition,
     shapes: {
       ping: (text) => text === ' ',

@@ -221,6 +221,7 @@ class Table {
 }
 
 export default {
+  connectTimeoutSeconds: 20,
   plainReceived: ['ping'],
   plainSent: [
     'pong', 'gameTimer', 'rollDiceTimer', 'gameOver', 'previousGameMultiplierDetails', 'errorBetPlace', 'errorCashout',
@@ -256,11 +257,10 @@ export default {
 
   create(server) {
     const table = new Table(server);
-    // Each request names its player, its contest and (for money) its token and match. What was tapped while a socket
-    // was down may arrive before its "authPlayer", so a request with a token is checked by that.
+    // Each request names the player that this connection authenticated, its contest and (for money) its token and match.
     const signed = (action) => (client, request) => {
-      if ('authToken' in request) client.authenticate(request.playerID, request.authToken);
-      ensure(client.player?.id === request.playerID, 'sent before authenticating, or with a wrong token');
+      ensure(client.player?.id === request.playerID, 'sent before authenticating');
+      if ('authToken' in request) ensure(request.authToken === client.player.token, 'a wrong token');
       ensure(request.contestID === client.player.record.contestData._id, 'another contest');
       if ('matchID' in request) ensure(request.matchID === client.player.record.match_id, 'another match');
       action(client, request);

@@ -137,6 +137,9 @@ class Round {
 const whoOnly = { playerID: 'text' };
 
 export default {
+  // The authentication names the player, and every request after it the contest: it is the join.
+  opening: { joins: ['authPlayer'], beforeJoin: ['ping'] },
+  connectTimeoutSeconds: 10, // the first connection's watchdog
   plainSent: ['pong', 'errorBetPlace'],
   shapes: {
     authPlayer: whoOnly,

@@ -210,6 +210,7 @@ const bet = (text) => ({
 });
 
 export default {
+  connectTimeoutSeconds: 20, // the client library's default
   plainSent: [
     'nextRoundTime', 'waitingTimerTime', 'secondComedownDetails', 'multipler', 'playerGameStatus', 'pong', 'errorStatus',
     'errorStatusGlobal', 'errorBetPlace',
@@ -245,9 +246,10 @@ export default {
   create(server) {
     serveWebSite(server);
     const room = new Room(server);
-    // What was tapped while a socket was down arrives before its "authPlayer", so these are checked by their own token.
+    // Each names the player that this connection authenticated, with its token.
     const signed = (action) => (client, request) => {
-      ensure(client.authenticate(request.playerID ?? request.user_id, request.authToken), 'not signed by its player');
+      const { player } = client;
+      ensure(player && player.id === (request.playerID ?? request.user_id) && player.token === request.authToken, 'not signed by the player of this connection');
       action(client, request);
     };
     const unanswered = () => {};

@@ -1,6 +1,7 @@
 #include "tests/support/campaign.h"
 
 #include "moves.h"
+#include "platform/base/strings.h"
 
 namespace mg::test {
 namespace {
@@ -13,7 +14,8 @@ public:
         : Campaign({.game = "carrom",
                     .humans = 1 + seed % 2,
                     .seed = seed,
-                    .overrides = Json::object({{"auto_play_count", 40}}),
+                    // Long enough a search for two people whose connections the server accepts slowly.
+                    .overrides = Json::object({{"auto_play_count", 40}, {"waiting_time", 90}}),
                     .serverOptions = coinsCount(2 + seed % 3).set("turnSeconds", 8)},
                    {.repeatable = {"authStatus", "roomJoined", "preStart", "gameStart", "turn", "coinPotted",
                                    "collectedCoinsCount", "queenCoinPotted", "coinPottedPentality", "endTurnSync",
@@ -28,7 +30,7 @@ private:
             if (!player || player->hasQuit()) continue;
             const auto& params = player->engine().shared<carrom::GlobalParam>();
             if (!isMyTurn(*player) || params.currentTurnTimer < 3 || random.below(8) > 0) continue;
-            playWell(*player, player == &me ? "white" : "black");
+            playWell(*player, colorOf(player == &me ? "player1" : "player2"));
         }
     }
 
@@ -42,8 +44,10 @@ private:
         const Json truth = snapshot.at("coins").at("coins");
         const Json shown = toJson(boardOf(me).records());
         if (shown != truth) return fmt::format("the pieces: {}\nwhere the server has {}", shown.dump(), truth.dump());
-        const std::string count = snapshot.at("playersInRoom").at(0).at("collectedCoinsCount").asText();
-        const std::string collected = fmt::format("<sprite=0>{}/{}", count, perColor);
+        const Json& mine = seatOf(snapshot, "player1");
+        const std::string count = mine.at("collectedCoinsCount").asText();
+        const std::string collected =
+            fmt::format("<sprite={}>{}/{}", colorOf("player1") == "white" ? 0 : 1, count, perColor);
         const std::string shownCount = me.text("seat0/coinCollecttxt");
         if (shownCount != collected) return fmt::format("the count {}, which should be {}", shownCount, collected);
         const Json& queen = snapshot.at("queen");
@@ -55,8 +59,27 @@ private:
 
     void checkEnd() override { expectPrizeAndHome(); }
 
+    static const Json& seatOf(const Json& snapshot, std::string_view id) {
+        for (const Json& seat : snapshot.at("playersInRoom").items()) {
+            if (seat.at("playerID") == id) return seat;
+        }
+        throw PlayerError(fmt::format("{} has no seat", id));
+    }
+
+    // Who sits first is the server's business: with a slow accept, the other person may.
+    std::string colorOf(std::string_view id) {
+        if (colors_.empty() && !match.server.sent("turn").empty()) {
+            for (const Json& seat : match.server.call("snapshot").at("playersInRoom").items()) {
+                colors_[seat.at("playerID").asText()] = lowerCase(seat.at("color").asText());
+            }
+        }
+        const auto found = colors_.find(std::string(id));
+        return found == colors_.end() ? "white" : found->second;
+    }
+
     const int perColor;
     Player* other;
+    std::map<std::string, std::string> colors_;
 };
 
 CAMPAIGN(Carrom);

@@ -53,6 +53,16 @@ TEST(Session, ConnectsOnResumingWithoutAConnectionButNotAfterTheResult) {
     EXPECT_TRUE(me.canTap("winPanel/homeButton"));
 }
 
+TEST(Session, ComesBackWhenTheServerHangsUpInMidMatch) {
+    Match match({.game = "carrom"});
+    Player& me = match.player();
+    waitForTurn(me);
+    match.server.disconnect();
+    me.waitFor("reconnectionPanel");
+    match.waitForReceived("joinGame", 2, 10);
+    me.waitUntilGone("reconnectionPanel", 5);
+}
+
 TEST(Session, ShowsTheLatencyAndWarnsWhenItIsHigh) {
     Match match({.game = "carrom"});
     Player& me = match.player();

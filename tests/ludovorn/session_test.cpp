@@ -25,6 +25,7 @@ TEST(Launch, AnEncryptedRecordFromIosBuildsTheCarouselAfresh) {
     Player& me = match.player();
     waitForBetting(me);
     me.message("FetchDataForIosApp", *me.host.record);
+    match.waitForReceived("joinGame", 2);  // a tap before the new connection has joined would go nowhere
     waitForBetting(me);
     EXPECT_THAT(me.texts("BetAmt_Slide/amount"), ElementsAre("₹10", "₹130", "₹250", "₹370", "₹490"));
     me.tap("BetAmt_Slide[4]");

@@ -25,11 +25,15 @@ INSTANTIATE_TEST_SUITE_P(On, Socket, testing::Bool(),
 
 TEST_P(Socket, CarriesTextsAndNumbersInOrderInOneFrame) {
     phone.open(server.url(), options());
-    phone.socket->emit("echo", "early");
+    // Nothing waits for the connection: it would reach the server before the connect callbacks' first words.
+    EXPECT_FALSE(phone.socket->emit("echo", "early"));
     phone.socket->emitVolatile("echo", "too early");
     phone.run(server, 2 * kFrame);
-    EXPECT_THAT(phone.take(), ElementsAre("connect", "early"));
+    EXPECT_THAT(phone.take(), ElementsAre("connect"));
     EXPECT_FALSE(phone.socket->id().empty());
+    EXPECT_TRUE(phone.socket->emit("echo", "first"));
+    phone.run(server);
+    EXPECT_THAT(phone.take(), ElementsAre("first"));
 
     const std::string awkward = "₹ \"\x1e\n🎲";
     for (const Json& argument : {Json(awkward), Json(""), Json(12.5)}) phone.socket->emit("echo", argument);
@@ -65,7 +69,7 @@ TEST_P(Socket, AHalfOpenLinkIsLostAfterPingIntervalPlusTimeout) {
     EXPECT_THAT(phone.take(), ElementsAre("error", "disconnect", "connect"));
 }
 
-TEST_P(Socket, ReconnectsWithRisingDelaysAndSendsWhatWaited) {
+TEST_P(Socket, ReconnectsWithRisingDelaysAndKeepsNothingForTheNextConnection) {
     connect();
     std::vector<double> failures;
     phone.socket->onError([&](const std::string&) { failures.push_back(phone.now); });
@@ -79,23 +83,40 @@ TEST_P(Socket, ReconnectsWithRisingDelaysAndSendsWhatWaited) {
     }
     EXPECT_EQ(std::ranges::count(phone.take(), "disconnect"), 1);
 
-    phone.socket->emit("echo", "waited");
+    EXPECT_FALSE(phone.socket->emit("echo", "waited"));
     server.goOnline();
     phone.run(server, 5.2);
     std::erase(phone.diary, "error");
-    EXPECT_THAT(phone.take(), ElementsAre("connect", "waited"));
+    EXPECT_THAT(phone.take(), ElementsAre("connect"));
+    EXPECT_THAT(server.received("echo"), IsEmpty());
 }
 
-TEST_P(Socket, StaysAwayAfterTheServersDisconnectOrRefusal) {
+// Neither a hang-up nor a refusal says that the server will not take the player back a moment later.
+TEST_P(Socket, ComesBackAfterTheServersDisconnectOrRefusal) {
     connect();
     server.disconnect();
-    phone.run(server, 30);
-    EXPECT_THAT(phone.take(), ElementsAre("disconnect"));
+    phone.run(server, 3);
+    EXPECT_THAT(phone.take(), ElementsAre("disconnect", "connect"));
+    EXPECT_EQ(server.connections(), 1);
 
     server.setDoor("connections", "reject");
+    phone.socket->close();
+    phone.take();
     phone.socket->open();
-    phone.run(server, 30);
-    EXPECT_THAT(phone.take(), ElementsAre("error"));
+    phone.run(server, 4);
+    const auto refusals = phone.take();
+    EXPECT_GE(refusals.size(), 2u);
+    EXPECT_THAT(refusals, testing::Each("error"));
+    EXPECT_TRUE(phone.socket->active());
+    server.setDoor("connections", "accept");
+    phone.run(server, 6);
+    EXPECT_THAT(phone.take(), ElementsAre("connect"));
+
+    // Closed, it stays closed.
+    phone.socket->close();
+    phone.take();
+    phone.run(server, 10);
+    EXPECT_THAT(phone.take(), IsEmpty());
     EXPECT_FALSE(phone.socket->active());
 }
 
@@ -251,7 +272,7 @@ TEST(Connection, LosesAndReordersNothingWhileUpgrading) {
         int afterUpgrade = 0;
         phone.open(server.url());
         ASSERT_TRUE(phone.waitUntil([&] {
-            if (expected.size() < phone.diary.size() + 100) {
+            if (phone.socket->connected() && expected.size() < phone.diary.size() + 100) {
                 phone.socket->emit("echo", expected.emplace_back(std::to_string(expected.size())));
             }
             return phone.socket->upgraded() && ++afterUpgrade > 20;

@@ -49,18 +49,39 @@ TEST(Splash, GivesUpAfterTenSecondsUnlessAuthenticationFailed) {
 }
 
 TEST(DroppedSocket, JoinsAgainSoThatTheStakeCanBeCashedOut) {
-    for (const char* dropAt : {"CASH OUT", "CASH OUT\n110.0"}) {
-        SCOPED_TRACE(dropAt);
+    const std::pair<const char*, bool> cases[] = {{"CASH OUT", false}, {"CASH OUT\n110.0", false}, {"CASH OUT", true}};
+    for (const auto& [dropAt, byTheServer] : cases) {
+        SCOPED_TRACE(std::string(dropAt) + (byTheServer ? ", by the server" : ""));
         Match match(flights({5}));
         Player& me = match.player();
         bet(me);
         me.waitForText("BetBtn/label", dropAt);
-        match.server.dropConnections();
+        byTheServer ? match.server.disconnect() : match.server.dropConnections();
         match.waitForSent("roomJoined", 2);
         waitForMultiplier(me, 1.6f);
         EXPECT_GE(cashOut(match), 160);
         EXPECT_EQ(match.server.received("authPlayer").size(), 2u);
     }
+}
+
+// Nothing tapped while the socket is down waits to reach the next connection ahead of its join: the button stays as
+// it was, and is tapped again once the socket has joined.
+TEST(DroppedSocket, LeavesACashOutTappedWhileDownToBeTappedAgain) {
+    MatchOptions options = flights({5});
+    options.settings = Json::object({{"isLoggerEnabled", true}});
+    Match match(options);
+    Player& me = match.player();
+    bet(me);
+    waitForMultiplier(me, 1.1f);
+    match.server.dropConnections();
+    me.run(0.2f);
+    me.tap("BetBtn");
+    EXPECT_TRUE(match.server.received("CashOutAmount").empty());
+    EXPECT_FALSE(me.logged("CashOutAmount =>"));
+    match.waitForSent("roomJoined", 2);
+    waitForMultiplier(me, 1.6f);
+    EXPECT_GE(cashOut(match), 160);
+    EXPECT_EQ(match.server.received("CashOutAmount").size(), 1u);
 }
 
 TEST(DroppedSocket, OfARoundThatIsOverLeavesTheNextRoundToCome) {

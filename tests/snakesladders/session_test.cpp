@@ -25,6 +25,30 @@ TEST(Session, StartsOnceTheServerAnswers) {
     EXPECT_EQ(match.server.received("joinGame").size(), 1u);
 }
 
+// Neither a refused attempt nor the server's own hang-up ends the session.
+TEST(Session, ComesBackAfterARefusedConnectionOrTheServersDisconnect) {
+    Match match(
+        {.game = "snakesladders", .beforeGame = [](StandIn& server) { server.setDoor("connections", "reject"); }});
+    Player& me = match.player();
+    me.run(3);
+    EXPECT_TRUE(match.server.received("joinGame").empty());
+    match.server.setDoor("connections", "accept");
+    match.waitForReceived("joinGame", 1, 10);
+    me.waitFor("GamePanel");
+
+    match.server.setDoor("connections", "reject");
+    match.server.dropConnections();
+    me.waitFor("Reconnecting");
+    me.run(3);
+    match.server.setDoor("connections", "accept");
+    match.waitForReceived("joinGame", 2, 10);
+    me.waitUntilGone("Reconnecting", 5);
+
+    match.server.disconnect();
+    match.waitForReceived("joinGame", 3, 10);
+    me.waitUntilGone("Reconnecting", 5);
+}
+
 TEST(Session, ThatWasCalledOffKeepsItsPopupAndNeverReconnects) {
     const std::pair<const char*, const char*> endings[] = {
         {"playersNotMatched", "NoPlayerPanel"}, {"matchNotExist", "MatchNotExist"}, {"gameCancel", "GameCancelled"}};

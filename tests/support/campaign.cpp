@@ -12,6 +12,9 @@ namespace {
 
 constexpr float kAnimationSeconds = 15;  // within this the screen must have caught up with the server at least once
 constexpr float kCountSeconds = 0.5f;    // between two counts of the connections
+// What the server's own way with a connection may cost on top: its slowest accept, after the longest wait between two
+// attempts, and the join.
+constexpr float kConnectionSeconds = 30;
 
 }  // namespace
 
@@ -42,15 +45,21 @@ void Campaign::run() try {
 
         const int missed = missedTurns();
         expectTableRight();
+        const double calmFrom = match.server.now();
         playFor(random.between(0, pace_.calmSeconds));
-        EXPECT_EQ(missedTurns(), missed) << "the player could not act\n" << story_ << '\n' << me.describe();
+        if (!wasServerInTheWay(calmFrom)) {
+            EXPECT_EQ(missedTurns(), missed) << "the player could not act\n" << story_ << '\n' << me.describe();
+        }
     }
 
     const int missed = missedTurns();
+    const double endFrom = match.server.now();
     playFor(pace_.endSeconds);
     ASSERT_TRUE(isOver()) << "the match never ended\n" << story_ << '\n' << me.describe();
     SCOPED_TRACE(story_);
-    EXPECT_EQ(missedTurns(), missed) << "the player could not act";
+    if (!wasServerInTheWay(endFrom)) {
+        EXPECT_EQ(missedTurns(), missed) << "the player could not act";
+    }
     checkEnd();
     if (testing::Test::HasFailure()) tellChoices();
 } catch (const PlayerError& error) {
@@ -61,7 +70,8 @@ void Campaign::run() try {
 // Which of the server's choices went off their plain side, for the reader of a failure.
 void Campaign::tellChoices() try {
     std::string told = "The server's choices off their plain side:";
-    const Json choices = match.server.command("choices");  // kept: items() refers into it
+    // Kept in a variable: a range over a member of the temporary would outlive it.
+    const Json choices = match.server.command("choices");
     for (const Json& choice : choices.items()) {
         told += fmt::format("\n  {:.2f} s: {} = {}", choice["time"].isNumber() ? choice["time"].asDouble() : 0.0,
                             choice["name"].isText() ? std::string(choice["name"].asText()) : choice["name"].dump(),
@@ -119,8 +129,28 @@ void Campaign::strike() {
     }
 }
 
+// A hang-up, a refused attempt or a slow accept of the server's own costs the player time that no client can win back:
+// the turns that run out meanwhile are not the player's fault, and the screen can catch up only once it is over.
+bool Campaign::wasServerInTheWay(double since) {
+    const Json choices = match.server.command("choices");
+    for (const Json& choice : choices.items()) {
+        const std::string name = choice.at("name").asText();
+        if (!name.starts_with("any.")) continue;
+        // A number is the seconds after which a hang-up strikes, or that an accept takes.
+        const double seconds = choice.at("value").isNumber() ? choice.at("value").asDouble() : 0;
+        const double start = choice.at("time").asDouble() + (name == "any.hangsUp" ? seconds : 0);
+        const double end = start + (name == "any.hangsUp" ? 0 : seconds) + kConnectionSeconds;
+        if (start <= match.server.now() && end >= since) return true;
+    }
+    return false;
+}
+
 void Campaign::expectTableRight() {
-    playFor(kAnimationSeconds, [this] { return difference().empty(); });
+    const double from = match.server.now();
+    const auto isRight = [this] { return difference().empty(); };
+    playFor(kAnimationSeconds, isRight);
+    if (!isOver() && !isRight() && wasServerInTheWay(from - pace_.recoverySeconds))
+        playFor(kConnectionSeconds, isRight);
     if (isOver()) return;
     EXPECT_EQ(difference(), "") << story_ << '\n' << me.describe();
 }

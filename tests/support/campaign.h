@@ -50,6 +50,7 @@ private:
     void playFor(float seconds, const std::function<bool()>& until = {});
     void strike();
     void expectTableRight();
+    bool wasServerInTheWay(double since);
     void tellChoices();
 
     Pace pace_;

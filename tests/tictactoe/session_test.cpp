@@ -102,6 +102,25 @@ TEST(Session, StartsOnceTheServerCanBeReached) {
     EXPECT_EQ(match.server.received("joinGame").size(), 1u);
 }
 
+// A server that turns an attempt away may take the next one, at the launch and in mid-match.
+TEST(Session, TriesAgainAfterARefusedConnection) {
+    Match match({.game = "tictactoe", .beforeGame = [](StandIn& server) { server.setDoor("connections", "reject"); }});
+    Player& me = match.player();
+    me.run(3);
+    EXPECT_TRUE(match.server.received("joinGame").empty());
+    match.server.setDoor("connections", "accept");
+    match.waitForReceived("joinGame", 1, 10);
+    me.waitUntil([&] { return isMyTurn(me); });
+
+    match.server.setDoor("connections", "reject");
+    match.server.dropConnections();
+    me.waitFor("Reconnecting");
+    me.run(3);
+    match.server.setDoor("connections", "accept");
+    match.waitForReceived("joinGame", 2, 10);
+    me.waitUntilGone("Reconnecting", 5);
+}
+
 TEST(Session, WarnsOfAStalledConnectionUntilItRecovers) {
     Match match({.game = "tictactoe"});
     Player& me = match.player();
@@ -133,6 +152,64 @@ TEST(Session, OpenedAgainClosesAndSilencesTheConnectionBefore) {
     EXPECT_EQ(match.server.connections(), 1);
     EXPECT_EQ(heard, 1);
     EXPECT_EQ(disconnects, 0);
+}
+
+// A tap while the connection is down, or before it has joined, goes nowhere and says so: nothing waits to reach the
+// server ahead of the connection's authentication and join.
+TEST(Session, SendsNoGameEventBeforeItsConnectionHasJoined) {
+    Match match({.game = "tictactoe", .scripted = true, .settings = Json::object({{"isLoggerEnabled", true}})});
+    Player& me = match.player();
+    auto& connection = me.scene().root().get<kit::Connection>();
+    const auto tap = [&](const char* move) { return connection.emit("cellSign", Json::object({{"move", move}})); };
+    match.waitForReceived("authPlayer");
+    EXPECT_FALSE(tap("before the join"));
+    match.send("authStatus", Json("true"));
+    match.waitForReceived("joinGame");
+    EXPECT_TRUE(tap("joined"));
+
+    match.server.dropConnections();
+    me.run(0.1f);
+    EXPECT_FALSE(tap("while down"));
+    match.waitForReceived("authPlayer", 2);
+    EXPECT_FALSE(tap("before the second join"));
+    match.send("authStatus", Json("true"));
+    match.waitForReceived("joinGame", 2);
+    EXPECT_TRUE(tap("joined again"));
+    me.run(0.1f);
+
+    std::vector<std::string> order;
+    for (const WireEvent& event : match.server.received()) {
+        if (event.event != "ping")
+            order.push_back(event.event + (event.data.isObject() ? " " + event.data["move"].asText() : ""));
+    }
+    EXPECT_THAT(order, testing::ElementsAre("authPlayer ", "joinGame ", "cellSign joined", "authPlayer ", "joinGame ",
+                                            "cellSign joined again"));
+    // What did not go is not logged as sent.
+    EXPECT_FALSE(me.logged("while down"));
+    EXPECT_FALSE(me.logged("before the join"));
+    EXPECT_TRUE(me.logged("CellSign =>{\"move\":\"joined\"}"));
+}
+
+// An envelope's handler that gets nothing fails as it would on a payload that does not read; a plain one ignores it.
+TEST(Session, AnEmptyEnvelopeTakesTheHandlersFailurePath) {
+    Match match({.game = "tictactoe", .scripted = true});
+    Player& me = match.player();
+    auto& connection = me.scene().root().get<kit::Connection>();
+    match.waitForReceived("authPlayer");
+    std::vector<std::string> failures;
+    int plain = 0;
+    connection.onFailure.add([&](const kit::Connection::Failure& failure) { failures.emplace_back(failure.code); });
+    connection.on<Json>("record", "#record", [](const Json&) { ADD_FAILURE() << "read a record from nothing"; });
+    connection.onText("text", "#text", [](const std::string&) { ADD_FAILURE() << "read a text from nothing"; });
+    connection.onPlain("plain", "#plain", [&](const std::string&) { ++plain; });
+    match.expectErrors();
+    for (const char* event : {"record", "text", "plain"}) {
+        match.server.emitRaw(event, "");
+        match.server.emitRaw(event, Json());
+    }
+    me.run(0.1f);
+    EXPECT_THAT(failures, testing::ElementsAre("#record", "#record", "#text", "#text"));
+    EXPECT_EQ(plain, 0);
 }
 
 TEST(Session, RestartedHearsTheTableBeforeItsSnapshotWithoutAnError) {

@@ -10,7 +10,7 @@ const strikerData = {
   cid: (cid) => cid === STRIKER, color: 'text?',
 };
 
-// What a client had queued when its connection broke comes before its join, and is stale.
+// A record of a seat's own player.
 const seated = (action) => (client, record) => {
   if (!client.room) return;
   ensure([undefined, client.seat.id].includes(record.playerID ?? record.playerId), 'a record names another player');

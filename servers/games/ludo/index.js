@@ -46,6 +46,9 @@ const seated = (handler) => (client, record) => {
 
 export default {
   slug: 'ludo_main',
+  // The join carries the token: there is no authentication of its own.
+  opening: { joins: ['joinGame'], beforeJoin: ['ping'] },
+  connectTimeoutSeconds: 20,
   plainReceived: ['ping'],
   plainSent: [
     'pong', 'sendDiceRollDisableData', 'playersNotMatched', 'gameAlreadyStarted', 'playerCannotJoin', 'contestCancelled',

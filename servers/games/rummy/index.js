@@ -67,6 +67,8 @@ function timeRecord(server) {
 export default {
   key: 'rummyKey',
   plainReceived: ['heartBeat', 'giveCurrentGameState', 'HalvoError'],
+  // A player who sits at a table already takes it up again with the reconnection request, which carries the token.
+  opening: { joins: ['joinGame', 'sendRecoonection'], beforeJoin: ['heartBeat'] },
   plainSent: ['heartBeatData', 'serverDateTime', 'playerEncKey', 'playerDropped', 'gameError'],
   shapes,
   launchDefaults: { players: 2, mode: 'points' },
@@ -175,7 +177,9 @@ export default {
 
       commands: {
         snapshot({ player = 'player1' }) {
-          const { seat } = server.players.get(player);
+          const seat = server.players.get(player)?.seat;
+          // Not seated yet, as while a slow accept holds the join back.
+          if (!seat) return { isGameStarted: false };
           return records.snapshotRecord(seat.room, seat);
         },
         // How often the server has played a turn for the player.
