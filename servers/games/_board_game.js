@@ -65,11 +65,16 @@ export class BoardRoom extends Room {
     const withoutStakes = this.chooses('roomWithoutStakes', 0.2);
     this.broadcast('roomJoined', {
       playersInRoomArray: this.seats.map((seat) => this.playerData(seat)),
-      waitingTimerTime: String(Math.ceil(this.search.remaining)),
+      waitingTimerTime: this.mayLeaveOutWaitingTime() ? '' : String(Math.ceil(this.search.remaining)),
       gameEntryFee: withoutStakes ? null : this.join.gameEntryFee,
       gamePrizeAmount: withoutStakes ? null : this.join.gamePrizeAmount,
       uniqueTimeStampForRoom: this.chooses('roomWithoutId', 0.2) ? '' : this.code,
     });
+  }
+
+  // A game whose client keeps its own search time when the room names none says so.
+  mayLeaveOutWaitingTime() {
+    return false;
   }
 
   giveUp() {

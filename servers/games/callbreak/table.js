@@ -42,13 +42,17 @@ export class Table extends BoardRoom {
       ...super.playerData(seat),
       isPlayerLeft: String(seat.left),
       roomID: this.id,
-      uniqueIDForRoom: this.code,
+      uniqueIDForRoom: this.chooses('playerWithoutRoomId', 0.2) ? '' : this.code,
       order: seat.index,
       bid: seat.bid,
       points: seat.tricks,
       cards: seat.cards.map(cardData),
       lastThrowCard: lastThrown ? cardData(lastThrown) : null,
     };
+  }
+
+  mayLeaveOutWaitingTime() {
+    return this.chooses('roomWithoutWaitingTime', 0.2);
   }
 
   roomData() {
