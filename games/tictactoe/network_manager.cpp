@@ -104,6 +104,7 @@ void NetworkManager::SendWinningLine(const OnSendWinningLineData& line) {
 void NetworkManager::GameEnd(const std::vector<kit::GameOverData>& results) {
     BoardSession::GameEnd(results);
     board.hideWinningLine();
+    params.CurrentMoveEmit = false;
 }
 
 void NetworkManager::GameAlreadyCompleted(const kit::GameOverData& result) {
