@@ -243,10 +243,10 @@ export class Table extends BoardRoom {
 
   // The end
 
-  // The leaver's client waits for its own "gameLeave" before it goes back to the host.
+  // The leaver's client goes back to the host on its own "gameLeave", which a server need not send.
   leave(seat) {
     const notice = { roomID: this.id, playerID: seat.id };
-    seat.send('gameLeave', notice);
+    if (!this.chooses('quietLeave', 0.5)) seat.send('gameLeave', notice);
     if (this.state === 'over' || seat.left) return;
     if (this.state === 'searching') return this.giveUp();
     this.broadcast('gameLeave', notice, { except: seat });
