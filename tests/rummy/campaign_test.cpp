@@ -15,15 +15,21 @@ std::string faceOfCard(const Json& card) {
 class Rummy : public Campaign {
 public:
     explicit Rummy(int seed)
-        : Campaign({.game = "rummy",
-                    .players = 2 + seed % 3,
-                    .mode = seed % 2 ? "points" : "pool",
-                    .seed = seed,
-                    .overrides = Json::object({{"auto_play_count", "10"}}),
-                    .serverOptions = Json::object({{"turnSeconds", 20}, {"waitSeconds", 1}})},
-                   {.repeatable = {"roomJoined", "gameInfo", "playerHistory", "turn", "myTurnData", "hint",
-                                   "myCardsPointsAndGroup", "discard_result", "playerEncKey", "cardsAlreadySubmitted",
-                                   "gameOver", "reconnection", "heartBeatData", "serverDateTime"}}) {}
+        : Campaign(
+              {.game = "rummy",
+               .players = 2 + seed % 3,
+               .mode = seed % 2 ? "points" : "pool",
+               .seed = seed,
+               .overrides = Json::object({{"auto_play_count", "10"}}),
+               // The table gives its first connection and the join ten seconds in all, and then ends with an
+               // error code, as it should; an accept that is slow later on, up to the whole connect timeout, is met by
+               // a test of its own.
+               .serverOptions = Json::object({{"turnSeconds", 20},
+                                              {"waitSeconds", 1},
+                                              {"choices", Json::object({{"*", true}, {"any.slowAccept", false}})}})},
+              {.repeatable = {"roomJoined", "gameInfo", "playerHistory", "turn", "myTurnData", "hint",
+                              "myCardsPointsAndGroup", "discard_result", "playerEncKey", "cardsAlreadySubmitted",
+                              "gameOver", "reconnection", "heartBeatData", "serverDateTime"}}) {}
 
 private:
     // Picks from either pile, moves cards about the hand, lets go of the card on the right by the buttons or by a drag,

@@ -77,38 +77,43 @@ TEST(Match, IsWonByDragsAcrossALostConnectionAndATripToTheBackground) {
     EXPECT_THAT(me.hostCalls(), ElementsAre("setHalvoViewOrder", "onBackClick"));
 }
 
-TEST(Deal, GoesOnBeforeTheWildCardAndMarksItWhenItComes) {
-    MatchOptions options = prepared({{"hands", Json::array({"2S 3S 4S | 4H 5H 6H | 9C 9D 9S | 7D 8D JC KH"})}});
-    options.serverOptions.set("choices", Json::object({{"rummy.wildCardAfterStart", true}}));
-    Match match(options);
-    Player& me = match.player();
-    match.waitForSent("wildCard");
-    EXPECT_GT(match.server.sent("wildCard")[0].time, match.server.sent("startGame")[0].time - 1e-9);
-    waitForTurn(me);
-    EXPECT_EQ(hand(me), "2S 3S 4S | 4H 5H 6H | 9C 9D 9S | 7D 8D JC KH");
-    EXPECT_EQ(me.sprite("wildCardImage"), "cards/2_diamonds");
-    EXPECT_TRUE(me.sees("cardLayer/card[0]/wildJokerImageGO")) << "a two is wild";
-    EXPECT_FALSE(me.sees("cardLayer/card[1]/wildJokerImageGO"));
-    EXPECT_TRUE(match.server.received("sendRecoonection").empty()) << "the deal needed no repair";
-}
-
 TEST(Turn, AnnouncedAgainAfterThePickStaysAsItIs) {
-    MatchOptions options = prepared();
-    options.serverOptions.set("choices", Json::object({{"rummy.turnAgain", true}}));
-    Match match(options);
-    Player& me = match.player();
-    pick(me);
-    EXPECT_EQ(match.server.sent("turn", "player1").size(), 2u) << "the pick was followed by the same turn";
-    me.run(2);
-    EXPECT_EQ(facesInHand(me).size(), 14u);
-    EXPECT_LT(paramsOf(me).currentLeftTurnTimerTime, 18) << "the turn's clock runs on";
-    me.tap("ClosedDeck");
-    settle(me);
-    EXPECT_EQ(facesInHand(me).size(), 14u);
-    EXPECT_EQ(match.server.received("cardPicked").size(), 1u);
-    discard(me, "KH");
-    EXPECT_EQ(match.server.received("cardDiscarded").size(), 1u);
-    EXPECT_EQ(facesInHand(me).size(), 13u);
+    // The same turn and the data that began it come again after the pick, and once more after a snapshot.
+    for (const bool reconnected : {false, true}) {
+        SCOPED_TRACE(reconnected ? "after a snapshot" : "after the pick");
+        MatchOptions options = prepared();
+        options.serverOptions.set("choices", Json::object({{"rummy.turnAgain", true}}));
+        Match match(options);
+        Player& me = match.player();
+        pick(me);
+        if (reconnected) reconnect(match);
+        const size_t announced = reconnected ? 3 : 2;
+        EXPECT_EQ(match.server.sent("turn", "player1").size(), announced);
+        EXPECT_EQ(match.server.sent("myTurnData", "player1").size(), announced);
+        me.run(2);
+        EXPECT_EQ(facesInHand(me).size(), 14u);
+        EXPECT_LT(paramsOf(me).currentLeftTurnTimerTime, 18) << "the turn's clock runs on";
+        EXPECT_FALSE(me.sees("closeDeckArrowGO")) << "no pile is offered for a second pick";
+        me.tap("ClosedDeck");
+        settle(me);
+        EXPECT_EQ(facesInHand(me).size(), 14u);
+        EXPECT_EQ(match.server.received("cardPicked").size(), 1u);
+
+        // Until the next turn comes, the turn that was played stays played.
+        match.server.hold("turn");
+        discard(me, "KH");
+        EXPECT_EQ(match.server.received("cardDiscarded").size(), 1u);
+        EXPECT_EQ(facesInHand(me).size(), 13u);
+        ASSERT_TRUE(paramsOf(me).isMyTurn);
+        EXPECT_FALSE(me.sees("closeDeckArrowGO"));
+        me.tap("ClosedDeck");
+        me.tap("OpenDeck");
+        settle(me);
+        EXPECT_EQ(facesInHand(me).size(), 13u);
+        EXPECT_EQ(match.server.received("cardPicked").size(), 1u);
+        match.server.release("turn");
+        me.waitUntil([&] { return !paramsOf(me).isMyTurn; }, 5, "the next player's turn");
+    }
 }
 
 TEST(Match, OfPoolIsLostByAnInvalidDeclaration) {

@@ -147,6 +147,51 @@ TEST(Panels, OfAPracticeTable) {
     EXPECT_EQ(me.prefs().getText("vibrationEnableKey"), "false");
 }
 
+TEST(Table, KeepsItsButtonsOffTheSeatsAndOffOneAnother) {
+    // A practice table of six: the hint button shows, in place of the vibration button.
+    Match match({.game = "rummy", .players = 6, .mode = "practice"});
+    Player& me = match.player();
+    me.waitFor("hintButton");
+    me.screenshot("rummy-six");
+    const std::vector<std::string> buttons = {"gameLeaveButton",
+                                              "gameTypeText",
+                                              "playerEntryFeeText",
+                                              "noOfPlayersTopBarText",
+                                              "noOfAutoPlayChancesTopBarText",
+                                              "gameInformationButton",
+                                              "historyButton",
+                                              "howToPlayButton",
+                                              "reportButton",
+                                              "pingText",
+                                              "hintButton",
+                                              "vibrationEnableButton",
+                                              "soundEnableButton",
+                                              "settingsButton"};
+    std::vector<std::string> seats;
+    for (int i = 0; i < 5; ++i) {
+        seats.push_back(fmt::format("opponent{}", i));
+        seats.push_back(fmt::format("opponent{}/playerNameText", i));
+    }
+    for (const Vec2 screen : {Vec2{1280, 720}, Vec2{1600, 720}, Vec2{1280, 960}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+        me.resize(screen);
+        me.run(0.1f);
+        std::vector<std::string> shown;
+        std::ranges::copy_if(buttons, std::back_inserter(shown),
+                             [&](const std::string& name) { return me.sees(name); });
+        ASSERT_EQ(shown.size(), buttons.size() - 1);
+        for (size_t i = 0; i < shown.size(); ++i) {
+            const Rect bounds = me.node(shown[i]).screenBounds();
+            for (size_t j = i + 1; j < shown.size(); ++j) {
+                EXPECT_FALSE(bounds.overlaps(me.node(shown[j]).screenBounds())) << shown[i] << ", " << shown[j];
+            }
+            for (const std::string& seat : seats) {
+                EXPECT_FALSE(bounds.overlaps(me.node(seat).screenBounds())) << shown[i] << ", " << seat;
+            }
+        }
+    }
+}
+
 TEST(Panels, OfReadingAndReportingOpenBeforeTheStart) {
     Match match(prepared({{"waitSeconds", 20}}));
     Player& me = match.player();

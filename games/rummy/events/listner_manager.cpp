@@ -144,7 +144,6 @@ void ListnerManager::Toss(const TossJSON& toss) {
 
 void ListnerManager::WildCard(const CardObject& card) {
     table.ui.CreateWildCard(card);
-    table.hand.markWildCards();  // the deal may have come first
 }
 
 void ListnerManager::MyCards(const AllGroupsObject& groups) {
@@ -156,7 +155,7 @@ void ListnerManager::GameStart() {
     table.toss.DisableTossCards();
     table.ui.EnableTableContainer(TableArea::DeckSlot);
     const auto dealt = std::exchange(params.myPlayer.myGroupsData, {});
-    if (!dealt) throw std::runtime_error("there are no cards to deal");
+    if (!dealt || !params.wildCard) throw std::runtime_error("there are no cards to deal");
     table.groups.CreateAllGroups(*dealt, true);
     params.gameStarted = true;
     table.players.UpdatePlayersStatusText("");

@@ -21,11 +21,6 @@ Card::Card(Node& node, CardObject card) : Widget(node), data(std::move(card)) {
     showFace(CardFrontImageComponent.node(), data.cardName, data.suitName, data.isWildCard);
 }
 
-void Card::setWild(bool wild) {
-    data.isWildCard = wild;
-    wildJokerImageGO.node().setActive(wild);
-}
-
 void Card::setSelected(bool selected) {
     selected_ = selected;
     tint(selected);

@@ -14,7 +14,6 @@ public:
     bool IsSelected() const { return selected_; }
     void setSelected(bool selected);
     void tint(bool asSelected);
-    void setWild(bool wild);
     // A finger, a flight or the finish slot has it: it stays where it is put, above the rest.
     void setHeld(bool held);
     void jumpToPlace() { node().setPosition(CardInitialPos); }

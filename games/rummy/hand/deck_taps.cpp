@@ -27,7 +27,7 @@ void DeckTaps::tapped(std::string_view deckName) {
         return socket_.ForcedReconnection();
     }
     emitter_.PickCard(deckName);
-    params.isCardPickedFromDeck = true;
+    params.isCardPickedFromDeck = params.cardPickedThisTurn = true;
 }
 
 bool DeckTaps::mayPick() const {

@@ -60,8 +60,7 @@ Group& Hand::addGroup() {
 }
 
 Card& Hand::addCard(Group& group, CardObject data) {
-    // Until the wild card has come, the server's word on each card stands.
-    if (params.wildCard) data.isWildCard = isWild(params, data);
+    data.isWildCard = isWild(params, data);
     data.isDeclaredCard = false;
     Card& card = cardLayer.instantiate("HandCard").add<Card>(std::move(data));
     card.touch.onPress.add([this, &card](const Pointer&) { pressed(card); });
@@ -69,12 +68,6 @@ Card& Hand::addCard(Group& group, CardObject data) {
     isAheadOfServer = true;
     onCardMade(card);
     return card;
-}
-
-void Hand::markWildCards() {
-    for (Group* group : groups_) {
-        for (Card* card : group->GroupCardsList) card->setWild(isWild(params, card->data));
-    }
 }
 
 void Hand::takeOut(Card& card) {

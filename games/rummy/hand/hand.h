@@ -12,8 +12,6 @@ public:
     Hand(Node& node, UIManager& ui);
 
     const std::vector<Group*>& MyGroups() const { return groups_; }
-    // Every card of the rank of the wild card that has come wears the badge.
-    void markWildCards();
     std::vector<Card*> cards() const;  // from left to right
     Card* GetPickedCard(const CardObject& cardObj) const;
     Group* GetGroupGO(std::string_view cardID) const;

@@ -126,7 +126,8 @@ struct GlobalParams {
     bool isMyTurn = true;
     bool cardPickingDroppingEnabled = true;
     bool isCardPickedFromDeck = false;
-    bool isCardDiscarded = false;  // while the discard is in the air
+    bool cardPickedThisTurn = false;  // by the player or for them, even if it has been let go of since
+    bool isCardDiscarded = false;     // while the discard is in the air
     bool autoPlayEnabled = false;
     int currentMissedConsecutiveChances = 0;
     int maxMissedConsecutiveChances = 3;

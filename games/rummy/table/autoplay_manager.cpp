@@ -17,6 +17,7 @@ void AutoplayManager::AutoPlay(const AutoPlayJSON& autoPlayObj) {
     panels_.showMissedTurns();
     ui_.showChancesLeft();
     params.isCardPickedFromDeck |= isCardPicked;
+    params.cardPickedThisTurn = true;  // the server has played the turn
     drags_.ResetDraggedCard();
     cards_.playForMe(autoPlayObj.card);
 }

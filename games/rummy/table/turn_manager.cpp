@@ -20,7 +20,7 @@ void TurnManager::TurnPlayer(const TurnJSON& turnData, bool isReconnection) {
     audio.Stop(sound::Timer);
     params.timerIsRunning = false;
     params.currentTurnPlayerID = turnData.turnPlayerID;
-    params.isCardPickedFromDeck = params.isCardDiscarded = false;
+    params.isCardPickedFromDeck = params.cardPickedThisTurn = params.isCardDiscarded = false;
     params.isMyTurn = params.isMe(turnData.turnPlayerID);
     if (!params.isMyTurn) {
         parts_.ui.UpdateDecksBlinking(false, false);
@@ -44,6 +44,10 @@ void TurnManager::TurnPlayer(const TurnJSON& turnData, bool isReconnection) {
 }
 
 void TurnManager::UpdateMyTurnData(const MyTurnJSON& myTurnData, bool cardPickedFromDeck) {
+    // The data that began the running turn, sent once more after its card was taken: what it offers is gone, and the
+    // turn stays as it is.
+    if (!cardPickedFromDeck && params.cardPickedThisTurn)
+        return log.info("the running turn's data again, after the pick");
     params.closedDeckPickedCard = myTurnData.closeDeckCard;
     params.openDeckPickedCard = myTurnData.openDeckCard;
     params.isCardDiscarded = false;
@@ -51,7 +55,7 @@ void TurnManager::UpdateMyTurnData(const MyTurnJSON& myTurnData, bool cardPicked
     params.maxMissedConsecutiveChances = myTurnData.maxAutoplayChances;
     parts_.ui.showChancesLeft();
     parts_.ui.UpdateDecksBlinking(myTurnData.closeDeckAnimation, myTurnData.openDeckAnimation);
-    if (cardPickedFromDeck && !params.cardsDeclared) params.isCardPickedFromDeck = true;
+    if (cardPickedFromDeck && !params.cardsDeclared) params.isCardPickedFromDeck = params.cardPickedThisTurn = true;
 }
 
 bool TurnManager::CheckToRunTurnTimer() const {

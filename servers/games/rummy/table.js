@@ -112,18 +112,14 @@ export class Table extends Room {
     this.closed.push(...drawn.reverse());
 
     this.phase = 'play';
-    // Only the hand must come before the start; the wild card and the open pile may follow it.
-    const { choices } = this.server;
-    const late = {
-      wildCard: choices.take('rummy.wildCardAfterStart'),
-      discard_result: choices.take('rummy.pileAfterStart'),
-    };
-    const before = (event) => !late[event];
-    const dealt = { wildCard: () => records.cardRecord(this, this.wild), discard_result: () => records.pileRecord(this) };
-    for (const event of ['wildCard', 'discard_result'].filter(before)) this.broadcast(event, dealt[event]());
+    // The hand must come before the start, and the wild card before the hand, which is marked by it; the open pile
+    // may follow them all.
+    const pileAfterStart = this.server.choices.take('rummy.pileAfterStart');
+    this.broadcast('wildCard', records.cardRecord(this, this.wild));
+    if (!pileAfterStart) this.broadcast('discard_result', records.pileRecord(this));
     this.broadcast('myCards', (seat) => records.groupsRecord(this, seat.groups));
     this.broadcast('startGame');
-    for (const event of ['wildCard', 'discard_result'].filter((one) => !before(one))) this.broadcast(event, dealt[event]());
+    if (pileAfterStart) this.broadcast('discard_result', records.pileRecord(this));
     this.broadcast('hint', (seat) => this.judge.judge(seat.groups).hint);
     this.turnTimers.after(DEAL, () => this.beginTurn(this.first.dropped ? this.#after(this.first) : this.first));
   }
@@ -161,12 +157,12 @@ export class Table extends Room {
   }
 
   // The running turn, announced once more, as a server may do to bring a table up to date: the same player and count,
-  // and to that player the same turn data while it still holds, before the pick.
+  // and to that player the turn data that began it, before the pick or after it.
   announceTurnAgain(to = this) {
     if (this.phase !== 'play' || !this.turn) return;
     const send = to === this ? (...args) => this.broadcast(...args) : (...args) => to.send(...args);
     send('turn', this.turnRecord());
-    if (this.turnData && !this.picked && (to === this || to === this.turn)) {
+    if (this.turnData && (to === this || to === this.turn)) {
       this.turn.send('myTurnData', this.turnData, { key: this.keyOf(this.turn) });
     }
   }
