@@ -92,6 +92,7 @@ export class Table extends BoardRoom {
       Object.assign(seat, { cards, bid: 0, tricks: 0 });
     }
     this.broadcast('cardDistribute', this.roomData());
+    this.dealtAt = this.server.clock.now;
     // A server need not wait for the client to lay out the hands before the first turn of the round.
     const wait = this.chooses('turnDuringDeal', 0.3) ? EARLY_TURN : DEAL;
     this.timers.after(wait, () => this.passTurn());
@@ -121,7 +122,12 @@ export class Table extends BoardRoom {
     this.turnTimer = this.timers.after(this.turnSeconds, () => this.missTurn());
     this.announceTurn();
     // A client does not let its player drag the last card.
-    const delay = handOf(seat).length === 1 ? LAST_CARD : seat.isBot && this.random.between(0.7, 1.3);
+    let delay = handOf(seat).length === 1 ? LAST_CARD : seat.isBot && this.random.between(0.7, 1.3);
+    // An opponent's card thrown before the client has laid out the hands is laid back into its hand by the layout.
+    const layoutLeft = DEAL - (this.server.clock.now - this.dealtAt);
+    if (seat.isBot && this.state === 'playing' && layoutLeft > 0 && !this.chooses('cardDuringDeal', 0.3)) {
+      delay = Math.max(delay, layoutLeft);
+    }
     if (delay) this.autoPlay = this.timers.after(delay, () => this.actFor(seat));
   }
 
