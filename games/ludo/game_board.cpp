@@ -10,7 +10,7 @@ namespace {
 constexpr std::array kBases{1, 14, 27, 40};
 constexpr std::array<std::string_view, 4> playercolor{"red", "green", "yellow", "blue"};
 
-// Which seats three players take, by the local player's base, for a table whose bases are not all known.
+// Which seats two or three players take, by the local player's base, for a table whose bases are not all known.
 constexpr int UserAssgin[4][3]{{0, 1, 2}, {0, 1, 3}, {0, 2, 3}, {0, 1, 2}};
 
 int seatFor(int turnOrder, int playerCount, int quarter) {
@@ -18,8 +18,8 @@ int seatFor(int turnOrder, int playerCount, int quarter) {
     return playerCount == 3 ? UserAssgin[quarter][turnOrder] : turnOrder;
 }
 
-// Three players may leave any base free, so each sits at the corner of its own base, counted clockwise from the local
-// player's. Empty where a base is unknown or taken twice.
+// Two players may sit on any two bases, and three may leave any base free, so each sits at the corner of its own base,
+// counted clockwise from the local player's. Empty where a base is unknown or taken twice.
 std::vector<int> cornersOf(const std::vector<UserDetails>& ordered, int quarter) {
     std::vector<int> seats;
     for (const UserDetails& player : ordered) {
@@ -53,7 +53,7 @@ void GameBoard::ADDRoomPlayer(const std::vector<UserDetails>& players) {
 
     const int quarter = quarterOf(ordered.front().baseID);
     RotatePathEnity(quarter);
-    const std::vector<int> corners = count == 3 ? cornersOf(ordered, quarter) : std::vector<int>{};
+    const std::vector<int> corners = count < 4 ? cornersOf(ordered, quarter) : std::vector<int>{};
     for (int n = 0; n < count; ++n) {
         const int seat = corners.empty() ? seatFor(n, count, quarter) : corners[n];
         PlayersData.push_back(Users[seat]);

@@ -151,8 +151,8 @@ void LobbyEvents::Reconnection(const ludo::Reconnection& snapshot) {
     params.isDiceActive = parseBool(snapshot.diceEnabled);
     params.IsStart = parseBool(snapshot.isGameStarted);
     params.DiceValue = parseDiceValue(snapshot.currentDiceNo);
-    // A roll still to come has nothing on offer yet.
-    if (params.isDiceActive) params.MoveableTokenID.clear();
+    // A roll still to come has nothing on offer yet, and another player's turn has nothing on offer for this one.
+    if (params.isDiceActive || snapshot.currentTurnPlayerID != params.PlayerID) board_.withdrawMoves();
     ui_.showContest();
     ui_.AddMoveTimerPanel();
     if (params.IsStart) {

@@ -85,7 +85,7 @@ void TurnEvents::beginTurn(const CurrentTurnObject& turn) {
     }
     params.DiceValue = parseDiceValue(turn.currentDiceValue);
     // A roll still to come has nothing on offer yet; the same turn announced after its roll keeps its offer.
-    if (isMine && parseBool(turn.isDiceActive)) params.MoveableTokenID.clear();
+    if (isMine && parseBool(turn.isDiceActive)) board_.withdrawMoves();
 
     Player& seat = board_.seatOf(turn.turnPlayerID);
     seat.PlayerDetails.previousDiceVal = parseInt(turn.previosDiceVal);

@@ -3,17 +3,18 @@
 
 namespace mg::test {
 
-// Three players leave any one base free but the local player's.
+// Two players may sit on any two bases, and three leave any one base free but the local player's.
 TEST(Board, PutsEveryPlayerInTheirOwnCornerWithUprightTokens) {
     const std::vector kBases{1, 14, 27, 40};
     for (const int players : {2, 3, 4}) {
         for (const int base : kBases) {
-            for (const int empty : players == 3 ? kBases : std::vector{0}) {
-                if (empty == base) continue;
-                SCOPED_TRACE(fmt::format("{} players from base {}, base {} free", players, base, empty));
+            for (const int other : players < 4 ? kBases : std::vector{0}) {
+                if (other == base) continue;
+                const char* choice = players == 2 ? "ludo.partnerBase" : "ludo.emptyBase";
+                SCOPED_TRACE(fmt::format("{} players from base {}, {} {}", players, base, choice, other));
                 const int theme = (players + base) % 4;
                 Json options = Json::object({{"base", base}});
-                if (empty) options.set("choices", Json::object({{"ludo.emptyBase", empty}}));
+                if (other) options.set("choices", Json::object({{choice, other}}));
                 Match match({.game = "ludo",
                              .players = players,
                              .mode = "quick",
@@ -22,8 +23,9 @@ TEST(Board, PutsEveryPlayerInTheirOwnCornerWithUprightTokens) {
                              .prepare = [theme](Engine& engine) { engine.prefs().setInt("ThemeNumber", theme); }});
                 Player& me = match.player();
                 me.waitFor("seat0/Player");
+                const std::string with = players == 2 ? "with" : "without";
                 me.screenshot(fmt::format("ludo-seats-{}-from-{}{}", players, base,
-                                          empty ? fmt::format("-without-{}", empty) : ""));
+                                          other ? fmt::format("-{}-{}", with, other) : ""));
                 const Vec2 middle = me.pixelOf("LudoBoard");
                 const auto corner = [&](Vec2 pixel) { return std::pair(pixel.x > middle.x, pixel.y > middle.y); };
 
@@ -244,6 +246,7 @@ TEST(Turn, KeepsTheTokensOnOfferAcrossADropOrATripToTheBackground) {
         }
         match.waitForReceived("joinGame", 2);
         me.waitUntilGone("Reconnectionplanel");
+        me.screenshot(inTheBackground ? "ludo-offer-after-background" : "ludo-offer-after-drop");
         EXPECT_EQ(me.nodes("Heiglight").size(), 4u);
         // Four tokens share the cell: the finger finds whichever lies on top.
         me.tapAt(token(me, "player1-0").node());
@@ -251,6 +254,65 @@ TEST(Turn, KeepsTheTokensOnOfferAcrossADropOrATripToTheBackground) {
         me.waitUntil([&] { return cellOf(me, moved) == 4; });
         EXPECT_THAT(match.server.received("halvoLogs"), IsEmpty());
     }
+}
+
+// An offer kept across a drop belongs to its roll: once a turn or a snapshot has the dice to roll again, no token
+// moves.
+TEST(Turn, OffersNoTokenOfAnEarlierRollBeforeTheNextOne) {
+    for (const bool bySnapshot : {false, true}) {
+        SCOPED_TRACE(bySnapshot ? "a snapshot" : "a turn");
+        Match match({.game = "ludo", .players = 2, .mode = "quick", .serverOptions = json(R"({"base": 1})")});
+        Player& me = match.player();
+        me.waitFor("yourTurn");
+        const Json toRoll = match.server.sent("turn").back().data;
+        Json snapshot;
+        if (bySnapshot) {
+            match.server.dropConnections();
+            snapshot = match.waitForSent("reconnection").data;
+            me.waitUntilGone("Reconnectionplanel");
+        }
+        match.server.setScripted(true);
+        Json offered = Json::array();
+        for (int i = 0; i < 4; ++i) offered.push(ScriptedTable::tokenAt(fmt::format("player1-{}", i), 0));
+        match.send("playerMovableTokens",
+                   Json::object({{"currentTurnPlayerID", "player1"}, {"movableTokkenArray", offered}}));
+        ASSERT_TRUE(me.sees("Heiglight"));
+        if (bySnapshot) {
+            match.server.dropConnections();
+            match.waitForReceived("joinGame", 3);
+            match.send("reconnection", snapshot);
+        } else {
+            match.send("turn", toRoll);
+        }
+        me.run(0.5f);
+        EXPECT_FALSE(me.sees("Heiglight"));
+        me.tapAt(token(me, "player1-0").node());
+        me.step();
+        EXPECT_THAT(match.server.received("moveToken"), IsEmpty());
+        EXPECT_TRUE(me.canTap("diceButton"));
+    }
+}
+
+// A snapshot of another player's turn ends the offer as their turn does: a later snapshot of the player's own move
+// lights and takes no token of it.
+TEST(Turn, OffersNoTokenOfATurnThatASnapshotHasEnded) {
+    Match match({.game = "ludo", .players = 2, .mode = "quick", .serverOptions = json(R"({"base": 1})")});
+    Player& me = match.player();
+    me.tap("diceButton");
+    me.waitFor("Heiglight");
+    match.server.dropConnections();
+    const Json ownMove = match.waitForSent("reconnection").data;
+    me.waitUntilGone("Reconnectionplanel");
+    match.server.setScripted(true);
+
+    match.send("reconnection",
+               Json(ownMove).set("currentTurnPlayerID", "bot1").set("tokenEnabled", "false").set("previousTurnId", ""));
+    match.send("reconnection", ownMove);
+    me.run(0.5f);
+    EXPECT_FALSE(me.sees("Heiglight"));
+    me.tapAt(token(me, "player1-0").node());
+    me.step();
+    EXPECT_THAT(match.server.received("moveToken"), IsEmpty());
 }
 
 // The roll that the server makes for the player ends the offer of their turn, however late that turn is shown.

@@ -20,8 +20,12 @@ public:
                                                {"auto_play_count", "10"},
                                                {"isTournament", seed % 5 == 0},
                                                {"isGroupContest", seed % 5 == 1}}),
-                    // A client learns which tokens it may move only from the offer. When that offer is lost with the
-                    // connection, nothing but the server's offering them again lets the player move in that turn.
+                    // The client learns which tokens it may move only from "playerMovableTokens". An offer that goes
+                    // out while the player has no connection (the app in the background has closed it, the network
+                    // is gone, or the app was killed and is starting again) never reaches it, and the "reconnection"
+                    // that follows names no token: it tells that a token may move and the face rolled, not which
+                    // tokens that face lets move, and which do is the server's rule. Only the offer made again lets
+                    // the player move in that turn; without it the turn runs into autoplay.
                     .serverOptions = json(R"({"choices": {"*": true, "ludo.movableAfterSnapshot": true}})")},
                    {.mishaps = 8,
                     .repeatable = {"authStatus", "roomJoined", "turn", "diceData", "playerMovableTokens",

@@ -35,6 +35,7 @@ TEST(Match, ClassicIsWonAcrossALostConnectionAndATripToTheBackground) {
     me.screenshot("ludo-reconnecting");
     match.setOnline(true);
     me.waitUntilGone("Reconnectionplanel");
+    me.waitFor("Heiglight", 1);
     EXPECT_EQ(me.sprite("Second_DiceNumber"), "dice/4");
     me.tap(token(me, "player1-0").node());
     me.waitUntil([&] { return token(me, "bot1-0").isMoving(); }, 3, "the capture");

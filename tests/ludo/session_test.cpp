@@ -303,6 +303,10 @@ TEST(Lobby, EmptiesTheSlotsOfPlayersWhoLeftIt) {
     me.screenshot("ludo-lobby-shrinks");
     EXPECT_THAT(me.texts("OpponentName"), ElementsAre("Meena", "Searching…", "Searching…"));
     EXPECT_EQ(me.nodes("profileobject").size(), 1u);
+    // The last opponent gone too, the player is alone again.
+    match.send("roomJoined", lobbyOf({}));
+    EXPECT_THAT(me.texts("OpponentName"), ElementsAre("Searching…", "Searching…", "Searching…"));
+    EXPECT_THAT(me.nodes("profileobject"), IsEmpty());
 }
 
 }  // namespace mg::test

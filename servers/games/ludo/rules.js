@@ -14,13 +14,15 @@ export function pathOf(base) {
   );
 }
 
-// The bases of a table whose first seat has `first`, clockwise. Three players leave `empty` free, which may be any base
-// but the first; by default the one that keeps them on 1, 14 and 27, or on 40, 1 and 14.
+// The bases of a table whose first seat has `first`, clockwise. Two players sit on `first` and `partner`, by default the
+// base across the board. Three leave `empty` free, which may be any base but the first; by default the one that keeps
+// them on 1, 14 and 27, or on 40, 1 and 14.
 export const emptyBaseFor = (first) => (first === 40 ? 27 : 40);
+export const acrossFrom = (first) => BASES[(BASES.indexOf(first) + 2) % BASES.length];
 
-export function basesFor(players, first, empty = emptyBaseFor(first)) {
+export function basesFor(players, first, { empty = emptyBaseFor(first), partner = acrossFrom(first) } = {}) {
   const round = BASES.map((_, i) => BASES[(BASES.indexOf(first) + i) % BASES.length]);
-  if (players === 2) return [round[0], round[2]];
+  if (players === 2) return round.filter((base) => base === first || base === partner);
   if (players === 3) return round.filter((base) => base !== empty);
   return round;
 }

@@ -1,7 +1,8 @@
 import { Room, Timers, ensure } from '../../frame/index.js';
 import * as records from './records.js';
 import {
-  BASES, HOME, IN_BASE, basesFor, bestToken, emptyBaseFor, movableTokens, pathOf, progressOf, targetOf, victimAt,
+  BASES, HOME, IN_BASE, acrossFrom, basesFor, bestToken, emptyBaseFor, movableTokens, pathOf, progressOf, targetOf,
+  victimAt,
 } from './rules.js';
 
 // Seconds. The first three follow the client's animations.
@@ -29,10 +30,11 @@ export class Table extends Room {
     this.terms = terms;
     this.script = [...(server.options.dice ?? [])];
     const first = server.options.base ?? this.random.pick(BASES);
-    const others = BASES.filter((base) => base !== first && base !== emptyBaseFor(first));
-    const empty = this.size === 3 ? this.choices.pick('ludo.emptyBase', [emptyBaseFor(first), ...others]) : undefined;
-    ensure(empty !== first, 'the first seat has no base');
-    this.bases = basesFor(this.size, first, empty);
+    const besides = (plain) => [plain, ...BASES.filter((base) => base !== first && base !== plain)];
+    const empty = this.size === 3 ? this.choices.pick('ludo.emptyBase', besides(emptyBaseFor(first))) : undefined;
+    const partner = this.size === 2 ? this.choices.pick('ludo.partnerBase', besides(acrossFrom(first))) : undefined;
+    ensure(empty !== first && partner !== first, 'the first seat has no base');
+    this.bases = basesFor(this.size, first, { empty, partner });
     this.waitingTimer = this.timers.after(terms.waitingSeconds, () => this.full || this.giveUp());
   }
 
