@@ -52,10 +52,27 @@ void Board::syncCoins(const std::vector<CoinData>& coinData) {
 void Board::putBack(int cid, Vec2 place) {
     Coin& piece = coin(cid);
     piece.setCoinPosition(onBoard(place));
+    if (shot_) {
+        shot_->put(cid, place);
+        piece.isInShot = true;
+    }
     piece.PlaySound("coinHitCoinSound", 0.5f);
     killTweens(piece.node());
     piece.node().setScale(2);
     tweenScale(piece.node(), 1, kSinkSeconds).ease(Ease::OutBounce);
+}
+
+// A piece that the running shot still carries towards its pocket goes on there unseen, so that what it strikes on
+// the way moves as on the other screens; it is neither drawn nor heard, and its fall is not reported again.
+void Board::takeOff(int cid, Vec2 place) {
+    Coin& piece = coin(cid);
+    piece.pocket(place);
+    piece.isInShot = false;
+}
+
+void Board::withdrawStriker() {
+    if (shot_) shot_->withdraw(kStrikerId);
+    strikers.isInShot = false;
 }
 
 Coin& Board::coin(int cid) const {

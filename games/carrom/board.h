@@ -15,7 +15,10 @@ public:
     void setCoin(const std::vector<CoinData>& coinData);
     // The same for a list that may name no new piece.
     void syncCoins(const std::vector<CoinData>& coinData);
+    // The server's word on one piece, which may come while a shot runs: the shot goes on around it.
     void putBack(int cid, Vec2 place);
+    void takeOff(int cid, Vec2 place);
+    void withdrawStriker();
     Coin& coin(int cid) const;  // throws for an id that is not a piece's
     Coin& striker() const { return strikers; }
     std::vector<CoinData> records() const;  // of every piece ever placed, but the striker
@@ -27,6 +30,7 @@ public:
     PreTempData RunSimulation(Vec2 force) const;
     void play(Vec2 force);
     void stop();  // everything stays where it is, and onRest does not fire
+    bool isRolling() const { return shot_.has_value(); }
 
     void update(float elapsed) override;
     void onPause(bool) override { stop(); }

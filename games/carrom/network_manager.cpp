@@ -36,7 +36,7 @@ void NetworkManager::EventSubscirber(kit::Connection& connection) {
     connection.on("turn", {}, this, &Self::TurnStart);
     connection.on("beforeStrikerReleasedMovement", {}, this, &Self::StrikerMovements);
     connection.on("strikerReleasedMovement", {}, this, &Self::StrikerRelease);
-    connection.onAny("stopTurnTimerDuration", {}, [this](auto&) { params.stopTurn = true; });
+    connection.onAny("stopTurnTimerDuration", {}, [this](auto&) { stopTurnTimerDuration(); });
     connection.on("coinPotted", {}, this, &Self::coinPotted);
     connection.on("collectedCoinsCount", {}, this, &Self::collectedCoinsCount);
     connection.on("queenCoinPotted", {}, this, &Self::QueenPot);
@@ -67,7 +67,12 @@ void NetworkManager::PreStart(const PreStartGameData& game) {
     striker.strikerData = game.playersInRoom.at(0).strikerData;
     striker.rest(placeOf(striker.strikerData));
     params.autoplayChances = parseInt(game.gameMaxAutoplayChances);
-    params.CoinsCount = parseInt(game.coinsCount);
+    if (game.coinsCount.empty()) {
+        countMen(game.coins);
+    } else {
+        params.CoinsCount = parseInt(game.coinsCount);
+        isCoinsCountHeard = true;
+    }
     params.preStartTime = parseFloat(game.gameStartTime);
     params.UnderArm = game.underArm;
     ui.showRoom(game.gamePrizeAmount, game.uniqueTimeStampForRoom);
@@ -84,8 +89,8 @@ void NetworkManager::ReconectionData(const ReconnectionGameData& game) {
     board.setCoin(game.coins.coins);
     // The snapshot does not say how many men a colour has, and a player who comes back in a new app has not seen the
     // pre-start that did.
-    const auto whiteMen = std::ranges::count(game.coins.coins, "white", &CoinData::color);
-    if (whiteMen > 0) params.CoinsCount = static_cast<int>(whiteMen);
+    if (!isCoinsCountHeard) countMen(game.coins.coins);
+    striker.forgetShot();
     params.autoplayChances = parseInt(game.gameMaxAutoplayChances);
     ui.showRoom(game.gamePrizeAmount, game.uniqueTimeStampForRoom);
     fillSeats(game.playersInRoom);
@@ -94,17 +99,31 @@ void NetworkManager::ReconectionData(const ReconnectionGameData& game) {
         if (Player* holder = seats.find(game.queen->playerID)) holder->SetQueenEnable(game.queen->isQueen);
     }
 
+    ui.timerAnim.setEnabled(true);
+    for (Node* panel : {&ui.reconnectionPanel, &ui.splashPanel, &ui.searchPanel, &ui.preStarPanel}) panel->hide();
+    // Before the first turn the snapshot names nobody, and the table waits for the turn.
+    if (game.currentTurnPlayer.empty()) return;
+
     Player& onTurn = seats.at(game.currentTurnPlayer);
-    const bool isSameTurn = &onTurn == seats.selectPlayer && striker.isPlacing();
-    giveTurnTo(onTurn, parseFloat(game.currentTurnTimerTimeStamp));
+    const float secondsLeft = parseFloat(game.currentTurnTimerTimeStamp);
+    const bool isSameSeat = &onTurn == seats.selectPlayer;
+    if (isSameSeat && striker.wasShotIn(secondsLeft)) {
+        // A shot taken stays taken: the turn runs on to its end as it stands.
+        params.currentTurnTimer = secondsLeft;
+        return;
+    }
+    giveTurnTo(onTurn, secondsLeft);
     params.turnTimerDuration = std::max(params.turnTimerDuration, params.currentTurnTimer);
-    if (isSameTurn) {
+    if (isSameSeat && striker.isPlacing()) {
         striker.resumeTurn();
     } else {
         striker.beginTurn(placeOf(onTurn.playerDetails.strikerData));
     }
-    ui.timerAnim.setEnabled(true);
-    for (Node* panel : {&ui.reconnectionPanel, &ui.splashPanel, &ui.searchPanel, &ui.preStarPanel}) panel->hide();
+}
+
+void NetworkManager::countMen(const std::vector<CoinData>& coins) {
+    const auto whiteMen = std::ranges::count(coins, "white", &CoinData::color);
+    if (whiteMen > 0) params.CoinsCount = static_cast<int>(whiteMen);
 }
 
 void NetworkManager::seatPlayers(const std::vector<PlayerDetails>& players) {
@@ -148,6 +167,13 @@ void NetworkManager::giveTurnTo(Player& seat, float secondsLeft) {
     params.currentTurnTimer = secondsLeft;
 }
 
+// The server has taken a shot for this turn. While the local player has not shot in it yet, that is the player's last
+// shot, still rolling here: the server had given this turn before that shot reached it.
+void NetworkManager::stopTurnTimerDuration() {
+    params.stopTurn = true;
+    if (params.isLocalPlayerTurn && striker.isPlacing() && striker.isOwnShotRolling()) striker.takeShotIntoTurn();
+}
+
 void NetworkManager::StrikerMovements(const SliderStrikerPos& placement) {
     if (seats.find(placement.playerID)) striker.setRemotePostion(placement.strikerPosistion);
 }
@@ -157,7 +183,7 @@ void NetworkManager::StrikerRelease(const StrikerData& shot) {
 }
 
 void NetworkManager::coinPotted(const PottingData& potting) {
-    if (potting.cid != kStrikerId) return board.coin(potting.cid).pocket(placeOf(potting));
+    if (potting.cid != kStrikerId) return board.takeOff(potting.cid, placeOf(potting));
     ui.toast("Foul <br><size=36>Pocketing the striker is a foul</size>");
     sound.PlaySound("error");
 }
@@ -175,8 +201,11 @@ void NetworkManager::coinPottedPentality(const CoinPottedPenality& penalty) {
     board.putBack(penalty.cid, placeOf(penalty));
 }
 
+// The local player's own shot comes back as reported, unless the server ended it before this client could report it.
 void NetworkManager::EndTurnVarification(const Endturn& end) {
-    if (end.playerID != params.PlayerID) board.syncCoins(end.coins);
+    if (end.playerID == params.PlayerID && !striker.isShotUnreported()) return;
+    striker.forgetShot();
+    board.syncCoins(end.coins);
 }
 
 void NetworkManager::sendRemainingSkipChancesData(const MissChance& missed) {

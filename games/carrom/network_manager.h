@@ -33,9 +33,11 @@ private:
     void ReconectionData(const ReconnectionGameData& game);
     void seatPlayers(const std::vector<PlayerDetails>& players);
     void fillSeats(const std::vector<PlayerDetails>& players);
+    void countMen(const std::vector<CoinData>& coins);
 
     void TurnStart(const CurrentTurn& turn);
     void giveTurnTo(Player& seat, float secondsLeft);
+    void stopTurnTimerDuration();
     void StrikerMovements(const SliderStrikerPos& placement);
     void StrikerRelease(const StrikerData& shot);
     void coinPotted(const PottingData& potting);
@@ -59,6 +61,7 @@ private:
     Seats& seats;
     UiManager& ui;
     Screens screens;
+    bool isCoinsCountHeard = false;
 };
 
 }  // namespace mg::carrom

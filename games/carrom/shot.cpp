@@ -32,6 +32,7 @@ Shot::Shot(const Layout& layout, Vec2 force) {
         const PhysicsWorld::Body body = world_.addDisc(disc);
         if (cid == kStrikerId) world_.addForce(body, force, kFixedStep);
         pieces_.push_back({cid, position, position});
+        bodies_.push_back(body);
     }
     world_.addWall({{-kOuterEdge, kEdge}, {kOuterEdge, kOuterEdge}}, kEdgeRestitution);
     world_.addWall({{-kOuterEdge, -kOuterEdge}, {kOuterEdge, -kEdge}}, kEdgeRestitution);
@@ -43,9 +44,9 @@ const Shot::Events& Shot::step() {
     events_.hits.clear();
     events_.fallen.clear();
     float fastest = 0;
-    for (int body = 0; body < count(); ++body) {
-        pieces_[body].previous = pieces_[body].position;
-        fastest = std::max(fastest, length(world_.velocity(body)));
+    for (int i = 0; i < count(); ++i) {
+        pieces_[i].previous = pieces_[i].position;
+        fastest = std::max(fastest, length(world_.velocity(bodies_[i])));
     }
     // In one long stride a fast piece would be in and out of the corner before the pocket saw it.
     const int strides = 1 + static_cast<int>(fastest * kFixedStep / kLongestStride);
@@ -57,27 +58,51 @@ void Shot::advance(float seconds) {
     for (const auto& contact : world_.step(seconds)) {
         events_.hits.push_back({idOf(contact.first), idOf(contact.second), contact.speed});
     }
-    for (int body = 0; body < count(); ++body) {
-        Piece& piece = pieces_[body];
-        if (piece.hasFallen()) continue;
-        piece.position = world_.position(body);
+    for (int i = 0; i < count(); ++i) {
+        Piece& piece = pieces_[i];
+        if (!piece.isInPlay()) continue;
+        piece.position = world_.position(bodies_[i]);
         piece.pocket = pocketUnder(piece.cid, piece.position);
         if (!piece.hasFallen()) continue;
-        world_.remove(body);
+        world_.remove(bodies_[i]);
         piece.position = kPockets[piece.pocket];
         events_.fallen.push_back(piece);
     }
 }
 
 bool Shot::isAtRest() const {
-    for (int body = 0; body < count(); ++body) {
+    for (const PhysicsWorld::Body body : bodies_) {
         if (!world_.isAsleep(body) || length(world_.velocity(body)) > stopingMag) return false;
     }
     return true;
 }
 
+void Shot::withdraw(int cid) {
+    const auto piece = std::ranges::find(pieces_, cid, &Piece::cid);
+    if (piece == pieces_.end() || !piece->isInPlay()) return;
+    piece->isWithdrawn = true;
+    world_.remove(bodies_[piece - pieces_.begin()]);
+}
+
+// A new body, which the moving pieces meet from the next step on.
+void Shot::put(int cid, Vec2 position) {
+    withdraw(cid);
+    PhysicsWorld::Disc disc = cid == kStrikerId ? kStriker : kCoin;
+    disc.position = position;
+    const PhysicsWorld::Body body = world_.addDisc(disc);
+    const auto piece = std::ranges::find(pieces_, cid, &Piece::cid);
+    if (piece == pieces_.end()) {
+        pieces_.push_back({cid, position, position});
+        bodies_.push_back(body);
+    } else {
+        *piece = {cid, position, position};
+        bodies_[piece - pieces_.begin()] = body;
+    }
+}
+
 int Shot::idOf(PhysicsWorld::Body body) const {
-    return body < count() ? pieces_[body].cid : kEdgeId;
+    const auto found = std::ranges::find(bodies_, body);
+    return found == bodies_.end() ? kEdgeId : pieces_[found - bodies_.begin()].cid;
 }
 
 }  // namespace mg::carrom

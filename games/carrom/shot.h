@@ -29,8 +29,10 @@ public:
         Vec2 position;
         Vec2 previous;  // a step ago
         int pocket = kNoPocket;
+        bool isWithdrawn = false;
 
         bool hasFallen() const { return pocket != kNoPocket; }
+        bool isInPlay() const { return !hasFallen() && !isWithdrawn; }
     };
     struct Hit {
         int first, second;  // each a cid or kEdgeId
@@ -45,6 +47,9 @@ public:
 
     const Events& step();  // one fixed step; the events are valid until the next
     bool isAtRest() const;
+    // The server's word, heard while the shot runs: a piece taken out of play, or put back on the board.
+    void withdraw(int cid);
+    void put(int cid, Vec2 position);
     const std::vector<Piece>& pieces() const { return pieces_; }
 
 private:
@@ -53,7 +58,8 @@ private:
     int count() const { return static_cast<int>(pieces_.size()); }
 
     PhysicsWorld world_;
-    std::vector<Piece> pieces_;  // a piece's index is its body
+    std::vector<Piece> pieces_;
+    std::vector<PhysicsWorld::Body> bodies_;  // of each piece
     Events events_;
 };
 

@@ -20,6 +20,7 @@ constexpr float kLastAim = 0.8f;
 constexpr float kLastPlacement = 1;
 
 constexpr float kIdleSliderAlpha = 0.35f;
+constexpr float kClockSlack = 0.5f;  // seconds between two readings of one turn clock
 
 }  // namespace
 
@@ -37,15 +38,32 @@ StrikerControler::StrikerControler(Node& node, GlobalParam& params, Emitter& emi
 void StrikerControler::rest(Vec2 place) {
     onBoard(place);
     board.stop();
+    placeAt(place);
+}
+
+void StrikerControler::beginTurn(Vec2 place) {
+    placeAt(onBoard(place));
+    hasShot_ = false;
+    slider.setValue(0);
+    resumeTurn();
+}
+
+void StrikerControler::placeAt(Vec2 place) {
+    board.withdrawStriker();
     StopDraging();
     params.IsStrikerMove = false;
     striker.setCoinPosition(place);
 }
 
-void StrikerControler::beginTurn(Vec2 place) {
-    rest(place);
-    slider.setValue(0);
-    resumeTurn();
+void StrikerControler::takeShotIntoTurn() {
+    StopDraging();
+    hasShot_ = true;
+    secondsAtShot_ = params.currentTurnTimer;
+    params.IsStrikerMove = true;
+}
+
+bool StrikerControler::wasShotIn(float secondsLeft) const {
+    return hasShot_ && secondsLeft <= secondsAtShot_ + kClockSlack;
 }
 
 void StrikerControler::resumeTurn() {
@@ -179,6 +197,7 @@ void StrikerControler::shoot(Vec2 force) {
     prediction.strikerData = strikerData;
     emitter.PreTempEmit(prediction);
     launch(force);
+    isShotUnreported_ = true;
 }
 
 // A turn has one shot. Replayed again, it would start over from pieces already on the move, and this client would
@@ -195,14 +214,21 @@ void StrikerControler::SetRemoteForce(const StrikerData& data) {
 
 void StrikerControler::launch(Vec2 force) {
     StopDraging();
+    hasShot_ = true;
+    secondsAtShot_ = params.currentTurnTimer;
+    isShotUnreported_ = false;
     params.IsStrikerMove = true;
     striker.PlaySound("flick", std::min(length(force) / maxForce, 1.0f));
     board.play(force);
 }
 
+// Only the turn's own shot is reported: one that a new turn overtook has come to rest in that turn.
 void StrikerControler::EndTrunEmit() {
+    if (!params.IsStrikerMove) return;
     params.IsStrikerMove = false;
-    if (params.isLocalPlayerTurn) emitter.EndtrunEmit(board.records(), striker.position());
+    if (!params.isLocalPlayerTurn) return;
+    emitter.EndtrunEmit(board.records(), striker.position());
+    isShotUnreported_ = false;
 }
 
 }  // namespace mg::carrom

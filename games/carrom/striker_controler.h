@@ -11,9 +11,17 @@ public:
     StrikerControler(Node& node, GlobalParam& params, Emitter& emitter, Board& board, Slider& slider);
 
     void rest(Vec2 place);       // shows it there, with nobody to play it
-    void beginTurn(Vec2 place);  // for whoever's turn it is
+    void beginTurn(Vec2 place);  // for whoever's turn it is; the pieces of a shot still on the move roll on
     void resumeTurn();           // where it stands
     bool isPlacing() const { return isPlacing_; }
+    // Whether the turn whose clock showed `secondsLeft` is the one in which it was shot. A turn given again starts its
+    // clock afresh.
+    bool wasShotIn(float secondsLeft) const;
+    // The local player's last shot, while its resting board has not been reported.
+    bool isShotUnreported() const { return isShotUnreported_; }
+    void forgetShot() { isShotUnreported_ = false; }
+    bool isOwnShotRolling() const { return isShotUnreported_ && board.isRolling(); }
+    void takeShotIntoTurn();  // the shot still rolling is the running turn's, and is reported when it rests
     void setRemotePostion(float value);
     void SetRemoteForce(const StrikerData& data);
 
@@ -41,6 +49,7 @@ private:
     void HandleInputUp(const Pointer& pointer);
     void hideAim();
     void StopDraging();
+    void placeAt(Vec2 place);
     void checkOverlap();
     void shoot(Vec2 force);
     void launch(Vec2 force);
@@ -57,6 +66,9 @@ private:
     Node& readyRing = bind("readyRing");
 
     bool isPlacing_ = false;
+    bool hasShot_ = false;  // in this turn
+    float secondsAtShot_ = 0;
+    bool isShotUnreported_ = false;
     bool isRemotePos = false;
     Vec2 targetValue;
     Vec2 dragStartPosition;

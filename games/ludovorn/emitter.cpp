@@ -23,13 +23,16 @@ void Emitter::JoinData() {
 }
 
 bool Emitter::PlaecbetEmit() {
-    return connection.emit(event::PlaceBet, PlaceBet{.betAmount = stakeSent(),
-                                                     .authToken = params.PlayerAuth,
-                                                     .playerID = params.PlayerID,
-                                                     .gameID = params.GameID,
-                                                     .playerName = params.PlayerName,
-                                                     .matchID = params.MatchID,
-                                                     .contestID = params.ContestID});
+    const bool sent = connection.emit(event::PlaceBet, PlaceBet{.betAmount = stakeSent(),
+                                                                .authToken = params.PlayerAuth,
+                                                                .playerID = params.PlayerID,
+                                                                .gameID = params.GameID,
+                                                                .playerName = params.PlayerName,
+                                                                .matchID = params.MatchID,
+                                                                .contestID = params.ContestID});
+    // From now on this is the stake that a cash-out carries, unless the server names another.
+    if (sent) params.betAmount = static_cast<float>(stakeSent());
+    return sent;
 }
 
 bool Emitter::CashoutEmit() {

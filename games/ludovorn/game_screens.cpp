@@ -96,11 +96,10 @@ void GameScreens::walletsMethod() {
                                               rupees(params.CashoutAmount) + "</b></color>");
         ui.CashOutPanel.show();
         ui.ContinuePanel.hide();
-        ui.GameProgressPanel.hide();
-        ui.WaitforNextPanel.hide();
         if (token.CurrentspotIndexOnLudoBoard == kLastSpot) {
             ui.SlidePanel.show();
             ui.WinEffect.show();
+            ui.GameProgressPanel.hide();
             sound.WinSoundSound();
             winEffect_.stop();
             winEffect_ = after(kWinSeconds, [this] { hideWinEffect(); });

@@ -19,7 +19,7 @@ struct GlobalParams {
     double WalletAmt = 0;
     WireText ContestID = "158";
     WireText GameID = "";
-    float betAmount = 0;    // the stake riding on the current game, as the server last said
+    float betAmount = 0;    // the stake riding on the current game: the one placed, or the server's word for it
     float chosenStake = 0;  // the one that Play offers, as its label shows
     float MinbetAmount = 500;
     float MaxbetAmount = 10000;

@@ -283,6 +283,13 @@ void NetWorkManager::tokenMovement(const std::string& text) {
 void NetWorkManager::walletDetails(const std::string& json) {
     engine().log().info("walletDetails");
     const auto wallet = parseRecord<WalletDetails>(json);
+    // An answer names no game: one that no tap of this game awaits is late, or said twice. Only the balance, which
+    // it says as the server last knew it, still holds.
+    if (!params.betAwaited && !params.cashOutAwaited) {
+        engine().log().info("An answer that no bet or cash-out of this game awaits");
+        params.WalletAmt = wallet.totalAmount;
+        return ui.showWallet();
+    }
     if (wallet.betAmount > 0) params.betAmount = static_cast<float>(wallet.betAmount);
     params.isGameJoined = wallet.isJoined;
     engine().log().info(std::string("GlobalParams.isGameJoined ") + (wallet.isJoined ? "True" : "False"));
@@ -325,6 +332,11 @@ void NetWorkManager::GameOver(const std::string& text) {
     if (text != "gameOver") return;
     params.IsGameOver = true;
     params.isGameJoined = params.isCashOut = false;
+    // A game may end with its last move, before the walk has got there: it ends where the server moved the token.
+    if (token.ISMove) {
+        token.ReConnection(token.MoveIndex);
+        token.showImage(false);
+    }
     token.ISMove = false;
     ui.SlidePanel.hide();
     if (token.CurrentspotIndexOnLudoBoard != kLastSpot) {

@@ -22,6 +22,9 @@ void BetButtons::update(float) {
 
 void BetButtons::PlayGame() {
     if (params.isBetPlaces || params.isBackground) return;
+    // A stake sent before a new connection is authenticated may cross the answer that says no round is in play, and
+    // be forgotten by the very screen that placed it: until then the tap is refused, and Play stays as it was.
+    if (!params.isSocketConnected) return;
     sound.ClickOnButton();
     if (!std::exchange(params.isFirst, true)) ui.home.find("hint").hide();
     if (game.walletAmount < stake.amount()) return ui.lowBalancePopup.show();

@@ -14,6 +14,7 @@ inline constexpr float kTurnSeconds = 10;
 // What reading a launch record starts afresh.
 struct SessionFlags {
     bool socketConected = false;
+    bool isSocketConnected = false;  // and the server has answered its authentication
     bool internetSlow = false;
     bool gameStart = false;  // the server has answered an authentication
     bool Auth = false;       // and the home screen was set up

@@ -72,6 +72,7 @@ void Reconnection::SocketDis() {
     if (!params.socketConected) return;
     game.isTimer = false;
     connection.close();  // the session starts a fresh one inside this call
+    session.cancelResultPause();
     sound.adSource.setClip({});
     sound.adSource.setMuted(true);
     sound.countAudioSource.stop();
@@ -86,7 +87,7 @@ void Reconnection::SocketCon() {
 
 // A request that waited for the connection would overtake the authentication, which asks for the snapshot anyway.
 void Reconnection::Reconnect() {
-    if (session.isSocketConnected) return game.ReconnectionPanel();
+    if (params.isSocketConnected) return game.ReconnectionPanel();
     if (!params.socketConected) session.SocketConnectionn();
 }
 

@@ -79,7 +79,7 @@ struct MyData {
     std::string currentIndex;     // "-1" in a snapshot before the first pick
     float currentMultiplier = 0;  // 0 is a wicket
     std::vector<MultiplierData> multiplier;
-    float winAmount = 0;
+    double winAmount = 0;  // as a number holds it, for it goes back as it came
     float nextMultiplier = 0;
     int64_t serverTime = 0;
     int64_t lastActionTime = 0;

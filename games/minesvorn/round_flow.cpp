@@ -8,6 +8,7 @@ namespace {
 constexpr float kResultSeconds = 2;
 constexpr float kLeastSecondsToResume = 0.6f;
 constexpr int kNoPickYet = -1;
+constexpr auto kOpenStakeKey = "MinesVornOpenStake";  // the player whose stake it is
 
 }  // namespace
 
@@ -15,6 +16,7 @@ void RoundFlow::PlayButtonResponse(const Payload<BetData>& read) {
     // Only a stake that is waiting for its answer starts a round: a late or repeated answer would lock the home screen
     // in a round that the server does not have.
     if (!params.isBetPlaces || !ui.home.isActive()) return engine().log().info("A stake's answer that nothing awaits");
+    isRoundAsked_ = false;
     emitter.report("Game Place Bet");
     game.OffResponsePanel();
     game.isTimer = true;
@@ -79,7 +81,7 @@ void RoundFlow::askForTheRound() {
 void RoundFlow::decide(const Payload<MyData>& read) {
     const MyData pick = read();
     game.OffResponsePanel();
-    if (params.Pause) return resume(pick);
+    if (params.Pause || std::exchange(isRoundAsked_, false)) return resume(pick);
     const int index = parseInt(pick.currentIndex);
     const bool isRepeat = grid.box(index).face() != StarButtonHit::Face::Star;
     // A late or repeated answer to a round that is over must not bring it back.
@@ -98,6 +100,7 @@ void RoundFlow::decide(const Payload<MyData>& read) {
 
 void RoundFlow::resume(const MyData& snapshot) {
     params.Pause = params.isBackground = false;
+    params.isBetPlaces = true;  // also for the round of an earlier run
     ui.reconecting.hide();
     ui.counter.hide();
     GameStartFun();
@@ -147,6 +150,7 @@ void RoundFlow::GameOverFun(const Payload<GameOverData>& read) {
 }
 
 void RoundFlow::endRound() {
+    forgetOpenStake();
     game.OffResponsePanel();
     game.isTimer = false;
     showStake();
@@ -158,7 +162,26 @@ void RoundFlow::BetError(const Payload<ErrorResponse>& read) {
     game.OffResponsePanel();
     teams.slideListOpen();
     bets.unlockAfterWarning();
+    // A refused stake has no round, unless one that it crossed is in play.
+    if (ui.home.isActive()) forgetOpenStake();
     ui.ShowWarning(read().error_msg);
+}
+
+void RoundFlow::markOpenStake() {
+    engine().prefs().setText(kOpenStakeKey, params.PlayerID.str());
+}
+
+bool RoundFlow::hasOpenStake() const {
+    return engine().prefs().has(kOpenStakeKey) && engine().prefs().getText(kOpenStakeKey) == params.PlayerID.str();
+}
+
+void RoundFlow::forgetOpenStake() {
+    engine().prefs().remove(kOpenStakeKey);
+}
+
+void RoundFlow::askForStakedRound() {
+    isRoundAsked_ = true;
+    emitter.reconnectGame();
 }
 
 void RoundFlow::mainMenu() {

@@ -18,6 +18,7 @@ public:
         ui.onPlayAgain.add(*this, [this] {
             if (gamewinloseCoroutine.running()) mainMenu();
         });
+        bets.onStake.add(*this, [this] { markOpenStake(); });
     }
 
     void PlayButtonResponse(const Payload<BetData>& read);
@@ -29,6 +30,13 @@ public:
 
     void mainMenu();
     void cancelResultPause() { gamewinloseCoroutine.stop(); }
+
+    // A stake that this device sent and whose round it has not seen end, even in an earlier run of the app.
+    void markOpenStake();
+    bool hasOpenStake() const;
+    void forgetOpenStake();
+    // Asks for the round of such a stake. Its snapshot resumes it, unless a round staked since has begun.
+    void askForStakedRound();
 
 private:
     void decide(const Payload<MyData>& read);
@@ -44,6 +52,7 @@ private:
     GlobalParam& params;
     Emitter& emitter;
     Task gamewinloseCoroutine;
+    bool isRoundAsked_ = false;  // the next "multiplierDetails" may be the snapshot of an earlier run's round
 };
 
 }  // namespace mg::minesvorn

@@ -86,7 +86,7 @@ void SocketIoManager::giveUp() {
 void SocketIoManager::endSession() {
     stopRoutines();
     connection.drop();
-    isReconnecting = isSocketConnected = false;
+    isReconnecting = params.isSocketConnected = false;
     static_cast<SessionFlags&>(params) = {};
     round.mainMenu();
     ui.showSplash();
@@ -108,10 +108,8 @@ void SocketIoManager::OnConnectedServer() {
 }
 
 void SocketIoManager::OnDisconnected() {
-    params.socketConected = isSocketConnected = false;
+    params.socketConected = params.isSocketConnected = false;
     params.Pause = isReconnecting = true;
-    // The home screen must wait for the server's word, or a stake could be placed with no connection.
-    round.cancelResultPause();
     ui.reconecting.show();
     SocketConnectionn();
     sound.adSource.setMuted(false);
@@ -127,20 +125,21 @@ void SocketIoManager::AuthplayerResponse(const std::string& payload) {
 
     game.setWallet(user.walletAmount);
     emitter.report("Game Play");
-    ui.loadingComplete = isSocketConnected = true;
+    ui.loadingComplete = params.isSocketConnected = true;
     ui.errorPanel.hide();
     const bool isFirst = !std::exchange(params.Auth, true);
     if (isFirst) enterHome();
     if (std::exchange(isReconnecting, false)) {
         game.ReconnectionPanel();
         engine().log().info("Reconnetion done");
-    } else if (isFirst && !user.reconnectStatus) {
-        // The round was staked by an earlier run of the app: it goes on here, and no second stake may cross it.
-        params.Pause = params.isBetPlaces = true;
-        game.ReconnectionPanel();
+    } else if (isFirst && !user.reconnectStatus && round.hasOpenStake()) {
+        // An earlier run staked a round and saw no result: the server is asked for it, while Play stays free for a
+        // server that has no more to say.
+        round.askForStakedRound();
     }
     if (user.reconnectStatus) {
         params.isBackground = params.Pause = false;
+        round.forgetOpenStake();
         round.mainMenu();
     }
 }

@@ -15,11 +15,12 @@ public:
     void SocketConnectionn();
     // Forgets the connection and all that came of it, without a word to the server.
     void endSession();
+    // For a connection that the game closes itself.
+    void cancelResultPause() { round.cancelResultPause(); }
     // No server event is bound to this.
     void WinHistory(const std::string& payload);
 
-    bool isSocketConnected = false;  // and authenticated
-    Signal<float> onPing;            // the round trip, in milliseconds
+    Signal<float> onPing;  // the round trip, in milliseconds
 
 private:
     template <class Record>

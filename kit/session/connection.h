@@ -50,7 +50,6 @@ public:
         std::vector<std::string> beforeJoin;
     };
     void opensWith(Opening opening) { opening_ = std::move(opening); }
-    bool hasJoined() const { return isConnected() && joined_; }  // on the connection that is up
 
     // Incoming. Whatever a handler throws goes to onFailure with its `code`. An empty payload is ignored by a plain
     // handler (onPlain, onNotice), and fails an envelope's (onText, on) as any payload that does not read does.

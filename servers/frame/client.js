@@ -45,7 +45,9 @@ export class Client {
   }
 
   // In an envelope unless the game lists the event in `plainSent`. `raw` sends the value itself, whatever its type.
-  send(event, data = '', { key = this.key, plain = this.#server.game.plainSent.includes(event), raw = false } = {}) {
+  // `onSent` is told when it goes on the wire, which a fault may put off.
+  send(event, data = '', options = {}) {
+    const { key = this.key, plain = this.#server.game.plainSent.includes(event), raw = false, onSent } = options;
     const server = this.#server;
     const text = textOf(data);
     const sealed = !plain && !raw;
@@ -54,6 +56,7 @@ export class Client {
       if (!this.connected) return;
       server.note('sent', this, { event, sealed, data: typeof data === 'string' ? data : JSON.parse(text) });
       this.socket.emit(event, argument);
+      onSent?.();
     });
   }
 

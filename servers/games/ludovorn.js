@@ -22,9 +22,11 @@ export const board = Array.from({ length: LAST_SPOT + 1 }, (_, spot) =>
 class Table {
   number = 0;
   watchers = new Set(); // the connections that have joined
+  ledger = { stakes: 0, payouts: 0 }; // the people's money, which their wallets must agree with
+  late = []; // answers held for the next game: {client, gameID, data}
 
   constructor(server) {
-    Object.assign(this, { server, options: server.options, timers: new Timers(server.clock) });
+    Object.assign(this, { server, options: server.options, choices: server.choices, timers: new Timers(server.clock) });
     this.random = server.random.fork('ludovorn');
     this.history = Array.from({ length: 30 }, () => this.pastGame());
     this.prepare();
@@ -73,7 +75,8 @@ class Table {
   play() {
     this.phase = 'playing';
     this.playEnds = this.now + (this.options.playSeconds ?? 24);
-    this.tell('diceValueList', []);
+    // The first roll's list says the dice of the game as well.
+    if (!this.choices.take('ludovorn.playWithoutDiceList')) this.tell('diceValueList', []);
     this.tellTimer();
     this.tell('playerList', this.playerList());
     this.timers.after(1, () => this.roll());
@@ -94,8 +97,17 @@ class Table {
     const value = this.scripted?.[this.dice.length] ?? this.random.int(1, 6);
     const target = Math.min(LAST_SPOT, this.spot + value);
     this.dice.push(String(value));
-    this.tell('diceDetails', { diceValue: value, latestDiceValues: this.dice });
+    const dice = () => this.tell('diceDetails', { diceValue: value, latestDiceValues: this.dice });
+    // Nothing orders the roll against the move it makes.
+    const isMoveFirst = this.choices.take('ludovorn.moveBeforeDice');
+    if (!isMoveFirst) dice();
     this.tell('tokenMovement', String(target));
+    if (isMoveFirst) dice();
+    // The game may end with the move, before the token has walked there.
+    if ((board[target] === 0 || target === LAST_SPOT) && this.choices.take('ludovorn.gameOverAtOnce')) {
+      this.spot = target;
+      return this.end();
+    }
     this.phase = 'walking';
     this.timers.after(STEP_SECONDS * (target - this.spot + 1) + 0.3, () => this.arrive(target));
   }
@@ -113,10 +125,16 @@ class Table {
   end() {
     this.timers.cancelAll();
     this.phase = 'over';
-    this.tell('gameOver', 'gameOver');
     this.history = [this.multiplier, ...this.history].slice(0, HISTORY);
-    this.tell('multiplierList', this.history.slice(0, 20).map((value) => value.toFixed(2)));
-    this.tell('previousGameMultiplierDetails', this.statistics());
+    const lists = () => {
+      this.tell('multiplierList', this.history.slice(0, 20).map((value) => value.toFixed(2)));
+      this.tell('previousGameMultiplierDetails', this.statistics());
+    };
+    // Nothing orders the lists of a game that is over against its end.
+    const isListFirst = this.choices.take('ludovorn.listsBeforeGameOver');
+    if (isListFirst) lists();
+    this.tell('gameOver', 'gameOver');
+    if (!isListFirst) lists();
     this.watchers.clear(); // each asks to join the next game
     this.prepare();
   }
@@ -158,10 +176,13 @@ class Table {
       diceValue: Number(this.dice.at(-1) ?? 0),
       currentMove: this.spot,
       currentMultiplier: this.multiplier,
-      previousDiceValues: this.dice,
-      previousMultiplierValue: this.history.slice(0, 20).map((value) => value.toFixed(2)),
-      activePlayerList: this.playerList(),
-      previousGamesMultiplierAverage: this.statistics(),
+      // A snapshot without its lists leaves them as they are.
+      ...(!this.choices.take('ludovorn.bareSnapshot') && {
+        previousDiceValues: this.dice,
+        previousMultiplierValue: this.history.slice(0, 20).map((value) => value.toFixed(2)),
+        activePlayerList: this.playerList(),
+        previousGamesMultiplierAverage: this.statistics(),
+      }),
     };
   }
 
@@ -170,6 +191,16 @@ class Table {
     ensure(gameID === '' || /^game\d+$/.test(gameID), `there never was a game "${gameID}"`);
     this.watchers.add(client);
     client.send('gameJoined', this.snapshot(client.player));
+    const due = this.late.filter((held) => held.client === client && held.gameID !== this.gameID);
+    this.late = this.late.filter((held) => !due.includes(held) && held.client.connected);
+    for (const { data } of due) client.send('walletDetails', data);
+  }
+
+  // An answer carries no game id, and nothing says how late it may come.
+  answer(client) {
+    const data = this.wallet(client.player);
+    if (this.choices.take('ludovorn.answerAfterNextJoin')) this.late.push({ client, gameID: this.gameID, data });
+    else client.send('walletDetails', data);
   }
 
   placeBet(client, { betAmount, gameID }) {
@@ -181,7 +212,8 @@ class Table {
     if (this.bets.has(id)) return client.send('errorBetPlace', 'Your bet on this game is in already.');
     if (!wallet.debit(betAmount)) return client.send('errorBetPlace', 'Insufficient balance.');
     this.bets.set(id, { name, stake: betAmount });
-    client.send('walletDetails', this.wallet(client.player));
+    this.ledger.stakes += betAmount;
+    this.answer(client);
     this.tell('playerList', this.playerList());
   }
 
@@ -200,14 +232,18 @@ class Table {
     bet.cashedAt = this.multiplier;
     bet.won = hundredths(bet.stake * this.multiplier);
     wallet.credit(bet.won);
-    client.send('walletDetails', this.wallet(client.player));
+    this.ledger.payouts += bet.won;
+    this.answer(client);
     this.tell('playerList', this.playerList());
   }
 
   wallet(player) {
     const bet = this.bets.get(player.id);
+    // The stake is the player's own, and the answer need not say it again.
+    const told = this.choices.pick('ludovorn.walletWithoutStake', ['said', 'zero', 'absent']);
+    const stake = { said: bet?.stake ?? 0, zero: 0 }[told];
     return {
-      betAmount: bet?.stake ?? 0,
+      ...(stake !== undefined && { betAmount: stake }),
       isJoined: Boolean(bet),
       isCashOut: Boolean(bet?.cashedAt),
       user_id: player.id,
@@ -286,6 +322,7 @@ export default {
           joined: table.bets.has('player1'),
           cashedOut: Boolean(table.bets.get('player1')?.cashedAt),
         }),
+        ledger: () => table.ledger,
         // The game stands still for good, and the test sends the rest.
         freeze: () => table.timers.cancelAll(),
         // The server's own complaints, which no request of a sound client brings about.

@@ -21,6 +21,8 @@ class Round {
     Object.assign(this, { server, player, stake, onEnd, ledger, rows, cols, boxes: rows * cols });
     this.mines = server.random.shuffle([...Array(this.boxes).keys()]).slice(0, mines);
     this.timers = new Timers(server.clock);
+    // Offers to the last digit that a number holds, which the player must send back as they came.
+    this.isExact = server.choices.take('minesvorn.exactOffers');
   }
 
   // The inverse of the chance of that many sixes in a row, less the house's share.
@@ -33,7 +35,7 @@ class Round {
 
   offerAfter(sixes) {
     const multiplier = this.multiplierAfter(sixes);
-    return { multiplier, amount: hundredths(this.stake * multiplier) };
+    return { multiplier, amount: this.isExact ? this.stake * multiplier : hundredths(this.stake * multiplier) };
   }
 
   get now() {
@@ -60,12 +62,26 @@ class Round {
     };
   }
 
-  start() {
+  // Which connections were told of the round, and when it went: one that stakes again after that knew it was in play.
+  told = new Map();
+
+  tell(client, event, data) {
+    client.send(event, data, { onSent: () => this.told.set(client, this.server.clock.now) });
+  }
+
+  start(client) {
     const { random, options } = this.server;
     const bowlers = random.shuffle(BOWLERS);
     const lineUp = random.shuffle(BATSMEN).slice(0, Math.min(this.rows, 5));
-    this.startTurn(options.countdown ?? COUNTDOWN_SECONDS);
-    this.player.send('walletDetails', {
+    // A turn may begin at once, with no countdown before it.
+    this.startTurn(this.server.choices.take('minesvorn.noCountdown') ? 0 : (options.countdown ?? COUNTDOWN_SECONDS));
+    const players = lineUp.map((name, i) => ({
+      bowler_name: bowlers[i],
+      total_wicket: random.int(8, 160),
+      better_name: name,
+      strike_rate: hundredths(random.between(95, 175)),
+    }));
+    this.tell(client, 'walletDetails', {
       status: true,
       totalAmount: String(this.player.wallet.balance),
       currentMultiplier: this.multiplierAfter(0),
@@ -73,12 +89,7 @@ class Round {
       rowPercent: random.int(0, this.rows - 1),
       columnPercent: random.int(0, this.cols - 1),
       ...this.times,
-      player_obj: lineUp.map((name, i) => ({
-        bowler_name: bowlers[i],
-        total_wicket: random.int(8, 160),
-        better_name: name,
-        strike_rate: hundredths(random.between(95, 175)),
-      })),
+      ...(!this.server.choices.take('minesvorn.noPlayers') && { player_obj: players }),
     });
   }
 
@@ -97,7 +108,11 @@ class Round {
     this.picks.push(index);
     this.startTurn();
     if (!this.mines.includes(index)) return this.player.send('multiplierDetails', this.snapshot);
-    this.player.send('multiplierDetails', { ...this.snapshot, currentMultiplier: 0, winAmount: 0, nextMultiplier: 0 });
+    // The end of the round may be the whole answer to a wicket.
+    if (!this.server.choices.take('minesvorn.wicketWithoutAnswer')) {
+      const wicket = { ...this.snapshot, currentMultiplier: 0, winAmount: 0, nextMultiplier: 0 };
+      this.player.send('multiplierDetails', wicket);
+    }
     this.lose();
   }
 
@@ -107,8 +122,9 @@ class Round {
     // The request may have crossed the answer to the last pick.
     const offers = [sixes, sixes - 1].map((count) => this.offerAfter(count));
     const isClose = (text, value) => Math.abs(Number(text) - value) <= value * 1e-6;
+    const isAmount = (text, value) => (this.isExact ? Number(text) === value : isClose(text, value));
     // What the player saw is what the player gets.
-    const offer = offers.find((each) => isClose(winAmount, each.amount) && isClose(multiplier, each.multiplier));
+    const offer = offers.find((each) => isAmount(winAmount, each.amount) && isClose(multiplier, each.multiplier));
     ensure(offer, `${winAmount} at ${multiplier} was never offered`);
     this.player.wallet.credit(offer.amount);
     this.ledger.payouts += offer.amount;
@@ -172,6 +188,7 @@ export default {
   create(server) {
     const rounds = new Map();
     const lastRounds = new Map();
+    const seen = new Set(); // the players who have authenticated before
     // What a test checks the wallet and the requests against.
     const ledger = { stakes: 0, payouts: 0, lastPayout: 0, rounds: 0, missed: 0, twice: [] };
 
@@ -187,10 +204,14 @@ export default {
         ping: (client) => client.send('pong', 'pong'),
         authPlayer(client, { playerID }) {
           const player = server.options.knowsNobody ? null : client.identify(playerID);
+          const isFirst = player !== null && !seen.has(playerID);
+          if (player) seen.add(playerID);
+          // Nothing can be resumed for a player who was never here, and the game needs no word of it.
+          const isSilent = isFirst && server.choices.take('minesvorn.firstStatusWithoutReconnect');
           client.send('authStatus', {
             isUserExist: player !== null,
             walletAmount: player ? String(player.wallet.balance) : '',
-            reconnectStatus: player !== null && !rounds.has(playerID),
+            ...(!isSilent && { reconnectStatus: player !== null && !rounds.has(playerID) }),
           });
         },
         placeBet(client, bet) {
@@ -201,7 +222,8 @@ export default {
           ensure(stake >= contest.min_amount && stake <= contest.max_amount, `the stake ${stake} is out of bounds`);
           const decline = (code, text) => client.send('errorBetPlace', { error_code: code, error_msg: text });
           if (rounds.has(player.id)) {
-            ledger.twice.push('a stake during a round');
+            // A stake that crossed the news of the round on the wire is no fault.
+            if (rounds.get(player.id).told.get(client) < server.clock.now) ledger.twice.push('a stake during a round');
             return decline(107, 'Your last round is still in play');
           }
           if (!player.wallet.debit(stake)) return decline(105, 'Insufficient balance');
@@ -209,7 +231,7 @@ export default {
           const round = new Round(server, player, stake, () => rounds.delete(player.id), ledger);
           rounds.set(player.id, round);
           lastRounds.set(player.id, round);
-          rounds.get(player.id).start();
+          round.start(client);
         },
         boxClick(client, { playerID, index }) {
           ensure(client.player?.id === playerID, 'picked without authenticating');
@@ -222,7 +244,8 @@ export default {
         },
         timerOver: (client, { playerID }) => rounds.get(playerID)?.timeOut(),
         reconnectGame(client, { playerID }) {
-          if (rounds.has(playerID)) client.send('multiplierDetails', rounds.get(playerID).snapshot);
+          const round = rounds.get(playerID);
+          if (round) round.tell(client, 'multiplierDetails', round.snapshot);
         },
       },
       commands: {

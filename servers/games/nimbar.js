@@ -19,6 +19,7 @@ class Room {
   watchers = new Set(); // the connections that have joined
   number = 0;
   ledger = []; // every stake that flew, with the multiplier it was cashed out at
+  heldReplies = []; // cash-outs paid in this round, whose replies come after its end
 
   constructor(server) {
     Object.assign(this, { server, options: server.options, timers: new Timers(server.clock) });
@@ -71,6 +72,7 @@ class Room {
 
       const roomTimeOver = this.number === this.options.rounds;
       this.tell('sendGameStatus', { status: 'end', roomTimeOver, gameID: this.gameID });
+      for (const [client, reply] of this.heldReplies.splice(0)) client.send('CashouRequest', reply);
       this.history = [{ crash: this.crash, at: this.server.clock.now }, ...this.history].slice(0, HISTORY);
       this.watchers.clear();
       if (roomTimeOver) return void (this.phase = 'closed');
@@ -127,14 +129,20 @@ class Room {
       ...(bet && { betAmount: bet.stake }),
     });
     this.tellWallet(client);
-    client.send('multiplerList', this.results());
-    if (flying) client.send('livePlayerList', this.liveList());
+    // The lists come again as the round goes on, and a join need not bring them.
+    const { choices } = this.server;
+    if (!choices.take('nimbar.joinWithoutHistory')) client.send('multiplerList', this.results());
+    if (flying && !choices.take('nimbar.joinWithoutLivePlayers')) client.send('livePlayerList', this.liveList());
     if (this.latestTick) client.send(...this.latestTick);
     this.running ??= this.run();
   }
 
   tellWallet(client) {
-    client.send('walletDetails', { isDone: true, data: walletOf(client.player) });
+    const data = walletOf(client.player);
+    // Either pair of names says the balance.
+    const isLong = this.server.choices.take('nimbar.balanceAsWinningBalance');
+    const named = isLong ? { winning_balance: data.winning, reward_balance: data.rewards } : data;
+    client.send('walletDetails', { isDone: true, data: named });
   }
 
   placeBet(client, { gameID, betAmount1: stake }) {
@@ -170,7 +178,10 @@ class Room {
     bet.cashedAt = multiplier;
     const cashoutAmount = hundredths(bet.stake * multiplier);
     wallet.credit(cashoutAmount);
-    client.send('CashouRequest', { ...reply, IsCashout: true, multiplier, cashoutAmount });
+    const paid = { ...reply, IsCashout: true, multiplier, cashoutAmount };
+    // The payment stands, however late its reply comes.
+    if (this.server.choices.take('nimbar.cashOutReplyAfterEnd')) this.heldReplies.push([client, paid]);
+    else client.send('CashouRequest', paid);
     this.tellWallet(client);
   }
 }

@@ -6,6 +6,13 @@
 namespace mg::test {
 namespace {
 
+// Every choice of the server's but one. An app started again learns from the snapshot whose turn it is, not whether
+// that turn's shot has been taken; told that a turn which has been shot still has seconds on its clock, it lets the
+// player shoot a second time. Nothing in the snapshot tells the two apart.
+Json choices() {
+    return Json::object({{"*", true}, {"carrom.clockAfterTheShot", false}});
+}
+
 // In one run of two another person plays the far side, whose turns run out in the other. Either way the pieces on the
 // screen must be where the server has them.
 class Carrom : public Campaign {
@@ -16,7 +23,7 @@ public:
                     .seed = seed,
                     // Long enough a search for two people whose connections the server accepts slowly.
                     .overrides = Json::object({{"auto_play_count", 40}, {"waiting_time", 90}}),
-                    .serverOptions = coinsCount(2 + seed % 3).set("turnSeconds", 8)},
+                    .serverOptions = coinsCount(2 + seed % 3).set("turnSeconds", 8).set("choices", choices())},
                    {.repeatable = {"authStatus", "roomJoined", "preStart", "gameStart", "turn", "coinPotted",
                                    "collectedCoinsCount", "queenCoinPotted", "coinPottedPentality", "endTurnSync",
                                    "strikerReleasedMovement", "sendRemainingSkipChancesData", "reconnectToGame",
@@ -69,7 +76,8 @@ private:
     // Who sits first is the server's business: with a slow accept, the other person may.
     std::string colorOf(std::string_view id) {
         if (colors_.empty() && !match.server.sent("turn").empty()) {
-            for (const Json& seat : match.server.call("snapshot").at("playersInRoom").items()) {
+            const Json snapshot = match.server.call("snapshot");
+            for (const Json& seat : snapshot.at("playersInRoom").items()) {
                 colors_[seat.at("playerID").asText()] = lowerCase(seat.at("color").asText());
             }
         }

@@ -97,6 +97,104 @@ TEST_F(Endgame, AQueenThatIsNotCoveredComesBack) {
     EXPECT_EQ(toJson(boardOf(me).records()), toJson(boardOf(other).records()));
 }
 
+// What the server says while a shot runs
+//
+// The server takes a piece off, puts one back or gives the turn away while the pieces still roll on this screen.
+struct LiveNews : Endgame {
+    LiveNews() {
+        boardOf(me).onRest.add([this] { shooterRests = true; });
+        boardOf(other).onRest.add([this] { watcherRests = true; });
+    }
+    void untilAtRest(bool& rests) {
+        match.waitUntil([&] { return rests; }, kPatience, "the pieces at rest");
+    }
+
+    bool shooterRests = false;
+    bool watcherRests = false;
+};
+
+TEST_F(LiveNews, APieceThatTheServerHasTakenLeavesTheReplay) {
+    lineUp(3);
+    match.server.setScripted(true);
+    pocketIt();
+    const Json shot = match.waitForReceived("strikerRelease").data;
+    match.run(0.5f);
+    match.server.emit("strikerReleasedMovement", shot, "player2");
+    const Json potting = match.waitForReceived("poting").data;
+    ASSERT_EQ(potting["cid"], 3);
+    match.server.emit("coinPotted", potting, "player2");
+    untilAtRest(watcherRests);
+    EXPECT_TRUE(match.server.received("poting", "player2").empty());
+    EXPECT_THAT(other.sounds(), testing::Not(Contains("pottingSound")));
+    EXPECT_FALSE(other.sees("white[2]"));
+}
+
+TEST_F(LiveNews, APiecePutBackStandsInTheWayOfTheShot) {
+    const std::pair<const char*, Json> cases[] = {
+        {"coinPottedPentality", Json::parse(R"({"cid":2,"playerID":"player1","positionX":0,"positionY":1})")},
+        {"queenCoinPotted",
+         Json::parse(R"({"cid":0,"playerID":"player1","gmeDam":false,"positionX":0,"positionY":1})")},
+    };
+    for (const auto& [event, piece] : cases) {
+        SCOPED_TRACE(event);
+        waitForTurn(me);
+        const Json gone = Json::object({{"0", nullptr},
+                                        {"1", nullptr},
+                                        {"2", nullptr},
+                                        {"3", nullptr},
+                                        {"4", nullptr},
+                                        {"5", Json::array({2.5f, 2.5f})},
+                                        {"6", nullptr}});
+        match.server.call("arrange", gone);
+        match.step();
+        match.server.setScripted(true);
+        shooterRests = false;
+        shoot(me, {0, 1500});
+        match.server.emit(event, piece);
+        untilAtRest(shooterRests);
+        const Vec2 putBack = boardOf(me).coin(piece["cid"].asInt()).position();
+        EXPECT_GT(distance(putBack, {0, 1}), 0.2f);
+        EXPECT_GT(distance(putBack, boardOf(me).striker().position()), carrom::kCoinRadius + carrom::kStrikerRadius);
+        match.server.setScripted(false);
+        match.send("turn", match.server.sent("turn").back().data);
+    }
+}
+
+TEST_F(LiveNews, AnotherPlayersTurnStopsOnlyTheStriker) {
+    waitForTurn(me);
+    match.server.setScripted(true);
+    shoot(me, {0, 2800});
+    me.run(0.4f);
+    match.server.emit("turn", match.server.sent("turn").back().data.set("turnPlayerID", "player2"));
+    me.run(0.2f);
+    const Layout stopped = boardOf(me).layout();
+    me.run(0.3f);
+    EXPECT_NE(boardOf(me).layout(), stopped);
+    untilAtRest(shooterRests);
+
+    const Json prediction = match.server.received("preTemp").at(0).data;
+    match.server.emit("endTurnSync", Json::object({{"playerID", "player1"}, {"coins", prediction["coins"]}}));
+    me.run(0.3f);
+    EXPECT_EQ(toJson(boardOf(me).records()), prediction["coins"]);
+    EXPECT_TRUE(match.server.received("EndTurn").empty());
+}
+
+// The server gave the player the turn again before it heard of the shot, and takes that shot for the turn.
+TEST_F(LiveNews, AnOwnTurnThatCrossedTheShotWaitsForItsEnd) {
+    waitForTurn(me);
+    match.server.setScripted(true);
+    shoot(me, {0, 2800});
+    me.run(0.4f);
+    match.server.emit("turn", match.server.sent("turn").back().data);
+    match.server.emit("stopTurnTimerDuration", Json::object({{"playerID", "player1"}}));
+    me.run(0.3f);
+    EXPECT_FALSE(isMyTurn(me));
+    shoot(me, {0, 2000});
+    untilAtRest(shooterRests);
+    EXPECT_EQ(match.server.received("strikerRelease").size(), 1u);
+    match.waitForReceived("EndTurn");
+}
+
 TEST_F(Endgame, PocketingTheStrikerCostsAMan) {
     lineUp(0);
     EXPECT_EQ(me.text("seat0/coinCollecttxt"), "<sprite=0>1/3");

@@ -27,6 +27,11 @@ inline Json coinsCount(int perColor) {
     return Json::object({{"coinsCount", perColor}});
 }
 
+// Server options that force some of the server's choices, and leave the rest on their plain side.
+inline Json choosing(Json choices, Json serverOptions = Json::object()) {
+    return serverOptions.set("choices", std::move(choices));
+}
+
 // `x` is in board coordinates, whichever way the player sees the board.
 inline void place(Player& player, float x) {
     const Vec2 handle = player.pixelOf("slider/handle");
@@ -63,7 +68,7 @@ inline void playWell(Player& player, std::string_view color) {
     };
     struct {
         float x = 0;
-        Vec2 force;
+        Vec2 aim;  // the striker's aim, which a hand on the slider may miss by a little
         int worth = -100;
     } best;
     for (const float x : {0.1f, -1.9f, 1.9f, -1.0f, 1.0f}) {
@@ -75,16 +80,16 @@ inline void playWell(Player& player, std::string_view color) {
         for (const auto& [cid, at] : layout) {
             for (const Vec2 pocket : carrom::kPockets) {
                 if (worthOf(cid) < 0 || best.worth > 2) continue;
-                const Vec2 force = normalized(at + normalized(at - pocket) * 0.44f - from) * 2200;
-                const Shot shot = playedOut(layout, force);
+                const Vec2 aim = at + normalized(at - pocket) * 0.44f;
+                const Shot shot = playedOut(layout, normalized(aim - from) * 2200);
                 int worth = 0;
                 for (const auto& piece : shot.pieces()) worth += piece.hasFallen() ? worthOf(piece.cid) : 0;
-                if (worth > best.worth) best = {x, force, worth};
+                if (worth > best.worth) best = {x, aim, worth};
             }
         }
     }
     place(player, best.x);
-    shoot(player, best.force);
+    shoot(player, normalized(best.aim - board.striker().position()) * 2200);
 }
 
 // One shot by whoever is on turn; false when the match is over.

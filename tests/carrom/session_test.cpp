@@ -167,3 +167,73 @@ TEST(BadInput, StopsAtItsHandlerAndTheMatchGoesOn) {
 }
 
 }  // namespace mg::test
+
+namespace mg::test {
+
+// Before the first turn a snapshot names nobody, in whichever way the server writes that.
+TEST(Snapshot, BeforeTheFirstTurnSeatsTheTableAndWaitsForTheTurn) {
+    const std::pair<const char*, bool> cases[] = {{"null", false}, {"absent", true}, {"empty", false}};
+    for (const auto& [unset, restarts] : cases) {
+        SCOPED_TRACE(unset);
+        Match match({.game = "carrom",
+                     .serverOptions = choosing(
+                         Json::object({{"carrom.snapshotInTheCountdown", true}, {"carrom.unsetTurnPlayer", unset}}))});
+        Player& me = match.player();
+        me.waitFor("preStarPanel");
+        restarts ? me.restart() : (me.pause(), me.resume());
+        const Json snapshot = match.waitForSent("reconnectToGame").data;
+        ASSERT_TRUE(match.server.sent("turn").empty());
+        EXPECT_NE(snapshot["currentTurnPlayer"], "player1");
+        me.run(0.5f);
+        for (const char* panel : {"reconnectionPanel", "splashPanel", "searchPanel"})
+            EXPECT_FALSE(me.sees(panel)) << panel;
+        EXPECT_EQ(me.text("seat1/playerNametxt"), snapshot["playersInRoom"][1]["playerName"].asText());
+        waitForTurn(me);
+        shoot(me, {0, 2000});
+        match.waitForReceived("strikerRelease");
+    }
+}
+
+// The snapshot of a turn that has been shot names that turn's player; it is not a turn to shoot again.
+TEST(Snapshot, AfterTheShotLeavesItShot) {
+    for (const bool drops : {false, true}) {
+        SCOPED_TRACE(drops ? "a drop" : "the background");
+        Match match({.game = "carrom",
+                     .serverOptions = choosing(
+                         Json::object({{"carrom.clockAfterTheShot", true}, {"carrom.pauseBetweenTurns", 4}}))});
+        Player& me = match.player();
+        waitForTurn(me);
+        shoot(me, {0, -750});
+        match.waitForReceived("EndTurn");
+        drops ? match.server.dropConnections("player1") : (me.pause(), me.resume());
+        EXPECT_EQ(match.waitForSent("reconnectToGame").data["currentTurnPlayer"], "player1");
+        me.run(0.3f);
+        EXPECT_FALSE(isMyTurn(me));
+        shoot(me, {0, 2000});
+        me.run(0.5f);
+        EXPECT_EQ(match.server.received("strikerRelease").size(), 1u);
+    }
+}
+
+TEST(Snapshot, CountsTheMenOnlyWhenThePreStartDidNotSayHowMany) {
+    Match match({.game = "carrom", .serverOptions = coinsCount(3)});
+    Player& me = match.player();
+    waitForTurn(me);
+    match.server.setScripted(true);
+    match.server.emit("preStart", match.server.sent("preStart").back().data.set("coinsCount", "4"));
+    match.server.emit("reconnectToGame", match.server.call("snapshot"));
+    me.run(0.3f);
+    EXPECT_EQ(me.text("seat0/coinCollecttxt"), "<sprite=0>0/4");
+
+    Match unsaid(
+        {.game = "carrom",
+         .humans = 2,
+         .serverOptions = choosing(Json::object({{"carrom.preStartWithoutCoinsCount", true}}), coinsCount(3))});
+    Player& far = unsaid.player(2);
+    waitForTurn(unsaid.player(1));
+    EXPECT_EQ(far.scene().camera().rotation, 180);
+    EXPECT_EQ(far.text("seat0/coinCollecttxt"), "<sprite=1>0/3");
+    EXPECT_EQ(far.text("seat1/playerNametxt"), unsaid.player(1).text("seat0/playerNametxt"));
+}
+
+}  // namespace mg::test

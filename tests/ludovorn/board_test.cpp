@@ -83,6 +83,37 @@ TEST(Token, BlowsUpAtTheEndUnlessItReachedTheFinish) {
     game.match.waitForReceived("joinGame", 2, 2.1f);
 }
 
+TEST(Token, IsJudgedOnTheSpotItWasMovedToWhenTheGameEndsWithTheMove) {
+    for (const auto& [target, isBlast] : {std::pair{56, false}, {7, true}}) {
+        SCOPED_TRACE(target);
+        Told game;
+        Player& me = game.me;
+        game.match.send("tokenMovement", Json(std::to_string(target - 4)));
+        me.waitUntil([&] { return game.tokenRestsOn(target - 4); }, 20, "the walk");
+        game.rollTo(4, target);
+        game.match.send("gameOver", Json("gameOver"));
+        EXPECT_EQ(me.sees(fmt::format("spot[{}]/explonObject", target)), isBlast);
+        EXPECT_EQ(std::ranges::count(me.sounds(), "explosen"), isBlast ? 1 : 0);
+    }
+}
+
+TEST(CashOut, OffTheFinishLeavesTheGameInProgressShown) {
+    Match match(ludovorn(Json::object({{"dice", dice({{1, 1, 1, 1}})}})));
+    Player& me = match.player();
+    waitForBetting(me);
+    me.tap("PlayBetButton");
+    waitForMultiplier(me, "1.04x");
+    match.server.hold("walletDetails");
+    me.tap("CashoutButton");
+    me.waitUntil([&] { return match.server.sent("diceDetails").size() >= 2; }, kPatience, "the next roll");
+    me.waitFor("GameProgressPanel");
+    match.server.release();
+    me.waitFor("CashOutPanel");
+    EXPECT_TRUE(me.sees("GameProgressPanel"));
+    me.run(0.4f);
+    me.screenshot("ludovorn-cashed-while-walking");
+}
+
 TEST(Displays, ColourPastGamesByBandAndListSixPlayers) {
     Told game;
     Player& me = game.me;
@@ -132,6 +163,7 @@ TEST(Displays, ColourPastGamesByBandAndListSixPlayers) {
 TEST(Timers, CloseTheCashOutForTheLastHalfSecondAndAZeroMultiplierPaysTheStake) {
     Told game;
     Player& me = game.me;
+    me.tap("PlayBetButton");
     game.match.send("walletDetails", Json::object({{"betAmount", 100},
                                                    {"isJoined", true},
                                                    {"isCashOut", false},

@@ -6,13 +6,15 @@ namespace mg::test {
 namespace {
 
 constexpr int kGames = 4;
+constexpr double kBalance = 5000;
 
 class LudoVorn : public Campaign {
 public:
     explicit LudoVorn(int seed)
         : Campaign({.game = "ludovorn",
                     .seed = seed,
-                    .serverOptions = Json::object({{"countdownSeconds", 6}, {"playSeconds", 14}, {"balance", 5000}})},
+                    .serverOptions = Json::object(
+                        {{"countdownSeconds", 6}, {"playSeconds", 14}, {"balance", kBalance}, {"choices", choices()}})},
                    {.mishaps = 5,
                     .endSeconds = 240,
                     .repeatable = {"authStatus", "gameJoined", "walletDetails", "diceDetails", "tokenMovement",
@@ -20,6 +22,11 @@ public:
     }
 
 private:
+    // Every choice but one. A bet whose answer comes only after the next join leaves the player without its cash-out
+    // for the whole game, and the wallet without the stake until then: the game learns that a stake rides only from
+    // that answer. Stake.AnAnswerThatComesAfterTheNextJoinChangesNothingButTheWallet plays it.
+    static Json choices() { return Json::object({{"*", true}, {"ludovorn.answerAfterNextJoin", false}}); }
+
     // Bets on most games, and cashes out at some moment of the walk.
     void play() override {
         if (me.canTap("PlayBetButton") && random.below(20) == 0) {
@@ -30,8 +37,11 @@ private:
         }
     }
 
+    // Slow accepts and games that end with their first bomb can take every betting window of a few games: play on
+    // until a stake has gone.
     bool isOver() override {
-        return parseInt(replaceAll(match.server.call("state").at("gameID").asText(), "game", "")) > kGames;
+        return parseInt(replaceAll(match.server.call("state").at("gameID").asText(), "game", "")) > kGames &&
+               !match.server.received("placeBet").empty();
     }
 
     std::string difference() override {
@@ -59,8 +69,15 @@ private:
     }
 
     void checkEnd() override {
-        me.waitUntil([&] { return me.text("WalletText") == formatNumber(match.server.balance()); }, 10, "the wallet");
+        // The app may have been started again at the very end, and its connection be slow to be accepted.
+        me.waitUntil(
+            [&] { return me.sees("WalletText") && me.text("WalletText") == formatNumber(match.server.balance()); }, 30,
+            "the wallet");
         EXPECT_GT(match.server.received("placeBet").size(), 0u);
+        // Every stake and every payout is in the wallet, and each cash-out carried the stake that rode.
+        const Json books = match.server.call("ledger");
+        EXPECT_NEAR(match.server.balance(), kBalance - books.at("stakes").asDouble() + books.at("payouts").asDouble(),
+                    1e-6);
         me.tap("LeaveBtn");
         me.tap("ExitBtn");
         EXPECT_TRUE(me.hasQuit());

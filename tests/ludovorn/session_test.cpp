@@ -34,6 +34,26 @@ TEST(Launch, AnEncryptedRecordFromIosBuildsTheCarouselAfresh) {
     EXPECT_EQ(match.server.connections(), 1);
 }
 
+// A tap while the new connection has not joined goes nowhere, and leaves Play to be tapped again.
+TEST(Launch, LeavesPlayTappedBeforeTheNewConnectionHasJoinedToBeTappedAgain) {
+    Match match({.game = "ludovorn", .encrypted = true});
+    Player& me = match.player();
+    waitForBetting(me);
+    match.server.hold("authPlayer", {.fromClient = true});
+    me.message("FetchDataForIosApp", *me.host.record);
+    match.waitForReceived("authPlayer", 2);
+    waitForBetting(me);
+    me.tap("PlayBetButton");
+    EXPECT_TRUE(match.server.received("placeBet").empty());
+    EXPECT_TRUE(me.canTap("PlayBetButton"));
+    match.server.release();
+    match.waitForReceived("joinGame", 2);
+    waitForBetting(me);
+    me.tap("PlayBetButton");
+    me.waitFor("AcceptedGameProgressPanel");
+    EXPECT_EQ(match.server.received("placeBet").size(), 1u);
+}
+
 TEST(Launch, LimitsOfFiveHundredAndTenThousandGiveFiveEvenStakes) {
     const Json limits = Json::object({{"contestData", Json::object({{"min_bet", 500}, {"max_bet", 10000}})}});
     Match match({.game = "ludovorn", .overrides = limits, .serverOptions = Json::object({{"balance", 20000}})});
@@ -156,6 +176,57 @@ TEST(Stake, EachTapIsSentOnceUntilItIsAnswered) {
     me.waitFor("CashOutPanel");
     EXPECT_EQ(match.server.received("placeBet").size(), 1u);
     EXPECT_EQ(match.server.received("cashOut").size(), 1u);
+}
+
+TEST(Stake, ThatRidesIsTheOnePlacedWhenItsAnswerDoesNotSayIt) {
+    for (const char* answer : {"absent", "zero"}) {
+        SCOPED_TRACE(answer);
+        const Json choices = Json::object({{"ludovorn.walletWithoutStake", answer}});
+        Match match(ludovorn(Json::object({{"dice", dice({{1, 1, 1, 1}, {1, 1, 1, 1}})}, {"choices", choices}})));
+        Player& me = match.player();
+        for (const auto& [item, stake, cashOut] : {std::tuple{2, 250, "₹260.00"}, {0, 10, "₹10.40"}}) {
+            waitForBetting(me);
+            me.tap(fmt::format("BetAmt_Slide[{}]", item));
+            me.tap("PlayBetButton");
+            waitForMultiplier(me, "1.04x");
+            EXPECT_EQ(me.text("CashoutButton"), std::string("Cashout ") + cashOut);
+            me.tap("CashoutButton");
+            me.waitFor("CashOutPanel");
+            EXPECT_EQ(match.server.received("cashOut").back().data.at("betAmount"), Json(stake));
+        }
+    }
+}
+
+// No answer names its game: one that comes after the next game was joined belongs to none of this one's taps.
+TEST(Stake, AnAnswerThatComesAfterTheNextJoinChangesNothingButTheWallet) {
+    const Json late = Json::object({{"ludovorn.answerAfterNextJoin", true}});
+    Match match(ludovorn(Json::object({{"dice", dice({{1, 1, 1, 1}})}, {"choices", late}})));
+    Player& me = match.player();
+    waitForBetting(me);
+    me.tap("PlayBetButton");
+    match.waitForSent("gameJoined", 2);
+    match.waitForSent("walletDetails");
+    me.run(1.5f);
+    EXPECT_TRUE(me.canTap("PlayBetButton"));
+    EXPECT_FALSE(me.sees("AcceptedGameProgressPanel"));
+    EXPECT_EQ(me.text("WalletText"), "750");
+    me.waitFor("WaitforNextPanel");
+    EXPECT_FALSE(me.canTap("CashoutButton"));
+
+    Match cashedOut(ludovorn(Json::object({{"dice", dice({{1, 1, 1, 1}})}})));
+    Player& you = cashedOut.player();
+    waitForBetting(you);
+    you.tap("PlayBetButton");
+    waitForMultiplier(you, "1.04x");
+    cashedOut.server.hold("walletDetails");
+    you.tap("CashoutButton");
+    cashedOut.waitForSent("gameJoined", 2);
+    cashedOut.server.release();
+    cashedOut.waitForSent("walletDetails", 2);
+    you.run(1.5f);
+    EXPECT_TRUE(you.canTap("PlayBetButton"));
+    EXPECT_FALSE(you.sees("CashOutPanel"));
+    EXPECT_EQ(you.text("WalletText"), "1010");
 }
 
 // Each second of the countdown restates the screen; what already shows stays put, and does not come in again.

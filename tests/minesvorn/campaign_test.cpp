@@ -28,7 +28,9 @@ private:
         if (me.canTap("playButton")) {
             const char* bid = random.below(8) == 0 ? "bidButton2" : "bidButton1";
             if (me.canTap(bid)) me.tapAt(bid);
-            return me.tapAt("playButton");
+            // The round of a stake from before a restart may have been resumed meanwhile.
+            if (me.canTap("playButton")) me.tapAt("playButton");
+            return;
         }
         if (me.canTap("cashOutButton") && random.below(4) == 0) return me.tapAt("cashOutButton");
         const auto boxes = me.nodes("box");
@@ -41,7 +43,7 @@ private:
     void checkWin() {
         const bool shown = me.sees("winningPanel");
         if (std::exchange(isWinChecked_, shown) || !shown) return;
-        const std::string paid = "₹" + formatNumber(ledger().at("lastPayout").asFloat()) + "</size>";
+        const std::string paid = "₹" + formatNumber(ledger().at("lastPayout").asDouble()) + "</size>";
         EXPECT_NE(me.text("cashOutAmount").find(paid), std::string::npos)
             << me.text("cashOutAmount") << " paid " << paid;
     }

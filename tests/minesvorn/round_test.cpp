@@ -135,6 +135,42 @@ TEST(Round, TimesOutOnceAndRefusesTapsInItsLastSecond) {
     EXPECT_THAT(me.sounds(), Contains("mine"));
 }
 
+TEST(Round, ShowsItsResultForTwoSecondsUnlessTheGameClosesTheConnection) {
+    for (const bool isOwnClose : {false, true}) {
+        SCOPED_TRACE(isOwnClose ? "the app goes to the background" : "the server drops the connection");
+        Match match({.game = "minesvorn"});
+        Player& me = match.player();
+        startRound(match);
+        tapClosed(match, "wickets");
+        me.waitFor("gameOver");
+        match.server.ignoreConnections();
+        if (isOwnClose) {
+            me.pause();
+            me.resume();
+        } else {
+            match.server.dropConnections();
+        }
+        me.run(2.5f);
+        EXPECT_EQ(me.sees("home"), !isOwnClose);
+        EXPECT_EQ(me.sees("gameOver"), isOwnClose);
+    }
+}
+
+TEST(Round, OffersAnAmountAndSendsItBackAsTheServerWroteIt) {
+    Match match({.game = "minesvorn"});
+    Player& me = match.player();
+    startRound(match);
+    const int six = hitSix(match);
+    match.send("multiplierDetails", Json::object({{"currentIndex", std::to_string(six)},
+                                                  {"currentMultiplier", 1.19},
+                                                  {"winAmount", 1234303.09},
+                                                  {"nextMultiplier", 1.49}}));
+    me.waitForText("cashOutButton", "<sprite=0> Cash Out<size=120%> ₹1234303.09");
+    match.server.swallow("cashOutAmount", {.fromClient = true});
+    me.tap("cashOutButton");
+    EXPECT_EQ(match.waitForReceived("cashOutAmount").data.at("winAmount"), Json("1234303.09"));
+}
+
 TEST(Round, StandsStillWhileAnAnswerIsAwaited) {
     Match match({.game = "minesvorn"});
     Player& me = match.player();
@@ -200,6 +236,27 @@ TEST(Stake, StaysWithinTheLimitsAndTheFieldShowsWhatPlaySends) {
     }
     me.tap("playButton");
     EXPECT_EQ(match.waitForReceived("placeBet").data.at("betAmount"), Json("22"));
+}
+
+// The answer to the authentication of a new connection may say that no round is in play, having crossed the stake.
+TEST(Stake, WaitsForTheAuthenticationOfANewConnection) {
+    Match match({.game = "minesvorn"});
+    Player& me = match.player();
+    startRound(match);
+    tapClosed(match, "wickets");
+    me.waitFor("gameOver");
+    match.server.hold("authStatus");
+    match.server.dropConnections();
+    match.waitForReceived("authPlayer", 2);
+    me.waitFor("home", 3);
+    me.tap("playButton");
+    me.run(0.5f);
+    EXPECT_EQ(match.server.received("placeBet").size(), 1u);
+    match.server.release();
+    match.waitForSent("authStatus", 2);
+    me.run(0.1f);
+    startRound(match);
+    EXPECT_EQ(match.server.balance(), 980);
 }
 
 TEST(Stake, AboveTheWalletOffersToAddCash) {

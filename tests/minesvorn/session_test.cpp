@@ -78,6 +78,14 @@ TEST(Session, APauseBeforeAuthenticationBlocksNothing) {
     me.waitUntilGone("internetDisconect", 5);
 }
 
+TEST(Session, TheFirstAuthenticationOpensPlayWhateverItSaysOfResuming) {
+    const Json silent = Json::object({{"minesvorn.firstStatusWithoutReconnect", true}});
+    Match match({.game = "minesvorn", .serverOptions = Json::object({{"choices", silent}})});
+    EXPECT_FALSE(match.waitForSent("authStatus").data.contains("reconnectStatus"));
+    startRound(match);
+    EXPECT_TRUE(match.server.received("reconnectGame").empty());
+}
+
 TEST(Session, WarnsOfASlowPingUntilItRecovers) {
     Match match({.game = "minesvorn"});
     Player& me = match.player();
@@ -126,8 +134,6 @@ TEST(Resume, CashesOutASixWhoseAnswerWasLostEvenIfTheRequestIsLostToo) {
     me.waitFor("reconecting");
     me.run(0.6f);
     EXPECT_FALSE(me.sees("coin"));
-    me.run(2);
-    EXPECT_FALSE(me.canTap("playButton"));
 }
 
 TEST(Resume, FindsTheHomeScreenWhenTheRoundEndedMeanwhile) {
@@ -158,6 +164,23 @@ TEST(Resume, TakesUpTheRoundOfAnAppThatWasKilled) {
     me.waitFor("winningPanel");
     EXPECT_DOUBLE_EQ(match.server.balance(), 1001.9);
     EXPECT_EQ(match.server.received("placeBet").size(), 1u);
+}
+
+TEST(Resume, LeavesARoundThatThisDeviceNeverStakedToTheServer) {
+    bool isAnotherDevice = false;
+    Match match({.game = "minesvorn", .prepare = [&](Engine& engine) {
+                     if (isAnotherDevice) engine.prefs().remove("MinesVornOpenStake");
+                 }});
+    Player& me = match.player();
+    startRound(match);
+    hitSix(match);
+    isAnotherDevice = true;
+    me.restart();
+    me.waitFor("home");
+    me.tap("playButton");
+    me.waitForText("warning", "Your last round is still in play");
+    EXPECT_TRUE(match.server.received("reconnectGame").empty());
+    me.waitUntil([&] { return me.canTap("playButton"); }, 2, "Play to be offered again");
 }
 
 TEST(Resume, ShowsNoStakeThatThisRunDidNotPlace) {

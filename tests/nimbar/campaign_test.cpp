@@ -30,6 +30,7 @@ private:
     }
 
     void play() override {
+        if (hasMissedTheEnd()) return leave();
         if (me.canTap("AddCoinsDialog/closeButton")) return me.tap("AddCoinsDialog/closeButton");
         if (me.canTap("NextRoundButton")) return me.tap("NextRoundButton");
         if (!me.canTap("BetBtn") || random.below(12) > 0) return;
@@ -39,6 +40,25 @@ private:
     }
 
     bool isOver() override { return me.hasQuit(); }
+
+    // A session that ended while the player's connection was away, or not yet accepted, is told by no event: every
+    // join after it finds no room. The player sees no next round come, and leaves.
+    bool hasMissedTheEnd() {
+        if (me.now() < nextLook_) return false;
+        nextLook_ = me.now() + 2;
+        if (match.server.call("state").at("phase").asText() != "closed") return false;
+        if (closedAt_ < 0) closedAt_ = me.now();
+        for (const WireEvent& status : match.server.sent("sendGameStatus", "player1")) {
+            if (status.data.at("roomTimeOver").asBool()) return false;  // it was told
+        }
+        return me.now() - closedAt_ > 30;
+    }
+
+    void leave() {
+        leftUntold_ = true;
+        if (me.canTap("Exit")) return me.tap("Exit");
+        if (me.canTap("ShowExitDialog")) me.tap("ShowExitDialog");
+    }
 
     std::string difference() override {
         const Json round = match.server.call("state");
@@ -51,7 +71,9 @@ private:
     }
 
     void checkEnd() override {
-        EXPECT_EQ(me.text("Toast"), "This session is over.");
+        if (!leftUntold_) {
+            EXPECT_EQ(me.text("Toast"), "This session is over.");
+        }
         double balance = kBalance;
         for (const Json& bet : match.server.call("ledger")) {
             const double cashedAt = bet.at("cashedAt").asDouble();
@@ -68,6 +90,10 @@ private:
         EXPECT_LE(told, balance - kBalance + kStake * static_cast<double>(match.server.call("ledger").size()) + 0.001);
         EXPECT_EQ(me.hostCalls().back(), "halvoBack");
     }
+
+    double nextLook_ = 0;
+    double closedAt_ = -1;
+    bool leftUntold_ = false;
 };
 
 CAMPAIGN(Nimbar);

@@ -22,9 +22,17 @@ namespace {
 
 // A campaign meets a server that takes, under the seed, every choice that the protocol leaves it
 // (servers/frame/choices.js), unless the game's campaign has said otherwise.
+// MINIGAMES_CHOICES, a JSON object, forces some of them on top, as {"any.hangsUp": 20}.
 MatchOptions withChoices(MatchOptions options) {
     if (!options.serverOptions.isObject()) options.serverOptions = Json::object();
     if (!options.serverOptions.contains("choices")) options.serverOptions.set("choices", true);
+    const char* forced = std::getenv("MINIGAMES_CHOICES");
+    if (!forced) return options;
+    Json choices = options.serverOptions.at("choices");
+    if (!choices.isObject()) choices = Json::object({{"*", choices}});
+    const Json wanted = Json::parse(forced);
+    for (const auto& [name, value] : wanted.members()) choices.set(name, value);
+    options.serverOptions.set("choices", choices);
     return options;
 }
 
@@ -55,7 +63,10 @@ void Campaign::run() try {
     const int missed = missedTurns();
     const double endFrom = match.server.now();
     playFor(pace_.endSeconds);
-    ASSERT_TRUE(isOver()) << "the match never ended\n" << story_ << '\n' << me.describe();
+    if (!isOver()) {
+        ADD_FAILURE() << "the match never ended\n" << story_ << '\n' << me.describe();
+        return tellChoices();
+    }
     SCOPED_TRACE(story_);
     if (!wasServerInTheWay(endFrom)) {
         EXPECT_EQ(missedTurns(), missed) << "the player could not act";

@@ -11,6 +11,11 @@ const COUNTDOWN = 3;
 const LONGEST_SHOT = 10; // after which the prediction stands in for the report that never came
 const BETWEEN_TURNS = 0.5;
 
+// Keys that the client does not read, which a server may leave out.
+const UNREAD = [
+  'turnPlayerName', 'previousTurnId', 'isStriker', 'roomId', 'playerId', 'index', 'turnId', 'strikerData', 'PreTempPottingCoins',
+];
+
 const colorOf = (seat) => (seat.index === 0 ? 'white' : 'black');
 const baselineOf = (seat) => ({ positionX: 0, positionY: seat.index === 0 ? -BASELINE : BASELINE });
 
@@ -52,18 +57,45 @@ export class Table extends BoardRoom {
 
   preStart() {
     const gameStartTime = String(Math.ceil(this.timer.remaining));
-    return { ...this.tableData(), gameStartTime, coinsCount: String(this.perColor), underArm: false, coins: this.coins };
+    const coinsCount = this.server.choices.take('carrom.preStartWithoutCoinsCount', 0.3) ? {} : { coinsCount: String(this.perColor) };
+    return { ...this.tableData(), gameStartTime, ...coinsCount, underArm: false, coins: this.coins };
   }
 
+  // The match as it stands, for a test to compare with.
   snapshot() {
     const { holder } = this.queen;
     return {
       ...this.tableData(),
-      currentTurnPlayer: this.turn?.id ?? null, // none once the match is over
-      currentTurnTimerTimeStamp: (this.state === 'aiming' ? this.timer.remaining : 0).toFixed(2),
+      currentTurnPlayer: this.turn?.id ?? null, // none before the first turn, and once the match is over
+      currentTurnTimerTimeStamp: this.secondsLeft().toFixed(2),
       coins: { strikerData: null, coins: this.coins, PreTempPottingCoins: [] },
       queen: { playerID: (holder ?? this.turn)?.id ?? null, isQueen: holder !== null },
     };
+  }
+
+  // What a returning player is told: the same, in the words that this server chooses.
+  snapshotToSend() {
+    const snapshot = this.snapshot();
+    if (!this.turn) {
+      const unset = this.server.choices.pick('carrom.unsetTurnPlayer', ['null', 'absent', 'empty']);
+      if (unset === 'absent') delete snapshot.currentTurnPlayer;
+      if (unset === 'empty') snapshot.currentTurnPlayer = '';
+    }
+    if (!this.queen.touched && this.server.choices.take('carrom.snapshotWithoutQueen')) delete snapshot.queen;
+    snapshot.coins = this.bare(snapshot.coins);
+    return snapshot;
+  }
+
+  bare(record) {
+    if (!this.server.choices.take('carrom.onlyWhatIsRead', 0.3)) return record;
+    return Object.fromEntries(Object.entries(record).filter(([key]) => !UNREAD.includes(key)));
+  }
+
+  // Once the turn's shot is on its way, the clock is stopped where it stood, or reads nothing.
+  secondsLeft() {
+    if (this.state === 'aiming') return this.timer.remaining;
+    if (this.shot && this.server.choices.take('carrom.clockAfterTheShot')) return this.shot.secondsLeft;
+    return 0;
   }
 
   enter(state, seconds, then) {
@@ -74,24 +106,28 @@ export class Table extends BoardRoom {
 
   begin() {
     this.enter('countdown', COUNTDOWN, () => {
-      this.broadcast('gameStart', 'start');
+      const isTurnFirst = this.server.choices.take('carrom.turnBeforeGameStart');
+      if (!isTurnFirst) this.broadcast('gameStart', 'start');
       this.startTurn(this.seats[0]);
+      if (isTurnFirst) this.broadcast('gameStart', 'start');
     });
     this.broadcast('preStart', this.preStart());
   }
 
   resume(seat) {
-    if (this.state === 'countdown') return seat.send('preStart', this.preStart());
+    const isCountdown = this.state === 'countdown';
+    if (isCountdown && !this.server.choices.take('carrom.snapshotInTheCountdown')) return seat.send('preStart', this.preStart());
     if (this.state === 'moving' && seat === this.turn) this.settleByPrediction();
     if (this.state === 'over') seat.send('gameAlreadyCompleted', this.resultOf(seat));
-    else seat.send('reconnectToGame', this.snapshot());
+    else seat.send('reconnectToGame', this.snapshotToSend());
   }
 
   startTurn(seat) {
     const previousTurnId = this.turn?.id ?? '';
     this.turn = seat;
+    this.shot = null;
     this.enter('aiming', this.turnSeconds, () => this.missTurn());
-    this.broadcast('turn', {
+    const turn = {
       turnPlayerID: seat.id,
       turnPlayerName: seat.name,
       turnTimerDuration: this.turnSeconds,
@@ -99,7 +135,8 @@ export class Table extends BoardRoom {
       previousTurnId,
       strikerPosition: baselineOf(seat),
       isStriker: false,
-    });
+    };
+    this.broadcast('turn', this.bare(turn));
   }
 
   missTurn() {
@@ -121,7 +158,8 @@ export class Table extends BoardRoom {
 
   place(seat, placement) {
     ensure(Math.abs(placement.strikerPosistion) <= BASELINE_REACH + 0.001, 'placed the striker off the baseline');
-    if (this.isOnTurn(seat, 'aiming')) this.broadcast('beforeStrikerReleasedMovement', placement, { except: seat });
+    if (!this.isOnTurn(seat, 'aiming') || this.server.choices.take('carrom.keepsPlacements', 0.3)) return;
+    this.broadcast('beforeStrikerReleasedMovement', placement, { except: seat });
   }
 
   strike(seat, shot) {
@@ -131,14 +169,26 @@ export class Table extends BoardRoom {
     ensure(Math.abs(shot.positionX) <= BASELINE_REACH + 0.001, 'shot from beside the baseline');
     ensure(Math.abs(shot.positionY - baselineOf(seat).positionY) < 0.001, 'shot from off the baseline');
     if (!this.isOnTurn(seat, 'aiming')) return;
-    this.shot = { fallen: new Set(), prediction: null };
+    const { choices } = this.server;
+    this.shot = { fallen: new Set(), prediction: null, returned: new Set(), secondsLeft: this.timer.remaining };
+    this.shot.settlesEarly = choices.take('carrom.settlesOnThePrediction', 0.3);
     this.enter('moving', LONGEST_SHOT, () => this.settleByPrediction());
-    this.broadcast('stopTurnTimerDuration', { playerID: seat.id });
-    this.broadcast('strikerReleasedMovement', shot, { except: seat });
+    if (!choices.take('carrom.clockRunsOn', 0.3)) this.broadcast('stopTurnTimerDuration', { playerID: seat.id });
+    this.shot.relay = () => {
+      this.shot.relay = null;
+      this.broadcast('strikerReleasedMovement', shot, { except: seat });
+    };
+    const late = choices.amount('carrom.relayLate', 1, 0.3);
+    if (late > 0) this.timers.after(late, () => this.shot?.relay?.());
+    else this.shot.relay();
   }
 
   predict(seat, prediction) {
-    if (this.isOnTurn(seat, 'moving')) this.shot.prediction = { ...prediction, coins: this.checked(prediction.coins) };
+    if (!this.isOnTurn(seat, 'moving')) return;
+    this.shot.prediction = { ...prediction, coins: this.checked(prediction.coins) };
+    // The outcome is known; a server may announce it before the pieces on the screens have stopped.
+    if (!this.shot.settlesEarly) return;
+    this.enter('moving', this.server.choices.amount('carrom.settleDelay', 1.5), () => this.settleByPrediction());
   }
 
   // Both clients report each pocketing; the first report counts.
@@ -147,11 +197,14 @@ export class Table extends BoardRoom {
     const coin = this.coins[cid];
     ensure(cid === STRIKER || coin?.isPocketed === false, `pocketed ${cid}, which is not on the board`);
     this.shot.fallen.add(cid);
-    this.broadcast('coinPotted', { roomId: this.id, playerId: turnId, cid, positionX, positionY, index: 0, turnId });
-    if (cid === STRIKER) return;
+    const potted = this.bare({ roomId: this.id, playerId: turnId, cid, positionX, positionY, index: 0, turnId });
+    const isCountFirst = cid !== STRIKER && this.server.choices.take('carrom.countBeforePotting');
+    if (!isCountFirst) this.broadcast('coinPotted', potted);
+    if (cid === STRIKER) return this.foul();
     Object.assign(coin, { positionX, positionY, isPocketed: true });
     if (cid === QUEEN) this.moveQueen(this.turn, true);
-    else this.announceCounts();
+    else this.announceCounts(this.seats.filter((seat) => colorOf(seat) === coin.color));
+    if (isCountFirst) this.broadcast('coinPotted', potted);
   }
 
   checked(coins) {
@@ -168,23 +221,48 @@ export class Table extends BoardRoom {
     if (this.isOnTurn(seat, 'moving')) this.settle({ ...end, coins: this.checked(end.coins) });
   }
 
+  // A foul ends the turn there and then, and a server may say what it costs at once.
+  foul() {
+    if (!this.server.choices.take('carrom.penaltyAtTheFoul')) return;
+    const seat = this.turn;
+    const [coin] = this.pocketedBy(seat).filter(({ cid }) => !this.shot.fallen.has(cid));
+    if (coin) {
+      this.shot.penalised = true;
+      this.shot.returned.add(coin.cid);
+      this.penalise(seat, coin);
+    }
+    if (this.queen.holder && !this.queen.covered) {
+      this.shot.returned.add(QUEEN);
+      this.shot.fallen.delete(QUEEN); // it may fall again
+      this.returnOpenQueen();
+    }
+  }
+
   settleByPrediction() {
     const { coins, PreTempPottingCoins } = this.shot.prediction ?? { coins: this.coins, PreTempPottingCoins: [] };
-    for (const coin of PreTempPottingCoins) this.pot({ ...coin, turnId: this.turn.id });
-    this.settle({ playerID: this.turn.id, roomID: this.id, coins, StrikerPosx: 0, StrikerPosy: 0 });
+    // The prediction was made before anything was put back.
+    const now = coins.map((coin) => (this.shot.returned.has(coin.cid) ? this.coins[coin.cid] : coin));
+    for (const coin of PreTempPottingCoins) {
+      if (!this.shot.returned.has(coin.cid)) this.pot({ ...coin, turnId: this.turn.id });
+    }
+    this.settle({ playerID: this.turn.id, roomID: this.id, coins: structuredClone(now), StrikerPosx: 0, StrikerPosy: 0 });
   }
 
   settle(end) {
+    this.shot.relay?.(); // the opponent hears of a shot before they hear how it ended
     for (const coin of end.coins) {
       if (coin.isPocketed && !this.coins[coin.cid].isPocketed) this.pot({ ...coin, turnId: this.turn.id });
     }
-    this.broadcast('endTurnSync', end);
+    // The shooter knows where its pieces lie, unless this server did not wait to hear it.
+    const toShooter = !this.server.choices.take('carrom.syncToTheOpponentOnly', 0.3);
+    this.broadcast('endTurnSync', end, { except: toShooter ? undefined : this.turn });
     this.coins = structuredClone(end.coins);
 
     const goesOn = this.judge(this.turn, this.shot.fallen);
     const done = this.seats.filter((seat) => this.pocketedBy(seat).length === this.perColor);
     if (done.length > 0) return this.finish(done, { tied: done.length > 1, after: 1 });
-    this.enter('settled', BETWEEN_TURNS, () => (goesOn ? this.startTurn(this.turn) : this.passTurn()));
+    const pause = BETWEEN_TURNS + this.server.choices.amount('carrom.pauseBetweenTurns', 3, 0.3);
+    this.enter('settled', pause, () => (goesOn ? this.startTurn(this.turn) : this.passTurn()));
   }
 
   // Applies what follows from a shot, and tells whether the player shoots again.
@@ -192,7 +270,7 @@ export class Table extends BoardRoom {
     const foul = fallen.has(STRIKER);
     const scored = this.pocketedBy(seat).some((coin) => fallen.has(coin.cid));
     const goesOn = !foul && (scored || fallen.has(QUEEN));
-    if (foul) this.penalise(seat);
+    if (foul && !this.shot.penalised) this.penalise(seat);
     if (!goesOn) this.returnOpenQueen();
     else if (scored && this.queen.holder) this.queen.covered = true;
     for (const other of this.seats) {
@@ -205,13 +283,12 @@ export class Table extends BoardRoom {
     Object.assign(coin, freePlace(this.coins), { isPocketed: false });
   }
 
-  penalise(seat) {
-    const [coin] = this.pocketedBy(seat);
+  penalise(seat, coin = this.pocketedBy(seat)[0]) {
     if (!coin) return;
     this.putBack(coin);
     const { cid, positionX, positionY } = coin;
-    this.broadcast('coinPottedPentality', { cid, roomId: this.id, playerID: seat.id, positionX, positionY });
-    this.announceCounts();
+    this.broadcast('coinPottedPentality', this.bare({ cid, roomId: this.id, playerID: seat.id, positionX, positionY }));
+    this.announceCounts([seat]);
   }
 
   returnOpenQueen() {
@@ -222,12 +299,15 @@ export class Table extends BoardRoom {
 
   moveQueen(seat, gmeDam) {
     this.queen.holder = gmeDam ? seat : null;
+    this.queen.touched = true;
     const { positionX, positionY } = this.coins[QUEEN];
-    this.broadcast('queenCoinPotted', { cid: QUEEN, roomId: this.id, playerID: seat.id, gmeDam, positionX, positionY });
+    this.broadcast('queenCoinPotted', this.bare({ cid: QUEEN, roomId: this.id, playerID: seat.id, gmeDam, positionX, positionY }));
   }
 
-  announceCounts() {
-    for (const seat of this.seats) this.broadcast('collectedCoinsCount', { playerID: seat.id, count: this.pocketedBy(seat).length });
+  // Each seat's count, or only those that changed.
+  announceCounts(changed) {
+    const seats = this.server.choices.take('carrom.onlyTheCountsThatChanged') ? changed : this.seats;
+    for (const seat of seats) this.broadcast('collectedCoinsCount', { playerID: seat.id, count: this.pocketedBy(seat).length });
   }
 
   leave(seat) {
