@@ -47,6 +47,7 @@ struct GlobalParams {
     // A tap has been sent and not yet answered: its button stays locked, whatever the timers say.
     bool betAwaited = false;
     bool cashOutAwaited = false;
+    bool awaitedOnLostConnection = false;  // that tap went out on a connection that has since been lost
 
     float MoveTokenSpeed = 30;    // world units a second
     float greenPingMaxVal = 100;  // milliseconds

@@ -160,6 +160,7 @@ void NetWorkManager::OnConnectedToServer() {
 void NetWorkManager::OnDisconnected() {
     engine().log().info("Disconnected");
     isAuthenticated_ = false;
+    params.awaitedOnLostConnection = params.betAwaited || params.cashOutAwaited;
     if (IsInternet && !closing_) {
         ui.Reconnectionpanel.show();
         // One that the server ended will not come back by itself: the next reachability check, within two seconds,
@@ -211,6 +212,12 @@ void NetWorkManager::authStatus(const std::string& json) {
 void NetWorkManager::gameJoined(const std::string& json) {
     engine().log().info("gameJoined " + json);
     const auto joined = parseRecord<GameJoined>(json);
+    // Within one connection the join goes before any tap, so an answer to a join of the same game says nothing of a
+    // tap sent after it; that tap's own answer is still to come. A new game, or a tap whose connection was lost,
+    // leaves nothing to wait for.
+    if (joined.gameID != params.GameID || params.awaitedOnLostConnection) {
+        params.betAwaited = params.cashOutAwaited = params.awaitedOnLostConnection = false;
+    }
     params.GameID = joined.gameID;
     params.isGameJoined = joined.isJoined;
     if (joined.betAmount > 0) params.betAmount = joined.betAmount;
@@ -220,7 +227,6 @@ void NetWorkManager::gameJoined(const std::string& json) {
     params.GamePlayTime = joined.diceRollTimer;
     params.MaxGameStartTime = joined.maxServerTime;
     params.currentMultiplier = joined.currentMultiplier;
-    params.betAwaited = params.cashOutAwaited = false;
     engine().log().info(std::string("GlobalParams.isGameJoined ") + (joined.isJoined ? "True" : "False"));
 
     if (params.GameStartTime > 0) screens.GametimerMethod();

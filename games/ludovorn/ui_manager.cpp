@@ -135,6 +135,7 @@ void UiManager::PlayBtnMethod() {
     if (params.WalletAmt >= params.chosenStake) {
         if (!placeBet()) return;
         params.betAwaited = true;
+        params.awaitedOnLostConnection = false;
         PlayBetButton.setInteractable(false);
         swipe.ActiveBetText(false);
     } else {
@@ -146,6 +147,7 @@ void UiManager::CashoutBtnMethod() {
     if (params.cashOutAwaited) return;
     if (!cashOut()) return;
     params.cashOutAwaited = true;
+    params.awaitedOnLostConnection = false;
     CashoutButton.setInteractable(false);
 }
 
