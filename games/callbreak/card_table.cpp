@@ -40,6 +40,8 @@ void CardTable::SetUpCards(const RoomJoinedData& room) {
         for (Card* card : Deck) deal(*card, player);
         seat.showHand();
     }
+    // A turn to play that came before this hand was laid out is played from it.
+    if (!allowed_.empty()) dropHint.setActive(seats.local().markAllowed(allowed_));
     if (params.IsVibrationOn == 0) engine().host().vibrate();
 }
 
@@ -59,10 +61,12 @@ void CardTable::deal(Card& card, const PlayerData& player) {
 }
 
 void CardTable::allow(const std::vector<Cards>& canMoveCards) {
+    allowed_ = canMoveCards;
     dropHint.setActive(seats.local().markAllowed(canMoveCards));
 }
 
 void CardTable::ResetAllPlayerCard() {
+    allowed_.clear();
     dropHint.hide();
     seats.local().ResetMyPlayerCards();
 }

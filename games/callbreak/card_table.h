@@ -30,6 +30,7 @@ private:
     Node& dropHint = bind("dropHint");
     std::vector<Card*> Deck;        // in the order of a sorted hand
     std::vector<Card*> AllWinCard;  // the trick that is being played
+    std::vector<Cards> allowed_;    // of the player's own turn to play, until a card goes or the turn ends
 };
 
 }  // namespace mg::callbreak

@@ -14,6 +14,7 @@ constexpr kit::BoardRules kRules{
                 .refusalEndsGame = false,
                 .matchNotExistGivesWay = false},
     .searchCoinGap = "",
+    .searchCountdownStays = true,
 };
 
 }  // namespace

@@ -108,6 +108,10 @@ void BoardManager::InactiveAllSignElements(bool isEnable) {
     for (SignElement* cell : activeSignsItems) cell->ButtonCells.setInteractable(isEnable);
 }
 
+void BoardManager::openFreeCells() {
+    for (SignElement* cell : activeSignsItems) cell->ButtonCells.setInteractable(!cell->IsClicked);
+}
+
 void BoardManager::SendWinningLine(const OnSendWinningLineData& line) {
     if (activeSignsItems.empty()) return;  // as for a move, the result comes next
     const Ref<SignElement> first = cellAt(line.arrayOfLine.at(0));

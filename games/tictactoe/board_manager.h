@@ -26,6 +26,8 @@ public:
     void block() { _disableCells.show(); }
     void unblock() { _disableCells.hide(); }
     void InactiveAllSignElements(bool isEnable);
+    // Every free cell takes a tap again, the one whose tap the server left unanswered too.
+    void openFreeCells();
 
 private:
     void addCell();

@@ -58,9 +58,10 @@ void GameManager::SetPlayerTurn(const TurnData& turn) {
     TurnTextValue.setText(mine ? "Your Turn!" : "Opponent Turn!");
     DisableTurnObj.setAlpha(mine ? 1 : kOpponentTurnAlpha);
     if (!mine || clock.isAlmostOver()) board.block();
-    // A turn that is announced again while the player's tap is on its way must not let a second one go.
-    params.CurrentMoveEmit &= mine;
-    if (mine && !params.CurrentMoveEmit && params.CurrentTurntimerDuration > kShortestUsableTurn) board.unblock();
+    if (mine && params.CurrentTurntimerDuration > kShortestUsableTurn) {
+        board.openFreeCells();
+        board.unblock();
+    }
     for (Players* seat : seats.all()) seat->setOnTurn(seat == seats.find(turn.turnPlayerID));
 }
 

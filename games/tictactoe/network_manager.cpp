@@ -49,7 +49,7 @@ void NetworkManager::GameStart(const GameData&) {
     PreGameStartpanel.hide();
     game.showTurnBanner(true);
     params.IsStart = params.IsGameStarted = true;
-    params.gameOver = params.IsReconnected = false;
+    params.gameOver = params.IsReconnected = params.CurrentMoveEmit = false;
     table.sound.PlaySound("start");
 }
 
@@ -73,6 +73,8 @@ void NetworkManager::applySnapshot(const GameData& snapshot) {
 
 void NetworkManager::SetPlayerTurn(const TurnData& turn) {
     params.CurrentTurntimerDuration = parseFloat(turn.turnTimerCurrentSeconds);
+    // The server says whose turn it is, also when it has left the last tap unanswered.
+    params.CurrentMoveEmit = false;
     game.SetPlayerTurn(turn);
     PreGameStartpanel.hide();
 }
@@ -102,11 +104,22 @@ void NetworkManager::SendWinningLine(const OnSendWinningLineData& line) {
 void NetworkManager::GameEnd(const std::vector<kit::GameOverData>& results) {
     BoardSession::GameEnd(results);
     board.hideWinningLine();
+    params.CurrentMoveEmit = false;
 }
 
 void NetworkManager::GameAlreadyCompleted(const kit::GameOverData& result) {
     BoardSession::GameAlreadyCompleted(result);
     board.hideWinningLine();
+    params.CurrentMoveEmit = false;
+}
+
+void NetworkManager::GameLeaveStatus(const kit::PlayerAndRoomData& leaver) {
+    BoardSession::GameLeaveStatus(leaver);
+    params.CurrentMoveEmit = false;
+}
+
+void NetworkManager::CancelGame() {
+    BoardSession::CancelGame();
     params.CurrentMoveEmit = false;
 }
 
@@ -120,6 +133,7 @@ void NetworkManager::onConnected() {
 void NetworkManager::onDisconnected() {
     BoardSession::onDisconnected();
     params.CurrentTurntimerDuration = 0;
+    params.CurrentMoveEmit = false;
     if (params.IsGameStarted) GamePanel.show();
 }
 

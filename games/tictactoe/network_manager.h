@@ -24,6 +24,8 @@ private:
     void RemainingSkipChancesData(const kit::SkipsData& skips);
     void GameEnd(const std::vector<kit::GameOverData>& results) override;
     void GameAlreadyCompleted(const kit::GameOverData& result) override;
+    void GameLeaveStatus(const kit::PlayerAndRoomData& leaver) override;
+    void CancelGame() override;
 
     Json joinRecord(std::string_view reason) const override;
     void onConnected() override;

@@ -17,7 +17,7 @@ constexpr int kLongestServerMessage = 400;  // characters; what the popup has ro
 
 BoardSession::BoardSession(Node& root, TableServices& table, GameOver& gameOver, BoardRules rules)
     : TableSession(root, table, rules.session),
-      matchMaking(Searching.add<MatchMaking>(table, rules.searchCoinGap)),
+      matchMaking(Searching.add<MatchMaking>(table, rules.searchCoinGap, rules.searchCountdownStays)),
       holdsPingText_(rules.holdsPingText),
       gameOver_(gameOver) {
     logsJoinEmit = true;

@@ -10,6 +10,8 @@ namespace mg::kit {
 struct BoardRules {
     SessionRules session;
     std::string_view searchCoinGap = " ";
+    // The search countdown stays on the screen, at "0", once the time is out or nobody was matched.
+    bool searchCountdownStays = false;
     // The latency text is rewritten only while the connection is usable: the newest sample is below maxPingValue, and
     // one after the oldest is below restrictPlayerPingValue.
     bool holdsPingText = false;

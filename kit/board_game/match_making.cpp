@@ -5,8 +5,12 @@
 
 namespace mg::kit {
 
-MatchMaking::MatchMaking(Node& screen, TableServices& table, std::string_view coinGap)
-    : Widget(screen), table(table), coinGap_(coinGap), Reconnecting(scene().find("Reconnecting")) {}
+MatchMaking::MatchMaking(Node& screen, TableServices& table, std::string_view coinGap, bool countdownStays)
+    : Widget(screen),
+      table(table),
+      coinGap_(coinGap),
+      countdownStays_(countdownStays),
+      Reconnecting(scene().find("Reconnecting")) {}
 
 void MatchMaking::SetData(const RoomJoinedData& room) {
     showPlayers(room.playersInRoomArray);
@@ -47,11 +51,12 @@ void MatchMaking::update(float elapsed) {
         left -= elapsed;
         _searchingTimer.setText(formatFixed(left, 0));
     }
+    if (countdownStays_) return setSearching(counting);
     setSearching(counting && !Reconnecting.isActive());
 }
 
 void MatchMaking::setSearching(bool searching) {
-    _searchingTimer.setActive(searching);
+    if (searching || !countdownStays_) _searchingTimer.setActive(searching);
     loader.setEnabled(searching);
     Rays.setEnabled(searching);
 }

@@ -10,8 +10,9 @@ namespace mg::kit {
 // The search screen: who has joined, the stakes, and the time left to find the rest.
 class MatchMaking : public Widget {
 public:
-    // `coinGap` stands between the coin glyph and an amount.
-    MatchMaking(Node& screen, TableServices& table, std::string_view coinGap);
+    // `coinGap` stands between the coin glyph and an amount. With `countdownStays` the countdown is not hidden when it
+    // is spent.
+    MatchMaking(Node& screen, TableServices& table, std::string_view coinGap, bool countdownStays);
 
     void SetData(const RoomJoinedData& room);
     void UpdateDataWhenPlayersNotMatched();
@@ -25,6 +26,7 @@ private:
 
     TableServices& table;
     std::string_view coinGap_;
+    bool countdownStays_;
     std::vector<Node*> opponentPlayers = node().findAll("opponentSlot");  // one for each place in the room's list
     std::vector<Node*> vacancies_ = node().findAll("vacancy");
     Image& _currentPlayerImg = bind("_currentPlayerImg");

@@ -35,6 +35,7 @@ void GameOver::showOwnResult(const GameOverData& own) {
     _winLogo.setActive(won);
     _lostLogo.setActive(!tied && !won);
     WonAmoutObj.setActive(won);
+    amountLine.setActive(!tied);
     Particles.setActive(won);
     if (own.isWon) GameOverWinEffect4p.showFor(kWinEffectSeconds);
     if (tied) return;

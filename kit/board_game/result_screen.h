@@ -31,6 +31,7 @@ private:
     Node& TieLogo = bind("TieLogo");
     Node& TieDetailsObj = bind("TieDetailsObj");
     Node& WonAmoutObj = bind("WonAmoutObj");
+    Node& amountLine = bind("amountLine");
     Node& RankObj = bind("RankObj");
     Node& Particles = bind("Particles");
     Notice& GameOverWinEffect4p = node().find("GameOverWinEffect4p").add<Notice>();

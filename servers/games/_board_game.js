@@ -6,7 +6,7 @@ const OPPONENT_ARRIVES = 1.5; // seconds apart
 const playerAndRoom = { roomID: 'text', playerID: 'text', authToken: 'text', disposedValue: 'flag' };
 
 // A game supplies begin(), resume(seat, reason), which sends a returning player the snapshot, and passTurn(). It keeps
-// the seat on turn in `turn`, and calls finish() at the end.
+// the seat on turn in `turn`, and calls finish() at the end. Its static `game` names its choices.
 export class BoardRoom extends Room {
   state = 'searching'; // then whatever the game calls its phases, and last 'over'
   turn = null;
@@ -22,6 +22,11 @@ export class BoardRoom extends Room {
 
   get playing() {
     return this.seats.filter((seat) => !seat.left);
+  }
+
+  // Whether the server takes its choice `<game>.<name>` this time (servers/README.md).
+  chooses(name, chance) {
+    return this.server.choices.take(`${this.constructor.game}.${name}`, chance);
   }
 
   sit(player) {
@@ -57,13 +62,19 @@ export class BoardRoom extends Room {
   }
 
   announceRoom() {
+    const withoutStakes = this.chooses('roomWithoutStakes', 0.2);
     this.broadcast('roomJoined', {
       playersInRoomArray: this.seats.map((seat) => this.playerData(seat)),
-      waitingTimerTime: String(Math.ceil(this.search.remaining)),
-      gameEntryFee: this.join.gameEntryFee,
-      gamePrizeAmount: this.join.gamePrizeAmount,
-      uniqueTimeStampForRoom: this.code,
+      waitingTimerTime: this.mayLeaveOutWaitingTime() ? '' : String(Math.ceil(this.search.remaining)),
+      gameEntryFee: withoutStakes ? null : this.join.gameEntryFee,
+      gamePrizeAmount: withoutStakes ? null : this.join.gamePrizeAmount,
+      uniqueTimeStampForRoom: this.chooses('roomWithoutId', 0.2) ? '' : this.code,
     });
+  }
+
+  // A game whose client keeps its own search time when the room names none says so.
+  mayLeaveOutWaitingTime() {
+    return false;
   }
 
   giveUp() {
@@ -85,8 +96,15 @@ export class BoardRoom extends Room {
 
   missTurn() {
     const seat = this.turn;
-    this.broadcast('sendRemainingSkipChancesData', { playerID: seat.id, skipChances: String(++seat.skips) });
-    if (seat.skips >= this.allowedSkips) this.remove(seat);
+    const skips = { playerID: seat.id, skipChances: String(++seat.skips) };
+    const out = seat.skips >= this.allowedSkips;
+    // Nothing orders the count of a missed turn and the next turn.
+    if (!out && this.chooses('turnBeforeSkips', 0.3)) {
+      this.passTurn();
+      return this.broadcast('sendRemainingSkipChancesData', skips);
+    }
+    this.broadcast('sendRemainingSkipChancesData', skips);
+    if (out) this.remove(seat);
     else this.passTurn();
   }
 

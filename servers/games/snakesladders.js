@@ -15,6 +15,7 @@ const JUMPS = new Map([...snakes.map(({ head, tail }) => [head, tail]), ...ladde
 const restingPlace = (cell) => JUMPS.get(cell) ?? cell;
 
 class Table extends BoardRoom {
+  static game = 'snakesladders';
   turnSeconds = this.server.options.turnSeconds ?? 10;
   rolls = [...(this.server.options.rolls ?? [])];
   countsMoves = this.join.gameMode === 'moves';
@@ -84,8 +85,12 @@ class Table extends BoardRoom {
   }
 
   resume(seat, reason) {
-    seat.send(reason === 'Background' ? 'gameSync' : 'reconnectToGame', this.snapshot());
-    this.announceTurn((event, data) => seat.send(event, data));
+    // Either snapshot answers a join to a running game.
+    const plain = reason === 'Background' ? 'gameSync' : 'reconnectToGame';
+    const other = plain === 'gameSync' ? 'reconnectToGame' : 'gameSync';
+    seat.send(this.chooses('otherSnapshot', 0.3) ? other : plain, this.snapshot());
+    // The snapshot names nobody's turn; a server need not tell it again before the next one.
+    if (!this.chooses('noTurnAfterSnapshot', 0.3)) this.announceTurn((event, data) => seat.send(event, data));
   }
 
   // Stays in a phase for so long, unless a player ends it sooner.
@@ -185,7 +190,8 @@ class Table extends BoardRoom {
     const merit = (seat) => (this.countsMoves ? seat.score : seat.tokens.reduce((sum, { cell }) => sum + cell, 0));
     const order = this.playing.sort((a, b) => merit(b) - merit(a));
     const best = order.filter((seat) => merit(seat) === merit(order[0]));
-    this.finish(best.length > 1 ? best : order, { tied: best.length > 1, after: 1 });
+    const after = this.chooses('resultAtOnce', 0.3) ? 0 : 1;
+    this.finish(best.length > 1 ? best : order, { tied: best.length > 1, after });
   }
 
   // What players send
@@ -200,6 +206,7 @@ class Table extends BoardRoom {
   rollDice(seat, { diceValue }) {
     if (!this.accepts(seat, 'roll')) return;
     ensure(diceValue === this.die, `rolled ${diceValue}, but the die shows ${this.die}`);
+    if (this.refuses()) return;
     this.roll();
   }
 
@@ -207,7 +214,15 @@ class Table extends BoardRoom {
     if (!this.accepts(seat, 'pick')) return;
     const token = this.movable.find(({ id }) => id === tokenID);
     ensure(token, `token ${tokenID} cannot move`);
+    if (this.refuses()) return;
     this.walk(token);
+  }
+
+  // A server may leave a roll or a pick unanswered and only say again whose turn it is.
+  refuses() {
+    if (this.next.remaining <= 3 || !this.chooses('turnAgain', 0.2)) return false;
+    this.announceTurn();
+    return true;
   }
 
   tokenReached(_, { tokenID, tokenPosition }) {

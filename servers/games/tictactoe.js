@@ -57,12 +57,16 @@ const cellData = ({ row, col, owner }) => ({
 });
 
 class Table extends BoardRoom {
+  static game = 'tictactoe';
   turnSeconds = this.server.options.turnSeconds ?? 10;
   board = new Board(this.join.boardSize, this.join.winningLineCellCount);
 
   playerData(seat) {
     const own = { sign: SIGNS[seat.index], isPlayerLeft: String(seat.left), walletAmount: String(seat.wallet.balance) };
-    return { ...super.playerData(seat), ...own, roomID: this.id };
+    const player = { ...super.playerData(seat), ...own, roomID: this.id };
+    // The profile card is the client's to fill as it can.
+    if (this.chooses('playerWithoutProfile', 0.2)) delete player.playerProfile;
+    return player;
   }
 
   snapshot() {
@@ -94,7 +98,9 @@ class Table extends BoardRoom {
     this.state = 'countdown';
     this.countdown = this.timers.after(COUNTDOWN, () => {
       this.state = 'playing';
-      this.broadcast('gameStart', this.snapshot());
+      // The start's record is only read; the board came with "preStart".
+      const bare = this.chooses('bareGameStart', 0.3);
+      this.broadcast('gameStart', bare ? { roomID: this.id, gameState: this.state } : this.snapshot());
       this.giveTurn(this.playing[0]);
     });
     this.broadcast('preStart', this.snapshot());
@@ -103,7 +109,8 @@ class Table extends BoardRoom {
   resume(seat) {
     if (this.state === 'countdown') return seat.send('preStart', this.snapshot());
     seat.send('reconnectToGame', this.snapshot());
-    seat.send('turn', this.turnData());
+    // The snapshot names nobody's turn; a server need not tell it again before the next one.
+    if (!this.chooses('noTurnAfterSnapshot', 0.3)) seat.send('turn', this.turnData());
   }
 
   passTurn() {
@@ -133,6 +140,10 @@ class Table extends BoardRoom {
     ensure(seat === this.turn, 'tapped out of turn');
     ensure(cell && !cell.owner, `cell ${row}, ${col} is not free`);
     ensure(sign === SIGNS[seat.index], `${sign} is not this player's sign`);
+    // A server may refuse a tap without a word and only say again whose turn it is.
+    if (this.turnTimer.remaining > 3 && this.chooses('turnAgain', 0.2)) {
+      return this.broadcast('turn', this.turnData());
+    }
     this.place(seat, cell);
   }
 
@@ -143,7 +154,7 @@ class Table extends BoardRoom {
     if (line) {
       const { direction, cells } = line;
       this.broadcast('sendWinningLine', { arrayOfLine: cells.map(cellData), direction, boardSize: this.board.side });
-      this.finish([seat], { after: 2 });
+      this.finish([seat], { after: this.chooses('resultAtOnce', 0.3) ? 0 : 2 });
     } else if (this.board.free.length === 0) {
       this.finish(this.playing, { tied: true, after: 1 });
     } else {

@@ -133,6 +133,46 @@ TEST(Match, OfTwoTakesABidWhoseTurnWasInterruptedByTheBackground) {
     EXPECT_THAT(match.server.sent("autoSelectBid"), IsEmpty());
 }
 
+// The round's first turns may come while the hands are still being dealt out: a playing turn is playable once they
+// are laid out.
+TEST(Match, OfTwoPlaysATurnThatCameWhileTheHandsWereDealt) {
+    Match match({.game = "callbreak",
+                 .players = 2,
+                 .overrides = rounds(1),
+                 .serverOptions = Json::object({{"choices", Json::object({{"callbreak.turnDuringDeal", true}})}})});
+    Player& me = match.player();
+    me.waitUntil([&] { return isMyBid(me); });
+    bid(me, 1);
+    match.waitForSent("turn", 3);
+    const Json turn = match.server.sent("turn").back().data;
+    ASSERT_EQ(turn["turnPlayerID"], "player1");
+    ASSERT_FALSE(turn["enableBidSelection"].asBool());
+    EXPECT_EQ(hand(me).childCount(), 0u) << "the turn comes before the hand is laid out";
+    me.waitUntil([&] { return isMyPlay(me); }, 5, "the turn's cards to be marked in the hand laid out");
+    playTurn(match);
+    match.waitForReceived("card");
+    EXPECT_EQ(match.server.call("missedTurns").asInt(), 0);
+}
+
+// A server may leave a bid or a card unanswered and only say again whose turn it is: the player bids or plays again.
+TEST(Match, OfTwoBidsAndPlaysAgainWhenTheServerAnnouncesTheSameTurnAgain) {
+    Match match({.game = "callbreak",
+                 .players = 2,
+                 .overrides = rounds(1),
+                 .serverOptions = Json::object({{"choices", Json::object({{"callbreak.turnAgain", true}})}})});
+    const auto thrownByMe = [&] {
+        const auto thrown = match.server.sent("cardThrown");
+        return std::ranges::any_of(thrown, [](const WireEvent& card) { return card.data["playerID"] == "player1"; });
+    };
+    while (!thrownByMe()) {
+        playTurn(match);
+        match.run(1);
+    }
+    EXPECT_GT(match.server.received("bidSelected").size(), 1u);
+    EXPECT_GT(match.server.received("card").size(), 1u);
+    EXPECT_THAT(match.server.sent("autoPlayChance"), IsEmpty());
+}
+
 TEST(Match, BidsAndPlaysForAnAbsentPlayerAndThenRemovesThem) {
     Match match({.game = "callbreak", .players = 2});
     Player& me = match.player();

@@ -67,6 +67,22 @@ TEST(Session, ThatWasCalledOffKeepsItsPopupAndNeverReconnects) {
     }
 }
 
+TEST(Session, KeepsTheSearchCountdownAtZeroWhenNobodyCame) {
+    Match match({.game = "snakesladders",
+                 .overrides = Json::object({{"waiting_time", 3}}),
+                 .serverOptions = Json::object({{"nobodyComes", true}})});
+    Player& me = match.player();
+    me.waitFor("Searching");
+    me.waitUntil([&] { return me.text("_searchingTimer") == "0"; });
+    me.run(0.5f);
+    EXPECT_TRUE(me.sees("_searchingTimer")) << "once the time is out";
+    me.waitFor("NoPlayerPanel");
+    me.run(1);
+    me.screenshot("snakesladders-nobody");
+    EXPECT_TRUE(me.sees("_searchingTimer")) << "once the server gave up";
+    EXPECT_EQ(me.text("_searchingTimer"), "0");
+}
+
 TEST(Session, SaysTheMatchIsGoneEvenOverNoOpponent) {
     Match match({.game = "snakesladders", .serverOptions = Json::object({{"nobodyComes", true}})});
     Player& me = match.player();
@@ -75,6 +91,34 @@ TEST(Session, SaysTheMatchIsGoneEvenOverNoOpponent) {
     match.send("matchNotExist", Json("-"));
     EXPECT_TRUE(me.sees("NoPlayerPanel"));
     EXPECT_TRUE(me.canTap("MatchNotExist/homeButton"));
+}
+
+// A server may leave a roll unanswered and only say again whose turn it is: the player rolls again.
+TEST(Session, RollsAgainWhenTheServerAnnouncesTheSameTurnAgain) {
+    Match match({.game = "snakesladders",
+                 .serverOptions = rolls("2, 2").set("choices", Json::object({{"snakesladders.turnAgain", true}}))});
+    Player& me = match.player();
+    while (match.server.sent("openTokenData").empty()) {
+        act(me);
+        me.run(1);
+    }
+    EXPECT_GT(match.server.received("rollDice").size(), 1u);
+    EXPECT_EQ(match.server.call("missedTurns").asInt(), 0);
+}
+
+// A loss that still pays shows what it paid beside the currency's logo.
+TEST(Session, ShowsTheAmountOfALossAtARankThatPays) {
+    Match match({.game = "snakesladders", .scripted = true});
+    Player& me = match.player();
+    match.waitForReceived("authPlayer");
+    match.send("sendGameOver", Json::parse(R"([
+        {"isWon":true,"playerID":"bot1","myScore":"40","playerWonAmount":{"rank":"Rank 1","price":20}},
+        {"isWon":false,"playerID":"player1","myScore":"12","playerWonAmount":{"rank":"Rank 2","price":5}}])"));
+    EXPECT_EQ(me.text("_headingTxt"), "YOU HAVE LOST THE GAME!");
+    for (const char* part : {"_wonLostDescTxt", "AmtSymbol", "_wonLostTxt"}) EXPECT_TRUE(me.sees(part)) << part;
+    EXPECT_EQ(me.text("_wonLostDescTxt"), "YOU'VE LOST");
+    EXPECT_EQ(me.text("_wonLostTxt"), "5");
+    EXPECT_FALSE(me.sees("WonAmoutObj"));
 }
 
 TEST(Junk, InAnyMemberOfAnyEventIsOnlyLogged) {

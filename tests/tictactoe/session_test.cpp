@@ -228,18 +228,24 @@ TEST(Session, RestartedHearsTheTableBeforeItsSnapshotWithoutAnError) {
     EXPECT_FALSE(me.sees("SomethingWentWrong"));
 }
 
-TEST(Session, SendsOneMoveThoughTheTurnIsAnnouncedAgain) {
-    Match match({.game = "tictactoe"});
+// A server may leave a tap unanswered and only say again that it is the player's turn: the board opens again.
+TEST(Session, TakesAnotherTapWhenTheServerAnnouncesTheSameTurnAgain) {
+    Match match({.game = "tictactoe",
+                 .serverOptions = Json::object({{"choices", Json::object({{"tictactoe.turnAgain", true}})}})});
     Player& me = match.player();
     me.waitUntil([&] { return isMyTurn(me); });
-    match.server.hold("cellSign", {.fromClient = true});
     me.tap("cell[0]");
-    match.server.resend("turn");
-    me.run(0.2f);
-    me.tapAt("cell[1]");
-    match.server.release();
-    me.waitUntil([&] { return signsOnBoard(me) == 2 && isMyTurn(me); }, 5);
-    EXPECT_EQ(match.server.received("cellSign").size(), 1u);
+    match.waitForSent("turn", 2);
+    me.waitUntil([&] { return isMyTurn(me); }, 1, "the board opens for the turn announced again");
+    EXPECT_EQ(me.text("TurnTextValue"), "Your Turn!");
+    // The same cell again, as the last free cell of a board would have to be.
+    while (match.server.sent("onCellClicked").empty()) {
+        me.waitUntil([&] { return isMyTurn(me) || !match.server.sent("onCellClicked").empty(); });
+        if (isMyTurn(me)) me.tap("cell[0]", 0.1f);
+        me.run(1);
+    }
+    EXPECT_EQ(match.server.call("missedTurns").asInt(), 0);
+    EXPECT_TRUE(me.sees("cell[0]/imageSignX"));
 }
 
 TEST(Session, GivesTheTurnBackWhenTheTapWasLostWithTheConnection) {

@@ -92,6 +92,24 @@ TEST(Table, ShowsAServersMessageAndTheResultOfAMatchThatHasEnded) {
     EXPECT_FALSE(me.sees("RankText"));
 }
 
+// A loss that still pays shows what it paid, in rupees or in coins.
+TEST(Table, ShowsTheAmountOfALossAtARankThatPays) {
+    for (const auto& [platform, line] : {std::pair{"zentrix", "_wonLostTxt"}, {"zentrix_ludo", "_wonLostTxtCoin"}}) {
+        Match match({.game = "tictactoe", .platform = platform, .scripted = true});
+        Player& me = match.player();
+        match.waitForReceived("authPlayer");
+        match.send("sendGameOver", Json::parse(R"([
+            {"isWon":true,"playerID":"bot1","playerWonAmount":{"rank":"Rank 1","price":20}},
+            {"isWon":false,"playerID":"player1","playerWonAmount":{"rank":"Rank 2","price":5}}])"));
+        EXPECT_EQ(me.text("_headingTxt"), "YOU HAVE LOST THE GAME!");
+        EXPECT_TRUE(me.sees(line)) << platform;
+        EXPECT_EQ(me.text(line),
+                  std::string(platform == std::string("zentrix") ? "YOU'VE LOST! ₹5" : "YOU'VE LOST! <sprite=0> 5"));
+        EXPECT_FALSE(me.sees("WonAmoutObj"));
+        EXPECT_TRUE(me.sees("RankObj"));
+    }
+}
+
 TEST(Table, ShowsProfilesCopiesTheIdAndRemembersTheSoundSwitch) {
     Match match({.game = "tictactoe"});
     Player& me = match.player();

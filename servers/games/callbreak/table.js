@@ -4,9 +4,11 @@ import { HAND_SIZE, allowedCards, newDeck, suggestBid, suggestCard, tenthsFor, w
 
 // Seconds, each a little longer than what the client shows meanwhile.
 const DEAL = 4.6;
+const EARLY_TURN = 0.3;
 const CARD_LANDS = 0.9;
 const TRICK_LEAVES = 1.2;
 const ROUND_BOARD = 3.4;
+const HASTY_ROUND = 0.4;
 const REMOVAL_SHOWS = 3;
 const LAST_CARD = 0.6;
 const CROSSES_TIMEOUT = 3;
@@ -24,6 +26,7 @@ const handOf = (seat) => seat.cards.filter((card) => !card.thrown);
 
 // The states after the search are 'bidding' and 'playing'. Between turns nobody is on turn.
 export class Table extends BoardRoom {
+  static game = 'callbreak';
   resultEvent = 'gameResult';
   turnSeconds = this.server.options.turnSeconds ?? 15;
   round = 0;
@@ -39,13 +42,17 @@ export class Table extends BoardRoom {
       ...super.playerData(seat),
       isPlayerLeft: String(seat.left),
       roomID: this.id,
-      uniqueIDForRoom: this.code,
+      uniqueIDForRoom: this.chooses('playerWithoutRoomId', 0.2) ? '' : this.code,
       order: seat.index,
       bid: seat.bid,
       points: seat.tricks,
       cards: seat.cards.map(cardData),
       lastThrowCard: lastThrown ? cardData(lastThrown) : null,
     };
+  }
+
+  mayLeaveOutWaitingTime() {
+    return this.chooses('roomWithoutWaitingTime', 0.2);
   }
 
   roomData() {
@@ -85,7 +92,10 @@ export class Table extends BoardRoom {
       Object.assign(seat, { cards, bid: 0, tricks: 0 });
     }
     this.broadcast('cardDistribute', this.roomData());
-    this.timers.after(DEAL, () => this.passTurn());
+    this.dealtAt = this.server.clock.now;
+    // A server need not wait for the client to lay out the hands before the first turn of the round.
+    const wait = this.chooses('turnDuringDeal', 0.3) ? EARLY_TURN : DEAL;
+    this.timers.after(wait, () => this.passTurn());
   }
 
   // Turns
@@ -110,17 +120,34 @@ export class Table extends BoardRoom {
   giveTurn(seat) {
     this.turn = seat;
     this.turnTimer = this.timers.after(this.turnSeconds, () => this.missTurn());
+    this.announceTurn();
+    // A client does not let its player drag the last card.
+    let delay = handOf(seat).length === 1 ? LAST_CARD : seat.isBot && this.random.between(0.7, 1.3);
+    // An opponent's card thrown before the client has laid out the hands is laid back into its hand by the layout.
+    const layoutLeft = DEAL - (this.server.clock.now - this.dealtAt);
+    if (seat.isBot && this.state === 'playing' && layoutLeft > 0 && !this.chooses('cardDuringDeal', 0.3)) {
+      delay = Math.max(delay, layoutLeft);
+    }
+    if (delay) this.autoPlay = this.timers.after(delay, () => this.actFor(seat));
+  }
+
+  announceTurn() {
+    const seconds = String(Math.floor(this.turnTimer.remaining));
     this.broadcast('turn', {
-      turnPlayerID: seat.id,
-      turnPlayerName: seat.name,
-      turnTimerDuration: String(this.turnSeconds),
-      turnTimerCurrentSeconds: String(this.turnSeconds),
+      turnPlayerID: this.turn.id,
+      turnPlayerName: this.turn.name,
+      turnTimerDuration: seconds,
+      turnTimerCurrentSeconds: seconds,
       ...this.choices(),
       winCard: winnerOf(this.trick)?.priority ?? 0,
     });
-    // A client does not let its player drag the last card.
-    const delay = handOf(seat).length === 1 ? LAST_CARD : seat.isBot && this.random.between(0.7, 1.3);
-    if (delay) this.autoPlay = this.timers.after(delay, () => this.actFor(seat));
+  }
+
+  // A server may leave a bid or a card unanswered and only say again whose turn it is.
+  refuses() {
+    if (this.turnTimer.remaining <= 4 || !this.chooses('turnAgain', 0.2)) return false;
+    this.announceTurn();
+    return true;
   }
 
   suggestionFor(seat) {
@@ -136,9 +163,13 @@ export class Table extends BoardRoom {
     const seat = this.turn;
     seat.missedAt = this.server.clock.now;
     const remainingAutoChances = Math.max(this.allowedSkips - ++seat.skips, 0);
+    const bidsFor = this.state === 'bidding' && remainingAutoChances > 0;
+    // Nothing orders the count of a missed turn and the bid made for it.
+    const bidFirst = bidsFor && this.chooses('autoBidFirst', 0.3);
+    if (bidFirst) this.broadcast('autoSelectBid', this.bidData(seat, this.suggestionFor(seat)));
     this.broadcast('autoPlayChance', { playerID: seat.id, remainingAutoChances });
     if (remainingAutoChances === 0) return this.remove(seat);
-    if (this.state === 'bidding') this.broadcast('autoSelectBid', this.bidData(seat, this.suggestionFor(seat)));
+    if (bidsFor && !bidFirst) this.broadcast('autoSelectBid', this.bidData(seat, this.suggestionFor(seat)));
     this.actFor(seat);
   }
 
@@ -155,7 +186,7 @@ export class Table extends BoardRoom {
   bid(seat, { bidValue, round }) {
     if (!this.mayAct(seat, 'bidding')) return;
     ensure(round === this.round, `bid for round ${round} in round ${this.round}`);
-    this.placeBid(seat, bidValue);
+    if (!this.refuses()) this.placeBid(seat, bidValue);
   }
 
   bidData(seat, bidValue) {
@@ -175,7 +206,7 @@ export class Table extends BoardRoom {
     const card = allowedCards(handOf(seat), this.trick).find((held) => held.type === type && held.name === name);
     ensure(card, `the ${name} of ${type} may not be played`);
     ensure(priority === card.priority, `the ${name} of ${type} was not dealt with priority ${priority}`);
-    this.throwCard(seat, card);
+    if (!this.refuses()) this.throwCard(seat, card);
   }
 
   throwCard(seat, card) {
@@ -211,15 +242,17 @@ export class Table extends BoardRoom {
         overallPoints: seat.score,
       })),
     });
-    this.timers.after(ROUND_BOARD, () => (this.round < this.join.totalRound ? this.begin() : this.settle()));
+    // How long the round board stands before the next deal or the result is the server's own.
+    const wait = this.chooses('hastyRounds', 0.3) ? HASTY_ROUND : ROUND_BOARD;
+    this.timers.after(wait, () => (this.round < this.join.totalRound ? this.begin() : this.settle()));
   }
 
   // The end
 
-  // The leaver's client waits for its own "gameLeave" before it goes back to the host.
+  // The leaver's client goes back to the host on its own "gameLeave", which a server need not send.
   leave(seat) {
     const notice = { roomID: this.id, playerID: seat.id };
-    seat.send('gameLeave', notice);
+    if (!this.chooses('quietLeave', 0.5)) seat.send('gameLeave', notice);
     if (this.state === 'over' || seat.left) return;
     if (this.state === 'searching') return this.giveUp();
     this.broadcast('gameLeave', notice, { except: seat });
