@@ -68,8 +68,8 @@ void Emitter::CancelBet1() {
     connection.emit(event::Cancel, FirstBetData{.playerID = values.PlayerId, .gameID = values.GameID});
 }
 
-void Emitter::CancelBet2() {
-    connection.emitPlain(event::Cancel, writeRecord(SecondBetData{values.PlayerId, values.GameID}));
+bool Emitter::CancelBet2() {
+    return connection.emitPlain(event::Cancel, writeRecord(SecondBetData{values.PlayerId, values.GameID}));
 }
 
 bool Emitter::CashOut(std::string_view slot) {

@@ -22,7 +22,7 @@ public:
     bool EmitFirstBet(int stake);
     bool EmitSecondBet(int stake);
     void CancelBet1();
-    void CancelBet2();
+    bool CancelBet2();                    // false when it could not go
     bool CashOut(std::string_view slot);  // "c1" is the first slot, anything else the second
 
 private:

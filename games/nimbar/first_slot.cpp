@@ -17,6 +17,8 @@ void FirstSlot::PlaceFirstBet() {
 }
 
 void FirstSlot::placeBet() {
+    // Before the answer to the join, which would wipe it from the screen while the server holds it.
+    if (!values.IsRoomJoined) return;
     const auto betAmount = stake.take();
     if (!betAmount) return;
     if (values.GameState != RocketState::WAITING || !values.NextRoundWait) return toasts.ShowToast(WAIT_NEXT_ROUND);

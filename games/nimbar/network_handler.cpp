@@ -16,8 +16,12 @@ NetworkHandler::NetworkHandler(Node& root, Services& game, Emitter& emitter, Scr
     : Component(root), game(game), emitter(emitter), ui(ui), flow(flow), pingQ(pingQ) {
     connection.opensWith({.joins = {std::string(event::JoinGame)},
                           .beforeJoin = {std::string(event::AuthPlayer), std::string(event::Ping)}});
-    // Also when a dropped socket comes back by itself: the server takes it for a stranger.
-    connection.onConnect.add([&emitter] { emitter.AuthPlayer(); });
+    // Also when a dropped socket comes back by itself: the server takes it for a stranger. What is riding is known
+    // again only from the answer to this connection's join.
+    connection.onConnect.add([this, &emitter] {
+        values.IsRoomJoined = false;
+        emitter.AuthPlayer();
+    });
     connection.onDisconnect.add([this] { OnDisconnected(); });
     connection.on(event::AuthStatus, {}, this, &NetworkHandler::AuthStatus);
     connection.onAny(event::RoomJoined, {}, [this](const std::string& payload) { JoinedSuccessfully(payload); });

@@ -42,6 +42,7 @@ void SecondSlot::PlaceSecondBet() {
 }
 
 void SecondSlot::placeBet() {
+    if (!values.IsRoomJoined) return;  // as in the first slot
     const int betAmount = parseInt(valueB2.text());
     if (values.GameState != RocketState::WAITING || values.NextRoundWait) return toasts.ShowToast(WAIT_NEXT_ROUND);
     if (values.BlockBetBtn || values.IsPlayerOffline) return;
@@ -68,7 +69,8 @@ void SecondSlot::placeBet() {
 
 void SecondSlot::cancel() {
     if (!values.pingSuccess) return toasts.ShowToast("Internet is too slow");
-    emitter.CancelBet2();
+    // The bet stands with the server until its cancel has gone.
+    if (!emitter.CancelBet2()) return;
     showIdle();
 }
 

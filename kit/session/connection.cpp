@@ -73,7 +73,10 @@ void Connection::onPlain(std::string_view event, std::string_view code, TextHand
 
 void Connection::onText(std::string_view event, std::string_view code, TextHandler handler) {
     onAny(event, code, [this, event = std::string(event), handler = std::move(handler)](const std::string& payload) {
-        if (payload.empty()) throw CipherError("the payload is empty");
+        if (payload.empty()) {
+            if (emptyEnvelopeFails) throw CipherError("the payload is empty");
+            return;
+        }
         const auto text = cipher.Decrypt(payload);
         if (!text) throw CipherError("the payload does not decrypt");
         logPayload(event, *text);

@@ -52,7 +52,9 @@ public:
     void opensWith(Opening opening) { opening_ = std::move(opening); }
 
     // Incoming. Whatever a handler throws goes to onFailure with its `code`. An empty payload is ignored by a plain
-    // handler (onPlain, onNotice), and fails an envelope's (onText, on) as any payload that does not read does.
+    // handler (onPlain, onNotice), and fails an envelope's (onText, on) as any payload that does not read does, unless
+    // the game's protocol has its handlers pass such an event by.
+    bool emptyEnvelopeFails = true;
 
     // The handler takes a record, a list of records, or a Json.
     template <class Owner, class Record>

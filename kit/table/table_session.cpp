@@ -13,6 +13,8 @@ TableSession::TableSession(Node& root, TableServices& table, SessionRules rules)
     : Component(root), table(table), rules_(rules) {
     const ErrorCodes& codes = table.codes;
     connection.opensWith({.joins = {event::JoinGame}, .beforeJoin = {event::AuthPlayer, event::Ping}});
+    // Every handler of the table games returns at once, without a word, on an event that carries nothing.
+    connection.emptyEnvelopeFails = false;
     reachability_.onCheck.add(*this, [this] {
         this->table.log.MyLog("Start Checking Internet");
         this->table.log.MyLog("internetRechabilityURL " + reachability_.url);

@@ -24,9 +24,19 @@ export class BoardRoom extends Room {
     return this.seats.filter((seat) => !seat.left);
   }
 
-  // Whether the server takes its choice `<game>.<name>` this time (servers/README.md).
+  // Whether the server takes its choice `<game>.<name>` this time (servers/README.md). A test that reads the table
+  // through a command meets the plain side and draws nothing.
   chooses(name, chance) {
-    return this.server.choices.take(`${this.constructor.game}.${name}`, chance);
+    return !this.probing && this.server.choices.take(`${this.constructor.game}.${name}`, chance);
+  }
+
+  probe(read) {
+    this.probing = true;
+    try {
+      return read();
+    } finally {
+      this.probing = false;
+    }
   }
 
   sit(player) {
@@ -228,7 +238,13 @@ export function boardGame({ Table, shapes, events, commands = {}, ...definition 
     create: (server) => ({
       events: { ...common(server), ...events },
       commands: Object.fromEntries(
-        Object.entries({ ...commonCommands, ...commands }).map(([name, run]) => [name, (args) => run([...server.rooms.values()][0], args)]),
+        Object.entries({ ...commonCommands, ...commands }).map(([name, run]) => [
+          name,
+          (args) => {
+            const room = [...server.rooms.values()][0];
+            return room ? room.probe(() => run(room, args)) : run(room, args);
+          },
+        ]),
       ),
     }),
   };

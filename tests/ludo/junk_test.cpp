@@ -40,7 +40,15 @@ TEST(Junk, OnEachEventIsReportedUnderItsHandlersName) {
     for (const auto& [event, report] : handlers) {
         SCOPED_TRACE(event);
         table.send(event, Junk{"no envelope", "?!", Junk::Form::Raw});
-        EXPECT_EQ(table.takeReports(), *report ? std::vector<std::string>{report} : std::vector<std::string>{});
+        const auto expected = *report ? std::vector<std::string>{report} : std::vector<std::string>{};
+        EXPECT_EQ(table.takeReports(), expected);
+        // An envelope that comes empty, or with no argument at all, does not read either.
+        if (std::string_view(event) != "serverDateTime") {
+            for (const Json& nothing : {Json(""), Json()}) {
+                table.send(event, Junk{"nothing", nothing, Junk::Form::Raw});
+                EXPECT_EQ(table.takeReports(), expected);
+            }
+        }
         for (const Junk& junk : junkPayloads()) table.send(event, junk);
         table.takeReports();
     }

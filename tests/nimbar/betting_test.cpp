@@ -211,6 +211,31 @@ TEST(SecondSlot, BetsAndCancelsInPlainTextAndCashesOutUnsigned) {
     EXPECT_EQ(me.prefs().getInt("mysecondbet"), 0);
 }
 
+// A cancel that cannot go leaves the bet standing on screen, as it stands with the server, to be cancelled again.
+TEST(SecondSlot, KeepsABetWhoseCancelFoundTheConnectionDown) {
+    MatchOptions options = flights({2}, 30);
+    options.beforeGame = [](StandIn& server) { server.swallow("nextRoundTime"); };
+    Match match(options);
+    Player& me = match.player();
+    me.waitForText("walletAmtValue", "<sprite=0> 1000");
+    match.server.call("freeze");
+    match.server.setScripted(true);
+    auto& slot = me.scene().find("SecondBetB2").get<nimbar::SecondSlot>();
+    const auto& values = me.engine().shared<nimbar::Values>();
+    const auto label = [&] { return me.scene().find("SecondBetB2").find("BetBtn2").find("label").get<Text>().text(); };
+    slot.PlacePreBetB2("₹250");
+    slot.PlaceSecondBet();
+    match.waitForReceived("placeBet");
+    ASSERT_EQ(label(), "Cancel");
+
+    match.server.dropConnections();
+    me.run(0.2f);
+    slot.PlaceSecondBet();
+    EXPECT_TRUE(match.server.received("cancel").empty());
+    EXPECT_EQ(label(), "Cancel");
+    EXPECT_TRUE(values.IsPlaceBet2);
+}
+
 TEST(WalletApi, BooksWithTheServiceAndKeepsTheBalancesWhenItFails) {
     Match match(flights({2}, 30));
     Player& me = match.player();

@@ -84,6 +84,29 @@ TEST(DroppedSocket, LeavesACashOutTappedWhileDownToBeTappedAgain) {
     EXPECT_EQ(match.server.received("CashOutAmount").size(), 1u);
 }
 
+// The answer to a join tells what this connection has riding: a bet that went out before it would be wiped by it, while
+// the server holds it. Until then PLAY takes no bet, and stays to be tapped.
+TEST(DroppedSocket, TakesNoBetUntilTheJoinIsAnswered) {
+    Match match(flights({5}, 30));
+    Player& me = match.player();
+    waitForBetting(me);
+    match.server.delay(2, "roomJoined");
+    match.server.dropConnections();
+    match.waitForReceived("joinGame", 2);
+    me.tap("BetBtn");
+    me.step();
+    EXPECT_TRUE(match.server.received("placeBet").empty());
+    EXPECT_EQ(betLabel(me), "PLAY");
+    const auto& values = me.engine().shared<nimbar::Values>();
+    // Then the betting opens again, once the round's time and a pong have come.
+    me.waitUntil([&] { return values.IsRoomJoined && values.NextRoundWait && values.pingSuccess; }, kPatience,
+                 "the join's answer");
+    bet(me);
+    me.waitUntil([&] { return betLabel(me) == "ACCEPTED"; }, kPatience, "the bet to be accepted");
+    EXPECT_EQ(match.server.received("placeBet").size(), 1u);
+    EXPECT_EQ(storedStake(me), match.server.call("state").at("stake").asInt());
+}
+
 TEST(DroppedSocket, OfARoundThatIsOverLeavesTheNextRoundToCome) {
     Match match(flights({1.2}, 4));
     Player& me = match.player();

@@ -190,26 +190,26 @@ TEST(Session, SendsNoGameEventBeforeItsConnectionHasJoined) {
     EXPECT_TRUE(me.logged("CellSign =>{\"move\":\"joined\"}"));
 }
 
-// An envelope's handler that gets nothing fails as it would on a payload that does not read; a plain one ignores it.
-TEST(Session, AnEmptyEnvelopeTakesTheHandlersFailurePath) {
+// The table games' protocol has every handler pass by an event that carries nothing: no popup, no state change.
+TEST(Session, PassesByAnEventThatCarriesNothing) {
     Match match({.game = "tictactoe", .scripted = true});
     Player& me = match.player();
     auto& connection = me.scene().root().get<kit::Connection>();
     match.waitForReceived("authPlayer");
-    std::vector<std::string> failures;
-    int plain = 0;
-    connection.onFailure.add([&](const kit::Connection::Failure& failure) { failures.emplace_back(failure.code); });
+    int failures = 0;
+    connection.onFailure.add([&](const kit::Connection::Failure&) { ++failures; });
     connection.on<Json>("record", "#record", [](const Json&) { ADD_FAILURE() << "read a record from nothing"; });
     connection.onText("text", "#text", [](const std::string&) { ADD_FAILURE() << "read a text from nothing"; });
-    connection.onPlain("plain", "#plain", [&](const std::string&) { ++plain; });
-    match.expectErrors();
-    for (const char* event : {"record", "text", "plain"}) {
+    for (const char* event : {"record", "text", "authStatus", "roomJoined", "turn", "sendGameOver"}) {
         match.server.emitRaw(event, "");
         match.server.emitRaw(event, Json());
     }
     me.run(0.1f);
-    EXPECT_THAT(failures, testing::ElementsAre("#record", "#record", "#text", "#text"));
-    EXPECT_EQ(plain, 0);
+    EXPECT_EQ(failures, 0);
+    EXPECT_FALSE(me.sees("SomethingWentWrong"));
+    EXPECT_FALSE(me.sees("GameOverPanel"));
+    match.send("authStatus", Json("true"));
+    match.waitForReceived("joinGame");
 }
 
 TEST(Session, RestartedHearsTheTableBeforeItsSnapshotWithoutAnError) {
