@@ -13,12 +13,7 @@ public:
         : Campaign({.game = "callbreak",
                     .players = 2 + seed % 3,
                     .seed = seed,
-                    .overrides = rounds(seed % 3 ? 1 : 2).set("auto_play_count", 10),
-                    // An opponent's card thrown while the hands are still being laid out is found in no hand, and the
-                    // layout puts it back into its owner's: the trick's card is missing from the middle, as the
-                    // protocol gives. The campaign does not look at the middle.
-                    .serverOptions =
-                        Json::object({{"choices", Json::object({{"*", true}, {"callbreak.cardDuringDeal", false}})}})},
+                    .overrides = rounds(seed % 3 ? 1 : 2).set("auto_play_count", 10)},
                    {.repeatable = {"roomJoined", "cardDistribute", "selectBidStatus", "cardThrown", "winCard",
                                    "roundHistory", "autoPlayChance", "gameResult", "reconnectToGame", "pong"}}) {}
 
