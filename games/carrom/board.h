@@ -30,7 +30,6 @@ public:
     PreTempData RunSimulation(Vec2 force) const;
     void play(Vec2 force);
     void stop();  // everything stays where it is, and onRest does not fire
-    bool isRolling() const { return shot_.has_value(); }
 
     void update(float elapsed) override;
     void onPause(bool) override { stop(); }

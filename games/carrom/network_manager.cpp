@@ -36,7 +36,7 @@ void NetworkManager::EventSubscirber(kit::Connection& connection) {
     connection.on("turn", {}, this, &Self::TurnStart);
     connection.on("beforeStrikerReleasedMovement", {}, this, &Self::StrikerMovements);
     connection.on("strikerReleasedMovement", {}, this, &Self::StrikerRelease);
-    connection.onAny("stopTurnTimerDuration", {}, [this](auto&) { stopTurnTimerDuration(); });
+    connection.onAny("stopTurnTimerDuration", {}, [this](auto&) { params.stopTurn = true; });
     connection.on("coinPotted", {}, this, &Self::coinPotted);
     connection.on("collectedCoinsCount", {}, this, &Self::collectedCoinsCount);
     connection.on("queenCoinPotted", {}, this, &Self::QueenPot);
@@ -67,12 +67,8 @@ void NetworkManager::PreStart(const PreStartGameData& game) {
     striker.strikerData = game.playersInRoom.at(0).strikerData;
     striker.rest(placeOf(striker.strikerData));
     params.autoplayChances = parseInt(game.gameMaxAutoplayChances);
-    if (game.coinsCount.empty()) {
-        countMen(game.coins);
-    } else {
-        params.CoinsCount = parseInt(game.coinsCount);
-        isCoinsCountHeard = true;
-    }
+    params.CoinsCount = parseInt(game.coinsCount);
+    isCoinsCountHeard = true;
     params.preStartTime = parseFloat(game.gameStartTime);
     params.UnderArm = game.underArm;
     ui.showRoom(game.gamePrizeAmount, game.uniqueTimeStampForRoom);
@@ -152,7 +148,15 @@ void NetworkManager::fillSeats(const std::vector<PlayerDetails>& players) {
 
 void NetworkManager::TurnStart(const CurrentTurn& turn) {
     const Vec2 place = onBoard(placeOf(turn.strikerPosition));
-    giveTurnTo(seats.at(turn.turnPlayerID), turn.turnTimerCurrentSeconds);
+    Player& onTurn = seats.at(turn.turnPlayerID);
+    // The turn that the local player has just shot in, sent again before the shot reached the server. The shot stays
+    // taken and is reported at its end.
+    if (&onTurn == seats.selectPlayer && params.isLocalPlayerTurn && striker.isShotUnreported() &&
+        striker.wasShotIn(turn.turnTimerCurrentSeconds)) {
+        params.currentTurnTimer = turn.turnTimerCurrentSeconds;
+        return;
+    }
+    giveTurnTo(onTurn, turn.turnTimerCurrentSeconds);
     params.turnTimerDuration = turn.turnTimerDuration;
     striker.beginTurn(place);
     ui.toast(params.isLocalPlayerTurn ? "Your Turn!" : "Opponent Turn!");
@@ -165,13 +169,6 @@ void NetworkManager::giveTurnTo(Player& seat, float secondsLeft) {
     params.isLocalPlayerTurn = emitter.turnId == params.PlayerID;
     params.stopTurn = false;
     params.currentTurnTimer = secondsLeft;
-}
-
-// The server has taken a shot for this turn. While the local player has not shot in it yet, that is the player's last
-// shot, still rolling here: the server had given this turn before that shot reached it.
-void NetworkManager::stopTurnTimerDuration() {
-    params.stopTurn = true;
-    if (params.isLocalPlayerTurn && striker.isPlacing() && striker.isOwnShotRolling()) striker.takeShotIntoTurn();
 }
 
 void NetworkManager::StrikerMovements(const SliderStrikerPos& placement) {

@@ -37,7 +37,6 @@ private:
 
     void TurnStart(const CurrentTurn& turn);
     void giveTurnTo(Player& seat, float secondsLeft);
-    void stopTurnTimerDuration();
     void StrikerMovements(const SliderStrikerPos& placement);
     void StrikerRelease(const StrikerData& shot);
     void coinPotted(const PottingData& potting);

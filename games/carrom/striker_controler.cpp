@@ -20,7 +20,7 @@ constexpr float kLastAim = 0.8f;
 constexpr float kLastPlacement = 1;
 
 constexpr float kIdleSliderAlpha = 0.35f;
-constexpr float kClockSlack = 0.5f;  // seconds between two readings of one turn clock
+constexpr float kClockRounding = 0.01f;  // seconds, to which a server may round the clock it reports
 
 }  // namespace
 
@@ -55,15 +55,8 @@ void StrikerControler::placeAt(Vec2 place) {
     striker.setCoinPosition(place);
 }
 
-void StrikerControler::takeShotIntoTurn() {
-    StopDraging();
-    hasShot_ = true;
-    secondsAtShot_ = params.currentTurnTimer;
-    params.IsStrikerMove = true;
-}
-
 bool StrikerControler::wasShotIn(float secondsLeft) const {
-    return hasShot_ && secondsLeft <= secondsAtShot_ + kClockSlack;
+    return hasShot_ && secondsLeft < secondsAtShot_ + kClockRounding;
 }
 
 void StrikerControler::resumeTurn() {

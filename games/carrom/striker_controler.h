@@ -14,14 +14,12 @@ public:
     void beginTurn(Vec2 place);  // for whoever's turn it is; the pieces of a shot still on the move roll on
     void resumeTurn();           // where it stands
     bool isPlacing() const { return isPlacing_; }
-    // Whether the turn whose clock showed `secondsLeft` is the one in which it was shot. A turn given again starts its
-    // clock afresh.
+    // Whether the turn whose clock shows `secondsLeft` is the one in which it was shot: a turn's clock only runs down,
+    // and a new turn's starts above where the last shot left it.
     bool wasShotIn(float secondsLeft) const;
     // The local player's last shot, while its resting board has not been reported.
     bool isShotUnreported() const { return isShotUnreported_; }
     void forgetShot() { isShotUnreported_ = false; }
-    bool isOwnShotRolling() const { return isShotUnreported_ && board.isRolling(); }
-    void takeShotIntoTurn();  // the shot still rolling is the running turn's, and is reported when it rests
     void setRemotePostion(float value);
     void SetRemoteForce(const StrikerData& data);
 

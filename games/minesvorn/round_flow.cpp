@@ -81,7 +81,9 @@ void RoundFlow::askForTheRound() {
 void RoundFlow::decide(const Payload<MyData>& read) {
     const MyData pick = read();
     game.OffResponsePanel();
-    if (params.Pause || std::exchange(isRoundAsked_, false)) return resume(pick);
+    // The round asked for at launch may have come back through a lost connection's snapshot instead.
+    const bool isAskedRound = std::exchange(isRoundAsked_, false);
+    if (params.Pause || isAskedRound) return resume(pick);
     const int index = parseInt(pick.currentIndex);
     const bool isRepeat = grid.box(index).face() != StarButtonHit::Face::Star;
     // A late or repeated answer to a round that is over must not bring it back.

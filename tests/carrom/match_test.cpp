@@ -127,6 +127,9 @@ TEST_F(LiveNews, APieceThatTheServerHasTakenLeavesTheReplay) {
     EXPECT_TRUE(match.server.received("poting", "player2").empty());
     EXPECT_THAT(other.sounds(), testing::Not(Contains("pottingSound")));
     EXPECT_FALSE(other.sees("white[2]"));
+    // Unseen, it still turns the striker aside as it did on the shooter's screen.
+    untilAtRest(shooterRests);
+    EXPECT_EQ(boardOf(other).layout(), boardOf(me).layout());
 }
 
 TEST_F(LiveNews, APiecePutBackStandsInTheWayOfTheShot) {
@@ -179,20 +182,59 @@ TEST_F(LiveNews, AnotherPlayersTurnStopsOnlyTheStriker) {
     EXPECT_TRUE(match.server.received("EndTurn").empty());
 }
 
-// The server gave the player the turn again before it heard of the shot, and takes that shot for the turn.
+// The server ends the player's shot on the prediction, with a man put back in its way, and gives the turn away while
+// the pieces still roll here: they rest where the server says, not where the man turned them aside.
+TEST_F(LiveNews, AShotThatTheServerEndedFirstRestsWhereTheServerSays) {
+    waitForTurn(me);
+    match.server.call("arrange", Json::object({{"0", nullptr},
+                                               {"1", nullptr},
+                                               {"2", nullptr},
+                                               {"3", nullptr},
+                                               {"4", nullptr},
+                                               {"5", Json::array({2.5f, 2.5f})},
+                                               {"6", nullptr}}));
+    match.step();
+    match.server.setScripted(true);
+    shoot(me, {0, 1500});
+    const Json penalty = Json::parse(R"({"cid":2,"playerID":"player1","positionX":0,"positionY":1})");
+    match.server.emit("coinPottedPentality", penalty);
+    me.run(0.2f);
+    Json coins = match.server.received("preTemp").at(0).data["coins"];
+    for (std::size_t i = 0; i < coins.items().size(); ++i) {
+        if (coins.at(i)["cid"] == 2) coins.at(i).set("positionX", 0).set("positionY", 1).set("isPocketed", false);
+    }
+    match.server.emit("endTurnSync", Json::object({{"playerID", "player1"}, {"coins", coins}}));
+    me.run(0.1f);
+    match.server.emit("turn", match.server.sent("turn").back().data.set("turnPlayerID", "player2"));
+    me.run(3);
+    EXPECT_EQ(toJson(boardOf(me).records()), coins);
+}
+
+// The server gave the player the running turn again before it heard of the shot, and takes that shot for the turn,
+// whether or not it stops the clock for it.
 TEST_F(LiveNews, AnOwnTurnThatCrossedTheShotWaitsForItsEnd) {
     waitForTurn(me);
     match.server.setScripted(true);
-    shoot(me, {0, 2800});
-    me.run(0.4f);
-    match.server.emit("turn", match.server.sent("turn").back().data);
-    match.server.emit("stopTurnTimerDuration", Json::object({{"playerID", "player1"}}));
-    me.run(0.3f);
-    EXPECT_FALSE(isMyTurn(me));
-    shoot(me, {0, 2000});
-    untilAtRest(shooterRests);
-    EXPECT_EQ(match.server.received("strikerRelease").size(), 1u);
-    match.waitForReceived("EndTurn");
+    const Json turn = match.server.sent("turn").back().data;
+    for (const bool stopsTheClock : {true, false}) {
+        SCOPED_TRACE(stopsTheClock ? "the clock stopped" : "the clock running on");
+        match.server.emit("turn", turn);
+        me.run(0.3f);
+        match.server.forget();
+        shooterRests = false;
+        shoot(me, {0, 2800});
+        me.run(0.4f);
+        Json again = turn;
+        again.set("turnTimerCurrentSeconds", me.engine().shared<carrom::GlobalParam>().currentTurnTimer);
+        match.server.emit("turn", again);
+        if (stopsTheClock) match.server.emit("stopTurnTimerDuration", Json::object({{"playerID", "player1"}}));
+        me.run(0.3f);
+        EXPECT_FALSE(isMyTurn(me));
+        shoot(me, {0, 2000});
+        untilAtRest(shooterRests);
+        EXPECT_EQ(match.server.received("strikerRelease").size(), 1u);
+        match.waitForReceived("EndTurn");
+    }
 }
 
 TEST_F(Endgame, PocketingTheStrikerCostsAMan) {

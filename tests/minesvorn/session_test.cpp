@@ -166,6 +166,27 @@ TEST(Resume, TakesUpTheRoundOfAnAppThatWasKilled) {
     EXPECT_EQ(match.server.received("placeBet").size(), 1u);
 }
 
+// The round of an earlier run, asked for at launch and found again only after a lost connection, is played on as
+// any other: the answers to its picks are no snapshots.
+TEST(Resume, PlaysOnTheRoundOfAKilledAppFoundAfterALostConnection) {
+    Match match({.game = "minesvorn"});
+    Player& me = match.player();
+    startRound(match);
+    hitSix(match);
+    match.server.swallow("reconnectGame", {.count = 1, .fromClient = true});
+    me.restart();
+    match.waitForReceived("reconnectGame");
+    match.server.dropConnections();
+    me.waitFor("gamePlayPanel");
+    match.server.hold("gameOver");
+    const int wicket = tapClosed(match, "wickets");
+    me.waitFor("gameOver");
+    EXPECT_EQ(me.sprite(box(wicket) + "/face"), "boxes/bomb");
+    match.server.release();
+    me.waitFor("home", 3);
+    EXPECT_EQ(match.server.received("placeBet").size(), 1u);
+}
+
 TEST(Resume, LeavesARoundThatThisDeviceNeverStakedToTheServer) {
     bool isAnotherDevice = false;
     Match match({.game = "minesvorn", .prepare = [&](Engine& engine) {

@@ -85,26 +85,32 @@ TEST(DroppedSocket, LeavesACashOutTappedWhileDownToBeTappedAgain) {
 }
 
 // The answer to a join tells what this connection has riding: a bet that went out before it would be wiped by it, while
-// the server holds it. Until then PLAY takes no bet, and stays to be tapped.
+// the server holds it. Until then PLAY takes no bet, and stays to be tapped. So too when the server hung up itself.
 TEST(DroppedSocket, TakesNoBetUntilTheJoinIsAnswered) {
-    Match match(flights({5}, 30));
-    Player& me = match.player();
-    waitForBetting(me);
-    match.server.delay(2, "roomJoined");
-    match.server.dropConnections();
-    match.waitForReceived("joinGame", 2);
-    me.tap("BetBtn");
-    me.step();
-    EXPECT_TRUE(match.server.received("placeBet").empty());
-    EXPECT_EQ(betLabel(me), "PLAY");
-    const auto& values = me.engine().shared<nimbar::Values>();
-    // Then the betting opens again, once the round's time and a pong have come.
-    me.waitUntil([&] { return values.IsRoomJoined && values.NextRoundWait && values.pingSuccess; }, kPatience,
-                 "the join's answer");
-    bet(me);
-    me.waitUntil([&] { return betLabel(me) == "ACCEPTED"; }, kPatience, "the bet to be accepted");
-    EXPECT_EQ(match.server.received("placeBet").size(), 1u);
-    EXPECT_EQ(storedStake(me), match.server.call("state").at("stake").asInt());
+    for (const bool byTheServer : {false, true}) {
+        SCOPED_TRACE(byTheServer ? "the server hung up" : "the socket broke");
+        Match match(flights({5}, 30));
+        Player& me = match.player();
+        waitForBetting(me);
+        match.server.delay(2, "roomJoined");
+        byTheServer ? match.server.disconnect() : match.server.dropConnections();
+        match.waitForReceived("joinGame", 2);
+        me.tap("BetBtn");
+        me.step();
+        if (byTheServer) me.screenshot("nimbar-bet-before-the-join-is-answered");
+        EXPECT_TRUE(match.server.received("placeBet").empty());
+        EXPECT_EQ(betLabel(me), "PLAY");
+        const auto& values = me.engine().shared<nimbar::Values>();
+        // Then the betting opens again, once the round's time and a pong have come.
+        me.waitUntil([&] { return values.IsRoomJoined && values.NextRoundWait && values.pingSuccess; }, kPatience,
+                     "the join's answer");
+        bet(me);
+        me.waitUntil([&] { return betLabel(me) == "ACCEPTED"; }, kPatience, "the bet to be accepted");
+        me.run(1);
+        EXPECT_EQ(match.server.received("placeBet").size(), 1u);
+        EXPECT_EQ(betLabel(me), "ACCEPTED");
+        EXPECT_EQ(storedStake(me), match.server.call("state").at("stake").asInt());
+    }
 }
 
 TEST(DroppedSocket, OfARoundThatIsOverLeavesTheNextRoundToCome) {

@@ -10,9 +10,9 @@ const strikerData = {
   cid: (cid) => cid === STRIKER, color: 'text?',
 };
 
-// A record of a seat's own player.
+// A record of a seat's own player, who has joined.
 const seated = (action) => (client, record) => {
-  if (!client.room) return;
+  ensure(client.room, 'acted before joining');
   ensure([undefined, client.seat.id].includes(record.playerID ?? record.playerId), 'a record names another player');
   action(client.room, client.seat, record);
 };

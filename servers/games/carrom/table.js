@@ -57,8 +57,7 @@ export class Table extends BoardRoom {
 
   preStart() {
     const gameStartTime = String(Math.ceil(this.timer.remaining));
-    const coinsCount = this.server.choices.take('carrom.preStartWithoutCoinsCount', 0.3) ? {} : { coinsCount: String(this.perColor) };
-    return { ...this.tableData(), gameStartTime, ...coinsCount, underArm: false, coins: this.coins };
+    return { ...this.tableData(), gameStartTime, coinsCount: String(this.perColor), underArm: false, coins: this.coins };
   }
 
   // The match as it stands, for a test to compare with.
