@@ -43,8 +43,18 @@ void GameManager::OnClickRoundHistory() {
 }
 
 void GameManager::onBackKey() {
-    if (table.params.hasEnded() || !table.params.connectedToServer) return table.BackToHome();
+    const kit::TableParams& params = table.params;
+    if (!params.connectedToServer) {
+        // A joined match whose leave could not reach the server is not left.
+        if (!params.holdsMatch()) table.BackToHome();
+        return;
+    }
+    if (params.hasEnded()) return table.BackToHome();
     toggle(leavePanel);
+}
+
+void GameManager::openLeave() {
+    if (!leavePanel.isActive()) toggle(leavePanel);
 }
 
 }  // namespace mg::callbreak

@@ -13,6 +13,7 @@ public:
                 ScoreBoard& roundHistory);
 
     void closePanels();
+    void openLeave();
 
     Settings& settings;
     Signal<> onLeave;  // confirmed

@@ -29,6 +29,7 @@ NetworkManager::NetworkManager(Node& root, GlobalParams& params, kit::TableServi
       gameOver(screens.gameOver),
       gameManager(screens.gameManager) {
     gameManager.onLeave.add(*this, [this] { leave(); });
+    table.askToLeave = [this] { gameManager.openLeave(); };
     matchMaking.onRemoved.add(*this, [this] { removeFromGame(); });
     subscribe();
 }
@@ -185,6 +186,8 @@ void NetworkManager::RemainingSkipChancesData(const SkipsData& skips) {
 // Ending
 
 void NetworkManager::leave() {
+    // A leave that cannot reach the server would leave the match behind.
+    if (params.holdsMatch() && !params.connectedToServer) return;
     gameManager.closePanels();
     LeaveGameEmit();
     // The server's own "gameLeave" sends the player home, but a silent server must not keep them.
@@ -243,7 +246,7 @@ void NetworkManager::emitPing() {
 
 void NetworkManager::Pong(const std::string& text, float milliseconds) {
     if (params.gameOver) return;
-    if (!params.InBackGround) pingReadout.showServerTime(text);
+    if (!params.InBackGround && !text.empty()) pingReadout.showServerTime(text);
     pingReadout.PingResponse(milliseconds);
 }
 

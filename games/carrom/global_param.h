@@ -50,6 +50,9 @@ struct GlobalParam {
     bool isStriker = false;  // it may not be shot: it overlaps a piece, or has been shot this turn
     bool IsStrikerMove = false;
     bool isGameOver = false;
+    bool joinSent = false;  // a join went out: from then on there is a match to lose
+
+    bool holdsMatch() const { return joinSent && !isGameOver; }
 };
 
 // In milliseconds.

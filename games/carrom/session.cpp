@@ -39,12 +39,14 @@ void Session::OnConnectedServer() {
     log.MyLog("log Connected to server - ");
     params.socketConnect = params.isInternet = true;
     emitter.AuthEmit();
+    pingClock_.reset();
     SendPing();
     every(1, [this] { SendPing(); });
 }
 
 void Session::AuthplayerResponse(const std::string& payload) {
     if (connection.cipher.Decrypt(payload) == "true") {
+        params.joinSent = true;
         emitter.joiningEmit();
     } else {
         ui.showEnding(ui.authPanel);
@@ -69,12 +71,16 @@ void Session::showReconnecting() {
 // Latency
 
 void Session::SendPing() {
-    pingStartTime = engine().clock().time;
+    const double now = engine().clock().time;
+    const kit::PingClock::Tick tick = pingClock_.tick(now);
+    if (tick.silence) ui.PingValue(*tick.silence);
+    if (!tick.sends) return;
+    pingStartTime = now;
     connection.emitPlain("ping", static_cast<float>(pingStartTime));
 }
 
 void Session::Pong(const std::string& text) {
-    ui.PingValue(static_cast<float>((engine().clock().time - pingStartTime) * 1000));
+    if (const auto milliseconds = pingClock_.answer(engine().clock().time)) ui.PingValue(*milliseconds);
     ui.TimerTxt.setLiteral(text);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/carrom/ui_manager.h"
+#include "kit/latency/ping_clock.h"
 
 namespace mg::carrom {
 
@@ -33,7 +34,8 @@ private:
     Emitter& emitter;
     UiManager& ui;
     bool hasStarted_ = false;
-    double pingStartTime = 0;
+    double pingStartTime = 0;  // when the last ping left
+    kit::PingClock pingClock_;
 };
 
 }  // namespace mg::carrom

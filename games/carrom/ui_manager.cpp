@@ -38,8 +38,14 @@ UiManager::UiManager(Node& root, const GlobalParam& params, Emitter& emitter)
     kit::closable(LeavePanel);
     kit::onClick(root, "settingsButton", [this] { settingPanel.show(); });
     kit::onEveryClick(root, "leaveButton", [this] { LeavebtnMethod(); });
-    kit::onEveryClick(root, "homeButton", [this] { BackbtnMethod(); });
+    // In a match the way back is its leave, asked first; while the connection is down there is none, for the leave
+    // could not reach the server.
+    kit::onEveryClick(root, "homeButton", [this] {
+        if (hasEnded_ || !this->params.holdsMatch()) return BackbtnMethod();
+        if (this->params.socketConnect) LeavebtnMethod();
+    });
     kit::onClick(LeavePanel, "yesButton", [this] {
+        if (!hasEnded_ && this->params.holdsMatch() && !this->params.socketConnect) return;
         this->emitter.LevaeGameEmit();
         BackbtnMethod();
     });
@@ -69,6 +75,7 @@ void UiManager::showRoom(std::string_view prize, std::string_view id) {
 }
 
 void UiManager::showEnding(Node& panel) {
+    hasEnded_ = true;
     for (Node* other : {&reconnectionPanel, &settingPanel, &LeavePanel, &chatPanel.node()}) other->hide();
     timerAnim.setEnabled(false);
     panel.show();

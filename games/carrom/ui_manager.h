@@ -46,6 +46,7 @@ private:
     void SoundTogggle(bool IsSoundOn);
     void BackbtnMethod();
 
+    bool hasEnded_ = false;  // an ending panel is up: its way back needs no leave
     const GlobalParam& params;
     Emitter& emitter;
     kit::ChatPanel& chatPanel;

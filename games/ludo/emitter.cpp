@@ -73,7 +73,7 @@ void Emitter::JoinGame() {
         join.roundEndTime = params.round_end_time;
         join.currentRoundName = params.currentRoundName;
     }
-    connection_.emit("joinGame", join);
+    params.joinSent |= connection_.emit("joinGame", join);
 }
 
 void Emitter::rollDice(int value) {

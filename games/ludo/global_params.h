@@ -33,6 +33,7 @@ inline constexpr float ChanceDealyTime = 2.5f;  // seconds
 // What a new record from an iOS host starts afresh.
 struct SessionFlags {
     bool gameOver = false;  // ended or refused: no joining, reconnecting or pinging
+    bool joinSent = false;  // a join went out: from then on there is a match to lose
     bool connectedToInternet = false;
     bool connectedToServer = false;
     bool isReconnectingPanelOpen = false;
@@ -50,6 +51,8 @@ struct SessionFlags {
     bool isDiceAnimationRunning = false;
     bool areTokensActive = false;
     std::vector<std::string> MoveableTokenID;
+
+    bool holdsMatch() const { return joinSent && !gameOver; }
 };
 
 // The session's state. Reached as engine.shared<GlobalParams>(). The defaults serve a developer's start.

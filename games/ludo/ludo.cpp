@@ -45,7 +45,8 @@ void assemble(Scene& scene) {
     scene.add<DataFatch>(services, ui, theme, network);
 
     network.onInterrupted.add([&turns] { turns.cancelWaitingTurn(); });
-    ui.onLeaveConfirmed.add([&emitter, &exits] {
+    ui.onLeaveConfirmed.add([&emitter, &exits, &params = services.params] {
+        if (params.holdsMatch() && !params.connectedToServer) return;
         emitter.leaveGame();
         exits.ExitYesBtn();
     });

@@ -173,7 +173,11 @@ void NetWorkManager::OnDisconnected() {
 
 void NetWorkManager::startPing() {
     stopPing();
+    pingClock_.reset();
     ping_ = every(kPingSeconds, [this] {
+        const kit::PingClock::Tick tick = pingClock_.tick(engine().clock().time);
+        if (tick.silence) pingmanger.PingValue(*tick.silence);
+        if (!tick.sends) return;
         pingEmittingTime = engine().clock().time;
         emitter.PingEmit();
     });
@@ -250,7 +254,7 @@ void NetWorkManager::gameJoined(const std::string& json) {
 // A game
 
 void NetWorkManager::pong() {
-    pingmanger.PingValue((engine().clock().time - pingEmittingTime) * 1000);
+    if (const auto milliseconds = pingClock_.answer(engine().clock().time)) pingmanger.PingValue(*milliseconds);
 }
 
 void NetWorkManager::gameTimer(const std::string& text) {

@@ -4,6 +4,7 @@
 #include "games/ludovorn/displays.h"
 #include "games/ludovorn/emitter.h"
 #include "games/ludovorn/game_screens.h"
+#include "kit/latency/ping_clock.h"
 #include "kit/session/reachability.h"
 
 namespace mg::ludovorn {
@@ -81,7 +82,8 @@ private:
     bool isOffline_ = false;        // as the device last said
     bool closing_ = false;          // the disconnect is our own
     bool isAuthenticated_ = false;  // on this connection
-    double pingEmittingTime = 0;
+    double pingEmittingTime = 0;    // when the last ping left
+    kit::PingClock pingClock_;
     Task checks_;
     Task ping_;
     Task rejoin_;

@@ -100,8 +100,13 @@ void SocketIoManager::OnConnectedServer() {
     game.setSixesLeft(params.diamonds);
     teams.setBatsmanAndBowlerCount();
     emitter.AuthEMit();
+    pingClock_.reset();
     if (pingCo.running()) return;
     pingCo = every(kPingSeconds, [this] {
+        if (!params.socketConected) return;
+        const kit::PingClock::Tick tick = pingClock_.tick(engine().clock().time);
+        if (tick.silence) showPing(*tick.silence);
+        if (!tick.sends) return;
         emitter.ping();
         pingStartTime = engine().clock().time;
     });
@@ -156,10 +161,15 @@ void SocketIoManager::enterHome() {
 
 void SocketIoManager::PongResp(const std::string& payload) {
     if (warnsOfEmpty(payload, "GamePING")) return;
-    const double milliseconds = (engine().clock().time - pingStartTime) * 1000;
-    ui.pingMs.setText(std::to_string(truncateToInt(milliseconds)) + "ms");
+    const auto milliseconds = pingClock_.answer(engine().clock().time);
+    if (!milliseconds) return;
     params.isPingStable = true;
-    onPing(static_cast<float>(milliseconds));
+    showPing(*milliseconds);
+}
+
+void SocketIoManager::showPing(float milliseconds) {
+    ui.pingMs.setText(std::to_string(truncateToInt(milliseconds)) + "ms");
+    onPing(milliseconds);
 }
 
 void SocketIoManager::WinHistory(const std::string& payload) {

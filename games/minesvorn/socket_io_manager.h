@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/minesvorn/round_flow.h"
+#include "kit/latency/ping_clock.h"
 
 namespace mg::minesvorn {
 
@@ -36,6 +37,7 @@ private:
     void AuthplayerResponse(const std::string& payload);
     void enterHome();
     void PongResp(const std::string& payload);
+    void showPing(float milliseconds);
 
     GlobalParam& params;
     kit::Connection& connection;
@@ -46,7 +48,8 @@ private:
     bool isReconnecting = false;
     Task watchdog_;
     Task pingCo;
-    double pingStartTime = 0;
+    double pingStartTime = 0;  // when the last ping left
+    kit::PingClock pingClock_;
 };
 
 }  // namespace mg::minesvorn

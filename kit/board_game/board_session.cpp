@@ -23,13 +23,17 @@ BoardSession::BoardSession(Node& root, TableServices& table, GameOver& gameOver,
     logsJoinEmit = true;
     for (Node* clock : root.findAll("clockText")) clock->add<ClockLabel>();
     closable(serverMessage);
+    table.askToLeave = [this] { settings.OnClickLeaveGame(); };
     settings.onLeave.add([this] {
+        // A leave that cannot reach the server would leave the match behind.
+        if (params.holdsMatch() && !params.connectedToServer) return;
         if (!params.hasEnded()) LeaveGameEmit();
         this->table.BackToHome();
     });
     engine().onBackKey.add(*this, [this] {
         // Without a match to lose there is nothing to confirm.
         if (!params.hasLaunched || params.hasEnded()) return this->table.BackToHome();
+        if (params.holdsMatch() && !params.connectedToServer) return;
         settings.OnClickLeaveGame();
     });
 
@@ -68,6 +72,7 @@ void BoardSession::GameEnd(const std::vector<GameOverData>& results) {
 
 void BoardSession::GameAlreadyCompleted(const GameOverData& result) {
     gameAlreadyCompleted.SetData(result);
+    params.turnedAway = true;
     if (!GameOverPanel.isActive()) table.popups.EnablePopup(gameAlreadyCompleted.node());
     params.gameOver |= rules().refusalEndsGame;
     params.IsReconnected = params.IsGameStarted = false;

@@ -5,7 +5,8 @@
 namespace mg::kit {
 
 // Pings, waits up to two seconds for the pong, reports the round trip, and goes again: once a second while the server
-// is prompt. A pong that takes more than a second counts as lost, and a lost one as about 2000 ms.
+// is prompt. A pong that takes more than a second counts as lost, and a lost one as about 2000 ms. The pong of a ping
+// is awaited a while longer before the next ping goes, so that a late one is not taken for the next one's.
 class PingLoop : public Component {
 public:
     using Component::Component;
@@ -20,6 +21,8 @@ public:
 
 private:
     Routine SendPing();
+
+    static constexpr int kWaitsOfALostPing = 2;  // two-second waits
 
     Task loop_;
     bool pingReceived = false;

@@ -28,7 +28,10 @@ struct SessionFlags {
     bool matchNotFound = false;
     bool gameCancelled = false;
 
+    bool joinSent = false;    // a join went out: from then on there is a match to lose
+    bool turnedAway = false;  // refused, or told the match is over: nothing is left to leave
     bool hasEnded() const { return gameOver || matchNotFound || gameCancelled; }
+    bool holdsMatch() const { return joinSent && !turnedAway && !hasEnded(); }
 };
 
 // What each of the three games' GlobalParams starts with. The defaults serve developer mode.

@@ -29,7 +29,7 @@ TableServices::TableServices(Node& root, TableParams& params, std::function<bool
       avatars(root.add<Avatars>()) {
     root.add<CrashLogController>();
     closable(SomethingWentWrong);
-    onEveryClick(root, "homeButton", [this] { BackToHome(); });
+    onEveryClick(root, "homeButton", [this] { wayBack(); });
 }
 
 std::string TableServices::shortName(std::string_view name) const {
@@ -44,6 +44,13 @@ void TableServices::showError(std::string_view message) {
 
 void TableServices::report(std::string_view eventName, const Json& data) {
     engine().shared<HostBridge>().SendClevertapToAndroid(eventName, data, params.Gameid);
+}
+
+void TableServices::wayBack() {
+    if (!params.holdsMatch()) return BackToHome();
+    if (!params.connectedToServer || !askToLeave) return;
+    popups.DisableAllPopups();
+    askToLeave();
 }
 
 void TableServices::BackToHome() {

@@ -11,7 +11,7 @@
 namespace mg::kit {
 
 // What lies under every screen of a table game. It knows none of them. The scene needs table.xml's TablePopups; every
-// "homeButton" in it returns to the host.
+// "homeButton" in it is a way back (wayBack()).
 class TableServices : public Component {
 public:
     TableServices(Node& root, TableParams& params, std::function<bool()> isSoundOn, ErrorCodes codes = {});
@@ -26,6 +26,11 @@ public:
     void hideError() { SomethingWentWrong.hide(); }
     void report(std::string_view eventName, const Json& data = {});
     void BackToHome();
+    // To the host while there is no match to lose. In a match, its leave, asked first (askToLeave); while the
+    // connection is down none, for the leave could not reach the server.
+    void wayBack();
+
+    std::function<void()> askToLeave;  // opens the game's leave confirmation
 
     TableParams& params;
     const ErrorCodes codes;

@@ -128,6 +128,7 @@ void TableSession::AuthStatus(const std::string& text) {
     table.log.MyLog("authstatus : " + text);
     params.IsUserAuhenticated = parseBool(text);
     if (!params.IsUserAuhenticated) {
+        params.turnedAway = true;
         table.popups.EnablePopup(AuthFailed);
         params.gameOver |= rules_.refusalEndsGame;
         return;
@@ -140,6 +141,7 @@ void TableSession::JoinGame(std::string_view JoingameReason) {
     if (logsJoinEmit) table.log.MyLog("JoinGame Emit =>");
     const Json join = joinRecord(JoingameReason);
     const bool sent = connection.emit(event::JoinGame, table.codes.JoinGameErrorCode, join);
+    params.joinSent |= sent;
     if (sent && table.log.isWanted()) table.log.MyLog("JoinGameData To send : " + join.dump());
 }
 
@@ -164,13 +166,15 @@ void TableSession::emitInBackground() {
 void TableSession::PingSocket() {
     table.log.MyLog("Pinging");
     stopPing();
-    awaitsPong_ = false;
+    pingClock_.reset();
     if (!params.gameOver) ping_ = every(1, 0, [this] { PingSocketAwait(); });
 }
 
 void TableSession::PingSocketAwait() {
-    // Timed from the first ping that is still unanswered; from the latest, no stall could read longer than a second.
-    if (!std::exchange(awaitsPong_, true)) StartTime = engine().clock().time;
+    const PingClock::Tick tick = pingClock_.tick(engine().clock().time);
+    if (tick.silence) Pong({}, *tick.silence);
+    if (!tick.sends) return;
+    StartTime = engine().clock().time;
     emitPing();
 }
 
@@ -179,8 +183,8 @@ void TableSession::emitPing() {
 }
 
 void TableSession::measurePong(const std::string& text) {
-    awaitsPong_ = params.IsReconnected = false;
-    Pong(text, static_cast<float>((engine().clock().time - StartTime) * 1000));
+    params.IsReconnected = false;
+    if (const auto milliseconds = pingClock_.answer(engine().clock().time)) Pong(text, *milliseconds);
 }
 
 // Sessions that end unplayed

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "kit/latency/ping_clock.h"
 #include "kit/session/reachability.h"
 #include "kit/table/table_services.h"
 
@@ -39,6 +40,7 @@ protected:
 
     virtual Json joinRecord(std::string_view reason) const = 0;
     virtual void emitPing();
+    // A reading of the line: a pong's round trip, or, with no text, how long a silent line has gone unanswered.
     virtual void Pong(const std::string& text, float milliseconds) = 0;
     // By default the popup shows the code.
     virtual void showFailure(const Connection::Failure& failure);
@@ -96,8 +98,8 @@ private:
     Reachability& reachability_ = node().add<Reachability>();
     Task ping_;
     Task settling_;
-    double StartTime = 0;
-    bool awaitsPong_ = false;
+    double StartTime = 0;  // when the last ping left
+    PingClock pingClock_;
 };
 
 template <class JoinGameData>

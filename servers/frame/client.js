@@ -45,9 +45,18 @@ export class Client {
   }
 
   // In an envelope unless the game lists the event in `plainSent`. `raw` sends the value itself, whatever its type.
+  // The answer to a keep-alive may be held back, or left unsent (frame/keep_alive.js).
   // `onSent` is told when it goes on the wire, which a fault may put off.
   send(event, data = '', options = {}) {
     const { key = this.key, plain = this.#server.game.plainSent.includes(event), raw = false, onSent } = options;
+    const server = this.#server;
+    const held = event === server.game.pongEvent ? server.keepAlive.hold(this) : 0;
+    if (held === null) return;
+    if (held > 0) server.clock.after(held, () => this.#deliver(event, data, { key, plain, raw, onSent }));
+    else this.#deliver(event, data, { key, plain, raw, onSent });
+  }
+
+  #deliver(event, data, { key, plain, raw, onSent }) {
     const server = this.#server;
     const text = textOf(data);
     const sealed = !plain && !raw;

@@ -4,6 +4,7 @@ import { Client } from './client.js';
 import { serveConference } from './conference.js';
 import { holdsDisposedRecord, jsonOrText, seal, sealForApi, unseal } from './envelope.js';
 import { Faults } from './faults.js';
+import { KeepAlive } from './keep_alive.js';
 import { contentJson, gameList, launchRecord } from './launch.js';
 import { Lockstep } from './lockstep.js';
 import { Players } from './players.js';
@@ -33,6 +34,7 @@ export class GameServer {
     this.random = new Random(seed);
     this.choices = new Choices(this.random, options?.choices, clock);
     this.faults = new Faults(clock);
+    this.keepAlive = new KeepAlive(this);
     this.web = new Web(this, { tls, engine });
     clock.onError = (error) => this.report(error, 'a timer');
     process.on('unhandledRejection', (error) => this.report(error, 'an async step'));

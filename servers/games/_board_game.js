@@ -213,6 +213,7 @@ export function boardGame({ Table, shapes, events, commands = {}, ...definition 
 
   return {
     plainReceived: ['ping'],
+    pongEvent: 'pong', // what answers the keep-alive
     plainSent: ['pong', 'someThingWentWrong'],
     connectTimeoutSeconds: 20, // the client library's default, which these games keep
     ...definition,

@@ -259,6 +259,7 @@ class Table {
 export default {
   connectTimeoutSeconds: 20,
   plainReceived: ['ping'],
+  pongEvent: 'pong', // what answers the keep-alive
   plainSent: [
     'pong', 'gameTimer', 'rollDiceTimer', 'gameOver', 'previousGameMultiplierDetails', 'errorBetPlace', 'errorCashout',
     'gameErrorStatus', 'errorStatus',

@@ -153,6 +153,7 @@ class Round {
 const whoOnly = { playerID: 'text' };
 
 export default {
+  pongEvent: 'pong', // what answers the keep-alive
   // The authentication names the player, and every request after it the contest: it is the join.
   opening: { joins: ['authPlayer'], beforeJoin: ['ping'] },
   connectTimeoutSeconds: 10, // the first connection's watchdog

@@ -221,6 +221,7 @@ const bet = (text) => ({
 });
 
 export default {
+  pongEvent: 'pong', // what answers the keep-alive
   connectTimeoutSeconds: 20, // the client library's default
   plainSent: [
     'nextRoundTime', 'waitingTimerTime', 'secondComedownDetails', 'multipler', 'playerGameStatus', 'pong', 'errorStatus',

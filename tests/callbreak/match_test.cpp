@@ -263,3 +263,34 @@ TEST(Match, OfThreePeopleGoesOnWithoutTheOneWhoLeaves) {
 }
 
 }  // namespace mg::test
+
+namespace mg::test {
+
+// Once the join is out, every way back is the match's leave, asked first; while the connection is down there is none.
+TEST(Match, IsLeftOnceJoinedOnlyThroughItsLeave) {
+    Match match({.game = "callbreak", .beforeGame = [](StandIn& server) { server.hold("roomJoined"); }});
+    Player& me = match.player();
+    match.waitForReceived("joinGame");
+    me.tap("Splash/homeButton");
+    EXPECT_TRUE(me.sees("leavePanel"));
+    me.tap("leavePanel/closeButton");
+
+    match.server.dropConnections();
+    match.server.refuseConnections();
+    me.waitFor("Reconnecting");
+    EXPECT_FALSE(me.canTap("Reconnecting/homeButton"));
+    me.pressBack();
+    EXPECT_FALSE(me.sees("leavePanel"));
+    EXPECT_THAT(me.hostCalls(), testing::Not(testing::Contains("halvoBack")));
+
+    match.server.allowConnections();
+    match.waitForReceived("joinGame", 2);
+    me.waitUntilGone("Reconnecting");
+    me.pressBack();
+    me.tap("confirmLeaveButton");
+    match.waitForReceived("gameLeave");
+    me.waitForQuit();
+    EXPECT_THAT(me.hostCalls(), testing::Contains("halvoBack"));
+}
+
+}  // namespace mg::test

@@ -2,6 +2,7 @@
 
 #include "moves.h"
 #include "platform/ui/text.h"
+#include "tests/support/latency.h"
 
 namespace mg::test {
 
@@ -169,6 +170,37 @@ TEST(BadInput, StopsAtItsHandlerAndTheMatchGoesOn) {
 }  // namespace mg::test
 
 namespace mg::test {
+
+TEST(Session, ReadsEveryLatePongAsLate) {
+    Match match({.game = "carrom", .serverOptions = Json::parse(R"({"choices":{"any.latePong":2.5}})")});
+    expectEveryReadingSlow(match.player(), "pingtxt", 2000);
+}
+
+}  // namespace mg::test
+
+namespace mg::test {
+
+// Once the join is out, every way back is the match's leave, asked first; while the connection is down there is none.
+TEST(Session, IsLeftOnceJoinedOnlyThroughItsLeave) {
+    Match match({.game = "carrom", .beforeGame = [](StandIn& server) { server.hold("roomJoined"); }});
+    Player& me = match.player();
+    match.waitForReceived("joinGame");
+    me.tap("splashPanel/homeButton");
+    EXPECT_TRUE(me.sees("LeavePanel"));
+
+    match.server.dropConnections();
+    match.server.refuseConnections();
+    me.waitFor("reconnectionPanel");
+    EXPECT_FALSE(me.canTap("reconnectionPanel/homeButton"));
+    EXPECT_FALSE(me.canTap("LeavePanel/yesButton"));
+
+    match.server.allowConnections();
+    match.waitForReceived("joinGame", 2);
+    me.waitUntilGone("reconnectionPanel");
+    me.tap("LeavePanel/yesButton");
+    match.waitForReceived("gameLeave");
+    EXPECT_THAT(me.hostCalls(), testing::Contains("halvoBack"));
+}
 
 // Before the first turn a snapshot names nobody, in whichever way the server writes that.
 TEST(Snapshot, BeforeTheFirstTurnSeatsTheTableAndWaitsForTheTurn) {

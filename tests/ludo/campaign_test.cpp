@@ -26,7 +26,10 @@ public:
                     // that follows names no token: it tells that a token may move and the face rolled, not which
                     // tokens that face lets move, and which do is the server's rule. Only the offer made again lets
                     // the player move in that turn; without it the turn runs into autoplay.
-                    .serverOptions = json(R"({"choices": {"*": true, "ludo.movableAfterSnapshot": true}})")},
+                    // A line slow or silent for some seconds covers the dice, as it should, and a turn may pass
+                    // meanwhile: that is no fault of the player's, but the campaign would count it as one.
+                    .serverOptions = json(R"({"choices": {"*": true, "ludo.movableAfterSnapshot": true,
+                                                          "any.latePong": false, "any.noPong": false}})")},
                    {.mishaps = 8,
                     .repeatable = {"authStatus", "roomJoined", "turn", "diceData", "playerMovableTokens",
                                    "openTokenData", "sendMoveTokenData", "killedPlayerTokenData", "sendPlayerScore",

@@ -13,7 +13,7 @@ TEST(Session, WaitsForTheInternetAndJoinsOnce) {
     me.waitFor("NoInternetPanel");
     me.run(8);
     me.screenshot("ludo-no-internet");
-    EXPECT_TRUE(me.canTap("NoInternetPanel/leaveButton"));
+    EXPECT_FALSE(me.canTap("NoInternetPanel/leaveButton")) << "a leave could not reach the server";
     match.server.delay(7, "authStatus");
     match.setOnline(true);
     me.waitFor("yourTurn");
@@ -239,14 +239,14 @@ TEST(Session, JoinsTheVoiceRoomWithTheGame) {
     EXPECT_EQ(voice.roommName, "contest-room1");
     // A build without voice has no call to end, but the same buttons.
     const Voice& facility = me.engine().shared<Voice>();
-    me.waitUntil([&] { return facility.state() != Voice::State::Starting; }, kPatience, "the voice facility");
+    me.waitForThread([&] { return facility.state() != Voice::State::Starting; }, "the voice facility");
     if (facility.state() == Voice::State::Ready) {
-        me.waitUntil([&] { return voice.hasCall(); }, kPatience, "a call without the microphone");
+        me.waitForThread([&] { return voice.hasCall(); }, "a call without the microphone");
     }
 
     // A lost connection ends the call, and leaves the buttons for the rejoin.
     table.server.dropConnections();
-    me.waitUntil([&] { return !voice.hasCall(); }, kPatience, "the call to end");
+    me.waitForThread([&] { return !voice.hasCall(); }, "the call to end");
     EXPECT_TRUE(me.sees("micButton"));
     table.waitForReceived("joinGame", 2);
     table.send("gameOver", json(R"({"winData": []})"));
@@ -307,6 +307,32 @@ TEST(Lobby, EmptiesTheSlotsOfPlayersWhoLeftIt) {
     match.send("roomJoined", lobbyOf({}));
     EXPECT_THAT(me.texts("OpponentName"), ElementsAre("Searching…", "Searching…", "Searching…"));
     EXPECT_THAT(me.nodes("profileobject"), IsEmpty());
+}
+
+}  // namespace mg::test
+
+namespace mg::test {
+
+// While the connection is down the leave could not reach the server, so a joined match offers no way back; with the
+// connection back, the way back is the leave, asked first.
+TEST(Session, IsLeftOnceJoinedOnlyThroughItsLeave) {
+    Match match({.game = "ludo", .players = 2});
+    Player& me = match.player();
+    me.waitFor("yourTurn");
+    match.server.dropConnections();
+    match.server.refuseConnections();
+    me.waitFor("Reconnectionplanel");
+    EXPECT_FALSE(me.canTap("Reconnectionplanel/leaveButton"));
+    me.pressBack();
+    EXPECT_FALSE(me.sees("ExitPanel"));
+
+    match.server.allowConnections();
+    match.waitForReceived("joinGame", 2);
+    me.waitUntilGone("Reconnectionplanel");
+    me.pressBack();
+    me.tap("ExitYesBtn");
+    match.waitForReceived("leaveGame");
+    EXPECT_THAT(me.hostCalls(), Contains("halvoBack"));
 }
 
 }  // namespace mg::test

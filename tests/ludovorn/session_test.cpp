@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "moves.h"
+#include "tests/support/latency.h"
 
 namespace mg::test {
 
@@ -327,6 +328,15 @@ TEST(Session, TheServersComplaintsAreShownAndChangeNothing) {
     me.waitForText("ErroeToast/body", "<lt>b>Too late");
     EXPECT_GE(me.vibrations(), 2);
     EXPECT_FALSE(me.hasQuit());
+}
+
+}  // namespace mg::test
+
+namespace mg::test {
+
+TEST(Session, ReadsEveryLatePongAsLate) {
+    Match match({.game = "ludovorn", .serverOptions = Json::parse(R"({"choices":{"any.latePong":2.5}})")});
+    expectEveryReadingSlow(match.player(), "pingText", 2000, 8);
 }
 
 }  // namespace mg::test

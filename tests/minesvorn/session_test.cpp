@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "moves.h"
+#include "tests/support/latency.h"
 
 namespace mg::test {
 
@@ -285,6 +286,15 @@ TEST(Junk, OnAnyEventLeavesTheGamePlayable) {
     me.waitFor("reconecting");
     startRound(match);
     hitSix(match);
+}
+
+}  // namespace mg::test
+
+namespace mg::test {
+
+TEST(Session, ReadsEveryLatePongAsLate) {
+    Match match({.game = "minesvorn", .serverOptions = Json::parse(R"({"choices":{"any.latePong":2.5}})")});
+    expectEveryReadingSlow(match.player(), "pingMs", 2000);
 }
 
 }  // namespace mg::test

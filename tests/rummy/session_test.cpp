@@ -74,6 +74,16 @@ TEST(Joining, GivesUpAfterTenSecondsUnlessTheServerAnswers) {
     }
 }
 
+// The join goes out as soon as the connection is up, and a table cannot be left before its game starts: the splash has
+// no way back that would leave the match behind. A server that never answers still ends in a panel with one.
+TEST(Joining, OffersNoWayBackFromTheSplash) {
+    Match match({.game = "rummy", .scripted = true});
+    Player& me = match.player();
+    match.waitForReceived("joinGame");
+    EXPECT_TRUE(me.sees("splashScreenPanelGO"));
+    EXPECT_FALSE(me.canTap("splashScreenPanelGO/homeButton"));
+}
+
 TEST(Connecting, GivesAnAttemptTheWholeConnectTimeout) {
     Match match({.game = "rummy"});
     Player& me = match.player();
@@ -249,6 +259,19 @@ TEST(Latency, HoldsMovesBackWhileTheLineIsSlow) {
     me.waitUntilGone("internetUnstableToast");
     pick(me);
     EXPECT_EQ(facesInHand(me).size(), 14u);
+}
+
+// A heartbeat that is never echoed reads as ever slower, until moves are held back; echoes that come again free them.
+TEST(Latency, HoldsMovesBackWhileNoEchoComes) {
+    Match match(prepared());
+    Player& me = match.player();
+    waitForTurn(me);
+    match.server.swallow("heartBeatData");
+    me.waitFor("internetUnstableToast", 8);
+    me.run(2);
+    EXPECT_THAT(me.text("pingText"), HasSubstr("<color=#FF6259FF>2000MS"));
+    match.server.release("heartBeatData");
+    me.waitUntilGone("internetUnstableToast", 3);
 }
 
 // A table in play, and a sound record of each event to spoil.

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "kit/latency/ping_clock.h"
 #include "moves.h"
+#include "platform/base/numbers.h"
+#include "platform/base/strings.h"
 
 namespace mg::test::snakes {
 
@@ -152,6 +155,88 @@ TEST(Junk, InAnyMemberOfAnyEventIsOnlyLogged) {
     }
     me.run(3);
     me.tap("homeButton");
+}
+
+}  // namespace mg::test::snakes
+
+namespace mg::test::snakes {
+
+int latencyOf(const Player& me) {
+    return parseInt(replaceAll(me.text("pingText"), "MS", ""));
+}
+
+// A pong answers the ping that is out, however late it comes; and a line without answers reads slower every second.
+TEST(Latency, ReadsEveryLatePongAsLate) {
+    Match match({.game = "snakesladders",
+                 .serverOptions = Json::parse(R"({"nobodyComes":true,"choices":{"any.latePong":2.5}})")});
+    Player& me = match.player();
+    me.waitFor("LowInternetPanel", 5);
+    for (int tick = 0; tick < 60; ++tick) {
+        me.run(0.1f);
+        ASSERT_GE(latencyOf(me), 2000) << me.text("pingText");
+        ASSERT_TRUE(me.sees("LowInternetPanel"));
+    }
+    EXPECT_NEAR(latencyOf(me), 2500, 100);
+}
+
+TEST(Latency, ReadsASilentLineAsEverSlowerUntilTheAnswersComeBack) {
+    Match match({.game = "snakesladders", .serverOptions = Json::parse(R"({"nobodyComes":true})")});
+    Player& me = match.player();
+    me.waitUntil([&] { return !me.text("pingText").empty(); }, 3, "a first reading");
+    EXPECT_LT(latencyOf(me), 100);
+    match.server.swallow("pong");
+    me.waitFor("LowInternetPanel", 3);
+    const int silent = latencyOf(me);
+    EXPECT_GE(silent, 2000);
+    me.waitUntil([&] { return latencyOf(me) > silent; }, 2, "a slower reading");
+    match.server.release("pong");
+    me.waitUntilGone("LowInternetPanel", kit::PingClock::kLostAfter + 2);
+    EXPECT_LT(latencyOf(me), 100);
+}
+
+}  // namespace mg::test::snakes
+
+namespace mg::test::snakes {
+
+// Once the join is out, every way back is the match's leave, asked first; while the connection is down there is none,
+// for the leave could not reach the server.
+TEST(Session, LeavesAJoinedMatchOnlyThroughItsLeave) {
+    Match match({.game = "snakesladders",
+                 .serverOptions = Json::parse(R"({"nobodyComes":true})"),
+                 .beforeGame = [](StandIn& server) { server.hold("roomJoined"); }});
+    Player& me = match.player();
+    match.waitForReceived("joinGame");
+    me.tap("Splash/homeButton");
+    EXPECT_TRUE(me.sees("LeaveGamePopup"));
+    me.tap("stayButton");
+
+    match.server.release("roomJoined");
+    match.server.goOffline();
+    me.waitFor("Reconnecting");
+    me.run(4);
+    for (const char* popup : {"Reconnecting", "Disconnection"})
+        EXPECT_FALSE(me.canTap(std::string(popup) + "/homeButton"));
+    me.pressBack();
+    EXPECT_FALSE(me.sees("LeaveGamePopup"));
+    EXPECT_THAT(me.hostCalls(), testing::Not(testing::Contains("halvoBack")));
+
+    match.server.goOnline();
+    match.waitForReceived("joinGame", 2);
+    me.waitFor("Searching");
+    me.pressBack();
+    me.tap("confirmLeaveButton");
+    match.waitForReceived("gameLeave");
+    EXPECT_THAT(me.hostCalls(), testing::Contains("halvoBack"));
+}
+
+// A match that the server says is over, or a player it refuses, has nothing left to leave.
+TEST(Session, GoesStraightHomeFromAMatchTheServerHasClosed) {
+    Match match({.game = "snakesladders", .serverOptions = Json::parse(R"({"nobodyComes":true})")});
+    Player& me = match.player();
+    me.waitFor("Searching");
+    match.send("gameAlreadyCompleted", Json::object({{"playerID", "player1"}, {"rank", "1"}}));
+    me.tap("gameAlreadyCompleted/homeButton");
+    EXPECT_TRUE(me.hasQuit());
 }
 
 }  // namespace mg::test::snakes

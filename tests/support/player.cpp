@@ -155,6 +155,15 @@ void Player::waitUntil(const std::function<bool()>& condition, float seconds, st
     }
 }
 
+void Player::waitForThread(const std::function<bool()>& condition, std::string_view what, float seconds) {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::duration<float>(seconds);
+    for (; !condition(); step()) {
+        if (std::chrono::steady_clock::now() > limit)
+            fail(fmt::format("waited {} real s in vain for {}", seconds, what));
+        std::this_thread::sleep_for(std::chrono::duration<float>(options_.frameStep));
+    }
+}
+
 void Player::waitForQuit(float seconds) {
     waitUntil([this] { return hasQuit(); }, seconds, "the module to quit");
 }

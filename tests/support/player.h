@@ -15,6 +15,7 @@ namespace mg::test {
 
 inline constexpr float kFrameStep = 2 * kFixedStep;  // seconds
 inline constexpr float kPatience = 60;               // seconds of the module's time that a wait may take
+inline constexpr float kThreadPatience = 120;        // real seconds that a wait for another thread may take
 
 // A wait ran out, or something asked for is not on the screen. The text tells what is, and how the log ends.
 struct PlayerError : std::runtime_error {
@@ -90,6 +91,9 @@ public:
     void waitUntilGone(std::string_view path, float seconds = kPatience);
     void waitForText(std::string_view path, std::string_view text, float seconds = kPatience);
     void waitForQuit(float seconds = kPatience);
+    // For what another thread brings about, such as the voice facility's start. Each frame waits out the real time it
+    // stands for, so that the module's time runs no faster than the thread's, and the wait is bounded in real seconds.
+    void waitForThread(const std::function<bool()>& condition, std::string_view what, float seconds = kThreadPatience);
     double now() const { return now_; }
 
     // Touching. Each goes through the real hit test and is followed by a frame.

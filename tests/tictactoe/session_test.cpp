@@ -1,6 +1,7 @@
 // The kit's table session, as Tic-Tac-Toe uses it.
 #include <gmock/gmock.h>
 
+#include "kit/latency/ping_clock.h"
 #include "kit/session/connection.h"
 #include "moves.h"
 
@@ -125,12 +126,13 @@ TEST(Session, WarnsOfAStalledConnectionUntilItRecovers) {
     Match match({.game = "tictactoe"});
     Player& me = match.player();
     me.waitFor("TurnTimeText");
-    match.server.swallow("pong", {.count = 3});
+    match.server.swallow("pong");
     me.waitFor("LowInternetPanel");
     me.run(0.5f);
     me.screenshot("tictactoe-slow");
     EXPECT_FALSE(me.sees("TurnTimeText"));
-    me.waitUntilGone("LowInternetPanel", 2);
+    match.server.release("pong");
+    me.waitUntilGone("LowInternetPanel", kit::PingClock::kLostAfter + 1);
     EXPECT_THAT(me.text("pingText"), testing::MatchesRegex("[0-9]+MS"));
 }
 

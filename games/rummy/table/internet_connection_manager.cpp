@@ -69,8 +69,10 @@ void InternetConnectionManager::update(float elapsed) {
 }
 
 void InternetConnectionManager::keepConnected() {
-    if (params.connectedToServer)
+    if (params.connectedToServer) {
+        ping_.beat(engine().clock().time);
         return emitter_.SendHeartBeat({params.hearBeatID, static_cast<float>(engine().clock().time)});
+    }
     if (!params.dataFetchingFromDeviceDone || socket_.isOpening()) return;
     log.info(params.gameAlreadyJoined ? "recconnection req" : "initial joining req");
     if (params.gameAlreadyJoined) panels_.OpenReconnectingPanel();

@@ -10,6 +10,7 @@ const clockText = ({ clock }) => new Date(clock.unixMs).toISOString().slice(0, 1
 export default boardGame({
   Table,
   plainReceived: [],
+  pongEvent: 'pong', // what answers the keep-alive
   plainSent: ['authStatus', 'reportStatus', 'pong', 'someThingWentWrong', 'playersNotMatched', 'matchNotExist'],
   launchDefaults: { players: 4 },
   launchRecord: () => ({ cb_rounds: 2 }),

@@ -63,5 +63,6 @@ export default {
       },
     },
   }),
+  pongEvent: 'pong', // what answers the keep-alive
   plainSent: ['pong', 'playersNotMatched', 'matchNotExist', 'gameStart'],
 };

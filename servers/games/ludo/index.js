@@ -50,6 +50,7 @@ export default {
   opening: { joins: ['joinGame'], beforeJoin: ['ping'] },
   connectTimeoutSeconds: 20,
   plainReceived: ['ping'],
+  pongEvent: 'pong', // what answers the keep-alive
   plainSent: [
     'pong', 'sendDiceRollDisableData', 'playersNotMatched', 'gameAlreadyStarted', 'playerCannotJoin', 'contestCancelled',
     'extraMove', 'timerModeLastTurnCall', 'autoplayRunning', 'serverDateTime', 'waitForGameOver', 'waitForNoMatchFound',

@@ -67,6 +67,7 @@ function timeRecord(server) {
 export default {
   key: 'rummyKey',
   plainReceived: ['heartBeat', 'giveCurrentGameState', 'HalvoError'],
+  pongEvent: 'heartBeatData', // what answers the keep-alive
   // A player who sits at a table already takes it up again with the reconnection request, which carries the token.
   opening: { joins: ['joinGame', 'sendRecoonection'], beforeJoin: ['heartBeat'] },
   plainSent: ['heartBeatData', 'serverDateTime', 'playerEncKey', 'playerDropped', 'gameError'],
