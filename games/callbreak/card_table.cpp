@@ -32,6 +32,10 @@ void CardTable::ResetAllDeckCard() {
     for (Card* card : Deck) card->putUnder(deckCradParent);
 }
 
+void CardTable::beginDeal() {
+    dealing_ = true;
+}
+
 void CardTable::SetUpCards(const RoomJoinedData& room) {
     ResetAllDeckCard();
     scene().layOut();  // the table may have been hidden until now, and the hand is spread over its width
@@ -40,6 +44,9 @@ void CardTable::SetUpCards(const RoomJoinedData& room) {
         for (Card* card : Deck) deal(*card, player);
         seat.showHand();
     }
+    // A card thrown before the hands were laid out goes from its owner's hand to the middle now.
+    dealing_ = false;
+    for (const CardData& thrown : std::exchange(early_, {})) throwFromHand(thrown);
     // A turn to play that came before this hand was laid out is played from it.
     if (!allowed_.empty()) dropHint.setActive(seats.local().markAllowed(allowed_));
     if (params.IsVibrationOn == 0) engine().host().vibrate();
@@ -78,8 +85,13 @@ void CardTable::SendCardToServer(Card& card) {
 }
 
 void CardTable::OnCardThrown(const CardData& thrown) {
-    GamePlayers& seat = seats.of(thrown.playerID);
     ResetAllPlayerCard();
+    if (dealing_ && seats.of(thrown.playerID).holdsNoCards()) return early_.push_back(thrown);
+    throwFromHand(thrown);
+}
+
+void CardTable::throwFromHand(const CardData& thrown) {
+    GamePlayers& seat = seats.of(thrown.playerID);
     Card* card = seat.findInHand(thrown);
     if (!card) return;
     seat.throwToMiddle(*card);

@@ -10,6 +10,8 @@ class CardTable : public Component {
 public:
     CardTable(Node& screen, const GlobalParams& params, kit::SoundManager& sound, Seats& seats, Emitter& emitter);
 
+    // The hands are being dealt out: a card thrown meanwhile waits for them to be laid out.
+    void beginDeal();
     void SetUpCards(const RoomJoinedData& room);
     void allow(const std::vector<Cards>& canMoveCards);
     void ResetAllPlayerCard();
@@ -20,6 +22,7 @@ public:
 private:
     void deal(Card& card, const PlayerData& player);
     void SendCardToServer(Card& card);
+    void throwFromHand(const CardData& thrown);
 
     const GlobalParams& params;
     kit::SoundManager& sound;
@@ -31,6 +34,8 @@ private:
     std::vector<Card*> Deck;        // in the order of a sorted hand
     std::vector<Card*> AllWinCard;  // the trick that is being played
     std::vector<Cards> allowed_;    // of the player's own turn to play, until a card goes or the turn ends
+    bool dealing_ = false;
+    std::vector<CardData> early_;  // thrown while the hands were being dealt out
 };
 
 }  // namespace mg::callbreak

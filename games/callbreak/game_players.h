@@ -32,6 +32,7 @@ public:
     void holdOut(Card& card);
     void dropAllCards();
     Card* findInHand(const CardData& card) const;
+    bool holdsNoCards() const { return myPlayerCards.empty(); }
 
     void showHand();
     // Raises the cards that are listed and dims the others. True when one can be dragged.

@@ -87,6 +87,7 @@ void NetworkManager::PlayCardDistributionAnimation(const RoomJoinedData& deal) {
     if (hasNoTable(event::CardDistribute)) return;
     matchMaking.setRound(parseInt(deal.currentRound));
     matchMaking.info.stopWaiting();
+    matchMaking.cards.beginDeal();
     GamePanel.show();
     std::vector<const Node*> vacantSeats;
     for (const GamePlayers* seat : matchMaking.seats.all()) {

@@ -64,7 +64,12 @@ export class Choices {
 
   #note(name, value) {
     this.taken.push({ name, value, time: this.clock?.now ?? 0 });
-    if (this.taken.length > 200) this.taken.shift();
+    // The oldest game choice goes first: a campaign reads the frame's own to tell the server's delays from the
+    // client's, and a game choice taken for every player record would crowd them out.
+    if (this.taken.length > 200) {
+      const oldest = this.taken.findIndex((choice) => !choice.name.startsWith('any.'));
+      this.taken.splice(Math.max(oldest, 0), 1);
+    }
     return value;
   }
 }

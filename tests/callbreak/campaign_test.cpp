@@ -10,19 +10,16 @@ namespace {
 class CallBreak : public Campaign {
 public:
     explicit CallBreak(int seed)
-        : Campaign({.game = "callbreak",
-                    .players = 2 + seed % 3,
-                    .seed = seed,
-                    .overrides = rounds(seed % 3 ? 1 : 2).set("auto_play_count", 10),
-                    // An opponent's card thrown while the hands are still being laid out is found in no hand, and the
-                    // layout puts it back into its owner's: the trick's card is missing from the middle, as the
-                    // protocol gives. The campaign does not look at the middle. A slow reading holds the cards back, as
-                    // it should, and a turn may pass meanwhile: the campaign would count that as the player's failure.
-                    .serverOptions = Json::parse(
-                        R"({"choices": {"*": true, "callbreak.cardDuringDeal": false, "any.latePong": false,)"
-                        R"( "any.noPong": false}})")},
-                   {.repeatable = {"roomJoined", "cardDistribute", "selectBidStatus", "cardThrown", "winCard",
-                                   "roundHistory", "autoPlayChance", "gameResult", "reconnectToGame", "pong"}}) {}
+        : Campaign(
+              {.game = "callbreak",
+               .players = 2 + seed % 3,
+               .seed = seed,
+               .overrides = rounds(seed % 3 ? 1 : 2).set("auto_play_count", 10),
+               // A slow reading holds the cards back, as it should, and a turn may pass meanwhile: the campaign
+               // would count that as the player's failure.
+               .serverOptions = Json::parse(R"({"choices": {"*": true, "any.latePong": false, "any.noPong": false}})")},
+              {.repeatable = {"roomJoined", "cardDistribute", "selectBidStatus", "cardThrown", "winCard",
+                              "roundHistory", "autoPlayChance", "gameResult", "reconnectToGame", "pong"}}) {}
 
 private:
     void play() override {

@@ -138,7 +138,7 @@ TEST(Match, OfTwoTakesABidWhoseTurnWasInterruptedByTheBackground) {
 TEST(Match, OfTwoPlaysATurnThatCameWhileTheHandsWereDealt) {
     Match match({.game = "callbreak",
                  .players = 2,
-                 .overrides = rounds(1),
+                 .overrides = rounds(2),
                  .serverOptions = Json::object({{"choices", Json::object({{"callbreak.turnDuringDeal", true}})}})});
     Player& me = match.player();
     me.waitUntil([&] { return isMyBid(me); });
@@ -152,6 +152,33 @@ TEST(Match, OfTwoPlaysATurnThatCameWhileTheHandsWereDealt) {
     playTurn(match);
     match.waitForReceived("card");
     EXPECT_EQ(match.server.call("missedTurns").asInt(), 0);
+}
+
+// An opponent may lead the round's first trick while the hands are still being dealt out: the card shows in the middle
+// once they are laid out.
+TEST(Match, OfTwoShowsACardLedWhileTheHandsWereDealt) {
+    Match match({.game = "callbreak",
+                 .players = 2,
+                 .overrides = rounds(2),
+                 .serverOptions = Json::object({{"choices", Json::object({{"callbreak.turnDuringDeal", true},
+                                                                          {"callbreak.cardDuringDeal", true}})}})});
+    Player& me = match.player();
+    // The opponent leads the second round.
+    playTurn(match);
+    me.waitUntil([&] { return hand(me).childCount() > 0; });
+    playRestOfRound(match);
+    match.waitForSent("roundHistory");
+    const size_t thrown = match.server.sent("cardThrown").size();
+    me.waitUntil([&] { return hand(me).childCount() == 0; });
+    while (hand(me).childCount() == 0) {
+        if (isMyBid(me)) bid(me, 1);
+        me.run(0.05f);
+    }
+    ASSERT_EQ(match.server.sent("cardThrown").size(), thrown + 1) << "the lead came before the layout";
+    me.waitUntil([&] { return isMyPlay(me); });
+    me.run(0.5f);
+    me.screenshot("callbreak-early-lead");
+    EXPECT_EQ(me.node("topSeat/CardThrownPos").childCount(), 1u);
 }
 
 // A server may leave a bid or a card unanswered and only say again whose turn it is: the player bids or plays again.

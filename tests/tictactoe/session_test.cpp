@@ -250,6 +250,27 @@ TEST(Session, TakesAnotherTapWhenTheServerAnnouncesTheSameTurnAgain) {
     EXPECT_TRUE(me.sees("cell[0]/imageSignX"));
 }
 
+// A campaign tells the server's slow accept from the client's own delay by the server's list of its choices, which a
+// choice taken for every player record must not crowd out.
+TEST(Session, LeavesTheServersSlowAcceptOnItsListOfChoices) {
+    Match match({.game = "tictactoe",
+                 .overrides = board(15, 15),
+                 .serverOptions = Json::object(
+                     {{"choices", Json::object({{"any.slowAccept", 1}, {"tictactoe.playerWithoutProfile", true}})}})});
+    const auto taken = [&](std::string_view name) {
+        const Json choices = match.server.command("choices");
+        return std::ranges::count_if(choices.items(), [&](const Json& choice) { return choice["name"] == name; });
+    };
+    // Each return is answered with a snapshot of two player records.
+    constexpr int kDrops = 80;
+    for (int drop = 0; drop < kDrops; ++drop) {
+        playTurn(match);
+        match.server.dropConnections();
+    }
+    ASSERT_GT(taken("tictactoe.playerWithoutProfile"), kDrops) << "the list is crowded";
+    EXPECT_GE(taken("any.slowAccept"), kDrops) << "one for each connection";
+}
+
 TEST(Session, GivesTheTurnBackWhenTheTapWasLostWithTheConnection) {
     Match match({.game = "tictactoe"});
     Player& me = match.player();
