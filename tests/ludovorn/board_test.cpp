@@ -100,11 +100,7 @@ TEST(Token, IsJudgedOnTheSpotItWasMovedToWhenTheGameEndsWithTheMove) {
 TEST(CashOut, OffTheFinishLeavesTheGameInProgressShown) {
     Match match(ludovorn(Json::object({{"dice", dice({{1, 1, 1, 1}})}})));
     Player& me = match.player();
-    waitForBetting(me);
-    me.tap("PlayBetButton");
-    waitForMultiplier(me, "1.04x");
-    match.server.hold("walletDetails");
-    me.tap("CashoutButton");
+    cashOutWithTheAnswerHeld(match, me);
     me.waitUntil([&] { return match.server.sent("diceDetails").size() >= 2; }, kPatience, "the next roll");
     me.waitFor("GameProgressPanel");
     match.server.release();

@@ -37,6 +37,15 @@ inline void waitForMultiplier(Player& me, std::string_view text) {
                  fmt::format("the token to stand on {}", text));
 }
 
+// A game of ones whose stake is placed and whose cash-out at 1.04x is tapped, with the server's answer to it held.
+inline void cashOutWithTheAnswerHeld(Match& match, Player& me) {
+    waitForBetting(me);
+    me.tap("PlayBetButton");
+    waitForMultiplier(me, "1.04x");
+    match.server.hold("walletDetails");
+    me.tap("CashoutButton");
+}
+
 // A finger along the bottom of the stake panel, from one of its sides, clear of the amount field: right is positive.
 inline void swipeStakes(Player& me, float dx, float dy = 0) {
     const Rect panel = me.node("SwipePanel").screenBounds();

@@ -216,11 +216,7 @@ TEST(Stake, AnAnswerThatComesAfterTheNextJoinChangesNothingButTheWallet) {
 
     Match cashedOut(ludovorn(Json::object({{"dice", dice({{1, 1, 1, 1}})}})));
     Player& you = cashedOut.player();
-    waitForBetting(you);
-    you.tap("PlayBetButton");
-    waitForMultiplier(you, "1.04x");
-    cashedOut.server.hold("walletDetails");
-    you.tap("CashoutButton");
+    cashOutWithTheAnswerHeld(cashedOut, you);
     cashedOut.waitForSent("gameJoined", 2);
     cashedOut.server.release();
     cashedOut.waitForSent("walletDetails", 2);

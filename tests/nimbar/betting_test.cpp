@@ -7,6 +7,23 @@
 #include "platform/ui/input_field.h"
 
 namespace mg::test {
+namespace {
+
+// A round held in its betting window with no rules answering, and its second slot, to be driven by hand.
+MatchOptions heldRound() {
+    MatchOptions options = flights({2}, 30);
+    options.beforeGame = [](StandIn& server) { server.swallow("nextRoundTime"); };
+    return options;
+}
+
+nimbar::SecondSlot& secondSlotOfAHeldRound(Match& match, Player& me) {
+    me.waitForText("walletAmtValue", "<sprite=0> 1000");
+    match.server.call("freeze");
+    match.server.setScripted(true);
+    return me.scene().find("SecondBetB2").get<nimbar::SecondSlot>();
+}
+
+}  // namespace
 
 TEST(Amounts, ACashOutIsRoundedInSinglePrecisionWithHalvesToEven) {
     const std::pair<float, const char*> cases[] = {
@@ -182,16 +199,11 @@ TEST(Exit, WarnsOfALossOnlyWhileAStakeRides) {
 }
 
 TEST(SecondSlot, BetsAndCancelsInPlainTextAndCashesOutUnsigned) {
-    MatchOptions options = flights({2}, 30);
-    options.beforeGame = [](StandIn& server) { server.swallow("nextRoundTime"); };
-    Match match(options);
+    Match match(heldRound());
     Player& me = match.player();
-    me.waitForText("walletAmtValue", "<sprite=0> 1000");
-    match.server.call("freeze");
-    match.server.setScripted(true);
+    auto& slot = secondSlotOfAHeldRound(match, me);
     EXPECT_FALSE(me.sees("SecondBetB2"));
 
-    auto& slot = me.scene().find("SecondBetB2").get<nimbar::SecondSlot>();
     slot.PlacePreBetB2("₹250");
     slot.HandleSecondBetB2(true);
     for (int tap = 0; tap < 3; ++tap) slot.PlaceSecondBet();
@@ -213,14 +225,9 @@ TEST(SecondSlot, BetsAndCancelsInPlainTextAndCashesOutUnsigned) {
 
 // A cancel that cannot go leaves the bet standing on screen, as it stands with the server, to be cancelled again.
 TEST(SecondSlot, KeepsABetWhoseCancelFoundTheConnectionDown) {
-    MatchOptions options = flights({2}, 30);
-    options.beforeGame = [](StandIn& server) { server.swallow("nextRoundTime"); };
-    Match match(options);
+    Match match(heldRound());
     Player& me = match.player();
-    me.waitForText("walletAmtValue", "<sprite=0> 1000");
-    match.server.call("freeze");
-    match.server.setScripted(true);
-    auto& slot = me.scene().find("SecondBetB2").get<nimbar::SecondSlot>();
+    auto& slot = secondSlotOfAHeldRound(match, me);
     const auto& values = me.engine().shared<nimbar::Values>();
     const auto label = [&] { return me.scene().find("SecondBetB2").find("BetBtn2").find("label").get<Text>().text(); };
     slot.PlacePreBetB2("₹250");

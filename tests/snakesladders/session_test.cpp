@@ -4,6 +4,7 @@
 #include "moves.h"
 #include "platform/base/numbers.h"
 #include "platform/base/strings.h"
+#include "tests/support/refusals.h"
 
 namespace mg::test::snakes {
 
@@ -30,22 +31,9 @@ TEST(Session, StartsOnceTheServerAnswers) {
 
 // Neither a refused attempt nor the server's own hang-up ends the session.
 TEST(Session, ComesBackAfterARefusedConnectionOrTheServersDisconnect) {
-    Match match(
-        {.game = "snakesladders", .beforeGame = [](StandIn& server) { server.setDoor("connections", "reject"); }});
+    Match match(refusingAtFirst({.game = "snakesladders"}));
     Player& me = match.player();
-    me.run(3);
-    EXPECT_TRUE(match.server.received("joinGame").empty());
-    match.server.setDoor("connections", "accept");
-    match.waitForReceived("joinGame", 1, 10);
-    me.waitFor("GamePanel");
-
-    match.server.setDoor("connections", "reject");
-    match.server.dropConnections();
-    me.waitFor("Reconnecting");
-    me.run(3);
-    match.server.setDoor("connections", "accept");
-    match.waitForReceived("joinGame", 2, 10);
-    me.waitUntilGone("Reconnecting", 5);
+    expectBackAfterRefusals(match, [&] { me.waitFor("GamePanel"); });
 
     match.server.disconnect();
     match.waitForReceived("joinGame", 3, 10);

@@ -4,6 +4,7 @@
 #include "kit/latency/ping_clock.h"
 #include "kit/session/connection.h"
 #include "moves.h"
+#include "tests/support/refusals.h"
 
 namespace mg::test {
 
@@ -105,21 +106,9 @@ TEST(Session, StartsOnceTheServerCanBeReached) {
 
 // A server that turns an attempt away may take the next one, at the launch and in mid-match.
 TEST(Session, TriesAgainAfterARefusedConnection) {
-    Match match({.game = "tictactoe", .beforeGame = [](StandIn& server) { server.setDoor("connections", "reject"); }});
+    Match match(refusingAtFirst({.game = "tictactoe"}));
     Player& me = match.player();
-    me.run(3);
-    EXPECT_TRUE(match.server.received("joinGame").empty());
-    match.server.setDoor("connections", "accept");
-    match.waitForReceived("joinGame", 1, 10);
-    me.waitUntil([&] { return isMyTurn(me); });
-
-    match.server.setDoor("connections", "reject");
-    match.server.dropConnections();
-    me.waitFor("Reconnecting");
-    me.run(3);
-    match.server.setDoor("connections", "accept");
-    match.waitForReceived("joinGame", 2, 10);
-    me.waitUntilGone("Reconnecting", 5);
+    expectBackAfterRefusals(match, [&] { me.waitUntil([&] { return isMyTurn(me); }); });
 }
 
 TEST(Session, WarnsOfAStalledConnectionUntilItRecovers) {

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "tests/support/match.h"
+
+namespace mg::test {
+
+// A match whose server turns every attempt to connect away until the test opens its door.
+inline MatchOptions refusingAtFirst(MatchOptions options) {
+    options.beforeGame = [](StandIn& server) { server.setDoor("connections", "reject"); };
+    return options;
+}
+
+// A server that turns attempts away may take the next one, at the launch and in mid-match: the player reaches the
+// table each time. `atTable` waits until the table is in play.
+inline void expectBackAfterRefusals(Match& match, const std::function<void()>& atTable) {
+    Player& me = match.player();
+    me.run(3);
+    EXPECT_TRUE(match.server.received("joinGame").empty());
+    match.server.setDoor("connections", "accept");
+    match.waitForReceived("joinGame", 1, 10);
+    atTable();
+
+    match.server.setDoor("connections", "reject");
+    match.server.dropConnections();
+    me.waitFor("Reconnecting");
+    me.run(3);
+    match.server.setDoor("connections", "accept");
+    match.waitForReceived("joinGame", 2, 10);
+    me.waitUntilGone("Reconnecting", 5);
+}
+
+}  // namespace mg::test
