@@ -11,8 +11,8 @@
 namespace mg {
 
 struct SocketOptions {
-    bool reconnection =
-        true;  // without limit, after a loss, a refusal or the server's own disconnect; never after close()
+    // Without limit, after a loss, a refusal or the server's own disconnect; never after close().
+    bool reconnection = true;
     double reconnectionDelay = 1;  // seconds; doubles with each failed attempt
     double reconnectionDelayMax = 5;
     double randomizationFactor = 0.5;
