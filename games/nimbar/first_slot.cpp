@@ -24,18 +24,20 @@ void FirstSlot::placeBet() {
     if (values.GameState != RocketState::WAITING || !values.NextRoundWait) return toasts.ShowToast(WAIT_NEXT_ROUND);
     if (values.BlockBetBtn || values.IsPlayerOffline) return toasts.showBetsClosed();
     if (*betAmount == 0) return toasts.ShowToast(EMPTY_AMOUNT);
+    // Until the server has told the wallet, only the server can say whether it covers the stake, and it answers a bet
+    // that it does not take with its reason.
     const auto balance = balanceOf(values);
-    if (!balance) return game.log.MyLog("The wallet is not known yet");
-    if (*balance < *betAmount) {
+    if (balance && *balance < *betAmount) {
         if (!values.IsPlaceBet2) dialogs.HandleWalletPanel();
         return;
     }
     if (!values.pingSuccess) return toasts.ShowToast("Internet is too slow..");
-    if (*balance < static_cast<float>(*betAmount) + values.MySecondBet) {
+    if (balance && *balance < static_cast<float>(*betAmount) + values.MySecondBet) {
         ResetBetFirst();
         return toasts.ShowToast(BET_NOT_PLACED);
     }
     if (!emitter.EmitFirstBet(*betAmount)) return;
+    ownBetIn(values.GameID);
     values.MyFirstBet = *betAmount;
     values.IsBetPlaced = true;
     showAccepted();
@@ -45,7 +47,11 @@ void FirstSlot::cashOut() {
     if (values.GameState != RocketState::RUNNING || values.GameMultipler <= 1 || !game.hasStake(FIRSTBETKEY)) return;
     // The stored stake may be one that a killed app left behind, in a round that this run never staked in.
     if (values.MyFirstBet <= 0) return;
+    // A connection that came back by itself says what rides only in the answer to its join, which may find the stake
+    // cashed out or the round over; until then a cash-out would name a round that may be gone.
+    if (!values.IsRoomJoined) return;
     if (!emitter.CashOut("c1")) return values.unfreezeMultiplier();
+    cashOutsAwaited_.push_back(values.GameID);
     values.IsPlaceBet1 = false;
     enter(Phase::CashingOut, false);
 }
@@ -93,6 +99,7 @@ void FirstSlot::ResetBetButton() {
 }
 
 void FirstSlot::ResetBetFirst() {
+    ownRound_.clear();
     values.MyFirstBet = 0;
     values.IsBetPlaced = values.IsPlaceBet2;
     game.storeStake(FIRSTBETKEY, 0);
@@ -116,6 +123,18 @@ void FirstSlot::Bet1CashoutAck(bool isSuccessful, std::string_view x, float cash
     game.storeStake(FIRSTBETKEY, 0);
     values.IsPlaceBet1 = false;
     HanldeFirstBetMask(false);
+}
+
+void FirstSlot::newConnection() {
+    cashOutsAwaited_.clear();
+    ownRound_.clear();
+}
+
+bool FirstSlot::takeCashOutAnswer() {
+    if (cashOutsAwaited_.empty()) return false;
+    const std::string gameID = std::move(cashOutsAwaited_.front());
+    cashOutsAwaited_.pop_front();
+    return gameID == values.GameID;
 }
 
 void FirstSlot::enter(Phase phase, bool enabled) {

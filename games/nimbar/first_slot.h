@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "games/nimbar/bet_button.h"
 #include "games/nimbar/dialogs.h"
 #include "games/nimbar/emitter.h"
@@ -27,6 +29,13 @@ public:
     void ResetBetFirst();  // there is no bet after all
     void Bet1CashoutAck(bool isSuccessful, std::string_view x, float cashout, const Json& obj);
 
+    // What this connection has asked. An answer names no round: it answers the oldest request still open on its
+    // connection, and one that answers nothing, or a request of another round, is no answer for the slot.
+    void newConnection();
+    void ownBetIn(const std::string& gameID) { ownRound_ = gameID; }  // the slot's stake was placed or told here
+    bool hasOwnBetIn(const std::string& gameID) const { return !ownRound_.empty() && ownRound_ == gameID; }
+    bool takeCashOutAnswer();  // whether the answer is for the round on screen
+
 private:
     enum class Phase { Idle, Accepted, Flying, CashingOut, Closed };
 
@@ -47,6 +56,8 @@ private:
     BetButton RefBetB1{bind("BetBtn")};
     Node& disablePanel = bind("disablePanel");
     Phase phase_ = Phase::Idle;
+    std::deque<std::string> cashOutsAwaited_;  // the round of each, oldest first
+    std::string ownRound_;
 };
 
 }  // namespace mg::nimbar

@@ -32,7 +32,7 @@ void GameManager::endSplash() {
     ui.round.HandleSplash(false);
 }
 
-void GameManager::SetJoinConditions() {
+void GameManager::SetJoinConditions(bool keepsFirstSlot) {
     values.IsRoomJoined = true;
     values.NextRoundWait = values.isWaitTimeStart = false;
     endSplash();
@@ -40,21 +40,21 @@ void GameManager::SetJoinConditions() {
     if (reset_.running()) ui.flight.ResetGraph();
     stopRoutines();
     ui.round.offerNextRound(false);
-    ResetData();
+    ResetData(keepsFirstSlot);
 }
 
-void GameManager::joinWaitingRoom() {
+void GameManager::joinWaitingRoom(bool keepsFirstSlot) {
     values.GameState = RocketState::WAITING;
     values.GameMultipler = 0;
     CalculateWinning(0);
     ui.flight.ResetGraphNew();
-    ui.first.NewCheckBetStatus();
+    if (!keepsFirstSlot) ui.first.NewCheckBetStatus();
 }
 
-void GameManager::HandleRunningGame() {
+void GameManager::HandleRunningGame(bool keepsFirstSlot) {
     values.GameState = RocketState::RUNNING;
     CalculateWinning(values.GameMultipler);
-    ui.first.HandleButtonsOnRun();
+    if (!keepsFirstSlot) ui.first.HandleButtonsOnRun();
     ui.dialogs.HandleExitDialog();
     ui.round.hideCountdowns();
     ui.dialogs.HandleReconnectingDialog(false);
@@ -153,13 +153,13 @@ void GameManager::HandleNextRoundPanel(bool status) {
     }
 }
 
-void GameManager::ResetData() {
+void GameManager::ResetData(bool keepsFirstSlot) {
     ui.round.blankCountdowns();
-    ResetBetButtons();
+    ResetBetButtons(keepsFirstSlot);
 }
 
-void GameManager::ResetBetButtons() {
-    ui.first.ResetBetButton();
+void GameManager::ResetBetButtons(bool keepsFirstSlot) {
+    if (!keepsFirstSlot) ui.first.ResetBetButton();
     ui.dashboard.hideUserList();
     ui.history.resetCurrentBox();
     ui.history.HideBetHistoryPanel();

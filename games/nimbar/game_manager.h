@@ -12,9 +12,10 @@ public:
     void begin();  // the launch record was read: the splash now waits for a room
     void endSplash();
 
-    void SetJoinConditions();
-    void joinWaitingRoom();
-    void HandleRunningGame();
+    // A join that is said again on its connection leaves the first slot as that connection's own requests made it.
+    void SetJoinConditions(bool keepsFirstSlot);
+    void joinWaitingRoom(bool keepsFirstSlot);
+    void HandleRunningGame(bool keepsFirstSlot);
     void openBetting();
     void closeBetting();
     void SetStartConditions();
@@ -28,8 +29,8 @@ public:
 private:
     void StartGame();
     void CalculateWinning(float x);
-    void ResetData();
-    void ResetBetButtons();
+    void ResetData(bool keepsFirstSlot = false);
+    void ResetBetButtons(bool keepsFirstSlot = false);
 
     Values& values;
     Screens ui;

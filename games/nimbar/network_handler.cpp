@@ -20,6 +20,7 @@ NetworkHandler::NetworkHandler(Node& root, Services& game, Emitter& emitter, Scr
     // again only from the answer to this connection's join.
     connection.onConnect.add([this, &emitter] {
         values.IsRoomJoined = false;
+        this->ui.first.newConnection();
         emitter.AuthPlayer();
     });
     connection.onDisconnect.add([this] { OnDisconnected(); });
@@ -82,32 +83,48 @@ void NetworkHandler::JoinedSuccessfully(const std::string& payload) {
 }
 
 void NetworkHandler::join(const Json& room) {
+    // Said again on a connection that has joined, for the round it joined: what this connection's own bet and cash-out
+    // made of the first slot stands, for the record may be older than they are.
+    const Json* id = room.find("gameID");
+    const bool isSaidAgain = values.IsRoomJoined && id && id->asText() == values.GameID;
+    const bool keepsFirstSlot = isSaidAgain && ui.first.hasOwnBetIn(values.GameID);
+
+    ui.dialogs.HandleReconnectingDialog(false);
+    flow.SetJoinConditions(keepsFirstSlot);
     const std::string gameStatus = room.at("gameStatus").asText();
     const std::string roomStatus = room.at("roomStatus").asText();
     const std::string gameID = room.at("gameID").asText();
     const bool isJoined = room.at("isJoined").asBool();
-    const bool isCashOut = room.at("isCashOut").asBool();
+    // Left out of a stake that is not cashed out.
+    const Json* cashedOut = room.find("isCashOut");
+    const bool isCashOut = cashedOut && cashedOut->asBool();
     const int betAmount = isJoined ? room.at("betAmount").asInt() : 0;
     if (betAmount < 0) throw std::out_of_range("the stake is negative");
     const bool isFlying = gameStatus == "running" || gameStatus == "start";
 
-    ui.dialogs.HandleReconnectingDialog(false);
-    flow.SetJoinConditions();
     // The end of a round, or the answer to a cash-out, may have been missed: only what the server now says counts.
     if (gameID != values.GameID) values.GameMultipler = values.paidOut = 0;
-    values.unfreezeMultiplier();
+    if (!keepsFirstSlot) values.unfreezeMultiplier();
     values.GameID = gameID;
     values.GameStatus = gameStatus;
     values.IsJoined = isJoined;
     values.IsCashout = isCashOut;
-    values.MyFirstBet = isFlying && isCashOut ? 0 : betAmount;
-    values.IsBetPlaced = values.MyFirstBet > 0;  // a stake that was cashed out is not lost by leaving
-    values.MySecondBet = 0;
-
-    if (isFlying || (gameStatus == "waiting" && roomStatus == "created")) {
+    if (!keepsFirstSlot) {
+        values.MyFirstBet = isFlying && isCashOut ? 0 : betAmount;
+        values.IsBetPlaced = values.MyFirstBet > 0;  // a stake that was cashed out is not lost by leaving
+        values.MySecondBet = 0;
         game.storeStake(FIRSTBETKEY, values.MyFirstBet);
         game.storeStake(SECONDBETKEY, values.MySecondBet);
-        isFlying ? flow.HandleRunningGame() : flow.joinWaitingRoom();
+        if (values.MyFirstBet > 0) ui.first.ownBetIn(gameID);
+    }
+
+    if (isFlying) {
+        flow.HandleRunningGame(keepsFirstSlot);
+    } else if (gameStatus == "waiting" && roomStatus == "created") {
+        flow.joinWaitingRoom(keepsFirstSlot);
+    } else if (!keepsFirstSlot) {
+        // The round stays where it was, but the slot shows no stake that the server does not hold.
+        ui.first.NewCheckBetStatus();
     }
     StartPingCoroute();
 }

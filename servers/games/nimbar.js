@@ -20,6 +20,9 @@ class Room {
   number = 0;
   ledger = []; // every stake that flew, with the multiplier it was cashed out at
   heldReplies = []; // cash-outs paid in this round, whose replies come after its end
+  heldRefusals = new Map(); // by connection: a refused cash-out of an earlier round, told after the next bet
+  walletAfterBet = new Map(); // by player id: whether the wallet is told only once the player has bet
+  hasBet = new Set(); // player ids
 
   constructor(server) {
     Object.assign(this, { server, options: server.options, timers: new Timers(server.clock) });
@@ -113,28 +116,57 @@ class Room {
     return { prevMultipliers: this.history.map(({ crash, at }) => ({ multiplier: crash.toFixed(2), time: age(now - at) })) };
   }
 
-  join(client) {
-    if (this.phase === 'closed') return client.send('roomJoined', '', { plain: true });
+  // The room as this player finds it now.
+  record(client) {
     const bet = this.bets.get(client.player.id);
     const flying = ['start', 'running'].includes(this.phase);
-    this.watchers.add(client);
-    client.send('roomJoined', {
+    const { choices } = this.server;
+    // Only a room that takes bets is "created"; one in its count-down may say anything else.
+    const counting = this.phase === 'ready' && choices.take('nimbar.countdownNotCreated');
+    const record = {
       gameStatus: flying ? this.phase : 'waiting',
       gameID: this.gameID,
-      roomStatus: flying ? 'started' : 'created',
+      roomStatus: flying ? 'started' : counting ? 'countdown' : 'created',
       isJoined: Boolean(bet),
       rocket_type: 'classic',
       multiplier_x: this.multiplier,
       isCashOut: Boolean(bet?.cashedAt),
       ...(bet && { betAmount: bet.stake }),
-    });
-    this.tellWallet(client);
-    // The lists come again as the round goes on, and a join need not bring them.
+    };
+    if (!record.isCashOut && choices.take('nimbar.joinWithoutCashOut')) delete record.isCashOut;
+    return record;
+  }
+
+  join(client) {
+    // Nothing bounds how long the answer to a join takes.
+    const seconds = this.server.choices.amount('nimbar.slowJoin', 4, 0.3);
+    if (seconds > 0) return void this.server.clock.after(seconds, () => client.connected && this.answerJoin(client));
+    this.answerJoin(client);
+  }
+
+  answerJoin(client) {
+    if (this.phase === 'closed') return client.send('roomJoined', '', { plain: true });
+    const flying = ['start', 'running'].includes(this.phase);
+    this.watchers.add(client);
+    client.send('roomJoined', this.record(client));
+    // Some servers tell the wallet only once it has moved.
     const { choices } = this.server;
+    const { id } = client.player;
+    if (!this.walletAfterBet.has(id)) this.walletAfterBet.set(id, choices.take('nimbar.noWalletBeforeBet', 0.3));
+    if (!this.walletAfterBet.get(id) || this.hasBet.has(id)) this.tellWallet(client);
+    // The lists come again as the round goes on, and a join need not bring them.
     if (!choices.take('nimbar.joinWithoutHistory')) client.send('multiplerList', this.results());
     if (flying && !choices.take('nimbar.joinWithoutLivePlayers')) client.send('livePlayerList', this.liveList());
     if (this.latestTick) client.send(...this.latestTick);
     this.running ??= this.run();
+  }
+
+  // Handles a bet or a cash-out, and may then send the room's record again as it was before the request arrived.
+  answer(client, handle) {
+    const again = this.server.choices.take('nimbar.joinAgain', 0.2) && this.watchers.has(client);
+    const before = again && this.record(client);
+    handle();
+    if (again) client.send('roomJoined', before);
   }
 
   tellWallet(client) {
@@ -152,7 +184,11 @@ class Room {
     ensure(!this.bets.has(id), 'bet twice in one round');
     if (!wallet.debit(stake)) return client.send('errorBetPlace', 'Insufficient balance.');
     this.bets.set(id, { name, stake });
+    this.hasBet.add(id);
     this.tellWallet(client);
+    const held = this.heldRefusals.get(client);
+    this.heldRefusals.delete(client);
+    if (held) client.send('CashouRequest', held);
   }
 
   cancel(client, { gameID }) {
@@ -168,7 +204,11 @@ class Room {
   cashOut(client, { gameID, contestID, multiplier, cashout }) {
     const { id, wallet } = client.player;
     const reply = { player_id: id, room_id: contestID, bet_num: 'bet1', IsCashout: false, multiplier: 0, cashoutAmount: 0 };
-    // The last round keeps its id once it is over.
+    // The last round keeps its id once it is over. Nothing bounds how late the refusal comes, nor says that it comes
+    // before what the player does next.
+    if (gameID !== this.gameID && this.server.choices.take('nimbar.refusalAfterNextBet')) {
+      return void this.heldRefusals.set(client, reply);
+    }
     if (gameID !== this.gameID || this.phase === 'closed') return client.send('CashouRequest', reply);
     const bet = this.bets.get(id);
     ensure(bet, 'cashed out without a stake');
@@ -271,8 +311,8 @@ export default {
           client.send('authStatus', { status: client.authenticate(playerID, authToken) !== null });
         },
         joinGame: signed((client) => room.join(client)),
-        placeBet: signed((client, request) => room.placeBet(client, request)),
-        CashOutAmount: signed((client, request) => room.cashOut(client, request)),
+        placeBet: signed((client, request) => room.answer(client, () => room.placeBet(client, request))),
+        CashOutAmount: signed((client, request) => room.answer(client, () => room.cashOut(client, request))),
         CurrentWalletAmount: signed((client) => room.tellWallet(client)),
         cancel(client, request) {
           ensure(client.player?.id === request.playerID, 'cancelled before authenticating');
@@ -285,7 +325,10 @@ export default {
         heartbeatTime: unanswered,
         sendmybets: unanswered,
       },
-      disconnect: (client) => room.watchers.delete(client),
+      disconnect: (client) => {
+        room.watchers.delete(client);
+        room.heldRefusals.delete(client);
+      },
       commands: {
         // The round stands still for good, and the test sends the rest.
         freeze: () => room.timers.cancelAll(),

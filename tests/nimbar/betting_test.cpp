@@ -105,6 +105,28 @@ TEST(Bet, ThatIsRefusedOrCancelledReturnsTheSlotToPlay) {
     EXPECT_TRUE(match.server.received("CashOutAmount").empty());
 }
 
+// The server need not tell the wallet before the first bet; it says whether the wallet covers the stake.
+TEST(Bet, GoesBeforeTheWalletIsKnownAndTheServerDecidesIt) {
+    for (const double balance : {1000.0, 50.0}) {
+        SCOPED_TRACE(balance);
+        Match match(withChoices(flights({2}, 10), Json::object({{"nimbar.noWalletBeforeBet", true}})));
+        Player& me = match.player();
+        match.server.setBalance(balance);
+        waitForBetting(me);
+        me.screenshot("nimbar-wallet-not-told");
+        me.tap("BetBtn");
+        EXPECT_EQ(match.waitForReceived("placeBet").data.at("betAmount1"), Json(100));
+        if (balance >= 100) {
+            me.waitForText("walletAmtValue", "<sprite=0> 900");
+            EXPECT_EQ(betLabel(me), "ACCEPTED");
+        } else {
+            me.waitForText("Toast", "Insufficient balance.");
+            EXPECT_EQ(betLabel(me), "PLAY");
+            EXPECT_EQ(storedStake(me), 0);
+        }
+    }
+}
+
 TEST(Bet, IsTurnedAwayOnceGetReadyReachesOne) {
     Match match(flights({2}));
     Player& me = match.player();
@@ -139,6 +161,29 @@ TEST(CashOut, NeedsMoreThanOneIgnoresTheStakeFieldAndCanBeRepeatedAfterARefusal)
     EXPECT_EQ(me.text("Toast"), "Cashout Unsucessful.");
     EXPECT_EQ(storedStake(me), 100);
     EXPECT_GE(cashOut(match), 150) << "the multiplier is no longer frozen";
+}
+
+// An answer to a cash-out names no round: one that answers no request of this connection is no answer for the stake.
+TEST(CashOut, AnswerToNoRequestLeavesTheStakeRiding) {
+    Match match(flights({5}, 6));
+    Player& me = match.player();
+    bet(me);
+    match.waitForReceived("placeBet");
+    for (const bool isPaid : {false, true}) {
+        match.send("CashouRequest", Json::object({{"player_id", "player1"},
+                                                  {"room_id", "contest-room1"},
+                                                  {"bet_num", "bet1"},
+                                                  {"IsCashout", isPaid},
+                                                  {"multiplier", isPaid ? 5 : 0},
+                                                  {"cashoutAmount", isPaid ? 500 : 0}}));
+    }
+    me.run(0.2f);
+    EXPECT_FALSE(me.sees("cashOutToast"));
+    EXPECT_NE(me.text("Toast"), "Cashout Unsucessful.");
+    EXPECT_EQ(storedStake(me), 100);
+    waitForMultiplier(me, 1.6f);
+    EXPECT_GE(cashOut(match), 160);
+    expectServersWallet(match);
 }
 
 // A stake that a killed app left in the preferences, in a round that the server says this player is not in.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/nimbar/amounts.h"
 #include "platform/base/numbers.h"
 #include "tests/support/match.h"
 
@@ -11,6 +12,23 @@ inline namespace nimbar_moves {
 inline MatchOptions flights(std::initializer_list<Json> crashes, int bettingSeconds = 4) {
     return {.game = "nimbar",
             .serverOptions = Json::object({{"crashes", Json::array(crashes)}, {"bettingSeconds", bettingSeconds}})};
+}
+
+// The same with some of the server's choices forced.
+inline MatchOptions withChoices(MatchOptions options, const Json& choices) {
+    options.serverOptions.set("choices", choices);
+    return options;
+}
+
+// The wallet that the server holds, as the top panel shows it.
+inline std::string serversWallet(Match& match) {
+    return "<sprite=0> " + nimbar::generalNumber(static_cast<float>(match.server.balance()));
+}
+
+inline void expectServersWallet(Match& match) {
+    Player& me = match.player();
+    const std::string wallet = serversWallet(match);
+    me.waitUntil([&] { return me.text("walletAmtValue") == wallet; }, 1, "the wallet to read " + wallet);
 }
 
 inline std::string betLabel(const Player& me) {

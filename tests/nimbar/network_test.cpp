@@ -113,6 +113,73 @@ TEST(DroppedSocket, TakesNoBetUntilTheJoinIsAnswered) {
     }
 }
 
+// A socket that comes back by itself has its join answered late, by when the round it left may be over. A cash-out
+// tapped in between would name that round; it waits for the answer, and the next round keeps its stake whatever the
+// server says late of the last.
+TEST(DroppedSocket, SendsNoCashOutUntilItsJoinIsAnswered) {
+    Match match(withChoices(flights({1.3, 5}, 8),
+                            Json::object({{"nimbar.slowJoin", 3}, {"nimbar.refusalAfterNextBet", true}})));
+    Player& me = match.player();
+    bet(me);
+    waitForMultiplier(me, 1.2f);
+    expectServersWallet(match);
+    match.server.dropConnections();
+    match.waitUntil(
+        [&] {
+            return match.server.received("joinGame").size() == 2 &&
+                   match.server.call("state").at("gameID").asText() == "round2";
+        },
+        kPatience, "the next round, and the join of the socket that came back");
+    me.tap("BetBtn");
+    me.step();
+    EXPECT_TRUE(match.server.received("CashOutAmount").empty());
+
+    // The outage turned the line red: the bet waits for a pong as fast as a bet needs.
+    const auto& values = me.engine().shared<nimbar::Values>();
+    me.waitUntil([&] { return values.IsRoomJoined && values.pingSuccess; }, kPatience, "the join's answer and a pong");
+    bet(me);
+    me.waitForText("BetBtn/label", "ACCEPTED");
+    waitForMultiplier(me, 1.6f);
+    EXPECT_EQ(storedStake(me), 100);
+    expectServersWallet(match);
+    EXPECT_GE(cashOut(match), 160);
+    expectServersWallet(match);
+    EXPECT_NEAR(match.server.balance(), 1000 - 100 - 100 + match.server.call("state").at("cashedAt").asDouble() * 100,
+                0.001);
+}
+
+// Dropped in "Get Ready", the socket comes back to a room that no longer takes bets. The slot shows the stake that the
+// server says it holds, and none where the bet was lost on the way.
+TEST(DroppedSocket, InTheCountdownShowsOnlyTheStakeThatTheServerHolds) {
+    for (const bool hasArrived : {true, false}) {
+        SCOPED_TRACE(hasArrived ? "the bet arrived" : "the bet was lost");
+        MatchOptions options = withChoices(flights({5}), Json::object({{"nimbar.countdownNotCreated", true}}));
+        options.serverOptions.set("readySeconds", 8);
+        Match match(options);
+        Player& me = match.player();
+        if (!hasArrived) match.server.swallow("placeBet", {.count = 1, .fromClient = true});
+        bet(me);
+        me.waitFor("WaitingScreen");
+        match.server.dropConnections();
+        EXPECT_EQ(match.waitForSent("roomJoined", 2).data.at("roomStatus"), Json("countdown"));
+        me.run(0.5f);
+        if (hasArrived) {
+            EXPECT_EQ(betLabel(me), "ACCEPTED");
+        }
+        waitForMultiplier(me, 1.3f);
+        expectServersWallet(match);
+        if (hasArrived) {
+            EXPECT_GE(cashOut(match), 130);
+            expectServersWallet(match);
+        } else {
+            me.screenshot("nimbar-countdown-rejoined-without-a-stake");
+            EXPECT_FALSE(betLabel(me).starts_with("CASH OUT")) << betLabel(me);
+            EXPECT_FALSE(me.canTap("BetBtn"));
+            EXPECT_EQ(storedStake(me), 0);
+        }
+    }
+}
+
 TEST(DroppedSocket, OfARoundThatIsOverLeavesTheNextRoundToCome) {
     Match match(flights({1.2}, 4));
     Player& me = match.player();
@@ -123,6 +190,53 @@ TEST(DroppedSocket, OfARoundThatIsOverLeavesTheNextRoundToCome) {
     bet(me);
     EXPECT_FALSE(me.sees("NextRoundButton"));
     EXPECT_EQ(match.server.received("placeBet").size(), 2u);
+}
+
+// The server may say the room again on a live connection, as it was before a bet or a cash-out of this connection
+// arrived. The bet stays placed, and the stake is cashed out once, whether its answer came before or comes after.
+TEST(Join, SaidAgainLeavesTheBetAndItsCashOutAsThisConnectionMadeThem) {
+    for (const bool isAnsweredLate : {false, true}) {
+        SCOPED_TRACE(isAnsweredLate ? "the answer comes after the end" : "the answer comes first");
+        Match match(withChoices(flights({2.5}, 6), Json::object({{"nimbar.joinAgain", true},
+                                                                 {"nimbar.cashOutReplyAfterEnd", isAnsweredLate}})));
+        Player& me = match.player();
+        bet(me);
+        EXPECT_FALSE(match.waitForSent("roomJoined", 2).data.at("isJoined").asBool());
+        me.run(0.5f);
+        EXPECT_EQ(betLabel(me), "ACCEPTED");
+        EXPECT_EQ(storedStake(me), 100);
+        expectServersWallet(match);
+
+        waitForMultiplier(me, 1.5f);
+        me.tap("BetBtn");
+        EXPECT_FALSE(match.waitForSent("roomJoined", 3).data.at("isCashOut").asBool());
+        me.run(0.3f);
+        EXPECT_FALSE(me.canTap("BetBtn")) << betLabel(me);
+        if (me.canTap("BetBtn")) me.tap("BetBtn");
+        me.waitFor("Blast");
+        me.run(0.5f);
+        EXPECT_EQ(match.server.received("placeBet").size(), 1u);
+        EXPECT_EQ(match.server.received("CashOutAmount").size(), 1u);
+        EXPECT_NE(me.text("Toast"), "Cashout Unsucessful.");
+        const double cashedAt = match.server.call("ledger").at(0).at("cashedAt").asDouble();
+        EXPECT_GE(cashedAt, 1.5);
+        EXPECT_NEAR(match.server.balance(), 1000 - 100 + cashedAt * 100, 0.001);
+        expectServersWallet(match);
+    }
+}
+
+// A room record that leaves out whether the stake was cashed out says that it was not.
+TEST(Join, WithoutIsCashOutIsTakenAsNotCashedOut) {
+    Match match(withChoices(flights({5}), Json::object({{"nimbar.joinWithoutCashOut", true}})));
+    Player& me = match.player();
+    bet(me);
+    me.waitForText("BetBtn/label", "CASH OUT\n110.0");
+    match.server.dropConnections();
+    EXPECT_FALSE(match.waitForSent("roomJoined", 2).data.contains("isCashOut"));
+    waitForMultiplier(me, 1.6f);
+    EXPECT_GE(cashOut(match), 160);
+    expectServersWallet(match);
+    EXPECT_FALSE(me.sees("NoNetDialog"));
 }
 
 TEST(Offline, APauseIsNoLeaveAndTheReturnOneReconnection) {
