@@ -101,6 +101,7 @@ void NetworkHandler::join(const Json& room) {
     const int betAmount = isJoined ? room.at("betAmount").asInt() : 0;
     if (betAmount < 0) throw std::out_of_range("the stake is negative");
     const bool isFlying = gameStatus == "running" || gameStatus == "start";
+    const bool isWaiting = gameStatus == "waiting";
 
     // The end of a round, or the answer to a cash-out, may have been missed: only what the server now says counts.
     if (gameID != values.GameID) values.GameMultipler = values.paidOut = 0;
@@ -112,18 +113,21 @@ void NetworkHandler::join(const Json& room) {
     if (!keepsFirstSlot) {
         values.MyFirstBet = isFlying && isCashOut ? 0 : betAmount;
         values.IsBetPlaced = values.MyFirstBet > 0;  // a stake that was cashed out is not lost by leaving
-        values.MySecondBet = 0;
-        game.storeStake(FIRSTBETKEY, values.MyFirstBet);
+    }
+    values.MySecondBet = 0;
+    if (isFlying || isWaiting) {
+        if (!keepsFirstSlot) game.storeStake(FIRSTBETKEY, values.MyFirstBet);
+        if (!keepsFirstSlot && values.MyFirstBet > 0) ui.first.ownBetIn(gameID);
         game.storeStake(SECONDBETKEY, values.MySecondBet);
-        if (values.MyFirstBet > 0) ui.first.ownBetIn(gameID);
     }
 
     if (isFlying) {
         flow.HandleRunningGame(keepsFirstSlot);
-    } else if (gameStatus == "waiting" && roomStatus == "created") {
+    } else if (isWaiting && roomStatus == "created") {
         flow.joinWaitingRoom(keepsFirstSlot);
-    } else if (!keepsFirstSlot) {
-        // The round stays where it was, but the slot shows no stake that the server does not hold.
+    } else if (isWaiting && !keepsFirstSlot) {
+        // Past its betting, as in its count-down: the round stays where it was, but the slot shows no stake that the
+        // server does not hold.
         ui.first.NewCheckBetStatus();
     }
     StartPingCoroute();

@@ -114,38 +114,46 @@ TEST(DroppedSocket, TakesNoBetUntilTheJoinIsAnswered) {
 }
 
 // A socket that comes back by itself has its join answered late, by when the round it left may be over. A cash-out
-// tapped in between would name that round; it waits for the answer, and the next round keeps its stake whatever the
-// server says late of the last.
+// tapped in between would name a round that may be gone and a stake that may be paid: it waits for the answer. The
+// stake is cashed out once, and the next round keeps its own whatever the server says late of the last.
 TEST(DroppedSocket, SendsNoCashOutUntilItsJoinIsAnswered) {
-    Match match(withChoices(flights({1.3, 5}, 8),
-                            Json::object({{"nimbar.slowJoin", 3}, {"nimbar.refusalAfterNextBet", true}})));
-    Player& me = match.player();
-    bet(me);
-    waitForMultiplier(me, 1.2f);
-    expectServersWallet(match);
-    match.server.dropConnections();
-    match.waitUntil(
-        [&] {
-            return match.server.received("joinGame").size() == 2 &&
-                   match.server.call("state").at("gameID").asText() == "round2";
-        },
-        kPatience, "the next round, and the join of the socket that came back");
-    me.tap("BetBtn");
-    me.step();
-    EXPECT_TRUE(match.server.received("CashOutAmount").empty());
+    for (const bool isRoundOver : {false, true}) {
+        SCOPED_TRACE(isRoundOver ? "the round ended meanwhile" : "the round still flies");
+        Match match(withChoices(flights({isRoundOver ? 1.3 : 5, 5}, 8),
+                                Json::object({{"nimbar.slowJoin", 3}, {"nimbar.refusalAfterNextBet", true}})));
+        Player& me = match.player();
+        bet(me);
+        waitForMultiplier(me, 1.2f);
+        expectServersWallet(match);
+        match.server.dropConnections();
+        match.waitUntil(
+            [&] {
+                return match.server.received("joinGame").size() == 2 &&
+                       match.server.call("state").at("gameID").asText() == (isRoundOver ? "round2" : "round1");
+            },
+            kPatience, "the join of the socket that came back");
+        me.tap("BetBtn");
+        me.step();
+        EXPECT_TRUE(match.server.received("CashOutAmount").empty());
 
-    // The outage turned the line red: the bet waits for a pong as fast as a bet needs.
-    const auto& values = me.engine().shared<nimbar::Values>();
-    me.waitUntil([&] { return values.IsRoomJoined && values.pingSuccess; }, kPatience, "the join's answer and a pong");
-    bet(me);
-    me.waitForText("BetBtn/label", "ACCEPTED");
-    waitForMultiplier(me, 1.6f);
-    EXPECT_EQ(storedStake(me), 100);
-    expectServersWallet(match);
-    EXPECT_GE(cashOut(match), 160);
-    expectServersWallet(match);
-    EXPECT_NEAR(match.server.balance(), 1000 - 100 - 100 + match.server.call("state").at("cashedAt").asDouble() * 100,
-                0.001);
+        // The outage turned the line red: a bet waits for a pong as fast as a bet needs.
+        const auto& values = me.engine().shared<nimbar::Values>();
+        me.waitUntil([&] { return values.IsRoomJoined && values.pingSuccess; }, kPatience, "the answer and a pong");
+        if (isRoundOver) {
+            bet(me);
+            me.waitForText("BetBtn/label", "ACCEPTED");
+        }
+        waitForMultiplier(me, 1.6f);
+        EXPECT_EQ(storedStake(me), 100);
+        expectServersWallet(match);
+        EXPECT_GE(cashOut(match), 160);
+        me.run(1);
+        EXPECT_EQ(match.server.received("CashOutAmount").size(), 1u);
+        expectServersWallet(match);
+        const double lost = isRoundOver ? 100 : 0;
+        EXPECT_NEAR(match.server.balance(), 1000 - lost - 100 + match.server.call("state").at("cashedAt").asDouble() * 100,
+                    0.001);
+    }
 }
 
 // Dropped in "Get Ready", the socket comes back to a room that no longer takes bets. The slot shows the stake that the
@@ -211,6 +219,7 @@ TEST(Join, SaidAgainLeavesTheBetAndItsCashOutAsThisConnectionMadeThem) {
         me.tap("BetBtn");
         EXPECT_FALSE(match.waitForSent("roomJoined", 3).data.at("isCashOut").asBool());
         me.run(0.3f);
+        me.screenshot(isAnsweredLate ? "nimbar-room-said-again-while-cashing-out" : "nimbar-room-said-again-after-paying");
         EXPECT_FALSE(me.canTap("BetBtn")) << betLabel(me);
         if (me.canTap("BetBtn")) me.tap("BetBtn");
         me.waitFor("Blast");
