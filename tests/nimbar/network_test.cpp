@@ -151,8 +151,8 @@ TEST(DroppedSocket, SendsNoCashOutUntilItsJoinIsAnswered) {
         EXPECT_EQ(match.server.received("CashOutAmount").size(), 1u);
         expectServersWallet(match);
         const double lost = isRoundOver ? 100 : 0;
-        EXPECT_NEAR(match.server.balance(), 1000 - lost - 100 + match.server.call("state").at("cashedAt").asDouble() * 100,
-                    0.001);
+        EXPECT_NEAR(match.server.balance(),
+                    1000 - lost - 100 + match.server.call("state").at("cashedAt").asDouble() * 100, 0.001);
     }
 }
 
@@ -219,7 +219,8 @@ TEST(Join, SaidAgainLeavesTheBetAndItsCashOutAsThisConnectionMadeThem) {
         me.tap("BetBtn");
         EXPECT_FALSE(match.waitForSent("roomJoined", 3).data.at("isCashOut").asBool());
         me.run(0.3f);
-        me.screenshot(isAnsweredLate ? "nimbar-room-said-again-while-cashing-out" : "nimbar-room-said-again-after-paying");
+        me.screenshot(isAnsweredLate ? "nimbar-room-said-again-while-cashing-out"
+                                     : "nimbar-room-said-again-after-paying");
         EXPECT_FALSE(me.canTap("BetBtn")) << betLabel(me);
         if (me.canTap("BetBtn")) me.tap("BetBtn");
         me.waitFor("Blast");
