@@ -2,6 +2,7 @@
 #include "kit/settings.h"
 #include "kit/voice/audio_call.h"
 #include "moves.h"
+#include "tests/support/latency.h"
 #include "platform/voice/voice.h"
 
 namespace mg::test {
@@ -333,6 +334,18 @@ TEST(Session, IsLeftOnceJoinedOnlyThroughItsLeave) {
     me.tap("ExitYesBtn");
     match.waitForReceived("leaveGame");
     EXPECT_THAT(me.hostCalls(), Contains("halvoBack"));
+}
+
+}  // namespace mg::test
+
+namespace mg::test {
+
+// A pong that does not come reads as lost at the end of the second second, and the next ping goes then: a server that
+// answers none still hears a ping every two seconds.
+TEST(Session, PingsEveryTwoSecondsWhileNoPongComes) {
+    Match match({.game = "ludo", .serverOptions = Json::parse(R"({"choices":{"any.neverPong":true}})")});
+    match.player().waitFor("gameScreenPingText");
+    expectPingsEvery(match, "ping", {2});
 }
 
 }  // namespace mg::test
