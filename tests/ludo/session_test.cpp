@@ -340,12 +340,17 @@ TEST(Session, IsLeftOnceJoinedOnlyThroughItsLeave) {
 
 namespace mg::test {
 
-// A pong that does not come reads as lost at the end of the second second, and the next ping goes then: a server that
-// answers none still hears a ping every two seconds.
-TEST(Session, PingsEveryTwoSecondsWhileNoPongComes) {
-    Match match({.game = "ludo", .serverOptions = Json::parse(R"({"choices":{"any.neverPong":true}})")});
-    match.player().waitFor("gameScreenPingText");
-    expectPingsEvery(match, "ping", {2});
+// A pong that does not come within two seconds reads as lost then, and the next ping goes at once: a server that
+// answers none hears a ping every two seconds, and one that answers each 2.5 s late every one or two.
+TEST(Session, PingsAgainOnceEachPongIsReadOrLost) {
+    for (const auto& [line, gaps] : {std::pair{R"({"any.neverPong":true})", std::vector<double>{2}},
+                                     {R"({"any.latePong":2.5})", std::vector<double>{1, 2}}}) {
+        SCOPED_TRACE(line);
+        Match match({.game = "ludo", .serverOptions = Json::object({{"choices", Json::parse(line)}})});
+        match.player().waitFor("gameScreenPingText");
+        expectPingsEvery(match, "ping", gaps);
+        match.player().screenshot(gaps.size() == 1 ? "ludo-silent" : "ludo-late");
+    }
 }
 
 }  // namespace mg::test
