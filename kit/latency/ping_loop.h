@@ -5,9 +5,9 @@
 namespace mg::kit {
 
 // Pings, waits up to two seconds for the pong, reports the round trip, and goes again at once: once a second while the
-// server is prompt, every two seconds while it is not. A pong that takes more than a second counts as about 2000 ms, and
-// so does one that does not come. A pong does not say which ping it answers, so one later than two seconds is taken for
-// the next ping's.
+// server is prompt, every two seconds while it is not. A pong that takes more than a second counts as about 2000 ms,
+// and so does one that does not come. A pong does not say which ping it answers, so one later than two seconds is taken
+// for the next ping's.
 class PingLoop : public Component {
 public:
     using Component::Component;

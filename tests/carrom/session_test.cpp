@@ -172,7 +172,8 @@ TEST(BadInput, StopsAtItsHandlerAndTheMatchGoesOn) {
 namespace mg::test {
 
 TEST(Latency, KeepsItsBeatAndReadsEachAnswerAgainstTheLatestPing) {
-    expectBeatAndReadings({.game = "carrom"}, "pingtxt", 1, [](Player& me) { waitForTurn(me); }, "carrom");
+    expectBeatAndReadings(
+        {.game = "carrom"}, "pingtxt", 1, [](Player& me) { waitForTurn(me); }, "carrom");
 }
 
 }  // namespace mg::test

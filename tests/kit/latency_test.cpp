@@ -52,10 +52,9 @@ TEST(PingLoop, TakesOneSampleForEachPingAndPingsAgainAtOnce) {
         std::vector<float> samples;      // the first few
         std::vector<double> gaps;        // between pings
     };
-    for (const auto& [lateness, samples, gaps] : {Line{0.3, {300, 300, 300}, {1}},
-                                                  Line{1.5, {2000, 2000, 2000}, {2}},
-                                                  Line{std::nullopt, {2000, 2000, 2000}, {2}},
-                                                  Line{2.5, {2000, 500, 2000, 500}, {2, 1}}}) {
+    for (const auto& [lateness, samples, gaps] :
+         {Line{0.3, {300, 300, 300}, {1}}, Line{1.5, {2000, 2000, 2000}, {2}},
+          Line{std::nullopt, {2000, 2000, 2000}, {2}}, Line{2.5, {2000, 500, 2000, 500}, {2, 1}}}) {
         SCOPED_TRACE(lateness.value_or(-1));
         test::Player me({.frameStep = 0.1f});
         me.step();

@@ -2,8 +2,8 @@
 #include "kit/settings.h"
 #include "kit/voice/audio_call.h"
 #include "moves.h"
-#include "tests/support/latency.h"
 #include "platform/voice/voice.h"
+#include "tests/support/latency.h"
 
 namespace mg::test {
 

@@ -331,7 +331,8 @@ TEST(Session, TheServersComplaintsAreShownAndChangeNothing) {
 namespace mg::test {
 
 TEST(Latency, KeepsItsBeatAndReadsEachAnswerAgainstTheLatestPing) {
-    expectBeatAndReadings({.game = "ludovorn"}, "pingText", 2, [](Player& me) { waitForBetting(me); }, "ludovorn");
+    expectBeatAndReadings(
+        {.game = "ludovorn"}, "pingText", 2, [](Player& me) { waitForBetting(me); }, "ludovorn");
 }
 
 }  // namespace mg::test

@@ -293,7 +293,8 @@ TEST(Junk, OnAnyEventLeavesTheGamePlayable) {
 namespace mg::test {
 
 TEST(Latency, KeepsItsBeatAndReadsEachAnswerAgainstTheLatestPing) {
-    expectBeatAndReadings({.game = "minesvorn"}, "pingMs", 1, [](Player& me) { me.waitFor("home"); }, "minesvorn");
+    expectBeatAndReadings(
+        {.game = "minesvorn"}, "pingMs", 1, [](Player& me) { me.waitFor("home"); }, "minesvorn");
 }
 
 }  // namespace mg::test

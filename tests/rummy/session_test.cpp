@@ -253,6 +253,7 @@ TEST(Latency, HoldsMovesBackWhileTheLineIsSlow) {
     match.server.delay(0.7, "heartBeatData");
     me.waitFor("internetUnstableToast");
     EXPECT_THAT(me.text("pingText"), HasSubstr("<sprite=0 color=#FF6259FF><color=#FF6259FF>7"));
+    me.run(0.4f);
     me.screenshot("rummy-late");
     me.tap("ClosedDeck");
     dragOnto(me, "QS", "AS");

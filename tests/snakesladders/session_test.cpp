@@ -163,15 +163,19 @@ TEST(Latency, KeepsItsBeatAndReadsOnlyTheAnswers) {
         me.waitUntil([&] { return !me.text("pingText").empty(); }, 3, "a first reading");
         const int first = latencyOf(me);
         EXPECT_LT(first, 100);
-        if (silent) match.server.swallow("pong");
-        else match.server.delay(2.5, "pong");
+        if (silent)
+            match.server.swallow("pong");
+        else
+            match.server.delay(2.5, "pong");
         for (float waited = 0; waited < 5; waited += 0.1f) {
             me.run(0.1f);
             ASSERT_FALSE(me.sees("LowInternetPanel")) << me.text("pingText") << " after " << waited << " s";
         }
         expectPingsEvery(match, "ping", {1});
-        if (silent) EXPECT_EQ(latencyOf(me), first);
-        else EXPECT_NEAR(latencyOf(me), 525, 50);
+        if (silent)
+            EXPECT_EQ(latencyOf(me), first);
+        else
+            EXPECT_NEAR(latencyOf(me), 525, 50);
     }
 }
 

@@ -38,25 +38,27 @@ inline void expectPingsEvery(Match& match, std::string_view ping, std::vector<do
     }
 }
 
-// Against a server that answers no ping, and then one that answers each 2.5 s late, once `ready` is true: the ping keeps
-// its beat of `period` seconds, the silent line leaves the readout as it was, and the late one reads the time since the
-// latest ping.
+// Against a server that answers no ping, and then one that answers each 2.5 s late, from where `ready` waits: the ping
+// keeps its beat of `period` seconds, the silent line leaves the readout as it was, and the late one reads the time
+// since the latest ping.
 inline void expectBeatAndReadings(MatchOptions options, std::string_view readout, double period,
                                   const std::function<void(Player&)>& ready, std::string_view shots = {}) {
     for (const bool silent : {true, false}) {
         SCOPED_TRACE(silent ? "a silent line" : "a late line");
         MatchOptions line = options;
         line.serverOptions = options.serverOptions.isObject() ? options.serverOptions : Json::object();
-        line.serverOptions.set("choices", silent ? Json::object({{"any.neverPong", true}})
-                                                 : Json::object({{"any.latePong", 2.5}}));
+        line.serverOptions.set(
+            "choices", silent ? Json::object({{"any.neverPong", true}}) : Json::object({{"any.latePong", 2.5}}));
         Match match(line);
         Player& me = match.player();
         ready(me);
         const std::string before = me.text(readout);
         expectPingsEvery(match, "ping", {period});
         if (!shots.empty()) me.screenshot(fmt::format("{}-{}", shots, silent ? "silent" : "late"));
-        if (silent) EXPECT_EQ(me.text(readout), before);
-        else EXPECT_NEAR(readingOf(me, readout), 525, 60) << me.text(readout);
+        if (silent)
+            EXPECT_EQ(me.text(readout), before);
+        else
+            EXPECT_NEAR(readingOf(me, readout), 525, 60) << me.text(readout);
     }
 }
 

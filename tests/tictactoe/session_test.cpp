@@ -114,8 +114,8 @@ TEST(Session, TriesAgainAfterARefusedConnection) {
 // The line is read from the answers alone, each against the latest ping, and the ping keeps its beat meanwhile: a
 // server that answers no ping holds no turn back, and one that answers every ping 2.5 s late reads as half a second.
 TEST(Latency, KeepsItsBeatAndReadsOnlyTheAnswers) {
-    for (const auto& [line, low, high] : {std::tuple{R"({"any.neverPong":true})", -1, -1},
-                                                 {R"({"any.latePong":2.5})", 400, 650}}) {
+    for (const auto& [line, low, high] :
+         {std::tuple{R"({"any.neverPong":true})", -1, -1}, {R"({"any.latePong":2.5})", 400, 650}}) {
         SCOPED_TRACE(line);
         Match match({.game = "tictactoe", .serverOptions = Json::object({{"choices", Json::parse(line)}})});
         Player& me = match.player();
