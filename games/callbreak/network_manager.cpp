@@ -246,7 +246,7 @@ void NetworkManager::emitPing() {
 
 void NetworkManager::Pong(const std::string& text, float milliseconds) {
     if (params.gameOver) return;
-    if (!params.InBackGround && !text.empty()) pingReadout.showServerTime(text);
+    if (!params.InBackGround) pingReadout.showServerTime(text);
     pingReadout.PingResponse(milliseconds);
 }
 

@@ -39,7 +39,6 @@ void Session::OnConnectedServer() {
     log.MyLog("log Connected to server - ");
     params.socketConnect = params.isInternet = true;
     emitter.AuthEmit();
-    pingClock_.reset();
     SendPing();
     every(1, [this] { SendPing(); });
 }
@@ -70,17 +69,15 @@ void Session::showReconnecting() {
 
 // Latency
 
+// A ping goes every second whatever the server answers, and a pong is timed from the latest: it does not say which
+// ping it answers.
 void Session::SendPing() {
-    const double now = engine().clock().time;
-    const kit::PingClock::Tick tick = pingClock_.tick(now);
-    if (tick.silence) ui.PingValue(*tick.silence);
-    if (!tick.sends) return;
-    pingStartTime = now;
+    pingStartTime = engine().clock().time;
     connection.emitPlain("ping", static_cast<float>(pingStartTime));
 }
 
 void Session::Pong(const std::string& text) {
-    if (const auto milliseconds = pingClock_.answer(engine().clock().time)) ui.PingValue(*milliseconds);
+    ui.PingValue(static_cast<float>((engine().clock().time - pingStartTime) * 1000));
     ui.TimerTxt.setLiteral(text);
 }
 

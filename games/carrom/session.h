@@ -1,7 +1,6 @@
 #pragma once
 
 #include "games/carrom/ui_manager.h"
-#include "kit/latency/ping_clock.h"
 
 namespace mg::carrom {
 
@@ -35,7 +34,6 @@ private:
     UiManager& ui;
     bool hasStarted_ = false;
     double pingStartTime = 0;  // when the last ping left
-    kit::PingClock pingClock_;
 };
 
 }  // namespace mg::carrom

@@ -173,11 +173,9 @@ void NetWorkManager::OnDisconnected() {
 
 void NetWorkManager::startPing() {
     stopPing();
-    pingClock_.reset();
+    // Every two seconds whatever the server answers; a pong is timed from the latest ping, for it does not say which
+    // one it answers.
     ping_ = every(kPingSeconds, [this] {
-        const kit::PingClock::Tick tick = pingClock_.tick(engine().clock().time);
-        if (tick.silence) pingmanger.PingValue(*tick.silence);
-        if (!tick.sends) return;
         pingEmittingTime = engine().clock().time;
         emitter.PingEmit();
     });
@@ -254,7 +252,7 @@ void NetWorkManager::gameJoined(const std::string& json) {
 // A game
 
 void NetWorkManager::pong() {
-    if (const auto milliseconds = pingClock_.answer(engine().clock().time)) pingmanger.PingValue(*milliseconds);
+    pingmanger.PingValue((engine().clock().time - pingEmittingTime) * 1000);
 }
 
 void NetWorkManager::gameTimer(const std::string& text) {

@@ -4,7 +4,6 @@
 #include "games/ludovorn/displays.h"
 #include "games/ludovorn/emitter.h"
 #include "games/ludovorn/game_screens.h"
-#include "kit/latency/ping_clock.h"
 #include "kit/session/reachability.h"
 
 namespace mg::ludovorn {
@@ -83,7 +82,6 @@ private:
     bool closing_ = false;          // the disconnect is our own
     bool isAuthenticated_ = false;  // on this connection
     double pingEmittingTime = 0;    // when the last ping left
-    kit::PingClock pingClock_;
     Task checks_;
     Task ping_;
     Task rejoin_;

@@ -100,13 +100,11 @@ void SocketIoManager::OnConnectedServer() {
     game.setSixesLeft(params.diamonds);
     teams.setBatsmanAndBowlerCount();
     emitter.AuthEMit();
-    pingClock_.reset();
     if (pingCo.running()) return;
+    // Every second whatever the server answers; a pong is timed from the latest ping, for it does not say which one it
+    // answers.
     pingCo = every(kPingSeconds, [this] {
         if (!params.socketConected) return;
-        const kit::PingClock::Tick tick = pingClock_.tick(engine().clock().time);
-        if (tick.silence) showPing(*tick.silence);
-        if (!tick.sends) return;
         emitter.ping();
         pingStartTime = engine().clock().time;
     });
@@ -161,15 +159,10 @@ void SocketIoManager::enterHome() {
 
 void SocketIoManager::PongResp(const std::string& payload) {
     if (warnsOfEmpty(payload, "GamePING")) return;
-    const auto milliseconds = pingClock_.answer(engine().clock().time);
-    if (!milliseconds) return;
-    params.isPingStable = true;
-    showPing(*milliseconds);
-}
-
-void SocketIoManager::showPing(float milliseconds) {
+    const double milliseconds = (engine().clock().time - pingStartTime) * 1000;
     ui.pingMs.setText(std::to_string(truncateToInt(milliseconds)) + "ms");
-    onPing(milliseconds);
+    params.isPingStable = true;
+    onPing(static_cast<float>(milliseconds));
 }
 
 void SocketIoManager::WinHistory(const std::string& payload) {

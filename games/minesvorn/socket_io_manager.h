@@ -1,7 +1,6 @@
 #pragma once
 
 #include "games/minesvorn/round_flow.h"
-#include "kit/latency/ping_clock.h"
 
 namespace mg::minesvorn {
 
@@ -37,7 +36,6 @@ private:
     void AuthplayerResponse(const std::string& payload);
     void enterHome();
     void PongResp(const std::string& payload);
-    void showPing(float milliseconds);
 
     GlobalParam& params;
     kit::Connection& connection;
@@ -49,7 +47,6 @@ private:
     Task watchdog_;
     Task pingCo;
     double pingStartTime = 0;  // when the last ping left
-    kit::PingClock pingClock_;
 };
 
 }  // namespace mg::minesvorn

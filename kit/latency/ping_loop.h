@@ -4,9 +4,10 @@
 
 namespace mg::kit {
 
-// Pings, waits up to two seconds for the pong, reports the round trip, and goes again: once a second while the server
-// is prompt. A pong that takes more than a second counts as lost, and a lost one as about 2000 ms. The pong of a ping
-// is awaited a while longer before the next ping goes, so that a late one is not taken for the next one's.
+// Pings, waits up to two seconds for the pong, reports the round trip, and goes again at once: once a second while the
+// server is prompt, every two seconds while it is not. A pong that takes more than a second counts as about 2000 ms,
+// and so does one that does not come. A pong does not say which ping it answers, so one later than two seconds is taken
+// for the next ping's.
 class PingLoop : public Component {
 public:
     using Component::Component;
@@ -21,8 +22,6 @@ public:
 
 private:
     Routine SendPing();
-
-    static constexpr int kWaitsOfALostPing = 2;  // two-second waits
 
     Task loop_;
     bool pingReceived = false;

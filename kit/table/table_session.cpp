@@ -167,14 +167,12 @@ void TableSession::emitInBackground() {
 void TableSession::PingSocket() {
     table.log.MyLog("Pinging");
     stopPing();
-    pingClock_.reset();
     if (!params.gameOver) ping_ = every(1, 0, [this] { PingSocketAwait(); });
 }
 
+// A ping goes every second whatever the server answers, and a pong is timed from the latest: it does not say which
+// ping it answers.
 void TableSession::PingSocketAwait() {
-    const PingClock::Tick tick = pingClock_.tick(engine().clock().time);
-    if (tick.silence) Pong({}, *tick.silence);
-    if (!tick.sends) return;
     StartTime = engine().clock().time;
     emitPing();
 }
@@ -185,7 +183,7 @@ void TableSession::emitPing() {
 
 void TableSession::measurePong(const std::string& text) {
     params.IsReconnected = false;
-    if (const auto milliseconds = pingClock_.answer(engine().clock().time)) Pong(text, *milliseconds);
+    Pong(text, static_cast<float>((engine().clock().time - StartTime) * 1000));
 }
 
 // Sessions that end unplayed

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "kit/latency/ping_clock.h"
 #include "kit/session/reachability.h"
 #include "kit/table/table_services.h"
 
@@ -42,7 +41,6 @@ protected:
 
     virtual Json joinRecord(std::string_view reason) const = 0;
     virtual void emitPing();
-    // A reading of the line: a pong's round trip, or, with no text, how long a silent line has gone unanswered.
     virtual void Pong(const std::string& text, float milliseconds) = 0;
     // By default the popup shows the code.
     virtual void showFailure(const Connection::Failure& failure);
@@ -101,7 +99,6 @@ private:
     Task ping_;
     Task settling_;
     double StartTime = 0;  // when the last ping left
-    PingClock pingClock_;
 };
 
 template <class JoinGameData>

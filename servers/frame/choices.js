@@ -46,6 +46,11 @@ export class Choices {
     return this.#note(name, item);
   }
 
+  // Whether the setting names this choice, so that it is not drawn.
+  isForced(name) {
+    return this.#forced(name) !== undefined;
+  }
+
   #forced(name) {
     if (typeof name !== 'string' || name === '') throw new Error('a choice needs a name');
     if (typeof this.#setting !== 'object' || this.#setting === null) return undefined;

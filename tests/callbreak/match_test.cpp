@@ -3,6 +3,7 @@
 #include "moves.h"
 #include "platform/base/numbers.h"
 #include "platform/prefs/prefs.h"
+#include "tests/support/latency.h"
 
 namespace mg::test {
 
@@ -291,6 +292,37 @@ TEST(Match, IsLeftOnceJoinedOnlyThroughItsLeave) {
     match.waitForReceived("gameLeave");
     me.waitForQuit();
     EXPECT_THAT(me.hostCalls(), testing::Contains("halvoBack"));
+}
+
+}  // namespace mg::test
+
+namespace mg::test {
+
+// A server that stops answering the ping gives no reading: the line reads as it last did, the cards stay free, and the
+// ping keeps its beat. Answers 2.5 s late read against the latest ping.
+TEST(Latency, ASilentLineHoldsNoCardBackAndALateOneIsReadAgainstTheLatestPing) {
+    Match match({.game = "callbreak", .players = 2, .overrides = rounds(1)});
+    Player& me = match.player();
+    for (me.waitUntil([&] { return isMyBid(me) || isMyPlay(me); }); !isMyPlay(me);
+         me.waitUntil([&] { return isMyBid(me) || isMyPlay(me); }))
+        playTurn(match);
+    const std::string reading = me.text("_pingTxt");
+    match.server.swallow("pong");
+    for (float waited = 0; waited < 3; waited += 0.1f) {
+        me.run(0.1f);
+        ASSERT_FALSE(me.sees("LowInternetPanel")) << me.text("_pingTxt") << " after " << waited << " s";
+    }
+    me.screenshot("callbreak-silent");
+    EXPECT_EQ(me.text("_pingTxt"), reading);
+    dragToMiddle(me, match.server.call("hint").asText());
+    match.waitForReceived("card");
+    expectPingsEvery(match, "ping", {1}, 4);
+
+    match.server.release("pong");
+    match.server.delay(2.5, "pong");
+    me.run(4);
+    me.screenshot("callbreak-late");
+    EXPECT_NEAR(readingOf(me, "_pingTxt"), 525, 50) << me.text("_pingTxt");
 }
 
 }  // namespace mg::test

@@ -171,9 +171,9 @@ TEST(BadInput, StopsAtItsHandlerAndTheMatchGoesOn) {
 
 namespace mg::test {
 
-TEST(Session, ReadsEveryLatePongAsLate) {
-    Match match({.game = "carrom", .serverOptions = Json::parse(R"({"choices":{"any.latePong":2.5}})")});
-    expectEveryReadingSlow(match.player(), "pingtxt", 2000);
+TEST(Latency, KeepsItsBeatAndReadsEachAnswerAgainstTheLatestPing) {
+    expectBeatAndReadings(
+        {.game = "carrom"}, "pingtxt", 1, [](Player& me) { waitForTurn(me); }, "carrom");
 }
 
 }  // namespace mg::test

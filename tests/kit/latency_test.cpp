@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
 #include "kit/latency/latency_window.h"
 #include "kit/latency/ping_loop.h"
 #include "tests/support/player.h"
@@ -39,36 +43,42 @@ TEST(PingLoop, CountsALatePongAsLost) {
     EXPECT_THAT(samples, testing::ElementsAre(testing::FloatNear(300, 1), testing::FloatNear(2000, 1)));
 }
 
-// A pong answers the ping that is out: one late past the two seconds must not time the next ping, and a ping that no
-// answer comes to reads about 2000 ms every two seconds until it is taken as lost and the next one goes.
-TEST(PingLoop, TimesEachPongAgainstItsOwnPing) {
-    test::Player me({.frameStep = 0.1f});
-    me.step();
-    auto& loop = me.scene().add<PingLoop>();
-    std::vector<double> pings;
-    std::vector<float> samples;
-    loop.onPing.add([&] { pings.push_back(me.engine().clock().time); });
-    loop.onSample.add([&](float milliseconds) { samples.push_back(milliseconds); });
-    loop.restart();
-    // Every ping is answered 2.5 s after it left.
-    for (size_t answered = 0; me.engine().clock().time < 12; me.run(0.1f)) {
-        if (answered < pings.size() && me.engine().clock().time >= pings[answered] + 2.45) {
-            loop.pong();
-            ++answered;
+// Each ping gives one sample: its pong's round trip within the first second, else about 2000 ms at the end of the
+// second, and the next ping goes at once. A pong later than that is taken for the next ping's, for it says not which
+// ping it answers.
+TEST(PingLoop, TakesOneSampleForEachPingAndPingsAgainAtOnce) {
+    struct Line {
+        std::optional<double> lateness;  // of every pong; none: no pong comes
+        std::vector<float> samples;      // the first few
+        std::vector<double> gaps;        // between pings
+    };
+    for (const auto& [lateness, samples, gaps] :
+         {Line{0.3, {300, 300, 300}, {1}}, Line{1.5, {2000, 2000, 2000}, {2}},
+          Line{std::nullopt, {2000, 2000, 2000}, {2}}, Line{2.5, {2000, 500, 2000, 500}, {2, 1}}}) {
+        SCOPED_TRACE(lateness.value_or(-1));
+        test::Player me({.frameStep = 0.1f});
+        me.step();
+        auto& loop = me.scene().add<PingLoop>();
+        std::vector<double> pings;
+        std::vector<float> taken;
+        loop.onPing.add([&] { pings.push_back(me.engine().clock().time); });
+        loop.onSample.add([&](float milliseconds) { taken.push_back(milliseconds); });
+        loop.restart();
+        for (size_t answered = 0; me.engine().clock().time < 10; me.run(0.1f)) {
+            if (lateness && answered < pings.size() && me.engine().clock().time >= pings[answered] + *lateness - 0.05) {
+                loop.pong();
+                ++answered;
+            }
+        }
+        ASSERT_GE(taken.size(), samples.size());
+        for (size_t i = 0; i < samples.size(); ++i) EXPECT_NEAR(taken[i], samples[i], 60) << "sample " << i;
+        EXPECT_THAT(pings.size(), testing::AnyOf(taken.size(), taken.size() + 1)) << "one sample for each ping";
+        for (size_t next = 1; next < pings.size(); ++next) {
+            const double gap = pings[next] - pings[next - 1];
+            EXPECT_TRUE(std::ranges::any_of(gaps, [&](double period) { return std::abs(gap - period) < 0.15; }))
+                << "a ping " << gap << " s after the one before";
         }
     }
-    ASSERT_THAT(samples, testing::SizeIs(testing::Ge(5u)));
-    EXPECT_THAT(samples, testing::Each(testing::FloatNear(2000, 60)));
-
-    // No answer at all.
-    samples.clear();
-    const size_t sent = pings.size();
-    me.run(8.05f);
-    EXPECT_THAT(samples, testing::AllOf(testing::SizeIs(testing::Ge(3u)), testing::Each(testing::FloatNear(2000, 60))));
-    EXPECT_LT(pings.size() - sent, samples.size()) << "a ping is awaited past its first lost reading";
-    loop.pong();
-    me.run(1);
-    EXPECT_THAT(samples.back(), testing::Lt(1000));
 }
 
 }  // namespace mg::kit

@@ -29,7 +29,8 @@ public:
                     // A line slow or silent for some seconds covers the dice, as it should, and a turn may pass
                     // meanwhile: that is no fault of the player's, but the campaign would count it as one.
                     .serverOptions = json(R"({"choices": {"*": true, "ludo.movableAfterSnapshot": true,
-                                                          "any.latePong": false, "any.noPong": false}})")},
+                                                          "any.latePong": false, "any.somePongs": false,
+                                                          "any.noPong": false, "any.neverPong": false}})")},
                    {.mishaps = 8,
                     .repeatable = {"authStatus", "roomJoined", "turn", "diceData", "playerMovableTokens",
                                    "openTokenData", "sendMoveTokenData", "killedPlayerTokenData", "sendPlayerScore",

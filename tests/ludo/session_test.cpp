@@ -3,6 +3,7 @@
 #include "kit/voice/audio_call.h"
 #include "moves.h"
 #include "platform/voice/voice.h"
+#include "tests/support/latency.h"
 
 namespace mg::test {
 
@@ -333,6 +334,23 @@ TEST(Session, IsLeftOnceJoinedOnlyThroughItsLeave) {
     me.tap("ExitYesBtn");
     match.waitForReceived("leaveGame");
     EXPECT_THAT(me.hostCalls(), Contains("halvoBack"));
+}
+
+}  // namespace mg::test
+
+namespace mg::test {
+
+// A pong that does not come within two seconds reads as lost then, and the next ping goes at once: a server that
+// answers none hears a ping every two seconds, and one that answers each 2.5 s late every one or two.
+TEST(Session, PingsAgainOnceEachPongIsReadOrLost) {
+    for (const auto& [line, gaps] : {std::pair{R"({"any.neverPong":true})", std::vector<double>{2}},
+                                     {R"({"any.latePong":2.5})", std::vector<double>{1, 2}}}) {
+        SCOPED_TRACE(line);
+        Match match({.game = "ludo", .serverOptions = Json::object({{"choices", Json::parse(line)}})});
+        match.player().waitFor("gameScreenPingText");
+        expectPingsEvery(match, "ping", gaps);
+        match.player().screenshot(gaps.size() == 1 ? "ludo-silent" : "ludo-late");
+    }
 }
 
 }  // namespace mg::test

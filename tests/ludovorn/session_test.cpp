@@ -330,9 +330,9 @@ TEST(Session, TheServersComplaintsAreShownAndChangeNothing) {
 
 namespace mg::test {
 
-TEST(Session, ReadsEveryLatePongAsLate) {
-    Match match({.game = "ludovorn", .serverOptions = Json::parse(R"({"choices":{"any.latePong":2.5}})")});
-    expectEveryReadingSlow(match.player(), "pingText", 2000, 8);
+TEST(Latency, KeepsItsBeatAndReadsEachAnswerAgainstTheLatestPing) {
+    expectBeatAndReadings(
+        {.game = "ludovorn"}, "pingText", 2, [](Player& me) { waitForBetting(me); }, "ludovorn");
 }
 
 }  // namespace mg::test

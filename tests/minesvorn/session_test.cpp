@@ -292,9 +292,9 @@ TEST(Junk, OnAnyEventLeavesTheGamePlayable) {
 
 namespace mg::test {
 
-TEST(Session, ReadsEveryLatePongAsLate) {
-    Match match({.game = "minesvorn", .serverOptions = Json::parse(R"({"choices":{"any.latePong":2.5}})")});
-    expectEveryReadingSlow(match.player(), "pingMs", 2000);
+TEST(Latency, KeepsItsBeatAndReadsEachAnswerAgainstTheLatestPing) {
+    expectBeatAndReadings(
+        {.game = "minesvorn"}, "pingMs", 1, [](Player& me) { me.waitFor("home"); }, "minesvorn");
 }
 
 }  // namespace mg::test

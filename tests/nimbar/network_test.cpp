@@ -2,6 +2,7 @@
 
 #include "games/nimbar/ping_q.h"
 #include "moves.h"
+#include "tests/support/latency.h"
 
 namespace mg::test {
 
@@ -413,6 +414,18 @@ TEST(Junk, OnAnyEventIsLoggedAndDropped) {
     EXPECT_TRUE(me.logged("Multipler Exception"));
     me.tap("SomethingWentWrongPanel/BackButton");
     EXPECT_TRUE(me.hasQuit());
+}
+
+}  // namespace mg::test
+
+namespace mg::test {
+
+// A pong that does not come reads as lost at the end of the second second, and the next ping goes then: a server that
+// answers none still hears a ping every two seconds.
+TEST(Latency, PingsEveryTwoSecondsWhileNoPongComes) {
+    Match match({.game = "nimbar", .serverOptions = Json::parse(R"({"choices":{"any.neverPong":true}})")});
+    match.run(3);
+    expectPingsEvery(match, "ping", {2});
 }
 
 }  // namespace mg::test

@@ -23,8 +23,9 @@ public:
                .overrides = Json::object({{"auto_play_count", "10"}}),
                // The table gives its first connection and the join ten seconds in all, and then ends with an
                // error code, as it should; an accept that is slow later on, up to the whole connect timeout, is met by
-               // a test of its own. A line slow or silent for some seconds holds picking and discarding back, as it
-               // should, and a turn may pass meanwhile: the campaign would count that as the player's failure.
+               // a test of its own. A slow echo holds picking and discarding back until the next echo, as it
+               // should, and a line that then goes silent for a spell keeps it: a turn may pass meanwhile, and the
+               // campaign would count that as the player's failure.
                .serverOptions = Json::object(
                    {{"turnSeconds", 20},
                     {"waitSeconds", 1},

@@ -2,6 +2,7 @@
 
 #include "kit/settings.h"
 #include "moves.h"
+#include "tests/support/latency.h"
 
 namespace mg::test {
 
@@ -252,6 +253,8 @@ TEST(Latency, HoldsMovesBackWhileTheLineIsSlow) {
     match.server.delay(0.7, "heartBeatData");
     me.waitFor("internetUnstableToast");
     EXPECT_THAT(me.text("pingText"), HasSubstr("<sprite=0 color=#FF6259FF><color=#FF6259FF>7"));
+    me.run(0.4f);
+    me.screenshot("rummy-late");
     me.tap("ClosedDeck");
     dragOnto(me, "QS", "AS");
     EXPECT_EQ(hand(me), kNearWin);
@@ -261,21 +264,22 @@ TEST(Latency, HoldsMovesBackWhileTheLineIsSlow) {
     EXPECT_EQ(facesInHand(me).size(), 14u);
 }
 
-// A heartbeat that is never echoed reads as ever slower, until moves are held back; echoes that come again free them.
-TEST(Latency, HoldsMovesBackWhileNoEchoComes) {
-    Match match(prepared());
+// Only an echo reads the line: a server that echoes no heartbeat holds no move back, and the heartbeat keeps its beat.
+TEST(Latency, HoldsNoMoveBackWhileNoEchoComes) {
+    Match match(prepared({{"choices", Json::object({{"any.neverPong", true}})}}));
     Player& me = match.player();
     waitForTurn(me);
-    match.server.swallow("heartBeatData");
-    me.waitFor("internetUnstableToast", 8);
-    me.run(2);
-    EXPECT_THAT(me.text("pingText"), HasSubstr("<color=#FF6259FF>2000MS"));
-    match.server.release("heartBeatData");
-    me.waitUntilGone("internetUnstableToast", 3);
+    for (float waited = 0; waited < 4; waited += 0.1f) {
+        me.run(0.1f);
+        ASSERT_FALSE(me.sees("internetUnstableToast")) << me.text("pingText") << " after " << waited << " s";
+    }
+    me.screenshot("rummy-silent");
+    expectPingsEvery(match, "heartBeat", {1}, 4);
+    pick(me);
+    EXPECT_EQ(facesInHand(me).size(), 14u);
 }
 
-// A new connection starts with no heartbeat out: one left unechoed on the connection that was lost does not read as the
-// new line's silence.
+// A heartbeat left unechoed on the connection that was lost does not read as the new line's silence.
 TEST(Latency, StartsAfreshOnANewConnection) {
     Match match(prepared());
     Player& me = match.player();

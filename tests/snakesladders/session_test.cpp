@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
-#include "kit/latency/ping_clock.h"
 #include "moves.h"
 #include "platform/base/numbers.h"
 #include "platform/base/strings.h"
+#include "tests/support/latency.h"
 #include "tests/support/refusals.h"
 
 namespace mg::test::snakes {
@@ -153,33 +153,30 @@ int latencyOf(const Player& me) {
     return parseInt(replaceAll(me.text("pingText"), "MS", ""));
 }
 
-// A pong answers the ping that is out, however late it comes; and a line without answers reads slower every second.
-TEST(Latency, ReadsEveryLatePongAsLate) {
-    Match match({.game = "snakesladders",
-                 .serverOptions = Json::parse(R"({"nobodyComes":true,"choices":{"any.latePong":2.5}})")});
-    Player& me = match.player();
-    me.waitFor("LowInternetPanel", 5);
-    for (int tick = 0; tick < 60; ++tick) {
-        me.run(0.1f);
-        ASSERT_GE(latencyOf(me), 2000) << me.text("pingText");
-        ASSERT_TRUE(me.sees("LowInternetPanel"));
+// The line is read from the answers alone, each against the latest ping, and the ping keeps its beat meanwhile: a line
+// that goes silent reads as it last did, and answers 2.5 s late read as half a second.
+TEST(Latency, KeepsItsBeatAndReadsOnlyTheAnswers) {
+    for (const bool silent : {true, false}) {
+        SCOPED_TRACE(silent ? "silent" : "late");
+        Match match({.game = "snakesladders", .serverOptions = Json::parse(R"({"nobodyComes":true})")});
+        Player& me = match.player();
+        me.waitUntil([&] { return !me.text("pingText").empty(); }, 3, "a first reading");
+        const int first = latencyOf(me);
+        EXPECT_LT(first, 100);
+        if (silent)
+            match.server.swallow("pong");
+        else
+            match.server.delay(2.5, "pong");
+        for (float waited = 0; waited < 5; waited += 0.1f) {
+            me.run(0.1f);
+            ASSERT_FALSE(me.sees("LowInternetPanel")) << me.text("pingText") << " after " << waited << " s";
+        }
+        expectPingsEvery(match, "ping", {1});
+        if (silent)
+            EXPECT_EQ(latencyOf(me), first);
+        else
+            EXPECT_NEAR(latencyOf(me), 525, 50);
     }
-    EXPECT_NEAR(latencyOf(me), 2500, 100);
-}
-
-TEST(Latency, ReadsASilentLineAsEverSlowerUntilTheAnswersComeBack) {
-    Match match({.game = "snakesladders", .serverOptions = Json::parse(R"({"nobodyComes":true})")});
-    Player& me = match.player();
-    me.waitUntil([&] { return !me.text("pingText").empty(); }, 3, "a first reading");
-    EXPECT_LT(latencyOf(me), 100);
-    match.server.swallow("pong");
-    me.waitFor("LowInternetPanel", 3);
-    const int silent = latencyOf(me);
-    EXPECT_GE(silent, 2000);
-    me.waitUntil([&] { return latencyOf(me) > silent; }, 2, "a slower reading");
-    match.server.release("pong");
-    me.waitUntilGone("LowInternetPanel", kit::PingClock::kLostAfter + 2);
-    EXPECT_LT(latencyOf(me), 100);
 }
 
 }  // namespace mg::test::snakes

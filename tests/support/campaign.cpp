@@ -147,7 +147,7 @@ bool Campaign::wasServerInTheWay(double since) {
     for (const Json& choice : choices.items()) {
         const std::string name = choice.at("name").asText();
         // A slow or silent keep-alive holds no connection back; a game whose player must wait for it keeps it out.
-        if (!name.starts_with("any.") || name == "any.latePong" || name == "any.noPong") continue;
+        if (!name.starts_with("any.") || name.ends_with("Pong") || name.ends_with("Pongs")) continue;
         // A number is the seconds after which a hang-up strikes, or that an accept takes.
         const double seconds = choice.at("value").isNumber() ? choice.at("value").asDouble() : 0;
         const double start = choice.at("time").asDouble() + (name == "any.hangsUp" ? seconds : 0);

@@ -1,9 +1,9 @@
 // The kit's table session, as Tic-Tac-Toe uses it.
 #include <gmock/gmock.h>
 
-#include "kit/latency/ping_clock.h"
 #include "kit/session/connection.h"
 #include "moves.h"
+#include "tests/support/latency.h"
 #include "tests/support/refusals.h"
 
 namespace mg::test {
@@ -111,18 +111,25 @@ TEST(Session, TriesAgainAfterARefusedConnection) {
     expectBackAfterRefusals(match, [&] { me.waitUntil([&] { return isMyTurn(me); }); });
 }
 
-TEST(Session, WarnsOfAStalledConnectionUntilItRecovers) {
-    Match match({.game = "tictactoe"});
-    Player& me = match.player();
-    me.waitFor("TurnTimeText");
-    match.server.swallow("pong");
-    me.waitFor("LowInternetPanel");
-    me.run(0.5f);
-    me.screenshot("tictactoe-slow");
-    EXPECT_FALSE(me.sees("TurnTimeText"));
-    match.server.release("pong");
-    me.waitUntilGone("LowInternetPanel", kit::PingClock::kLostAfter + 1);
-    EXPECT_THAT(me.text("pingText"), testing::MatchesRegex("[0-9]+MS"));
+// The line is read from the answers alone, each against the latest ping, and the ping keeps its beat meanwhile: a
+// server that answers no ping holds no turn back, and one that answers every ping 2.5 s late reads as half a second.
+TEST(Latency, KeepsItsBeatAndReadsOnlyTheAnswers) {
+    for (const auto& [line, low, high] :
+         {std::tuple{R"({"any.neverPong":true})", -1, -1}, {R"({"any.latePong":2.5})", 400, 650}}) {
+        SCOPED_TRACE(line);
+        Match match({.game = "tictactoe", .serverOptions = Json::object({{"choices", Json::parse(line)}})});
+        Player& me = match.player();
+        me.waitUntil([&] { return isMyTurn(me); });
+        for (float waited = 0; waited < 5 && isMyTurn(me); waited += 0.1f) {
+            ASSERT_FALSE(me.sees("LowInternetPanel")) << me.text("pingText") << " after " << waited << " s";
+            ASSERT_TRUE(me.sees("TurnTimeText")) << me.text("pingText") << " after " << waited << " s";
+            me.run(0.1f);
+        }
+        me.screenshot(low < 0 ? "tictactoe-silent" : "tictactoe-late");
+        expectPingsEvery(match, "ping", {1});
+        EXPECT_GE(readingOf(me, "pingText"), low) << me.text("pingText");
+        EXPECT_LE(readingOf(me, "pingText"), high) << me.text("pingText");
+    }
 }
 
 TEST(Session, OpenedAgainClosesAndSilencesTheConnectionBefore) {

@@ -69,10 +69,8 @@ void InternetConnectionManager::update(float elapsed) {
 }
 
 void InternetConnectionManager::keepConnected() {
-    if (params.connectedToServer) {
-        ping_.beat(engine().clock().time);
+    if (params.connectedToServer)
         return emitter_.SendHeartBeat({params.hearBeatID, static_cast<float>(engine().clock().time)});
-    }
     if (!params.dataFetchingFromDeviceDone || socket_.isOpening()) return;
     log.info(params.gameAlreadyJoined ? "recconnection req" : "initial joining req");
     if (params.gameAlreadyJoined) panels_.OpenReconnectingPanel();
@@ -80,7 +78,6 @@ void InternetConnectionManager::keepConnected() {
 }
 
 void InternetConnectionManager::OnConnectedToServer() try {
-    ping_.newConnection();
     panels_.CloseInternetDisconnectPanel();
     if (params.gameOver) return log.info("game is over cannor connect or reconnect");
     if (!params.splashScreenClosed && !params.gameAlreadyJoined) {

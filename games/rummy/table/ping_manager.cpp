@@ -12,15 +12,6 @@ void PingManager::NewPingValue(const HeartBeatObject& echo) {
     Enqueue(static_cast<float>(std::clamp(milliseconds, 0, kSlowest)));
 }
 
-void PingManager::beat(double now) {
-    if (!unansweredSince_ || unansweredId_ != params.hearBeatID) {
-        unansweredSince_ = now;
-        unansweredId_ = params.hearBeatID;
-        return;
-    }
-    Enqueue(static_cast<float>(std::min(truncateToInt((now - *unansweredSince_) * 1000), kSlowest)));
-}
-
 void PingManager::Enqueue(float milliseconds) {
     window_.Enqueue(milliseconds);
     CheckAveragePing();

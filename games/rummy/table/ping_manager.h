@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "games/rummy/state/table_component.h"
 #include "kit/latency/latency_window.h"
 #include "platform/ui/text.h"
@@ -16,19 +14,12 @@ public:
     using TableComponent::TableComponent;
 
     void NewPingValue(const HeartBeatObject& echo);
-    // A heartbeat with the expected id is going out. It goes again under that id until it is echoed, so a silent line
-    // counts from the first: every later one reads the silence so far, up to the slowest reading.
-    void beat(double now);
-    // A connection is up: no heartbeat is out on it yet.
-    void newConnection() { unansweredSince_.reset(); }
     void Enqueue(float milliseconds);
 
 private:
     void CheckAveragePing();
 
     kit::LatencyWindow window_{{.maxPingValue = 550}};
-    std::optional<double> unansweredSince_;  // when the first heartbeat of the expected id went out
-    int unansweredId_ = 0;
     Text& pingText = bind("pingText");
     Text& gameOverPingText = bind("gameOverPingText");
     Node& internetUnstableToast = bind("internetUnstableToast");
