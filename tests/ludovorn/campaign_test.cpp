@@ -18,8 +18,8 @@ public:
                    {.mishaps = 5,
                     .endSeconds = 240,
                     .repeatable = {"authStatus", "gameJoined", "walletDetails", "diceDetails", "tokenMovement",
-                                   "rollDiceTimer", "gameTimer", "gameOver", "playerList", "multiplierList", "pong"}}) {
-    }
+                                   "rollDiceTimer", "gameTimer", "gameOver", "playerList", "multiplierList", "pong",
+                                   "errorBetPlace", "errorCashout"}}) {}
 
 private:
     // Every choice but one. A bet whose answer comes only after the next join leaves the player without its cash-out
