@@ -229,6 +229,11 @@ void NetWorkManager::gameJoined(const std::string& json) {
     params.GameID = joined.gameID;
     params.isGameJoined = joined.isJoined;
     if (joined.betAmount > 0) params.betAmount = joined.betAmount;
+    // The snapshot says that a stake rides, and need not say how much: one without the amount leaves the stake that
+    // this device placed, which the cash-out must carry, also after the app was started again.
+    if (joined.isJoined && joined.betAmount <= 0) {
+        if (const float placed = emitter.placedStake(joined.gameID); placed > 0) params.betAmount = placed;
+    }
     params.isCashOut = joined.isCashOut;
     params.ContestID = joined.contestID;
     params.GameStartTime = joined.serverTime;
@@ -239,8 +244,6 @@ void NetWorkManager::gameJoined(const std::string& json) {
 
     if (params.GameStartTime > 0) screens.GametimerMethod();
     if (params.GamePlayTime > 0) screens.GamePlayMethod();
-    // The snapshot says that a stake rides, and need not say how much: one without the amount leaves the stake known,
-    // the one placed, which the cash-out must carry.
     if (joined.previousDiceValues) previousMoves.AddPrevoiuDiceValue(*joined.previousDiceValues);
     if (joined.diceValue > 0) dice.DiceReconnection(joined.diceValue);
     if (joined.previousMultiplierValue) {

@@ -81,26 +81,29 @@ TEST(Answers, ARefusalThatComesAfterTheNextBetLeavesThatBetItsAnswer) {
     EXPECT_EQ(match.server.received("placeBet").size(), 2u);
 }
 
-// A snapshot says that a stake rides, and need not say how much: the cash-out after a rejoin carries the one placed.
-TEST(Answers, ARejoinWhoseSnapshotLeavesTheStakeOutCashesOutThePlacedOne) {
+// A snapshot says that a stake rides, and need not say how much: the cash-out after a rejoin, or after the app was
+// started again, carries the one placed.
+TEST(Answers, ASnapshotThatLeavesTheStakeOutCashesOutThePlacedOne) {
     for (const char* told : {"absent", "zero"}) {
-        SCOPED_TRACE(told);
-        const Json choices = Json::object({{"ludovorn.snapshotWithoutStake", told}});
-        Match match(ludovorn(Json::object({{"dice", dice({{1, 1, 1, 1}})}, {"choices", choices}})));
-        Player& me = match.player();
-        waitForBetting(me);
-        me.tap("BetAmt_Slide[4]");
-        me.tap("PlayBetButton");
-        waitForMultiplier(me, "1.04x");
-        match.server.call("freeze");
-        match.server.dropConnections();
-        match.waitForSent("gameJoined", 2);
-        waitForCashOut(me);
-        EXPECT_EQ(me.text("CashoutButton"), "Cashout ₹509.60");
-        me.tap("CashoutButton");
-        me.waitFor("CashOutPanel");
-        EXPECT_EQ(match.server.received("cashOut").back().data.at("betAmount"), Json(490));
-        EXPECT_EQ(me.text("WalletText"), "1019.6");
+        for (const bool restarts : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}{}", told, restarts ? ", the app started again" : ""));
+            const Json choices = Json::object({{"ludovorn.snapshotWithoutStake", told}});
+            Match match(ludovorn(Json::object({{"dice", dice({{1, 1, 1, 1}})}, {"choices", choices}})));
+            Player& me = match.player();
+            waitForBetting(me);
+            me.tap("BetAmt_Slide[4]");
+            me.tap("PlayBetButton");
+            waitForMultiplier(me, "1.04x");
+            match.server.call("freeze");
+            restarts ? me.restart() : match.server.dropConnections();
+            match.waitForSent("gameJoined", 2);
+            waitForCashOut(me);
+            EXPECT_EQ(me.text("CashoutButton"), "Cashout ₹509.60");
+            me.tap("CashoutButton");
+            me.waitFor("CashOutPanel");
+            EXPECT_EQ(match.server.received("cashOut").back().data.at("betAmount"), Json(490));
+            EXPECT_EQ(me.text("WalletText"), "1019.6");
+        }
     }
 }
 
