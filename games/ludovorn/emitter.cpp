@@ -2,8 +2,16 @@
 
 #include "games/ludovorn/records.h"
 #include "platform/base/numbers.h"
+#include "platform/scene/engine.h"
 
 namespace mg::ludovorn {
+namespace {
+
+// The last stake placed, with its game and its player. A snapshot may say that a stake rides and not how much, and an
+// app started again in the game has no other word for it.
+constexpr auto kPlacedStakeKey = "LudoVornStake";
+
+}  // namespace
 
 int Emitter::stakeSent() const {
     return truncateToInt(params.chosenStake);
@@ -31,8 +39,24 @@ bool Emitter::PlaecbetEmit() {
                                                                 .matchID = params.MatchID,
                                                                 .contestID = params.ContestID});
     // From now on this is the stake that a cash-out carries, unless the server names another.
-    if (sent) params.betAmount = static_cast<float>(stakeSent());
-    return sent;
+    if (!sent) return false;
+    params.betAmount = static_cast<float>(stakeSent());
+    const Json placed =
+        Json::object({{"playerID", params.PlayerID}, {"gameID", params.GameID}, {"betAmount", stakeSent()}});
+    engine().prefs().setText(kPlacedStakeKey, placed.dump());
+    return true;
+}
+
+float Emitter::placedStake(std::string_view gameID) const {
+    const std::string stored = engine().prefs().getText(kPlacedStakeKey);
+    if (stored.empty()) return 0;
+    try {
+        const Json placed = Json::parse(stored);
+        if (placed.at("playerID").asText() != params.PlayerID || placed.at("gameID").asText() != gameID) return 0;
+        return placed.at("betAmount").asFloat();
+    } catch (const std::exception&) {
+        return 0;  // written by another version, or spoilt: there is no stake to go by
+    }
 }
 
 bool Emitter::CashoutEmit() {

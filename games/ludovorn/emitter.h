@@ -20,6 +20,8 @@ public:
 
     // The stake that the server sees: its whole rupees.
     int stakeSent() const;
+    // The one that this device placed in that game for this player, also after the app was started again; 0 for none.
+    float placedStake(std::string_view gameID) const;
 
 private:
     GlobalParams& params;

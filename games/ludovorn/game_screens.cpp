@@ -81,7 +81,7 @@ void GameScreens::GamePlayMethod() {
     ui.ContinuePanel.hide();
     ui.WaitforNext_text.setText(kWaitForNext);
     ui.WaitforNextPanel.show();
-    ui.SlidePanel.hide();
+    hideSlidePanel();
 }
 
 void GameScreens::walletsMethod() {
@@ -96,7 +96,8 @@ void GameScreens::walletsMethod() {
                                               rupees(params.CashoutAmount) + "</b></color>");
         ui.CashOutPanel.show();
         ui.ContinuePanel.hide();
-        if (token.CurrentspotIndexOnLudoBoard == kLastSpot) {
+        // Judged on the spot that the token is bound for: an answer may come while it walks there.
+        if (token.destination() == kLastSpot) {
             ui.SlidePanel.show();
             ui.WinEffect.show();
             ui.GameProgressPanel.hide();
@@ -106,6 +107,10 @@ void GameScreens::walletsMethod() {
         }
     }
     ui.ResetButton();
+}
+
+void GameScreens::hideSlidePanel() {
+    if (!ui.WinEffect.isActive()) ui.SlidePanel.hide();
 }
 
 void GameScreens::hideWinEffect() {

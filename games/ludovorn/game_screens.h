@@ -16,6 +16,9 @@ public:
     void GamePlayMethod();
     void walletsMethod();
     void hideWinEffect();
+    // Unless the win shows in it: its own timer hides both, so that a timer or an end that comes with the win does
+    // not take it away at once.
+    void hideSlidePanel();
 
 private:
     GlobalParams& params;

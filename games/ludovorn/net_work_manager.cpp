@@ -144,6 +144,7 @@ void NetWorkManager::closeConnection() {
     closing_ = true;
     connection.close();
     closing_ = false;
+    params.isStakeOnConnection = false;
     params.connectedToServer = false;  // a client that closes in silence still leaves
     stopPing();
 }
@@ -161,6 +162,7 @@ void NetWorkManager::OnDisconnected() {
     engine().log().info("Disconnected");
     isAuthenticated_ = false;
     params.awaitedOnLostConnection = params.betAwaited || params.cashOutAwaited;
+    params.isStakeOnConnection = false;
     if (IsInternet && !closing_) {
         ui.Reconnectionpanel.show();
         // One that the server ended will not come back by itself: the next reachability check, within two seconds,
@@ -220,9 +222,16 @@ void NetWorkManager::gameJoined(const std::string& json) {
     if (joined.gameID != params.GameID || params.awaitedOnLostConnection) {
         params.betAwaited = params.cashOutAwaited = params.awaitedOnLostConnection = false;
     }
+    if (joined.gameID != params.GameID) params.isStakeOnConnection = false;
+    params.isStakeOnConnection = params.isStakeOnConnection || joined.isJoined;
     params.GameID = joined.gameID;
     params.isGameJoined = joined.isJoined;
     if (joined.betAmount > 0) params.betAmount = joined.betAmount;
+    // The snapshot says that a stake rides, and need not say how much: one without the amount leaves the stake that
+    // this device placed, which the cash-out must carry, also after the app was started again.
+    if (joined.isJoined && joined.betAmount <= 0) {
+        if (const float placed = emitter.placedStake(joined.gameID); placed > 0) params.betAmount = placed;
+    }
     params.isCashOut = joined.isCashOut;
     params.ContestID = joined.contestID;
     params.GameStartTime = joined.serverTime;
@@ -233,7 +242,6 @@ void NetWorkManager::gameJoined(const std::string& json) {
 
     if (params.GameStartTime > 0) screens.GametimerMethod();
     if (params.GamePlayTime > 0) screens.GamePlayMethod();
-    if (joined.isJoined) params.betAmount = joined.betAmount;
     if (joined.previousDiceValues) previousMoves.AddPrevoiuDiceValue(*joined.previousDiceValues);
     if (joined.diceValue > 0) dice.DiceReconnection(joined.diceValue);
     if (joined.previousMultiplierValue) {
@@ -291,10 +299,12 @@ void NetWorkManager::tokenMovement(const std::string& text) {
 void NetWorkManager::walletDetails(const std::string& json) {
     engine().log().info("walletDetails");
     const auto wallet = parseRecord<WalletDetails>(json);
-    // An answer names no game: one that no tap of this game awaits is late, or said twice. Only the balance, which
-    // it says as the server last knew it, still holds.
-    if (!params.betAwaited && !params.cashOutAwaited) {
-        engine().log().info("An answer that no bet or cash-out of this game awaits");
+    // An answer names no game: on a connection that knows of no stake in this one, it belongs to none of this game's
+    // (a late one, from a game before), and only the balance, which it says as the server last knew it, still holds.
+    // Otherwise it is this game's, asked for or not (a server may pay the riders at the finish), whatever was refused
+    // meanwhile: a refusal names no tap either.
+    if (!params.isStakeOnConnection) {
+        engine().log().info("An answer for no stake of this game");
         params.WalletAmt = wallet.totalAmount;
         return ui.showWallet();
     }
@@ -342,11 +352,11 @@ void NetWorkManager::GameOver(const std::string& text) {
     params.isGameJoined = params.isCashOut = false;
     // A game may end with its last move, before the walk has got there: it ends where the server moved the token.
     if (token.ISMove) {
-        token.ReConnection(token.MoveIndex);
+        token.ReConnection(token.destination());
         token.showImage(false);
     }
     token.ISMove = false;
-    ui.SlidePanel.hide();
+    screens.hideSlidePanel();
     if (token.CurrentspotIndexOnLudoBoard != kLastSpot) {
         token.ExplonEffect();
         sound.ExplodenSound();

@@ -18,6 +18,8 @@ public:
     void ExplonEffect();           // on the spot it stands on, for a second
     void PathHelight(int value) { board.PathHelight(value); }
     void showImage(bool shown) { image.setActive(shown); }
+    // The spot it stands on, or the one it walks to.
+    int destination() const { return ISMove ? MoveIndex : CurrentspotIndexOnLudoBoard; }
 
     void fixedUpdate(float step) override;
     void onPause(bool paused) override;

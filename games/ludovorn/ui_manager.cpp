@@ -134,7 +134,7 @@ void UiManager::PlayBtnMethod() {
     if (params.betAwaited) return;
     if (params.WalletAmt >= params.chosenStake) {
         if (!placeBet()) return;
-        params.betAwaited = true;
+        params.betAwaited = params.isStakeOnConnection = true;
         params.awaitedOnLostConnection = false;
         PlayBetButton.setInteractable(false);
         swipe.ActiveBetText(false);
@@ -146,7 +146,7 @@ void UiManager::PlayBtnMethod() {
 void UiManager::CashoutBtnMethod() {
     if (params.cashOutAwaited) return;
     if (!cashOut()) return;
-    params.cashOutAwaited = true;
+    params.cashOutAwaited = params.isStakeOnConnection = true;
     params.awaitedOnLostConnection = false;
     CashoutButton.setInteractable(false);
 }

@@ -9,6 +9,7 @@ export class Choices {
   #random;
   #streams = new Map();
   #setting;
+  #counts = new Map(); // how often each choice forced to a number has taken its other side
   taken = []; // {name, value, time} of every choice that went off its plain side
 
   constructor(random, setting, clock) {
@@ -23,6 +24,18 @@ export class Choices {
     const value = forced === undefined ? this.#drawing(name) && this.#stream(name).chance(chance) : Boolean(forced);
     if (value) this.#note(name, true);
     return value;
+  }
+
+  // As `take`, but a choice forced to a number N takes the other side the first N times it comes up, and then the plain
+  // one: a test can have the first attempt refused and the next taken.
+  takeTimes(name, chance = 0.5) {
+    const forced = this.#forced(name);
+    if (typeof forced !== 'number') return this.take(name, chance);
+    const count = this.#counts.get(name) ?? 0;
+    if (count >= forced) return false;
+    this.#counts.set(name, count + 1);
+    this.#note(name, true);
+    return true;
   }
 
   // A number from 0 (the plain side) up to `high`; a forced number is used as it is, a forced true draws.

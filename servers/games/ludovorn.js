@@ -24,6 +24,8 @@ class Table {
   watchers = new Set(); // the connections that have joined
   ledger = { stakes: 0, payouts: 0 }; // the people's money, which their wallets must agree with
   late = []; // answers held for the next game: {client, gameID, data}
+  withNextMove = []; // cash-out answers held until the token next moves: {client, data}
+  beforeNextTap = new WeakMap(); // by connection: the refusals it gets just before its next bet or cash-out is handled
 
   constructor(server) {
     Object.assign(this, { server, options: server.options, choices: server.choices, timers: new Timers(server.clock) });
@@ -103,6 +105,11 @@ class Table {
     if (!isMoveFirst) dice();
     this.tell('tokenMovement', String(target));
     if (isMoveFirst) dice();
+    this.sendHeldCashOuts();
+    // A server may pay whoever still rides once the token is bound for the finish, before or after the walk.
+    const settles = target === LAST_SPOT ? this.choices.pick('ludovorn.settlesAtFinish', ['no', 'withMove', 'onArrival']) : 'no';
+    if (settles === 'withMove') this.settle();
+    this.settlesOnArrival = settles === 'onArrival';
     // The game may end with the move, before the token has walked there.
     if ((board[target] === 0 || target === LAST_SPOT) && this.choices.take('ludovorn.gameOverAtOnce')) {
       this.spot = target;
@@ -115,6 +122,7 @@ class Table {
   arrive(target) {
     this.spot = target;
     if (this.multiplier === 0) return this.end();
+    if (this.settlesOnArrival) this.settle();
     this.phase = 'playing';
     for (const bet of this.crowd) if (bet.target <= this.multiplier) bet.cashedAt ??= this.multiplier;
     this.tellTimer();
@@ -124,6 +132,7 @@ class Table {
 
   end() {
     this.timers.cancelAll();
+    this.sendHeldCashOuts();
     this.phase = 'over';
     this.history = [this.multiplier, ...this.history].slice(0, HISTORY);
     const lists = () => {
@@ -137,6 +146,29 @@ class Table {
     if (!isListFirst) lists();
     this.watchers.clear(); // each asks to join the next game
     this.prepare();
+  }
+
+  // Pays every stake still riding at the finish's multiplier, and tells each of those players, unasked.
+  settle() {
+    const multiplier = board[LAST_SPOT];
+    const paid = new Set();
+    for (const [id, bet] of this.bets) {
+      if (bet.cashedAt) continue;
+      bet.cashedAt = multiplier;
+      bet.won = hundredths(bet.stake * multiplier);
+      bet.wallet.credit(bet.won);
+      this.ledger.payouts += bet.won;
+      paid.add(id);
+    }
+    for (const bet of this.crowd) bet.cashedAt ??= multiplier;
+    for (const client of this.watchers) {
+      if (paid.has(client.player.id)) client.send('walletDetails', this.wallet(client.player));
+    }
+    this.tell('playerList', this.playerList());
+  }
+
+  sendHeldCashOuts() {
+    for (const { client, data } of this.withNextMove.splice(0)) if (client.connected) client.send('walletDetails', data);
   }
 
   statistics() {
@@ -161,11 +193,14 @@ class Table {
   snapshot(player) {
     const bet = this.bets.get(player.id);
     const playing = this.phase !== 'countdown';
+    // The stake is the player's own, and the snapshot need not say it again.
+    const told = bet ? this.choices.pick('ludovorn.snapshotWithoutStake', ['said', 'zero', 'absent']) : 'said';
+    const stake = { said: bet?.stake ?? 0, zero: 0 }[told];
     return {
       gameID: this.gameID,
       isGameStarted: playing,
       isJoined: Boolean(bet),
-      betAmount: bet?.stake ?? 0,
+      ...(stake !== undefined && { betAmount: stake }),
       isCashOut: Boolean(bet?.cashedAt),
       gameStatus: this.phase,
       serverTime: playing ? 0 : hundredths(this.countdownEnds - this.now),
@@ -197,21 +232,42 @@ class Table {
   }
 
   // An answer carries no game id, and nothing says how late it may come.
-  answer(client) {
+  answer(client, { isCashOut = false } = {}) {
     const data = this.wallet(client.player);
     if (this.choices.take('ludovorn.answerAfterNextJoin')) this.late.push({ client, gameID: this.gameID, data });
+    else if (isCashOut && this.choices.take('ludovorn.cashOutAnswerWithMove')) this.withNextMove.push({ client, data });
     else client.send('walletDetails', data);
+  }
+
+  // A refusal names no request either: it may be said twice, or held until the connection's next tap.
+  refuse(client, event, text) {
+    const isLate = this.choices.take('ludovorn.refusalAfterNextTap');
+    if (!isLate) client.send(event, text);
+    const held = this.beforeNextTap.get(client) ?? [];
+    if (isLate) held.push([event, text]);
+    if (this.choices.take('ludovorn.refusalTwice')) held.push([event, text]);
+    this.beforeNextTap.set(client, held);
+  }
+
+  // What was held for the connection's next bet or cash-out goes before that one is handled.
+  tapped(client) {
+    for (const [event, text] of this.beforeNextTap.get(client) ?? []) client.send(event, text);
+    this.beforeNextTap.delete(client);
   }
 
   placeBet(client, { betAmount, gameID }) {
     const { id, name, wallet, record } = client.player;
     const { min_bet: lowest, max_bet: highestBet } = record.contestData;
     ensure(betAmount >= lowest && betAmount <= highestBet, `the stake ${betAmount} is out of bounds`);
-    if (gameID !== this.gameID || this.phase !== 'countdown') return client.send('errorBetPlace', 'Bets are closed for this game.');
+    this.tapped(client);
+    const refuse = (text) => this.refuse(client, 'errorBetPlace', text);
+    if (gameID !== this.gameID || this.phase !== 'countdown') return refuse('Bets are closed for this game.');
     // A snapshot that came twice may have offered Play again while the first bet was on its way.
-    if (this.bets.has(id)) return client.send('errorBetPlace', 'Your bet on this game is in already.');
-    if (!wallet.debit(betAmount)) return client.send('errorBetPlace', 'Insufficient balance.');
-    this.bets.set(id, { name, stake: betAmount });
+    if (this.bets.has(id)) return refuse('Your bet on this game is in already.');
+    // Nothing says when a server takes a bet: it may turn one away for reasons of its own.
+    if (this.choices.takeTimes('ludovorn.refusesBet', 0.15)) return refuse('Bets are busy. Try again.');
+    if (!wallet.debit(betAmount)) return refuse('Insufficient balance.');
+    this.bets.set(id, { name, stake: betAmount, wallet });
     this.ledger.stakes += betAmount;
     this.answer(client);
     this.tell('playerList', this.playerList());
@@ -221,19 +277,20 @@ class Table {
   cashOut(client, { gameID, cashoutAmount, multiplier, betAmount }) {
     const { id, wallet } = client.player;
     const bet = this.bets.get(id);
-    if (gameID !== this.gameID || !['playing', 'walking'].includes(this.phase)) {
-      return client.send('errorCashout', 'This game is over.');
-    }
+    this.tapped(client);
+    const refuse = (text) => this.refuse(client, 'errorCashout', text);
+    if (gameID !== this.gameID || !['playing', 'walking'].includes(this.phase)) return refuse('This game is over.');
     ensure(bet, 'cashed out without a stake');
-    if (bet.cashedAt) return client.send('errorCashout', 'You have cashed out of this game already.');
+    if (bet.cashedAt) return refuse('You have cashed out of this game already.');
     ensure(Math.abs(betAmount - bet.stake) < 1, `the stake ${betAmount} is not ${bet.stake}`);
     const offered = multiplier > 0 ? multiplier : 1;
     ensure(Math.abs(cashoutAmount - bet.stake * offered) <= 0.01 * offered + 0.01, `${cashoutAmount} is not the stake times ${offered}`);
+    if (this.choices.takeTimes('ludovorn.refusesCashOut', 0.15)) return refuse('Cash-outs are busy. Try again.');
     bet.cashedAt = this.multiplier;
     bet.won = hundredths(bet.stake * this.multiplier);
     wallet.credit(bet.won);
     this.ledger.payouts += bet.won;
-    this.answer(client);
+    this.answer(client, { isCashOut: true });
     this.tell('playerList', this.playerList());
   }
 

@@ -13,19 +13,26 @@ public:
     explicit LudoVorn(int seed)
         : Campaign({.game = "ludovorn",
                     .seed = seed,
-                    .serverOptions = Json::object(
-                        {{"countdownSeconds", 6}, {"playSeconds", 14}, {"balance", kBalance}, {"choices", choices()}})},
+                    .serverOptions = Json::object({{"countdownSeconds", 6},
+                                                   {"playSeconds", 30},
+                                                   {"dice", toTheFinish()},
+                                                   {"balance", kBalance},
+                                                   {"choices", choices()}})},
                    {.mishaps = 5,
                     .endSeconds = 240,
                     .repeatable = {"authStatus", "gameJoined", "walletDetails", "diceDetails", "tokenMovement",
-                                   "rollDiceTimer", "gameTimer", "gameOver", "playerList", "multiplierList", "pong"}}) {
-    }
+                                   "rollDiceTimer", "gameTimer", "gameOver", "playerList", "multiplierList", "pong",
+                                   "errorBetPlace", "errorCashout"}}) {}
 
 private:
     // Every choice but one. A bet whose answer comes only after the next join leaves the player without its cash-out
     // for the whole game, and the wallet without the stake until then: the game learns that a stake rides only from
     // that answer. Stake.AnAnswerThatComesAfterTheNextJoinChangesNothingButTheWallet plays it.
     static Json choices() { return Json::object({{"*", true}, {"ludovorn.answerAfterNextJoin", false}}); }
+
+    // The second game walks to the finish, where a server may pay the riders, and a cash-out's answer may come on the
+    // way; the others roll as the server's dice fall, and mostly end on a bomb.
+    static Json toTheFinish() { return dice({{}, {6, 6, 6, 6, 6, 6, 6, 6, 6, 2}}); }
 
     // Bets on most games, and cashes out at some moment of the walk.
     void play() override {
@@ -59,7 +66,11 @@ private:
             !me.sees("AswoneCotinuePanel")) {
             return "the cash-out";
         }
-        if (state.at("cashedOut").asBool() && !me.sees("CashOutPanel")) return "the cash-out's result";
+        // A connection that joins after the cash-out learns from its snapshot only that one was made, and waits for the
+        // next game; the result shows where the answer came.
+        if (state.at("cashedOut").asBool() && !me.sees("CashOutPanel") && !me.sees("WaitforNextPanel")) {
+            return "the cash-out's result";
+        }
         if (phase == "playing") {
             const Vec2 token = me.node("Token").screenBounds().center();
             const Vec2 spot = me.node(fmt::format("spot[{}]", state.at("spot").asInt())).screenBounds().center();

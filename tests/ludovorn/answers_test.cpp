@@ -1,0 +1,166 @@
+#include <gmock/gmock.h>
+
+#include "moves.h"
+
+namespace mg::test {
+namespace {
+
+// Nine sixes and a two: the token walks, bomb-free, to the finish.
+const Json kToTheFinish = dice({{6, 6, 6, 6, 6, 6, 6, 6, 6, 2}});
+
+bool isWalletTheServers(Match& match, Player& me) {
+    return me.text("WalletText") == formatNumber(match.server.balance());
+}
+
+// Plays on to the next game's countdown, and says whether Cash out was offered meanwhile.
+bool offersCashOutUntilTheNextGame(Player& me) {
+    bool offered = false;
+    me.waitUntil(
+        [&] {
+            offered = offered || me.canTap("CashoutButton");
+            return me.canTap("PlayBetButton");
+        },
+        kPatience, "the next game");
+    return offered;
+}
+
+}  // namespace
+
+// A refusal names no request. The server says one again just before it takes the next bet, and the next cash-out: each
+// of those is still taken on screen, and paid stakes are not offered again.
+TEST(Answers, ARefusalSaidAgainLeavesTheNextTapItsAnswer) {
+    const Json choices =
+        Json::object({{"ludovorn.refusesBet", 1}, {"ludovorn.refusesCashOut", 1}, {"ludovorn.refusalTwice", true}});
+    Match match(ludovorn(Json::object({{"dice", dice({{1, 1, 1, 1, 1}})}, {"choices", choices}})));
+    Player& me = match.player();
+    waitForBetting(me);
+    me.tap("PlayBetButton");
+    me.waitForText("ErroeToast/body", "Bets are busy. Try again.");
+    waitForBetting(me);
+    me.tap("PlayBetButton");
+    me.waitFor("AcceptedGameProgressPanel");
+    me.run(0.4f);
+    me.screenshot("ludovorn-accepted-after-a-refusal");
+    EXPECT_EQ(me.text("WalletText"), "750");
+    EXPECT_FALSE(me.canTap("PlayBetButton"));
+
+    waitForMultiplier(me, "1.04x");
+    me.tap("CashoutButton");
+    me.waitForText("ErroeToast/body", "Cash-outs are busy. Try again.");
+    waitForCashOut(me);
+    me.tap("CashoutButton");
+    me.waitFor("CashOutPanel");
+    EXPECT_TRUE(isWalletTheServers(match, me));
+    EXPECT_FALSE(offersCashOutUntilTheNextGame(me));
+    EXPECT_EQ(match.server.received("placeBet").size(), 2u);
+    EXPECT_EQ(match.server.received("cashOut").size(), 2u);
+    EXPECT_TRUE(isWalletTheServers(match, me));
+}
+
+// A refused bet whose refusal comes only after the next game's bet has gone: that bet's answer still places it.
+TEST(Answers, ARefusalThatComesAfterTheNextBetLeavesThatBetItsAnswer) {
+    const Json choices = Json::object({{"ludovorn.refusesBet", 1}, {"ludovorn.refusalAfterNextTap", true}});
+    Match match(
+        ludovorn(Json::object({{"playSeconds", 8}, {"dice", dice({{1, 1, 1}, {1, 1, 1, 1}})}, {"choices", choices}})));
+    Player& me = match.player();
+    waitForBetting(me);
+    me.tap("PlayBetButton");
+    me.run(1);
+    EXPECT_FALSE(me.canTap("PlayBetButton")) << "its answer is still to come";
+    match.waitForSent("gameJoined", 2);
+
+    waitForBetting(me);
+    me.tap("PlayBetButton");
+    me.waitForText("ErroeToast/body", "Bets are busy. Try again.");
+    me.waitFor("AcceptedGameProgressPanel");
+    EXPECT_EQ(me.text("WalletText"), "750");
+    waitForMultiplier(me, "1.04x");
+    me.tap("CashoutButton");
+    me.waitFor("CashOutPanel");
+    EXPECT_EQ(me.text("WalletText"), "1010");
+    EXPECT_EQ(match.server.received("placeBet").size(), 2u);
+}
+
+// A snapshot says that a stake rides, and need not say how much: the cash-out after a rejoin, or after the app was
+// started again, carries the one placed.
+TEST(Answers, ASnapshotThatLeavesTheStakeOutCashesOutThePlacedOne) {
+    for (const char* told : {"absent", "zero"}) {
+        for (const bool restarts : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}{}", told, restarts ? ", the app started again" : ""));
+            const Json choices = Json::object({{"ludovorn.snapshotWithoutStake", told}});
+            Match match(ludovorn(Json::object({{"dice", dice({{1, 1, 1, 1}})}, {"choices", choices}})));
+            Player& me = match.player();
+            waitForBetting(me);
+            me.tap("BetAmt_Slide[4]");
+            me.tap("PlayBetButton");
+            waitForMultiplier(me, "1.04x");
+            match.server.call("freeze");
+            restarts ? me.restart() : match.server.dropConnections();
+            match.waitForSent("gameJoined", 2);
+            waitForCashOut(me);
+            EXPECT_EQ(me.text("CashoutButton"), "Cashout ₹509.60");
+            me.tap("CashoutButton");
+            me.waitFor("CashOutPanel");
+            EXPECT_EQ(match.server.received("cashOut").back().data.at("betAmount"), Json(490));
+            EXPECT_EQ(me.text("WalletText"), "1019.6");
+        }
+    }
+}
+
+// A server may pay whoever still rides when the token makes the finish, unasked: the player sees the win, with the
+// stake placed on this connection or on one before it.
+TEST(Answers, AStakeThatTheServerPaysAtTheFinishShowsTheWin) {
+    // The game may end with that move, its pay told first.
+    for (const auto& [settles, endsAtOnce] : {std::pair{"withMove", false}, {"withMove", true}, {"onArrival", false}}) {
+        for (const bool rejoins : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}{}{}", settles, endsAtOnce ? ", ending at once" : "",
+                                     rejoins ? ", after a rejoin" : ""));
+            const Json choices =
+                Json::object({{"ludovorn.settlesAtFinish", settles}, {"ludovorn.gameOverAtOnce", endsAtOnce}});
+            Match match(ludovorn(Json::object({{"playSeconds", 40}, {"dice", kToTheFinish}, {"choices", choices}})));
+            Player& me = match.player();
+            waitForBetting(me);
+            me.tap("PlayBetButton");
+            waitForCashOut(me);
+            if (rejoins) {
+                match.server.dropConnections();
+                match.waitForSent("gameJoined", 2);
+            }
+            me.waitFor("WinEffect");
+            me.run(1);
+            EXPECT_TRUE(me.sees("WinEffect")) << "for two seconds";
+            EXPECT_TRUE(me.sees("CashOutPanel"));
+            EXPECT_FALSE(me.sees("GameProgressPanel"));
+            EXPECT_EQ(me.text("CashOutpanelWinAmount_text"),
+                      "<size=36>You won</size><br><color=#16B817><b>₹13917.50</b></color>");
+            EXPECT_EQ(me.text("WalletText"), "14667.5");
+            me.screenshot("ludovorn-paid-at-the-finish");
+            EXPECT_FALSE(offersCashOutUntilTheNextGame(me));
+            EXPECT_TRUE(match.server.received("cashOut").empty());
+        }
+    }
+}
+
+// The answer to a cash-out may come while the token walks to the finish: the game shows the win it is bound for.
+TEST(Answers, ACashOutPaidDuringTheWalkToTheFinishShowsTheWin) {
+    const Json choices = Json::object({{"ludovorn.cashOutAnswerWithMove", true}});
+    Match match(ludovorn(Json::object({{"playSeconds", 40}, {"dice", kToTheFinish}, {"choices", choices}})));
+    Player& me = match.player();
+    waitForBetting(me);
+    me.tap("PlayBetButton");
+    waitForMultiplier(me, "48.17x");
+    me.tap("CashoutButton");
+    me.waitFor("CashOutPanel");
+    EXPECT_GT(distance(me.node("Token").screenBounds().center(), me.node("spot[56]").screenBounds().center()), 1)
+        << "on the way to the finish";
+    me.waitFor("WinEffect", 0.2f);
+    EXPECT_FALSE(me.sees("GameProgressPanel"));
+    EXPECT_EQ(me.text("CashOutpanelWinAmount_text"),
+              "<size=36>You won</size><br><color=#16B817><b>₹12042.50</b></color>");
+    me.run(0.5f);
+    me.screenshot("ludovorn-won-on-the-way");
+    me.waitUntilGone("WinEffect", 2.1f);
+    EXPECT_TRUE(isWalletTheServers(match, me));
+}
+
+}  // namespace mg::test
