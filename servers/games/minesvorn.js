@@ -131,8 +131,10 @@ class Round {
     // What the player saw is what the player gets.
     const offer = offers.find((each) => isAmount(winAmount, each.amount) && isMultiplier(multiplier, each.multiplier));
     ensure(offer, `${winAmount} at ${multiplier} was never offered`);
+    // The wallet keeps whole hundredths, and the books what it was paid.
+    const before = this.player.wallet.balance;
     this.player.wallet.credit(offer.amount);
-    this.ledger.payouts += offer.amount;
+    this.ledger.payouts += this.player.wallet.balance - before;
     this.ledger.lastPayout = offer.amount;
     this.cashedOut = true;
     this.end('cashoutWalletDetails', { status: true, totalAmount: String(this.player.wallet.balance), mines_index: this.mines });

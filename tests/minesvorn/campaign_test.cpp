@@ -43,7 +43,7 @@ private:
     void checkWin() {
         const bool shown = me.sees("winningPanel");
         if (std::exchange(isWinChecked_, shown) || !shown) return;
-        const std::string paid = "₹" + formatNumber(ledger().at("lastPayout").asDouble()) + "</size>";
+        const std::string paid = "₹" + formatFixed(ledger().at("lastPayout").asDouble(), 2) + "</size>";
         EXPECT_NE(me.text("cashOutAmount").find(paid), std::string::npos)
             << me.text("cashOutAmount") << " paid " << paid;
     }

@@ -56,12 +56,12 @@ TEST(Round, IsWonThroughALostConnectionAndTheBackground) {
     EXPECT_EQ(me.text("bat"), "<size=130%>11</size> sixes left");
     hitSix(match);
     shoot(me, "sixes");
-    EXPECT_EQ(me.text("cashOutButton"), "<sprite=0> Cash Out<size=120%> ₹302.4");
+    EXPECT_EQ(me.text("cashOutButton"), "<sprite=0> Cash Out<size=120%> ₹302.40");
 
     me.tap("cashOutButton");
     me.waitForText("winningMultiplier", "Cash Out @ 1.89X");
     EXPECT_EQ(me.text("cashOutAmount"),
-              "<size=100%><sprite=0></size>You won <size=125%>₹302.4</size>\n"
+              "<size=100%><sprite=0></size>You won <size=125%>₹302.40</size>\n"
               "<COLOR=white>Cash out @ <size=125%>1.89x</size>");
     EXPECT_EQ(countFaces(me, "boxes/bomb"), 3);
     shoot(me, "won");
@@ -183,8 +183,8 @@ TEST(Round, CashesOutAnOfferOfManyDigits) {
         double paid;
     };
     for (const Case& each : {Case{"minesvorn.exactOffers", "11.899999999999999", "1.19", "11.90", "1.19", 11.899999999999999},
-                             {"minesvorn.longMultipliers", "11.93", "1.1938461538461538", "11.93",
-                              "1.1938461538461538", 11.93}}) {
+                             {"minesvorn.longMultipliers", "11.93", "1.1938461538461538", "11.93", "1.1938461",
+                              11.93}}) {
         SCOPED_TRACE(each.choice);
         Match match({.game = "minesvorn", .serverOptions = forcing({{each.choice, true}})});
         Player& me = match.player();
@@ -340,7 +340,8 @@ TEST(Stake, WaitsForTheAuthenticationOfANewConnection) {
     match.server.dropConnections();
     match.waitForReceived("authPlayer", 2);
     me.waitFor("home", 3);
-    me.tap("playButton");
+    EXPECT_TRUE(me.sees("reconecting"));
+    EXPECT_FALSE(me.canTap("playButton"));
     me.run(0.5f);
     EXPECT_EQ(match.server.received("placeBet").size(), 1u);
     match.server.release();
