@@ -157,13 +157,26 @@ void RoundFlow::CashOutResponse(const Payload<BetData>& read) {
 
 void RoundFlow::GameOverFun(const Payload<GameOverData>& read) {
     if (!isEndOfThisRound(event::GameOver, emitter.asked.mayEnd() || isEndDue_ || game.isTurnOut())) return;
+    // An earlier round's end may have crossed the request on the wire. A result that cannot be read still ends the
+    // round that waits for it.
+    GameOverData result;
+    std::exception_ptr unreadable;
+    try {
+        result = read();
+    } catch (const std::exception&) {
+        unreadable = std::current_exception();
+    }
+    if (!unreadable && !grid.mayBeTheResult(result)) {
+        return engine().log().info("A \"gameOver\" of another round is left alone");
+    }
     emitter.report("Game Over");
     params.isGameOver = true;
     if (std::exchange(params.Pause, false)) ui.reconecting.hide();
     endRound();
     sound.MinesExplosion();
     ui.gameOver.show();
-    grid.revealAfterGameOver(read());
+    if (unreadable) std::rethrow_exception(unreadable);
+    grid.revealAfterGameOver(result);
 }
 
 void RoundFlow::endRound() {

@@ -243,6 +243,29 @@ TEST(Round, EndsOnceThoughItsEndIsSaidAgain) {
     }
 }
 
+// A copy of an earlier round's end that crosses a pick on the wire comes before the pick's answer.
+TEST(Round, TakesNoEarlierResultForTheAnswerToAPick) {
+    Match match({.game = "minesvorn"});
+    Player& me = match.player();
+    startRound(match);
+    hitSix(match);
+    tapClosed(match, "wickets");
+    me.waitFor("home", 3);
+    startRound(match);
+    match.server.hold("multiplierDetails");
+    const int six = tapClosed(match, "sixes");
+    match.waitForReceived("boxClick", 3);
+    match.server.resend("gameOver");
+    match.server.release();
+    me.waitUntil([&] { return me.sprite(box(six) + "/face") == "boxes/diamond"; });
+    me.run(1);
+    EXPECT_FALSE(me.sees("gameOver"));
+    me.tap("cashOutButton");
+    me.waitFor("winningPanel");
+    EXPECT_DOUBLE_EQ(match.server.balance(), 991.9);
+    EXPECT_EQ(me.text("walletAmount"), "991.90");
+}
+
 // The server may hang up as it tells the result, and be slow to take the player back.
 TEST(Round, ThatEndsAsTheServerHangsUpShowsReconnectingUntilItIsBack) {
     Match match({.game = "minesvorn", .serverOptions = forcing({{"minesvorn.hangsUpAfterTheEnd", 5}})});
