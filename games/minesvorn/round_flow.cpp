@@ -10,6 +10,16 @@ constexpr float kLeastSecondsToResume = 0.6f;
 constexpr int kNoPickYet = -1;
 constexpr auto kOpenStakeKey = "MinesVornOpenStake";  // the player whose stake it is
 
+// Reads a record now, and keeps what it throws for when the record is needed.
+template <class Record>
+std::pair<Record, std::exception_ptr> readEarly(const Payload<Record>& read) {
+    try {
+        return {read(), nullptr};
+    } catch (const std::exception&) {
+        return {Record{}, std::current_exception()};
+    }
+}
+
 }  // namespace
 
 void RoundFlow::PlayButtonResponse(const Payload<BetData>& read) {
@@ -140,6 +150,11 @@ bool RoundFlow::isEndOfThisRound(std::string_view event, bool isAnswer) const {
 
 void RoundFlow::CashOutResponse(const Payload<BetData>& read) {
     if (!isEndOfThisRound(event::CashoutWalletDetails, emitter.asked.cashOut)) return;
+    // An earlier round's end may have crossed the request on the wire.
+    const auto [paid, unreadable] = readEarly(read);
+    if (!unreadable && !grid.mayBeTheResult({.minesIndex = paid.mines_index})) {
+        return engine().log().info("A \"cashoutWalletDetails\" of another round is left alone");
+    }
     emitter.report("Game CashOut");
     params.isGameWin = true;
     endRound();
@@ -149,7 +164,7 @@ void RoundFlow::CashOutResponse(const Payload<BetData>& read) {
     ui.winningPanel.show();
     ui.winAnim.trigger("win");
 
-    const BetData paid = read();
+    if (unreadable) std::rethrow_exception(unreadable);
     game.setWallet(paid.totalAmount);
     grid.revealAfterCashOut(paid.mines_index);
     bets.unlockCashOut();
@@ -157,15 +172,8 @@ void RoundFlow::CashOutResponse(const Payload<BetData>& read) {
 
 void RoundFlow::GameOverFun(const Payload<GameOverData>& read) {
     if (!isEndOfThisRound(event::GameOver, emitter.asked.mayEnd() || isEndDue_ || game.isTurnOut())) return;
-    // An earlier round's end may have crossed the request on the wire. A result that cannot be read still ends the
-    // round that waits for it.
-    GameOverData result;
-    std::exception_ptr unreadable;
-    try {
-        result = read();
-    } catch (const std::exception&) {
-        unreadable = std::current_exception();
-    }
+    // As for a cash-out. A result that cannot be read still ends the round that waits for it.
+    const auto [result, unreadable] = readEarly(read);
     if (!unreadable && !grid.mayBeTheResult(result)) {
         return engine().log().info("A \"gameOver\" of another round is left alone");
     }

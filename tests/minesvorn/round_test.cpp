@@ -243,8 +243,8 @@ TEST(Round, EndsOnceThoughItsEndIsSaidAgain) {
     }
 }
 
-// A copy of an earlier round's end that crosses a pick on the wire comes before the pick's answer.
-TEST(Round, TakesNoEarlierResultForTheAnswerToAPick) {
+// A copy of an earlier round's end that crosses a request on the wire comes before the request's answer.
+TEST(Round, TakesNoEarlierResultForTheAnswerToARequest) {
     Match match({.game = "minesvorn"});
     Player& me = match.player();
     startRound(match);
@@ -260,10 +260,18 @@ TEST(Round, TakesNoEarlierResultForTheAnswerToAPick) {
     me.waitUntil([&] { return me.sprite(box(six) + "/face") == "boxes/diamond"; });
     me.run(1);
     EXPECT_FALSE(me.sees("gameOver"));
+
+    match.server.hold("cashOutAmount", {.fromClient = true});
     me.tap("cashOutButton");
+    me.run(0.2f);
+    match.send("cashoutWalletDetails", Json::object({{"totalAmount", "1.00"}, {"mines_index", Json::array({six})}}));
+    me.run(0.5f);
+    EXPECT_FALSE(me.sees("winningPanel"));
+    match.server.release();
     me.waitFor("winningPanel");
     EXPECT_DOUBLE_EQ(match.server.balance(), 991.9);
     EXPECT_EQ(me.text("walletAmount"), "991.90");
+    EXPECT_EQ(countFaces(me, "boxes/bomb"), 3);
 }
 
 // The server may hang up as it tells the result, and be slow to take the player back.
