@@ -106,7 +106,9 @@ void BoxGridAdjust::revealAfterCashOut(const std::vector<int>& mines) {
 }
 
 bool BoxGridAdjust::mayBeTheResult(const GameOverData& result) const {
-    const auto isPicked = [this](const MultiplierGameoverData& pick) { return !has(pick.index) || box(pick.index).isLocked(); };
+    const auto isPicked = [this](const MultiplierGameoverData& pick) {
+        return !has(pick.index) || box(pick.index).isLocked();
+    };
     const auto isSix = [this](int index) { return has(index) && box(index).face() == Face::Diamond; };
     return std::ranges::all_of(result.multiplier, isPicked) && std::ranges::none_of(result.minesIndex, isSix);
 }

@@ -76,7 +76,7 @@ struct MultiplierData {
 MG_RECORD(MultiplierData, index)
 
 struct MyData {
-    std::string currentIndex;      // "-1" in a snapshot before the first pick
+    std::string currentIndex;  // "-1" in a snapshot before the first pick
     // These go back as they came, and so are read to the last digit that a number holds.
     double currentMultiplier = 0;  // 0 is a wicket
     std::vector<MultiplierData> multiplier;

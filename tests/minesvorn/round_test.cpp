@@ -182,9 +182,9 @@ TEST(Round, CashesOutAnOfferOfManyDigits) {
         const char* multiplierShown;
         double paid;
     };
-    for (const Case& each : {Case{"minesvorn.exactOffers", "11.899999999999999", "1.19", "11.90", "1.19", 11.899999999999999},
-                             {"minesvorn.longMultipliers", "11.93", "1.1938461538461538", "11.93", "1.1938461",
-                              11.93}}) {
+    for (const Case& each :
+         {Case{"minesvorn.exactOffers", "11.899999999999999", "1.19", "11.90", "1.19", 11.899999999999999},
+          {"minesvorn.longMultipliers", "11.93", "1.1938461538461538", "11.93", "1.1938461", 11.93}}) {
         SCOPED_TRACE(each.choice);
         Match match({.game = "minesvorn", .serverOptions = forcing({{each.choice, true}})});
         Player& me = match.player();

@@ -92,8 +92,8 @@ TEST(Session, AFirstConnectionLostBeforeItsAnswerAsksOnlyForARoundThisDeviceStak
     for (const bool isStaked : {false, true}) {
         SCOPED_TRACE(isStaked ? "a stake of an earlier run is stored" : "no stake is stored");
         Match match({.game = "minesvorn",
-                     .serverOptions = forcing({{"minesvorn.lostBeforeFirstStatus", true},
-                                               {"minesvorn.firstStatusWithoutReconnect", true}}),
+                     .serverOptions = forcing(
+                         {{"minesvorn.lostBeforeFirstStatus", true}, {"minesvorn.firstStatusWithoutReconnect", true}}),
                      .prepare = [&](Engine& engine) {
                          if (isStaked) engine.prefs().setText("MinesVornOpenStake", "player1");
                      }});
