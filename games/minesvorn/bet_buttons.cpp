@@ -81,13 +81,14 @@ void BetButtons::showOpeningMultipliers(const BetData& bet) {
 }
 
 void BetButtons::showOffer(const MyData& pick) {
+    // The offer goes back as the server wrote it, which may be to the last digit of a number; it is shown as money.
     cashAmount = formatNumber(pick.winAmount);
     currentWinstring = formatNumber(pick.currentMultiplier);
     cashoutAmountt.setText(
         (params.isCoins() ? "<sprite=0> Cash Out  <sprite=1><size=120%>" : "<sprite=0> Cash Out<size=120%> ₹") +
-        cashAmount);
-    ui.currentWinning.setText(currentWinstring + "X");
-    ui.nextWinning.setText(formatNumber(pick.nextMultiplier) + "X");
+        formatFixed(pick.winAmount, 2));
+    ui.currentWinning.setText(shownMultiplier(pick.currentMultiplier) + "X");
+    ui.nextWinning.setText(shownMultiplier(pick.nextMultiplier) + "X");
 }
 
 void BetButtons::showCashOut() {

@@ -105,6 +105,14 @@ void BoxGridAdjust::revealAfterCashOut(const std::vector<int>& mines) {
     }
 }
 
+bool BoxGridAdjust::mayBeTheResult(const GameOverData& result) const {
+    const auto isPicked = [this](const MultiplierGameoverData& pick) {
+        return !has(pick.index) || box(pick.index).isLocked();
+    };
+    const auto isSix = [this](int index) { return has(index) && box(index).face() == Face::Diamond; };
+    return std::ranges::all_of(result.multiplier, isPicked) && std::ranges::none_of(result.minesIndex, isSix);
+}
+
 void BoxGridAdjust::revealAfterGameOver(const GameOverData& result) {
     revealAfterCashOut(result.minesIndex);
     for (int index = 0; has(index); ++index) {

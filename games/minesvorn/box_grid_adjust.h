@@ -27,6 +27,9 @@ public:
     void restoreSixes(const std::vector<MultiplierData>& sixes);
     void revealAfterCashOut(const std::vector<int>& mines);
     void revealAfterGameOver(const GameOverData& result);
+    // Whether a result can be that of the round on the grid: it names as picked no box that was not tapped or opened,
+    // and as a mine no six.
+    bool mayBeTheResult(const GameOverData& result) const;
 
 private:
     void InstantiateUIPrefabs(int numberOfInstances);

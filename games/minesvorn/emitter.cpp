@@ -27,16 +27,16 @@ void Emitter::placeBet(int amount) {
 }
 
 void Emitter::boxClick(int index) {
-    connection.emit(event::BoxClick, BoxDataContainer{params.PlayerID, std::to_string(index)});
+    asked.picks += connection.emit(event::BoxClick, BoxDataContainer{params.PlayerID, std::to_string(index)});
 }
 
 void Emitter::cashOut(const std::string& winAmount, const std::string& multiplier) {
-    connection.emit(event::CashOutAmount,
-                    cashOutData{params.PlayerID, winAmount, multiplier, params.MatchID, params.AuthToken});
+    asked.cashOut |= connection.emit(
+        event::CashOutAmount, cashOutData{params.PlayerID, winAmount, multiplier, params.MatchID, params.AuthToken});
 }
 
 void Emitter::TimeOverEv() {
-    connection.emit(event::TimerOver, AuthDataContainer{params.PlayerID});
+    asked.timeOver |= connection.emit(event::TimerOver, AuthDataContainer{params.PlayerID});
 }
 
 void Emitter::reconnectGame() {

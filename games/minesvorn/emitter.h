@@ -5,11 +5,25 @@
 
 namespace mg::minesvorn {
 
+// The requests of a round that have gone on the connection that is up and wait for their answer. Answers name no
+// round: each belongs to a request, and a connection's answers come in the order of its requests.
+struct Asked {
+    int picks = 0;          // "boxClick"
+    bool cashOut = false;   // "cashOutAmount"
+    bool timeOver = false;  // "timerOver"
+
+    bool mayEnd() const { return picks > 0 || cashOut || timeOver; }  // the round's end answers any of them
+};
+
 // All that the game tells its server, and the host's analytics.
 class Emitter : public Component {
 public:
     Emitter(Node& root, const GlobalParam& params, kit::Connection& connection)
-        : Component(root), params(params), connection(connection) {}
+        : Component(root), params(params), connection(connection) {
+        // What went on a connection is answered on it or not at all.
+        connection.onConnect.add(*this, [this] { asked = {}; });
+        connection.onDisconnect.add(*this, [this] { asked = {}; });
+    }
 
     void AuthEMit();
     void ping();
@@ -20,6 +34,8 @@ public:
     void reconnectGame();
 
     void report(std::string_view eventName);
+
+    Asked asked;
 
 private:
     const GlobalParam& params;

@@ -58,8 +58,8 @@ MG_RECORD(Player, bowler_name, total_wicket, better_name, strike_rate)
 
 struct BetData {
     std::string totalAmount;  // the wallet
-    float currentMultiplier = 0;
-    float nextMultiplier = 0;
+    double currentMultiplier = 0;
+    double nextMultiplier = 0;
     std::vector<int> mines_index;
     int rowPercent = 0;  // an index, like the next
     int columnPercent = 0;
@@ -76,11 +76,12 @@ struct MultiplierData {
 MG_RECORD(MultiplierData, index)
 
 struct MyData {
-    std::string currentIndex;     // "-1" in a snapshot before the first pick
-    float currentMultiplier = 0;  // 0 is a wicket
+    std::string currentIndex;  // "-1" in a snapshot before the first pick
+    // These go back as they came, and so are read to the last digit that a number holds.
+    double currentMultiplier = 0;  // 0 is a wicket
     std::vector<MultiplierData> multiplier;
-    double winAmount = 0;  // as a number holds it, for it goes back as it came
-    float nextMultiplier = 0;
+    double winAmount = 0;
+    double nextMultiplier = 0;
     int64_t serverTime = 0;
     int64_t lastActionTime = 0;
 };

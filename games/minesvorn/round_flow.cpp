@@ -10,6 +10,16 @@ constexpr float kLeastSecondsToResume = 0.6f;
 constexpr int kNoPickYet = -1;
 constexpr auto kOpenStakeKey = "MinesVornOpenStake";  // the player whose stake it is
 
+// Reads a record now, and keeps what it throws for when the record is needed.
+template <class Record>
+std::pair<Record, std::exception_ptr> readEarly(const Payload<Record>& read) {
+    try {
+        return {read(), nullptr};
+    } catch (const std::exception&) {
+        return {Record{}, std::current_exception()};
+    }
+}
+
 }  // namespace
 
 void RoundFlow::PlayButtonResponse(const Payload<BetData>& read) {
@@ -36,6 +46,8 @@ void RoundFlow::PlayButtonResponse(const Payload<BetData>& read) {
 // Also for a resumed round, whose own start may have been lost with the connection.
 void RoundFlow::GameStartFun() {
     cancelResultPause();
+    emitter.asked = {};
+    isEndDue_ = false;
     params.isGameWin = params.isGameOver = false;
     ui.gameOver.hide();
     ui.winningPanel.hide();
@@ -88,6 +100,7 @@ void RoundFlow::decide(const Payload<MyData>& read) {
     const bool isRepeat = grid.box(index).face() != StarButtonHit::Face::Star;
     // A late or repeated answer to a round that is over must not bring it back.
     if (!isInPlay()) return engine().log().info("An answer after the end of its round is left alone");
+    if (!isRepeat && emitter.asked.picks > 0) --emitter.asked.picks;
     if (pick.currentMultiplier == 0) {
         showWicket(index, pick);
     } else {
@@ -114,18 +127,34 @@ void RoundFlow::resume(const MyData& snapshot) {
 }
 
 void RoundFlow::showSix(int index, const MyData& pick) {
-    grid.showLatestSix(index, formatNumber(pick.currentMultiplier));
+    grid.showLatestSix(index, shownMultiplier(pick.currentMultiplier));
     bets.showOffer(pick);
     bets.showCashOut();
 }
 
 void RoundFlow::showWicket(int index, const MyData& pick) {
+    isEndDue_ = true;
     grid.box(index).show(StarButtonHit::Face::Bomb);
     bets.showOffer(pick);
     ui.gameOver.show();
 }
 
+// An end names no round. It is this round's when it answers a request of it that waits on this connection, or, for a
+// server that ends the turn on its own clock, when the turn is out: a copy of an earlier end, or one that comes late,
+// must not end the next round on the screen while the server still plays it.
+bool RoundFlow::isEndOfThisRound(std::string_view event, bool isAnswer) const {
+    if (isInPlay() && isAnswer) return true;
+    engine().log().info(fmt::format("A \"{}\" that ends no round in play is left alone", event));
+    return false;
+}
+
 void RoundFlow::CashOutResponse(const Payload<BetData>& read) {
+    if (!isEndOfThisRound(event::CashoutWalletDetails, emitter.asked.cashOut)) return;
+    // An earlier round's end may have crossed the request on the wire.
+    const auto [paid, unreadable] = readEarly(read);
+    if (!unreadable && !grid.mayBeTheResult({.minesIndex = paid.mines_index})) {
+        return engine().log().info("A \"cashoutWalletDetails\" of another round is left alone");
+    }
     emitter.report("Game CashOut");
     params.isGameWin = true;
     endRound();
@@ -135,23 +164,32 @@ void RoundFlow::CashOutResponse(const Payload<BetData>& read) {
     ui.winningPanel.show();
     ui.winAnim.trigger("win");
 
-    const BetData paid = read();
+    if (unreadable) std::rethrow_exception(unreadable);
     game.setWallet(paid.totalAmount);
     grid.revealAfterCashOut(paid.mines_index);
     bets.unlockCashOut();
 }
 
 void RoundFlow::GameOverFun(const Payload<GameOverData>& read) {
+    if (!isEndOfThisRound(event::GameOver, emitter.asked.mayEnd() || isEndDue_ || game.isTurnOut())) return;
+    // As for a cash-out. A result that cannot be read still ends the round that waits for it.
+    const auto [result, unreadable] = readEarly(read);
+    if (!unreadable && !grid.mayBeTheResult(result)) {
+        return engine().log().info("A \"gameOver\" of another round is left alone");
+    }
     emitter.report("Game Over");
     params.isGameOver = true;
     if (std::exchange(params.Pause, false)) ui.reconecting.hide();
     endRound();
     sound.MinesExplosion();
     ui.gameOver.show();
-    grid.revealAfterGameOver(read());
+    if (unreadable) std::rethrow_exception(unreadable);
+    grid.revealAfterGameOver(result);
 }
 
 void RoundFlow::endRound() {
+    emitter.asked = {};
+    isEndDue_ = false;
     forgetOpenStake();
     game.OffResponsePanel();
     game.isTimer = false;
@@ -190,6 +228,8 @@ void RoundFlow::mainMenu() {
     cancelResultPause();
     params.isBetPlaces = false;
     ui.startGaMEUI();
+    // Play waits for the authentication of the connection that replaces a lost one, and the player sees why.
+    if (params.Auth && !params.isSocketConnected) ui.reconecting.show();
     ui.gameplay.show();
     ui.home.show();
     ui.gamePlayPanel.hide();

@@ -41,6 +41,7 @@ public:
 private:
     void decide(const Payload<MyData>& read);
     bool isInPlay() const;  // a stake rides on a round that is not over
+    bool isEndOfThisRound(std::string_view event, bool isAnswer) const;
     void askForTheRound();
     void GameStartFun();
     void showStake();
@@ -53,6 +54,7 @@ private:
     Emitter& emitter;
     Task gamewinloseCoroutine;
     bool isRoundAsked_ = false;  // the next "multiplierDetails" may be the snapshot of an earlier run's round
+    bool isEndDue_ = false;      // a wicket was shown: the end of the round follows
 };
 
 }  // namespace mg::minesvorn

@@ -131,14 +131,20 @@ void SocketIoManager::AuthplayerResponse(const std::string& payload) {
     ui.loadingComplete = params.isSocketConnected = true;
     ui.errorPanel.hide();
     const bool isFirst = !std::exchange(params.Auth, true);
-    if (isFirst) enterHome();
-    if (std::exchange(isReconnecting, false)) {
-        game.ReconnectionPanel();
-        engine().log().info("Reconnetion done");
-    } else if (isFirst && !user.reconnectStatus && round.hasOpenStake()) {
+    const bool wasReconnecting = std::exchange(isReconnecting, false);
+    if (isFirst) {
+        enterHome();
+        // A connection lost before the first answer held no round of this run.
+        if (wasReconnecting) {
+            params.Pause = false;
+            ui.reconecting.hide();
+        }
         // An earlier run staked a round and saw no result: the server is asked for it, while Play stays free for a
         // server that has no more to say.
-        round.askForStakedRound();
+        if (!user.reconnectStatus && round.hasOpenStake()) round.askForStakedRound();
+    } else if (wasReconnecting) {
+        game.ReconnectionPanel();
+        engine().log().info("Reconnetion done");
     }
     if (user.reconnectStatus) {
         params.isBackground = params.Pause = false;

@@ -48,7 +48,9 @@ void StakeControls::setInteractable(bool interactable) {
 
 void StakeControls::BidButtonDataSet() {
     for (size_t slot = 0; slot < params.bidButtons.size(); ++slot) {
-        bidButton(slot).node().find<Text>("label").setText(params.currency()(formatFixed(params.bidButtons[slot], 0)));
+        // The amount that the button stakes, without what follows the point.
+        const int amount = truncateToInt(params.bidButtons[slot]);
+        bidButton(slot).node().find<Text>("label").setText(params.currency()(std::to_string(amount)));
     }
 }
 

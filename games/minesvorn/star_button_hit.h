@@ -16,6 +16,7 @@ public:
     explicit StarButtonHit(Node& node);
 
     Face face() const { return face_; }
+    bool isLocked() const { return locked_; }         // tapped or opened this round, or the round is over
     void show(Face face);                             // without the highlight
     void showLatestSix(std::string_view multiplier);  // with it
     void reset();

@@ -91,13 +91,17 @@ void UiManager::showSixesLeft(int count) {
     node().find<Text>("bat").setText(fmt::format("<size=130%>{}</size> sixes left", count));
 }
 
+std::string shownMultiplier(double multiplier) {
+    return formatNumber(static_cast<float>(multiplier));
+}
+
 void UiManager::showWin(double amount, double multiplier) {
-    const std::string times = formatNumber(multiplier);
+    const std::string times = shownMultiplier(multiplier);
     winningPanel.find<Text>("winningMultiplier").setText(fmt::format("Cash Out @ {}X", times));
     winningPanel.find<Text>("cashOutAmount")
         .setText(fmt::format(
             "<size=100%><sprite=0></size>You won {}{}</size>\n<COLOR=white>Cash out @ <size=125%>{}x</size>",
-            params.isCoins() ? "<sprite=1><size=125%> " : "<size=125%>₹", formatNumber(amount), times));
+            params.isCoins() ? "<sprite=1><size=125%> " : "<size=125%>₹", formatFixed(amount, 2), times));
 }
 
 void UiManager::soundOnOf() {

@@ -10,6 +10,9 @@ namespace mg::minesvorn {
 
 inline constexpr float kWarningSeconds = 1.5f;
 
+// A multiplier as the screen shows it: to the digits that fit a label. What goes back to the server keeps them all.
+std::string shownMultiplier(double multiplier);
+
 // The panels and labels, the splash, the warning line and the ways out.
 class UiManager : public Component {
 public:

@@ -7,6 +7,8 @@ const RETURN_TO_PLAYER = 0.97;
 const COUNTDOWN_SECONDS = 3;
 const TURN_SECONDS = 10;
 const GRACE_SECONDS = 2; // then a player who has said nothing is out
+const LATEST_END_AGAIN = 12; // seconds after an end that it may be said again: in the result, at home or the next round
+const LONGEST_STATUS_AFTER_HANG_UP = 6; // seconds
 
 const BATSMEN = ['Arnav', 'Bhuvan', 'Chirag', 'Eshan', 'Gautam', 'Harsh', 'Imran', 'Laksh', 'Neel', 'Parth'];
 const BOWLERS = ['Adil', 'Danish', 'Faiz', 'Girish', 'Kartik', 'Mihir', 'Pranav', 'Sahil', 'Uday', 'Varun'];
@@ -23,6 +25,8 @@ class Round {
     this.timers = new Timers(server.clock);
     // Offers to the last digit that a number holds, which the player must send back as they came.
     this.isExact = server.choices.take('minesvorn.exactOffers');
+    // The same for the multipliers.
+    this.isLong = server.choices.take('minesvorn.longMultipliers');
   }
 
   // The inverse of the chance of that many sixes in a row, less the house's share.
@@ -30,7 +34,7 @@ class Round {
     const safe = this.boxes - this.mines.length;
     let odds = RETURN_TO_PLAYER;
     for (let i = 0; i < Math.min(sixes, safe); i++) odds *= (this.boxes - i) / (safe - i);
-    return Math.max(hundredths(odds), 1);
+    return Math.max(this.isLong ? odds : hundredths(odds), 1);
   }
 
   offerAfter(sixes) {
@@ -123,11 +127,14 @@ class Round {
     const offers = [sixes, sixes - 1].map((count) => this.offerAfter(count));
     const isClose = (text, value) => Math.abs(Number(text) - value) <= value * 1e-6;
     const isAmount = (text, value) => (this.isExact ? Number(text) === value : isClose(text, value));
+    const isMultiplier = (text, value) => (this.isLong ? Number(text) === value : isClose(text, value));
     // What the player saw is what the player gets.
-    const offer = offers.find((each) => isAmount(winAmount, each.amount) && isClose(multiplier, each.multiplier));
+    const offer = offers.find((each) => isAmount(winAmount, each.amount) && isMultiplier(multiplier, each.multiplier));
     ensure(offer, `${winAmount} at ${multiplier} was never offered`);
+    // The wallet keeps whole hundredths, and the books what it was paid.
+    const before = this.player.wallet.balance;
     this.player.wallet.credit(offer.amount);
-    this.ledger.payouts += offer.amount;
+    this.ledger.payouts += this.player.wallet.balance - before;
     this.ledger.lastPayout = offer.amount;
     this.cashedOut = true;
     this.end('cashoutWalletDetails', { status: true, totalAmount: String(this.player.wallet.balance), mines_index: this.mines });
@@ -145,8 +152,7 @@ class Round {
   end(event, data) {
     this.timers.cancelAll();
     this.ledger.rounds++;
-    this.onEnd();
-    this.player.send(event, data);
+    this.onEnd(event, data);
   }
 }
 
@@ -189,7 +195,9 @@ export default {
   create(server) {
     const rounds = new Map();
     const lastRounds = new Map();
-    const seen = new Set(); // the players who have authenticated before
+    const seen = new Set(); // the players who have been told of their authentication before
+    const hungUpBeforeStatus = new Set();
+    const lateStatus = new Map(); // player to the seconds that the answer to their next authentication takes
     // What a test checks the wallet and the requests against.
     const ledger = { stakes: 0, payouts: 0, lastPayout: 0, rounds: 0, missed: 0, twice: [] };
 
@@ -199,21 +207,47 @@ export default {
       return player;
     }
 
+    // How the server tells a player that a round is over.
+    function sayEnd(player, event, data) {
+      rounds.delete(player.id);
+      const client = player.client;
+      // It may close the connection right after, and take its time over the next authentication.
+      const held = server.choices.amount('minesvorn.hangsUpAfterTheEnd', LONGEST_STATUS_AFTER_HANG_UP, 0.2);
+      if (held) lateStatus.set(player.id, held);
+      player.send(event, data, { onSent: () => held && client?.connected && client.disconnect() });
+      // An end names no round, and may be told again.
+      const again = server.choices.amount('minesvorn.endTwice', LATEST_END_AGAIN, 0.3);
+      if (again) server.clock.after(again, () => player.send(event, data));
+    }
+
+    function tellStatus(client, player) {
+      const isFirst = player !== null && !seen.has(player.id);
+      if (player) seen.add(player.id);
+      // Nothing can be resumed for a player who was never here, and the game needs no word of it.
+      const isSilent = isFirst && server.choices.take('minesvorn.firstStatusWithoutReconnect');
+      client.send('authStatus', {
+        isUserExist: player !== null,
+        walletAmount: player ? String(player.wallet.balance) : '',
+        ...(!isSilent && { reconnectStatus: player !== null && !rounds.has(player.id) }),
+      });
+    }
+
     // A request for a round that is over has crossed its end on the wire, and is ignored.
     return {
       events: {
         ping: (client) => client.send('pong', 'pong'),
         authPlayer(client, { playerID }) {
           const player = server.options.knowsNobody ? null : client.identify(playerID);
-          const isFirst = player !== null && !seen.has(playerID);
-          if (player) seen.add(playerID);
-          // Nothing can be resumed for a player who was never here, and the game needs no word of it.
-          const isSilent = isFirst && server.choices.take('minesvorn.firstStatusWithoutReconnect');
-          client.send('authStatus', {
-            isUserExist: player !== null,
-            walletAmount: player ? String(player.wallet.balance) : '',
-            ...(!isSilent && { reconnectStatus: player !== null && !rounds.has(playerID) }),
-          });
+          // The first connection may be lost before its answer.
+          const isUntold = player !== null && !seen.has(playerID) && !hungUpBeforeStatus.has(playerID);
+          if (isUntold && server.choices.take('minesvorn.lostBeforeFirstStatus')) {
+            hungUpBeforeStatus.add(playerID);
+            return client.disconnect();
+          }
+          const held = lateStatus.get(playerID) ?? 0;
+          lateStatus.delete(playerID);
+          if (!held) return tellStatus(client, player);
+          server.clock.after(held, () => tellStatus(client, player));
         },
         placeBet(client, bet) {
           const player = payer(bet);
@@ -229,7 +263,7 @@ export default {
           }
           if (!player.wallet.debit(stake)) return decline(105, 'Insufficient balance');
           ledger.stakes += stake;
-          const round = new Round(server, player, stake, () => rounds.delete(player.id), ledger);
+          const round = new Round(server, player, stake, (event, data) => sayEnd(player, event, data), ledger);
           rounds.set(player.id, round);
           lastRounds.set(player.id, round);
           round.start(client);

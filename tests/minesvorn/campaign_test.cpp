@@ -25,6 +25,8 @@ private:
         checkWin();
         if (random.below(20) > 0) return;
         if (me.canTap("playAgainButton") && random.below(2) == 0) return me.tapAt("playAgainButton");
+        // A wallet that has come down below the larger stake still covers the least.
+        if (me.canTap("lowBalancePopup/closeButton")) return me.tapAt("lowBalancePopup/closeButton");
         if (me.canTap("playButton")) {
             const char* bid = random.below(8) == 0 ? "bidButton2" : "bidButton1";
             if (me.canTap(bid)) me.tapAt(bid);
@@ -43,7 +45,7 @@ private:
     void checkWin() {
         const bool shown = me.sees("winningPanel");
         if (std::exchange(isWinChecked_, shown) || !shown) return;
-        const std::string paid = "₹" + formatNumber(ledger().at("lastPayout").asDouble()) + "</size>";
+        const std::string paid = "₹" + formatFixed(ledger().at("lastPayout").asDouble(), 2) + "</size>";
         EXPECT_NE(me.text("cashOutAmount").find(paid), std::string::npos)
             << me.text("cashOutAmount") << " paid " << paid;
     }

@@ -8,6 +8,13 @@ namespace mg::test {
 // Each game's moves are a namespace of their own, so that one program can hold them all.
 inline namespace minesvorn_moves {
 
+// The server options that force these of its choices.
+inline Json forcing(std::initializer_list<std::pair<std::string_view, Json>> choices) {
+    Json forced = Json::object();
+    for (const auto& [name, value] : choices) forced.set(name, value);
+    return Json::object({{"choices", forced}});
+}
+
 inline std::string box(int index) {
     return fmt::format("box[{}]", index);
 }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "moves.h"
+#include "platform/base/numbers.h"
 #include "platform/ui/image.h"
 
 namespace mg::test {
@@ -55,12 +56,12 @@ TEST(Round, IsWonThroughALostConnectionAndTheBackground) {
     EXPECT_EQ(me.text("bat"), "<size=130%>11</size> sixes left");
     hitSix(match);
     shoot(me, "sixes");
-    EXPECT_EQ(me.text("cashOutButton"), "<sprite=0> Cash Out<size=120%> ₹302.4");
+    EXPECT_EQ(me.text("cashOutButton"), "<sprite=0> Cash Out<size=120%> ₹302.40");
 
     me.tap("cashOutButton");
     me.waitForText("winningMultiplier", "Cash Out @ 1.89X");
     EXPECT_EQ(me.text("cashOutAmount"),
-              "<size=100%><sprite=0></size>You won <size=125%>₹302.4</size>\n"
+              "<size=100%><sprite=0></size>You won <size=125%>₹302.40</size>\n"
               "<COLOR=white>Cash out @ <size=125%>1.89x</size>");
     EXPECT_EQ(countFaces(me, "boxes/bomb"), 3);
     shoot(me, "won");
@@ -171,6 +172,127 @@ TEST(Round, OffersAnAmountAndSendsItBackAsTheServerWroteIt) {
     EXPECT_EQ(match.waitForReceived("cashOutAmount").data.at("winAmount"), Json("1234303.09"));
 }
 
+// An offer or a multiplier to the last digit of a number goes back as it came, and the money is shown as money.
+TEST(Round, CashesOutAnOfferOfManyDigits) {
+    struct Case {
+        const char* choice;
+        const char* amountSent;
+        const char* multiplierSent;
+        const char* amountShown;
+        const char* multiplierShown;
+        double paid;
+    };
+    for (const Case& each :
+         {Case{"minesvorn.exactOffers", "11.899999999999999", "1.19", "11.90", "1.19", 11.899999999999999},
+          {"minesvorn.longMultipliers", "11.93", "1.1938461538461538", "11.93", "1.1938461", 11.93}}) {
+        SCOPED_TRACE(each.choice);
+        Match match({.game = "minesvorn", .serverOptions = forcing({{each.choice, true}})});
+        Player& me = match.player();
+        startRound(match);
+        hitSix(match);
+        EXPECT_EQ(me.text("cashOutButton"), fmt::format("<sprite=0> Cash Out<size=120%> ₹{}", each.amountShown));
+        shoot(me, "long-offer");
+        me.tap("cashOutButton");
+        const Json request = match.waitForReceived("cashOutAmount").data;
+        EXPECT_EQ(request.at("winAmount"), Json(each.amountSent));
+        EXPECT_EQ(request.at("multiplier"), Json(each.multiplierSent));
+        me.waitFor("winningPanel");
+        EXPECT_EQ(me.text("cashOutAmount"), fmt::format("<size=100%><sprite=0></size>You won <size=125%>₹{}</size>\n"
+                                                        "<COLOR=white>Cash out @ <size=125%>{}x</size>",
+                                                        each.amountShown, each.multiplierShown));
+        shoot(me, "long-win");
+        EXPECT_DOUBLE_EQ(match.server.balance(), 990 + each.paid);
+        EXPECT_EQ(me.text("walletAmount"), formatFixed(match.server.balance(), 2));
+    }
+}
+
+// A server may say a round's end again, as late as the next round, which goes on as if it had not.
+TEST(Round, EndsOnceThoughItsEndIsSaidAgain) {
+    for (const bool isCashOut : {true, false}) {
+        SCOPED_TRACE(isCashOut ? "a cash-out" : "a wicket");
+        const char* end = isCashOut ? "cashoutWalletDetails" : "gameOver";
+        Match match({.game = "minesvorn", .serverOptions = forcing({{"minesvorn.endTwice", 6}})});
+        Player& me = match.player();
+        startRound(match);
+        if (isCashOut) {
+            hitSix(match);
+            me.tap("cashOutButton");
+        } else {
+            tapClosed(match, "wickets");
+        }
+        me.waitFor("home", 3);
+        startRound(match);
+        const int six = hitSix(match);
+        match.waitForSent(end, 2);
+        me.run(1);
+        EXPECT_TRUE(me.sees("gamePlayPanel"));
+        EXPECT_FALSE(me.sees("winningPanel"));
+        EXPECT_FALSE(me.sees("gameOver"));
+        EXPECT_EQ(me.sprite(box(six) + "/face"), "boxes/diamond");
+        EXPECT_EQ(me.text("walletAmount"), formatFixed(match.server.balance(), 2));
+        hitSix(match);
+        me.tap("cashOutButton");
+        me.waitForText("winningMultiplier", "Cash Out @ 1.49X");
+        EXPECT_EQ(me.text("walletAmount"), formatFixed(match.server.balance(), 2));
+        EXPECT_DOUBLE_EQ(match.server.balance(), isCashOut ? 1006.8 : 994.9);
+        const auto analytics = me.analytics();
+        EXPECT_EQ(std::ranges::count(analytics, "Game CashOut"), isCashOut ? 2 : 1);
+        EXPECT_EQ(std::ranges::count(analytics, "Game Over"), isCashOut ? 0 : 1);
+        me.waitFor("home", 3);
+        EXPECT_TRUE(me.canTap("playButton"));
+    }
+}
+
+// A copy of an earlier round's end that crosses a request on the wire comes before the request's answer.
+TEST(Round, TakesNoEarlierResultForTheAnswerToARequest) {
+    Match match({.game = "minesvorn"});
+    Player& me = match.player();
+    startRound(match);
+    hitSix(match);
+    tapClosed(match, "wickets");
+    me.waitFor("home", 3);
+    startRound(match);
+    match.server.hold("multiplierDetails");
+    const int six = tapClosed(match, "sixes");
+    match.waitForReceived("boxClick", 3);
+    match.server.resend("gameOver");
+    match.server.release();
+    me.waitUntil([&] { return me.sprite(box(six) + "/face") == "boxes/diamond"; });
+    me.run(1);
+    EXPECT_FALSE(me.sees("gameOver"));
+
+    match.server.hold("cashOutAmount", {.fromClient = true});
+    me.tap("cashOutButton");
+    me.run(0.2f);
+    match.send("cashoutWalletDetails", Json::object({{"totalAmount", "1.00"}, {"mines_index", Json::array({six})}}));
+    me.run(0.5f);
+    EXPECT_FALSE(me.sees("winningPanel"));
+    match.server.release();
+    me.waitFor("winningPanel");
+    EXPECT_DOUBLE_EQ(match.server.balance(), 991.9);
+    EXPECT_EQ(me.text("walletAmount"), "991.90");
+    EXPECT_EQ(countFaces(me, "boxes/bomb"), 3);
+}
+
+// The server may hang up as it tells the result, and be slow to take the player back.
+TEST(Round, ThatEndsAsTheServerHangsUpShowsReconnectingUntilItIsBack) {
+    Match match({.game = "minesvorn", .serverOptions = forcing({{"minesvorn.hangsUpAfterTheEnd", 5}})});
+    Player& me = match.player();
+    startRound(match);
+    hitSix(match);
+    me.tap("cashOutButton");
+    me.waitFor("winningPanel");
+    me.run(2.5f);
+    EXPECT_TRUE(me.sees("home"));
+    EXPECT_TRUE(me.sees("reconecting"));
+    EXPECT_FALSE(me.canTap("playButton"));
+    shoot(me, "home-reconnecting");
+    me.waitUntilGone("reconecting", 5);
+    EXPECT_EQ(me.text("walletAmount"), "1001.90");
+    startRound(match);
+    EXPECT_DOUBLE_EQ(match.server.balance(), 991.9);
+}
+
 TEST(Round, StandsStillWhileAnAnswerIsAwaited) {
     Match match({.game = "minesvorn"});
     Player& me = match.player();
@@ -218,7 +340,7 @@ TEST(Stake, StaysWithinTheLimitsAndTheFieldShowsWhatPlaySends) {
     me.forget();
     me.tap("decreaseButton");
     EXPECT_THAT(me.sounds(), ElementsAre());
-    EXPECT_EQ(me.text("bidButton2"), "₹18");
+    EXPECT_EQ(me.text("bidButton2"), "₹17");
     me.tap("bidButton2");
     EXPECT_EQ(me.text("bidAmount"), "₹17");
     me.tap("bidButton4");
@@ -249,7 +371,8 @@ TEST(Stake, WaitsForTheAuthenticationOfANewConnection) {
     match.server.dropConnections();
     match.waitForReceived("authPlayer", 2);
     me.waitFor("home", 3);
-    me.tap("playButton");
+    EXPECT_TRUE(me.sees("reconecting"));
+    EXPECT_FALSE(me.canTap("playButton"));
     me.run(0.5f);
     EXPECT_EQ(match.server.received("placeBet").size(), 1u);
     match.server.release();

@@ -87,6 +87,32 @@ TEST(Session, TheFirstAuthenticationOpensPlayWhateverItSaysOfResuming) {
     EXPECT_TRUE(match.server.received("reconnectGame").empty());
 }
 
+// A server with no round need not say so to a player it never answered, even when a lost connection came first.
+TEST(Session, AFirstConnectionLostBeforeItsAnswerAsksOnlyForARoundThisDeviceStaked) {
+    for (const bool isStaked : {false, true}) {
+        SCOPED_TRACE(isStaked ? "a stake of an earlier run is stored" : "no stake is stored");
+        Match match({.game = "minesvorn",
+                     .serverOptions = forcing(
+                         {{"minesvorn.lostBeforeFirstStatus", true}, {"minesvorn.firstStatusWithoutReconnect", true}}),
+                     .prepare = [&](Engine& engine) {
+                         if (isStaked) engine.prefs().setText("MinesVornOpenStake", "player1");
+                     }});
+        Player& me = match.player();
+        EXPECT_FALSE(match.waitForSent("authStatus").data.contains("reconnectStatus"));
+        EXPECT_EQ(match.server.received("authPlayer").size(), 2u);
+        me.waitFor("home");
+        me.run(1);
+        EXPECT_FALSE(me.sees("reconecting"));
+        EXPECT_EQ(match.server.received("reconnectGame").size(), isStaked ? 1u : 0u);
+        startRound(match);
+        hitSix(match);
+        me.tap("cashOutButton");
+        me.waitFor("winningPanel");
+        EXPECT_DOUBLE_EQ(match.server.balance(), 1001.9);
+        EXPECT_EQ(me.text("walletAmount"), "1001.90");
+    }
+}
+
 TEST(Session, WarnsOfASlowPingUntilItRecovers) {
     Match match({.game = "minesvorn"});
     Player& me = match.player();
