@@ -34,8 +34,6 @@ UiManager::UiManager(Node& root, Services& services, Exits& exits)
     kit::onEveryClick(ChatPanel, "closeButton", [this] { closeBtn(); });
     engine().onBackKey.add(*this, [this, &exits] {
         if (params.gameOver) return exits.ExitYesBtn();
-        // A leave that could not reach the server would leave the match behind.
-        if (params.holdsMatch() && !params.connectedToServer) return;
         ExitPanel.isActive() ? NoExitBtn() : BackOrLeaveGame();
     });
     SplashScreen.show();

@@ -264,7 +264,7 @@ TEST(Session, ComesBackWhenTheServerCanBeReachedAgain) {
     me.waitUntilGone("Reconnectionpanel");
     waitForBetting(me);
 
-    // The server's own disconnect is not retried by the connection: the next check opens a new one.
+    // After the server's own disconnect the connection tries again by itself, a moment later.
     match.server.disconnect();
     me.waitFor("Reconnectionpanel", 1);
     me.waitUntil([&] { return match.server.connections() == 1; }, 2.5f, "a connection after the server's disconnect");

@@ -378,3 +378,25 @@ TEST_F(Junked, SpoiledRecordsDoNoHarm) {
 }
 
 }  // namespace mg::test
+
+namespace mg::test {
+
+// A game that is over stays off the line, whoever closes its socket: neither the server's hang-up nor a cut line brings
+// a new connection while the player looks at the final panel.
+TEST(Ending, NothingReconnectsAfterTheGameWhoeverClosesTheSocket) {
+    for (const bool cutsTheLine : {false, true}) {
+        SCOPED_TRACE(cutsTheLine);
+        Match match({.game = "rummy", .scripted = true});
+        Player& me = match.player();
+        match.server.replyRaw("joinGame", "gameCancel");
+        me.waitFor("gameCancelledPanelGO", 15);
+        match.server.forget();
+        cutsTheLine ? match.server.dropConnections() : match.server.disconnect();
+        me.run(20);
+        EXPECT_EQ(match.server.connections(), 0);
+        EXPECT_TRUE(match.server.received().empty());
+        expectWayOut(me, "gameCancelledPanelGO");
+    }
+}
+
+}  // namespace mg::test
