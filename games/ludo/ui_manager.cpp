@@ -28,7 +28,10 @@ UiManager::UiManager(Node& root, Services& services, Exits& exits)
     }
     kit::onEveryClick(root, "leaveButton", [this] { BackOrLeaveGame(); });
     kit::onClick(root, "SettingLeaveBtn", [this] { BackOrLeaveGame(); });
-    kit::onClick(root, "ExitYesBtn", [this] { onLeaveConfirmed(); });
+    kit::onClick(root, "ExitYesBtn", [this] {
+        ExitPanel.hide();
+        onLeaveConfirmed();
+    });
     kit::onClick(root, "ExitNoBtn", [this] { NoExitBtn(); });
     kit::onClick(root, "SettingCloseBtn", [this] { closeBtn(); });
     kit::onEveryClick(ChatPanel, "closeButton", [this] { closeBtn(); });

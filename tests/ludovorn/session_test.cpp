@@ -336,3 +336,23 @@ TEST(Session, ReadsEveryLatePongAsLate) {
 }
 
 }  // namespace mg::test
+
+namespace mg::test {
+
+// The way out needs no connection: while the line is down, the back key's confirmation comes over the reconnecting
+// panel and its leave goes home.
+TEST(Session, IsLeftWhileTheLineIsDown) {
+    Match match({.game = "ludovorn"});
+    Player& me = match.player();
+    waitForBetting(me);
+    match.server.setDoor("connections", "reject");
+    match.server.dropConnections();
+    me.waitFor("Reconnectionpanel", 1);
+    me.run(2);
+    me.pressBack();
+    me.tap("ExitBtn");
+    EXPECT_TRUE(me.hasQuit());
+    EXPECT_EQ(me.hostCalls().back(), "halvoBack");
+}
+
+}  // namespace mg::test

@@ -23,14 +23,18 @@ public:
                .overrides = Json::object({{"auto_play_count", "10"}}),
                // The table gives its first connection and the join ten seconds in all, and then ends with an
                // error code, as it should; an accept that is slow later on, up to the whole connect timeout, is met by
-               // a test of its own. A line slow or silent for some seconds holds picking and discarding back, as it
+               // a test of its own, and so is a server that refuses attempts for longer than that. A line slow or silent for some seconds holds picking and discarding back, as it
                // should, and a turn may pass meanwhile: the campaign would count that as the player's failure.
                .serverOptions = Json::object(
                    {{"turnSeconds", 20},
                     {"waitSeconds", 1},
                     {"choices",
                      Json::object(
-                         {{"*", true}, {"any.slowAccept", false}, {"any.latePong", false}, {"any.noPong", false}})}})},
+                         {{"*", true},
+                          {"any.slowAccept", false},
+                          {"any.refuses", false},
+                          {"any.latePong", false},
+                          {"any.noPong", false}})}})},
               {.repeatable = {"roomJoined", "gameInfo", "playerHistory", "turn", "myTurnData", "hint",
                               "myCardsPointsAndGroup", "discard_result", "playerEncKey", "cardsAlreadySubmitted",
                               "gameOver", "reconnection", "heartBeatData", "serverDateTime"}}) {}

@@ -400,3 +400,24 @@ TEST(Ending, NothingReconnectsAfterTheGameWhoeverClosesTheSocket) {
 }
 
 }  // namespace mg::test
+
+namespace mg::test {
+
+// A server that turns every attempt away for longer than the joining check, once the table is joined, only keeps the
+// table reconnecting: the snapshot of the connection it lets in restores it. At the launch the same ends the table
+// with its code, as GivesUpAfterTenSecondsUnlessTheServerAnswers shows.
+TEST(Connecting, ComesBackAfterAServerThatWasDownInMidGame) {
+    Match match(prepared());
+    Player& me = match.player();
+    waitForTurn(me);
+    match.server.setDoor("connections", "reject");
+    match.server.dropConnections();
+    me.waitFor("reconnectingPanelGO");
+    me.run(15);
+    match.server.setDoor("connections", "accept");
+    match.waitForReceived("sendRecoonection", 1, 10);
+    me.waitUntilGone("reconnectingPanelGO", 5);
+    EXPECT_FALSE(me.sees("somethingWentWrongPanelGO"));
+}
+
+}  // namespace mg::test
