@@ -30,6 +30,7 @@ export class GameServer {
   replies = new Map(); // event name to a script's answer, which takes the place of the rules
   #connections = 0;
   #refusingUntil = 0; // the end of a spell in which the server turns every attempt away
+  #refused = false; // the last attempt was turned away
 
   constructor(game, { clock, seed, settings, options, engine, bundleVersion, tls, lockstep, scripted, keepHistory, verbose }) {
     Object.assign(this, { game, clock, seed, settings, options, bundleVersion, scripted, keepHistory, verbose });
@@ -118,12 +119,13 @@ export class GameServer {
 
   // Attempts to connect may be turned away, any number in a row, as a server that is down or restarting does: now and
   // then a spell begins, and every attempt until it ends is refused (`any.refuses`, its value the spell's seconds).
+  // The first attempt after a spell is taken.
   refuses() {
     if (this.clock.now < this.#refusingUntil) return true;
-    const seconds = this.choices.amount('any.refuses', LONGEST_REFUSAL, REFUSAL_CHANCE);
-    if (!seconds) return false;
-    this.#refusingUntil = this.clock.now + seconds;
-    return true;
+    const seconds = this.#refused ? 0 : this.choices.amount('any.refuses', LONGEST_REFUSAL, REFUSAL_CHANCE);
+    this.#refused = seconds > 0;
+    if (this.#refused) this.#refusingUntil = this.clock.now + seconds;
+    return this.#refused;
   }
 
   // Now, or in lockstep when the test next says what time it is.

@@ -399,3 +399,31 @@ TEST(Leaving, GoesOnTheNextConnectionThatJoinsAndWaitsTwentySecondsAtMost) {
 }
 
 }  // namespace mg::test
+
+namespace mg::test {
+
+// Forced, the server's own ways with connections: a server that is down for spells of 6 s, at the launch and after a
+// loss, and one that cuts every connection 8 s after it began. The player gets back to the table each time.
+TEST(Session, GetsBackToTheTableFromAServerThatRefusesOrCutsConnections) {
+    {
+        Match match({.game = "tictactoe", .serverOptions = Json::parse(R"({"choices":{"any.refuses":6}})")});
+        Player& me = match.player();
+        me.waitUntil([&] { return isMyTurn(me); }, 30);
+        EXPECT_GE(match.server.received("joinGame")[0].time, 6);
+        const double lost = match.server.now();
+        match.server.dropConnections();
+        match.waitForReceived("joinGame", 2, 30);
+        EXPECT_GE(match.server.received("joinGame")[1].time - lost, 6);
+        me.waitUntilGone("Reconnecting", 5);
+    }
+    {
+        Match match({.game = "tictactoe",
+                     .serverOptions = Json::parse(R"({"choices":{"any.hangsUp":8,"any.cutsLine":true}})")});
+        Player& me = match.player();
+        match.waitForReceived("joinGame", 3, 40);
+        me.waitUntilGone("Reconnecting", 5);
+        EXPECT_FALSE(me.sees("SomethingWentWrong"));
+    }
+}
+
+}  // namespace mg::test
