@@ -280,7 +280,7 @@ TEST(Match, IsLeftOnceJoinedThroughItsLeaveWhateverTheLine) {
     match.server.refuseConnections();
     me.waitFor("Reconnecting");
     EXPECT_FALSE(me.canTap("Reconnecting/homeButton"));
-    me.pressBack();
+    me.tap("Splash/homeButton");
     me.tap("confirmLeaveButton");
     me.waitFor("leavingNotice");
     me.run(4);

@@ -371,7 +371,8 @@ TEST(Leaving, GoesOnTheNextConnectionThatJoinsAndWaitsTwentySecondsAtMost) {
             me.waitFor("Reconnecting");
             me.run(3);
         }
-        me.pressBack();
+        // The screen's own leave control, or the back key.
+        line == Line::Refused ? me.tap("Searching/leaveButton") : me.pressBack();
         me.tap("confirmLeaveButton");
         const double tapped = me.now();
         me.waitFor("leavingNotice");
