@@ -38,7 +38,8 @@ UiManager::UiManager(Node& root, const GlobalParam& params, Emitter& emitter, ki
     kit::closable(settingPanel);
     kit::closable(LeavePanel);
     kit::onClick(root, "settingsButton", [this] { settingPanel.show(); });
-    kit::onEveryClick(root, "leaveButton", [this] { LeavebtnMethod(); });
+    // Over an ending panel the leave control is its way back, which needs no leave.
+    kit::onEveryClick(root, "leaveButton", [this] { hasEnded_ ? BackbtnMethod() : LeavebtnMethod(); });
     // In a match the way back is its leave, asked first, whatever the state of the line.
     kit::onEveryClick(root, "homeButton", [this] {
         if (hasEnded_ || !this->params.holdsMatch()) return BackbtnMethod();

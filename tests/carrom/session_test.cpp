@@ -73,6 +73,10 @@ TEST(Session, StaysOffTheLineAfterTheResultWhoeverClosesTheSocket) {
         EXPECT_TRUE(match.server.received("authPlayer").empty());
         EXPECT_TRUE(match.server.received("joinGame").empty());
         EXPECT_TRUE(me.canTap("winPanel/homeButton"));
+        // Over the result the board's leave control is one more way back: it asks nothing and sends no leave.
+        me.tap("leaveButton");
+        EXPECT_TRUE(me.hasQuit());
+        EXPECT_TRUE(match.server.received("gameLeave").empty());
     }
 }
 
