@@ -43,13 +43,9 @@ void GameManager::OnClickRoundHistory() {
 }
 
 void GameManager::onBackKey() {
+    // Without a match to lose there is nothing to confirm; with one, its leave is asked first, whatever the line.
     const kit::TableParams& params = table.params;
-    if (!params.connectedToServer) {
-        // A joined match whose leave could not reach the server is not left.
-        if (!params.holdsMatch()) table.BackToHome();
-        return;
-    }
-    if (params.hasEnded()) return table.BackToHome();
+    if (params.hasEnded() || (!params.connectedToServer && !params.holdsMatch())) return table.BackToHome();
     toggle(leavePanel);
 }
 

@@ -186,12 +186,13 @@ void NetworkManager::RemainingSkipChancesData(const SkipsData& skips) {
 // Ending
 
 void NetworkManager::leave() {
-    // A leave that cannot reach the server, down or not yet joined again, would leave the match behind.
-    if (params.holdsMatch() && !canLeave()) return;
     gameManager.closePanels();
-    LeaveGameEmit();
-    // The server's own "gameLeave" sends the player home, but a silent server must not keep them.
-    after(kLeaveAnswerWait, [this] { table.BackToHome(); });
+    const auto go = [this] {
+        LeaveGameEmit();
+        // The server's own "gameLeave" sends the player home, but a silent server must not keep them.
+        after(kLeaveAnswerWait, [this] { table.BackToHome(); });
+    };
+    params.holdsMatch() ? leaveMatch(go) : go();
 }
 
 void NetworkManager::GameLeaveStatus(const kit::PlayerAndRoomData& leaver) {

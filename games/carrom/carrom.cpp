@@ -28,7 +28,9 @@ void assemble(Scene& scene) {
     auto& seats = scene.add<Seats>(params, avatars);
     scene.add<TimeManager>(params, seats);
 
-    auto& ui = scene.add<UiManager>(params, emitter);
+    auto& departure = scene.add<kit::Departure>(connection, SocketEmit::GameLeave);
+    connection.hasEnded = [&params] { return params.isGameOver; };
+    auto& ui = scene.add<UiManager>(params, emitter, departure);
     auto& search = ui.searchPanel.add<SearchOpponent>(params, avatars);
     auto& result = scene.find("winPanel").add<WinManager>(params, seats, avatars, sound);
     auto& alreadyEnded = scene.find("alreadyEnded").add<AlreadyGameEndManager>(params);

@@ -21,10 +21,11 @@ constexpr Color kFairPing{1, 0.92156863f, 0.015686275f};
 
 }  // namespace
 
-UiManager::UiManager(Node& root, const GlobalParam& params, Emitter& emitter)
+UiManager::UiManager(Node& root, const GlobalParam& params, Emitter& emitter, kit::Departure& departure)
     : Component(root),
       params(params),
       emitter(emitter),
+      departure(departure),
       chatPanel(root.find("chatPanel").add<kit::ChatPanel>(kBubbleWidth)) {
     fitBoard();
     bindChat();
@@ -37,17 +38,21 @@ UiManager::UiManager(Node& root, const GlobalParam& params, Emitter& emitter)
     kit::closable(settingPanel);
     kit::closable(LeavePanel);
     kit::onClick(root, "settingsButton", [this] { settingPanel.show(); });
-    kit::onEveryClick(root, "leaveButton", [this] { LeavebtnMethod(); });
-    // In a match the way back is its leave, asked first; while the connection is down there is none, for the leave
-    // could not reach the server.
+    // Over an ending panel the leave control is its way back, which needs no leave.
+    kit::onEveryClick(root, "leaveButton", [this] { hasEnded_ ? BackbtnMethod() : LeavebtnMethod(); });
+    // In a match the way back is its leave, asked first, whatever the state of the line.
     kit::onEveryClick(root, "homeButton", [this] {
         if (hasEnded_ || !this->params.holdsMatch()) return BackbtnMethod();
-        if (this->params.socketConnect) LeavebtnMethod();
+        LeavebtnMethod();
     });
     kit::onClick(LeavePanel, "yesButton", [this] {
-        if (!hasEnded_ && this->params.holdsMatch() && !this->params.socketConnect) return;
-        this->emitter.LevaeGameEmit();
-        BackbtnMethod();
+        const auto go = [this] {
+            this->emitter.LevaeGameEmit();
+            BackbtnMethod();
+        };
+        if (hasEnded_ || !this->params.holdsMatch()) return go();
+        LeavePanel.hide();
+        this->departure.leave(go, [this] { BackbtnMethod(); });
     });
 }
 

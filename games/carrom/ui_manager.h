@@ -2,6 +2,7 @@
 
 #include "games/carrom/emitter.h"
 #include "kit/chat/chat_panel.h"
+#include "kit/session/departure.h"
 #include "platform/motion/animator.h"
 
 namespace mg::carrom {
@@ -9,7 +10,7 @@ namespace mg::carrom {
 // The panels and texts round the board, and the buttons that open and close them.
 class UiManager : public Component {
 public:
-    UiManager(Node& root, const GlobalParam& params, Emitter& emitter);
+    UiManager(Node& root, const GlobalParam& params, Emitter& emitter, kit::Departure& departure);
 
     void ToastObject(Node& obj);  // shows it for a second
     void toast(std::string_view text);
@@ -49,6 +50,7 @@ private:
     bool hasEnded_ = false;  // an ending panel is up: its way back needs no leave
     const GlobalParam& params;
     Emitter& emitter;
+    kit::Departure& departure;
     kit::ChatPanel& chatPanel;
     Node& settingPanel = bind("settingPanel");
     Node& LeavePanel = bind("LeavePanel");

@@ -9,6 +9,7 @@
 #include "games/ludo/splash_screen.h"
 #include "games/ludo/turn_events.h"
 #include "kit/host/crash_log_controller.h"
+#include "kit/session/departure.h"
 #include "platform/scene/engine.h"
 
 namespace mg::ludo {
@@ -45,10 +46,15 @@ void assemble(Scene& scene) {
     scene.add<DataFatch>(services, ui, theme, network);
 
     network.onInterrupted.add([&turns] { turns.cancelWaitingTurn(); });
-    ui.onLeaveConfirmed.add([&emitter, &exits, &params = services.params] {
-        if (params.holdsMatch() && !params.connectedToServer) return;
-        emitter.leaveGame();
-        exits.ExitYesBtn();
+    auto& departure = scene.add<kit::Departure>(connection, "leaveGame");
+    connection.hasEnded = [&params = services.params] { return params.gameOver; };
+    ui.onLeaveConfirmed.add([&emitter, &exits, &departure, &params = services.params] {
+        const auto go = [&emitter, &exits] {
+            emitter.leaveGame();
+            exits.ExitYesBtn();
+        };
+        if (!params.holdsMatch()) return go();
+        departure.leave(go, [&exits] { exits.ExitYesBtn(); });
     });
 }
 

@@ -28,14 +28,15 @@ UiManager::UiManager(Node& root, Services& services, Exits& exits)
     }
     kit::onEveryClick(root, "leaveButton", [this] { BackOrLeaveGame(); });
     kit::onClick(root, "SettingLeaveBtn", [this] { BackOrLeaveGame(); });
-    kit::onClick(root, "ExitYesBtn", [this] { onLeaveConfirmed(); });
+    kit::onClick(root, "ExitYesBtn", [this] {
+        ExitPanel.hide();
+        onLeaveConfirmed();
+    });
     kit::onClick(root, "ExitNoBtn", [this] { NoExitBtn(); });
     kit::onClick(root, "SettingCloseBtn", [this] { closeBtn(); });
     kit::onEveryClick(ChatPanel, "closeButton", [this] { closeBtn(); });
     engine().onBackKey.add(*this, [this, &exits] {
         if (params.gameOver) return exits.ExitYesBtn();
-        // A leave that could not reach the server would leave the match behind.
-        if (params.holdsMatch() && !params.connectedToServer) return;
         ExitPanel.isActive() ? NoExitBtn() : BackOrLeaveGame();
     });
     SplashScreen.show();

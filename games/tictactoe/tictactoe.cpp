@@ -37,6 +37,7 @@ void assemble(Scene& scene) {
         table, kit::ReaderHooks{
                    .readOwnKeys = [&](const kit::LaunchRecord& record) { readOwnKeys(params, record, table.log); },
                    .handOver = [&network] { network.StartInternetChecking(); },
+                   .unparsableText = "ActivityData is null",
                });
     scene.add<kit::AudioCall>(kit::AudioCallOptions{params.audioChatUrl, params.isAudio, params.gameOver, table.log,
                                                     /*initsOnStart=*/true, /*routesToEarpiece=*/false});

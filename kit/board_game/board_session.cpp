@@ -25,16 +25,21 @@ BoardSession::BoardSession(Node& root, TableServices& table, GameOver& gameOver,
     closable(serverMessage);
     table.askToLeave = [this] { settings.OnClickLeaveGame(); };
     settings.onLeave.add([this] {
-        // A leave that cannot reach the server, down or not yet joined again, would leave the match behind.
-        if (params.holdsMatch() && !canLeave()) return;
-        if (!params.hasEnded()) LeaveGameEmit();
-        this->table.BackToHome();
+        settings.closeAll();
+        const auto home = [this] { this->table.BackToHome(); };
+        if (!params.holdsMatch()) {
+            if (!params.hasEnded()) LeaveGameEmit();
+            return home();
+        }
+        leaveMatch([this, home] {
+            LeaveGameEmit();
+            home();
+        });
     });
     engine().onBackKey.add(*this, [this] {
         // Without a match to lose there is nothing to confirm.
         if (!params.hasLaunched || params.hasEnded()) return this->table.BackToHome();
-        if (params.holdsMatch() && !params.connectedToServer) return;
-        settings.OnClickLeaveGame();
+        if (!isLeaving()) settings.OnClickLeaveGame();
     });
 
     const ErrorCodes& codes = table.codes;

@@ -33,8 +33,15 @@ void Connection::open(const std::string& url) {
         joined_ = false;
         onConnect();
     });
-    socketManager->onDisconnect([this] { onDisconnect(); });
-    socketManager->onError([this](const std::string& message) { onError(message); });
+    socketManager->onDisconnect([this] {
+        joined_ = false;
+        stayDownIfEnded();
+        onDisconnect();
+    });
+    socketManager->onError([this](const std::string& message) {
+        stayDownIfEnded();
+        onError(message);
+    });
     for (const Subscription& subscription : subscriptions_) subscribe(subscription);
     socketManager->open();
 }
@@ -42,6 +49,10 @@ void Connection::open(const std::string& url) {
 void Connection::drop() {
     socketManager.reset();
     joined_ = false;
+}
+
+void Connection::stayDownIfEnded() {
+    if (hasEnded && hasEnded() && socketManager) socketManager->close();
 }
 
 void Connection::close() {
@@ -138,7 +149,9 @@ bool Connection::mayGo(std::string_view event) const {
 
 bool Connection::send(std::string_view event, const Json& argument) {
     if (!socketManager->emit(event, argument)) return false;
-    joined_ = joined_ || std::ranges::count(opening_.joins, event) > 0;
+    const bool joins = !joined_ && std::ranges::count(opening_.joins, event) > 0;
+    joined_ = joined_ || joins;
+    if (joins) onJoined();
     return true;
 }
 

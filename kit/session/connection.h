@@ -41,6 +41,11 @@ public:
 
     Signal<> onConnect, onDisconnect;
     Signal<const std::string&> onError;
+    Signal<> onJoined;  // a join has gone out on the connection that is up
+
+    // Whether the session has ended. From then on a connection that is lost, or an attempt that fails, is not tried
+    // again, whoever closed it: a finished match is not joined again by the socket on its own.
+    std::function<bool()> hasEnded;
 
     // How each connection opens: the events that join the game's room (either one; the last thing the server needs to
     // know who this is and where it plays), and those that may go before, such as the authentication and the
@@ -110,6 +115,7 @@ private:
     void subscribe(const Subscription& subscription);
     void logPayload(std::string_view event, std::string_view text) const;
     bool mayGo(std::string_view event) const;
+    void stayDownIfEnded();
     bool send(std::string_view event, const Json& argument);
 
     const GameLog& log_;

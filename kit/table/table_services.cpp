@@ -27,6 +27,7 @@ TableServices::TableServices(Node& root, TableParams& params, std::function<bool
       popups(root.find("Popups").add<PopupManager>()),
       sound(root.add<SoundManager>(std::move(isSoundOn))),
       avatars(root.add<Avatars>()) {
+    connection.hasEnded = [&params] { return params.hasEnded(); };
     root.add<CrashLogController>();
     closable(SomethingWentWrong);
     onEveryClick(root, "homeButton", [this] { wayBack(); });
@@ -48,7 +49,7 @@ void TableServices::report(std::string_view eventName, const Json& data) {
 
 void TableServices::wayBack() {
     if (!params.holdsMatch()) return BackToHome();
-    if (!params.connectedToServer || !askToLeave) return;
+    if (!askToLeave) return;
     popups.DisableAllPopups();
     askToLeave();
 }

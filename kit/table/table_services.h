@@ -26,8 +26,8 @@ public:
     void hideError() { SomethingWentWrong.hide(); }
     void report(std::string_view eventName, const Json& data = {});
     void BackToHome();
-    // To the host while there is no match to lose. In a match, its leave, asked first (askToLeave); while the
-    // connection is down none, for the leave could not reach the server.
+    // To the host while there is no match to lose. In a match, its leave, asked first (askToLeave), whatever the
+    // state of the line.
     void wayBack();
 
     std::function<void()> askToLeave;  // opens the game's leave confirmation

@@ -12,7 +12,9 @@ using Starter = SessionRules::Starter;
 TableSession::TableSession(Node& root, TableServices& table, SessionRules rules)
     : Component(root), table(table), rules_(rules) {
     const ErrorCodes& codes = table.codes;
-    connection.opensWith({.joins = {event::JoinGame}, .beforeJoin = {event::AuthPlayer, event::Ping}});
+    // Going to the background is told on any connection that is up, joined or not.
+    connection.opensWith(
+        {.joins = {event::JoinGame}, .beforeJoin = {event::AuthPlayer, event::Ping, event::IsInBackground}});
     // Every handler of the table games returns at once, without a word, on an event that carries nothing.
     connection.emptyEnvelopeFails = false;
     reachability_.onCheck.add(*this, [this] {

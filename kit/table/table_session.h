@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "kit/session/departure.h"
 #include "kit/session/reachability.h"
 #include "kit/table/table_services.h"
 
@@ -33,6 +34,7 @@ public:
     void LeaveGameEmit();
     // Whether the leave could reach the server now: only on a connection that is up and has joined.
     bool canLeave() const { return connection.mayCarry(event::GameLeave); }
+    bool isLeaving() const { return departure_.isLeaving(); }
 
     void update(float elapsed) override;
 
@@ -61,6 +63,11 @@ protected:
     void stopPing() { ping_.stop(); }
     void emitInBackground();
     void keepCheckingInternet() { reachability_.repeat(rules_.retrySeconds, rules_.retrySeconds); }
+    // The player leaves the match they hold: `go` sends the leave and goes home, at once or once a connection can
+    // carry it; a line that does not come back in time sends them home without it.
+    void leaveMatch(std::function<void()> go) {
+        departure_.leave(std::move(go), [this] { table.BackToHome(); });
+    }
 
     // Fills the members that all three games' join records have.
     template <class JoinGameData>
@@ -96,6 +103,7 @@ private:
     TableParams& params = table.params;
     SessionRules rules_;
     Reachability& reachability_ = node().add<Reachability>();
+    Departure& departure_ = node().add<Departure>(connection, std::string(event::GameLeave));
     Task ping_;
     Task settling_;
     double StartTime = 0;  // when the last ping left

@@ -1,4 +1,5 @@
 import { jsonOrText, seal, textOf, unseal } from './envelope.js';
+import { cut } from './faults.js';
 
 // One Socket.IO connection.
 export class Client {
@@ -6,6 +7,7 @@ export class Client {
   claimedId = ''; // the player its first events name, so that a script can address it without any rules
   connected = true;
   joined = false; // it sent its join
+  hangUpDrawn = false; // whether, and when, the server closes it has been settled
   #server;
 
   constructor(server, socket, number) {
@@ -78,8 +80,13 @@ export class Client {
     return { event, sealed: text !== undefined, data };
   }
 
-  // The server's own disconnect, after which a client does not reconnect by itself.
+  // The server's own, orderly disconnect. The client may well come back on a new connection.
   disconnect() {
     this.socket.disconnect();
+  }
+
+  // The transport breaks under the connection, without a goodbye.
+  cut() {
+    cut(this.socket.conn);
   }
 }

@@ -14,7 +14,11 @@ import { Rooms } from './room.js';
 import { Web } from './web.js';
 
 const SMALL_ACCEPT_DELAY = 2; // seconds, for a game whose client sets no connect timeout of its own
-const LONGEST_BEFORE_HANG_UP = 60; // seconds after a join
+const LONGEST_BEFORE_HANG_UP = 60; // seconds after a connection's first event
+const HANG_UP_CHANCE = 0.2; // for each connection
+const IN_AUTHENTICATION = 1; // seconds: a hang-up drawn sooner comes as the first event arrives, before its answer
+const LONGEST_REFUSAL = 30; // seconds that a server may stay down
+const REFUSAL_CHANCE = 0.1; // at each attempt outside a spell
 
 // What every game's server has; the game adds the rules.
 export class GameServer {
@@ -25,8 +29,8 @@ export class GameServer {
   history = { received: [], sent: [] };
   replies = new Map(); // event name to a script's answer, which takes the place of the rules
   #connections = 0;
-  #refusedOnce = false;
-  #hungUp = new Set(); // players whose socket the server has closed
+  #refusingUntil = 0; // the end of a spell in which the server turns every attempt away
+  #refused = false; // the last attempt was turned away
 
   constructor(game, { clock, seed, settings, options, engine, bundleVersion, tls, lockstep, scripted, keepHistory, verbose }) {
     Object.assign(this, { game, clock, seed, settings, options, bundleVersion, scripted, keepHistory, verbose });
@@ -113,10 +117,15 @@ export class GameServer {
     return this.choices.amount('any.slowAccept', timeout ? timeout - 1 : SMALL_ACCEPT_DELAY, 0.3);
   }
 
-  // One attempt to connect may be turned away, as a server that is restarting or overloaded does.
-  refusesOnce() {
-    if (this.#refusedOnce || !this.choices.take('any.refusedOnce', 0.3)) return false;
-    return (this.#refusedOnce = true);
+  // Attempts to connect may be turned away, any number in a row, as a server that is down or restarting does: now and
+  // then a spell begins, and every attempt until it ends is refused (`any.refuses`, its value the spell's seconds).
+  // The first attempt after a spell is taken.
+  refuses() {
+    if (this.clock.now < this.#refusingUntil) return true;
+    const seconds = this.#refused ? 0 : this.choices.amount('any.refuses', LONGEST_REFUSAL, REFUSAL_CHANCE);
+    this.#refused = seconds > 0;
+    if (this.#refused) this.#refusingUntil = this.clock.now + seconds;
+    return this.#refused;
   }
 
   // Now, or in lockstep when the test next says what time it is.
@@ -145,6 +154,7 @@ export class GameServer {
       this.inTurn(client, () => {
         if (extra.length > 0) this.report(new Refusal('more than one argument'), event);
         this.note('received', client, message);
+        if (this.#mayHangUp(client)) return;
         const early = this.#opening(client, event);
         const handle = () => this.#guarded(`"${event}" from ${client.playerId}`, () => this.#handle(client, message, early));
         this.faults.pass('received', client, event, handle);
@@ -156,22 +166,31 @@ export class GameServer {
   // Within one connection the join comes first: a server acts on nothing else from a socket that has not joined.
   #opening(client, event) {
     const { joins, beforeJoin } = this.game.opening;
-    if (joins.includes(event)) {
-      if (!client.joined && !this.scripted) this.#mayHangUp(client);
-      client.joined = true;
-    }
+    if (joins.includes(event)) client.joined = true;
     if (this.scripted || client.joined || beforeJoin.includes(event)) return '';
     return `"${event}" came before the connection's ${[...beforeJoin.filter((name) => name !== 'ping'), joins[0]].join(' and ')}`;
   }
 
-  // Once for each player, at a moment of the match after a join, the server may close that socket from its side.
+  // Any connection may be closed from the server's side, at any moment of it: as its authentication arrives, before
+  // that is answered; in the search, in the match or after its end; and the connection that follows as well. The
+  // moment is drawn as a connection's first event arrives (`any.hangsUp`, the seconds after it), and the manner when
+  // it strikes: an orderly disconnect, or a transport that is cut (`any.cutsLine`). True if it strikes at once.
   #mayHangUp(client) {
-    const player = client.claimedId;
-    if (!player || this.#hungUp.has(player)) return;
-    const seconds = this.choices.amount('any.hangsUp', LONGEST_BEFORE_HANG_UP, 0.3);
-    if (!seconds) return;
-    this.#hungUp.add(player);
-    this.clock.after(seconds, () => client.connected && client.disconnect());
+    if (this.scripted || client.hangUpDrawn) return false;
+    client.hangUpDrawn = true;
+    const seconds = this.choices.amount('any.hangsUp', LONGEST_BEFORE_HANG_UP, HANG_UP_CHANCE);
+    if (!seconds) return false;
+    const hangUp = () => {
+      if (!client.connected) return;
+      if (this.choices.take('any.cutsLine')) client.cut();
+      else client.disconnect();
+    };
+    if (seconds < IN_AUTHENTICATION) {
+      hangUp();
+      return true;
+    }
+    this.clock.after(seconds, hangUp);
+    return false;
   }
 
   #handle(client, { event, sealed, data }, early) {

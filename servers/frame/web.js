@@ -30,7 +30,7 @@ export class Web {
     Object.assign(this.#http, { keepAliveTimeout: 0, requestTimeout: 0, headersTimeout: 0 });
     this.#http.on('request', (request, response) => this.#onRequest(request, response));
     this.#http.on('upgrade', (request, socket, head) => this.#onUpgrade(request, socket, head));
-    this.io.use((_, next) => next(server.faults.doors.connections === 'reject' || server.refusesOnce() ? new Error('not welcome') : undefined));
+    this.io.use((_, next) => next(server.faults.doors.connections === 'reject' || server.refuses() ? new Error('not welcome') : undefined));
   }
 
   async listen(port) {

@@ -216,6 +216,8 @@ export function boardGame({ Table, shapes, events, commands = {}, ...definition 
     pongEvent: 'pong', // what answers the keep-alive
     plainSent: ['pong', 'someThingWentWrong'],
     connectTimeoutSeconds: 20, // the client library's default, which these games keep
+    // A client tells of going to the background on a connection that is up, whether or not it has joined.
+    opening: { joins: ['joinGame'], beforeJoin: ['authPlayer', 'ping', 'isInBackground'] },
     ...definition,
     shapes: {
       ping: (text) => text === ' ',

@@ -267,8 +267,9 @@ TEST(Match, OfThreePeopleGoesOnWithoutTheOneWhoLeaves) {
 
 namespace mg::test {
 
-// Once the join is out, every way back is the match's leave, asked first; while the connection is down there is none.
-TEST(Match, IsLeftOnceJoinedOnlyThroughItsLeave) {
+// Once the join is out, every way back is the match's leave, asked first, whatever the line. While the connection is
+// down the confirmed leave shows that the player is leaving, and goes on the connection that joins next.
+TEST(Match, IsLeftOnceJoinedThroughItsLeaveWhateverTheLine) {
     Match match({.game = "callbreak", .beforeGame = [](StandIn& server) { server.hold("roomJoined"); }});
     Player& me = match.player();
     match.waitForReceived("joinGame");
@@ -280,18 +281,17 @@ TEST(Match, IsLeftOnceJoinedOnlyThroughItsLeave) {
     match.server.refuseConnections();
     me.waitFor("Reconnecting");
     EXPECT_FALSE(me.canTap("Reconnecting/homeButton"));
-    me.pressBack();
-    EXPECT_FALSE(me.sees("leavePanel"));
-    EXPECT_THAT(me.hostCalls(), testing::Not(testing::Contains("halvoBack")));
+    me.tap("Splash/homeButton");
+    me.tap("confirmLeaveButton");
+    me.waitFor("leavingNotice");
+    me.run(4);
+    EXPECT_FALSE(me.hasQuit());
 
     match.server.allowConnections();
-    match.waitForReceived("joinGame", 2);
-    me.waitUntilGone("Reconnecting");
-    me.pressBack();
-    me.tap("confirmLeaveButton");
     match.waitForReceived("gameLeave");
+    EXPECT_EQ(match.server.received("gameLeave")[0].connection, match.server.received("joinGame").back().connection);
     me.waitForQuit();
-    EXPECT_THAT(me.hostCalls(), testing::Contains("halvoBack"));
+    EXPECT_EQ(me.hostCalls().back(), "halvoBack");
 }
 
 }  // namespace mg::test

@@ -54,6 +54,32 @@ TEST(Session, ConnectsOnResumingWithoutAConnectionButNotAfterTheResult) {
     EXPECT_TRUE(me.canTap("winPanel/homeButton"));
 }
 
+// After the result the socket stays down, whoever closes it: neither the server's hang-up nor a cut line brings a new
+// connection, nor a join that the server could take for a new entry.
+TEST(Session, StaysOffTheLineAfterTheResultWhoeverClosesTheSocket) {
+    const Json result = Json::parse(R"({"isWon":true,"rank":"1","playerID":"player1","playerWonAmount":{"price":1}})");
+    for (const bool cutsTheLine : {false, true}) {
+        SCOPED_TRACE(cutsTheLine);
+        Match match({.game = "carrom"});
+        Player& me = match.player();
+        waitForTurn(me);
+        match.server.setScripted(true);
+        match.send("sendGameOver", Json::array({result}));
+        me.waitFor("winPanel");
+        match.server.forget();
+        cutsTheLine ? match.server.dropConnections() : match.server.disconnect();
+        me.run(20);
+        EXPECT_EQ(match.server.connections(), 0);
+        EXPECT_TRUE(match.server.received("authPlayer").empty());
+        EXPECT_TRUE(match.server.received("joinGame").empty());
+        EXPECT_TRUE(me.canTap("winPanel/homeButton"));
+        // Over the result the board's leave control is one more way back: it asks nothing and sends no leave.
+        me.tap("leaveButton");
+        EXPECT_TRUE(me.hasQuit());
+        EXPECT_TRUE(match.server.received("gameLeave").empty());
+    }
+}
+
 TEST(Session, ComesBackWhenTheServerHangsUpInMidMatch) {
     Match match({.game = "carrom"});
     Player& me = match.player();
@@ -180,26 +206,32 @@ TEST(Latency, KeepsItsBeatAndReadsEachAnswerAgainstTheLatestPing) {
 
 namespace mg::test {
 
-// Once the join is out, every way back is the match's leave, asked first; while the connection is down there is none.
-TEST(Session, IsLeftOnceJoinedOnlyThroughItsLeave) {
+// Once the join is out, every way back is the match's leave, asked first, whatever the line. While the connection is
+// down the confirmed leave shows that the player is leaving, and goes on the connection that joins next.
+TEST(Session, IsLeftOnceJoinedThroughItsLeaveWhateverTheLine) {
     Match match({.game = "carrom", .beforeGame = [](StandIn& server) { server.hold("roomJoined"); }});
     Player& me = match.player();
     match.waitForReceived("joinGame");
     me.tap("splashPanel/homeButton");
     EXPECT_TRUE(me.sees("LeavePanel"));
+    me.tap("LeavePanel/closeButton");
 
+    match.server.setDoor("connections", "reject");
     match.server.dropConnections();
-    match.server.refuseConnections();
     me.waitFor("reconnectionPanel");
     EXPECT_FALSE(me.canTap("reconnectionPanel/homeButton"));
-    EXPECT_FALSE(me.canTap("LeavePanel/yesButton"));
-
-    match.server.allowConnections();
-    match.waitForReceived("joinGame", 2);
-    me.waitUntilGone("reconnectionPanel");
+    me.tap("splashPanel/homeButton");
     me.tap("LeavePanel/yesButton");
-    match.waitForReceived("gameLeave");
-    EXPECT_THAT(me.hostCalls(), testing::Contains("halvoBack"));
+    me.waitFor("leavingNotice");
+    me.run(5);
+    EXPECT_FALSE(me.hasQuit());
+
+    match.server.setDoor("connections", "accept");
+    me.waitForQuit(10);
+    const auto leaves = match.server.received("gameLeave");
+    ASSERT_EQ(leaves.size(), 1u);
+    EXPECT_EQ(leaves[0].connection, match.server.received("joinGame").back().connection);
+    EXPECT_EQ(me.hostCalls().back(), "halvoBack");
 }
 
 // Before the first turn a snapshot names nobody, in whichever way the server writes that.

@@ -1,4 +1,5 @@
 // Starting, losing and ending a session.
+#include "kit/session/departure.h"
 #include "kit/settings.h"
 #include "kit/voice/audio_call.h"
 #include "moves.h"
@@ -14,7 +15,7 @@ TEST(Session, WaitsForTheInternetAndJoinsOnce) {
     me.waitFor("NoInternetPanel");
     me.run(8);
     me.screenshot("ludo-no-internet");
-    EXPECT_FALSE(me.canTap("NoInternetPanel/leaveButton")) << "a leave could not reach the server";
+    EXPECT_FALSE(me.canTap("NoInternetPanel/leaveButton"));
     match.server.delay(7, "authStatus");
     match.setOnline(true);
     me.waitFor("yourTurn");
@@ -314,26 +315,35 @@ TEST(Lobby, EmptiesTheSlotsOfPlayersWhoLeftIt) {
 
 namespace mg::test {
 
-// While the connection is down the leave could not reach the server, so a joined match offers no way back; with the
-// connection back, the way back is the leave, asked first.
-TEST(Session, IsLeftOnceJoinedOnlyThroughItsLeave) {
-    Match match({.game = "ludo", .players = 2});
-    Player& me = match.player();
-    me.waitFor("yourTurn");
-    match.server.dropConnections();
-    match.server.refuseConnections();
-    me.waitFor("Reconnectionplanel");
-    EXPECT_FALSE(me.canTap("Reconnectionplanel/leaveButton"));
-    me.pressBack();
-    EXPECT_FALSE(me.sees("ExitPanel"));
-
-    match.server.allowConnections();
-    match.waitForReceived("joinGame", 2);
-    me.waitUntilGone("Reconnectionplanel");
-    me.pressBack();
-    me.tap("ExitYesBtn");
-    match.waitForReceived("leaveGame");
-    EXPECT_THAT(me.hostCalls(), Contains("halvoBack"));
+// The leave works while the line is down too. With the server refusing every new connection, the confirmed leave shows
+// that the player is leaving and takes them home 20 s after the tap; a server that lets them in again in that time
+// gets the leave on the connection that joins, before the player goes home.
+TEST(Session, IsLeftWhileTheLineIsDownOnTheNextJoinOrAfterTwentySeconds) {
+    for (const bool comesBack : {false, true}) {
+        SCOPED_TRACE(comesBack);
+        Match match({.game = "ludo", .players = 2});
+        Player& me = match.player();
+        me.waitFor("yourTurn");
+        match.server.setDoor("connections", "reject");
+        match.server.dropConnections();
+        me.waitFor("Reconnectionplanel");
+        me.run(3);
+        me.pressBack();
+        me.tap("ExitYesBtn");
+        me.waitFor("leavingNotice");
+        me.run(0.5f);
+        if (!comesBack) me.screenshot("ludo-leaving");
+        me.run(comesBack ? 5 : kit::Departure::kPatience - 2);
+        EXPECT_FALSE(me.hasQuit());
+        if (comesBack) match.server.setDoor("connections", "accept");
+        me.waitForQuit(comesBack ? 10 : 3);
+        EXPECT_EQ(me.hostCalls().back(), "halvoBack");
+        const auto leaves = match.server.received("leaveGame");
+        ASSERT_EQ(leaves.size(), comesBack ? 1u : 0u);
+        if (comesBack) {
+            EXPECT_EQ(leaves[0].connection, match.server.received("joinGame", "player1").back().connection);
+        }
+    }
 }
 
 }  // namespace mg::test

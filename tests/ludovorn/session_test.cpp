@@ -264,7 +264,7 @@ TEST(Session, ComesBackWhenTheServerCanBeReachedAgain) {
     me.waitUntilGone("Reconnectionpanel");
     waitForBetting(me);
 
-    // The server's own disconnect is not retried by the connection: the next check opens a new one.
+    // After the server's own disconnect the connection tries again by itself, a moment later.
     match.server.disconnect();
     me.waitFor("Reconnectionpanel", 1);
     me.waitUntil([&] { return match.server.connections() == 1; }, 2.5f, "a connection after the server's disconnect");
@@ -333,6 +333,26 @@ namespace mg::test {
 TEST(Latency, KeepsItsBeatAndReadsEachAnswerAgainstTheLatestPing) {
     expectBeatAndReadings(
         {.game = "ludovorn"}, "pingText", 2, [](Player& me) { waitForBetting(me); }, "ludovorn");
+}
+
+}  // namespace mg::test
+
+namespace mg::test {
+
+// The way out needs no connection: while the line is down, the back key's confirmation comes over the reconnecting
+// panel and its leave goes home.
+TEST(Session, IsLeftWhileTheLineIsDown) {
+    Match match({.game = "ludovorn"});
+    Player& me = match.player();
+    waitForBetting(me);
+    match.server.setDoor("connections", "reject");
+    match.server.dropConnections();
+    me.waitFor("Reconnectionpanel", 1);
+    me.run(2);
+    me.pressBack();
+    me.tap("ExitBtn");
+    EXPECT_TRUE(me.hasQuit());
+    EXPECT_EQ(me.hostCalls().back(), "halvoBack");
 }
 
 }  // namespace mg::test

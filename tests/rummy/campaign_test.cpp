@@ -15,26 +15,26 @@ std::string faceOfCard(const Json& card) {
 class Rummy : public Campaign {
 public:
     explicit Rummy(int seed)
-        : Campaign(
-              {.game = "rummy",
-               .players = 2 + seed % 3,
-               .mode = seed % 2 ? "points" : "pool",
-               .seed = seed,
-               .overrides = Json::object({{"auto_play_count", "10"}}),
-               // The table gives its first connection and the join ten seconds in all, and then ends with an
-               // error code, as it should; an accept that is slow later on, up to the whole connect timeout, is met by
-               // a test of its own. A slow echo holds picking and discarding back until the next echo, as it
-               // should, and a line that then goes silent for a spell keeps it: a turn may pass meanwhile, and the
-               // campaign would count that as the player's failure.
-               .serverOptions = Json::object(
-                   {{"turnSeconds", 20},
-                    {"waitSeconds", 1},
-                    {"choices",
-                     Json::object(
-                         {{"*", true}, {"any.slowAccept", false}, {"any.latePong", false}, {"any.noPong", false}})}})},
-              {.repeatable = {"roomJoined", "gameInfo", "playerHistory", "turn", "myTurnData", "hint",
-                              "myCardsPointsAndGroup", "discard_result", "playerEncKey", "cardsAlreadySubmitted",
-                              "gameOver", "reconnection", "heartBeatData", "serverDateTime"}}) {}
+        : Campaign({.game = "rummy",
+                    .players = 2 + seed % 3,
+                    .mode = seed % 2 ? "points" : "pool",
+                    .seed = seed,
+                    .overrides = Json::object({{"auto_play_count", "10"}}),
+                    // The table gives its first connection and the join ten seconds in all, and then ends with an
+                    // error code, as it should; an accept that is slow later on, up to the whole connect timeout, is
+                    // met by a test of its own, as is a server that refuses for longer. A slow echo holds picking and
+                    // discarding back until the next echo, as it should, and a line that then goes silent for a spell
+                    // keeps it: a turn may pass meanwhile, and the campaign would count that as the player's failure.
+                    .serverOptions = Json::object({{"turnSeconds", 20},
+                                                   {"waitSeconds", 1},
+                                                   {"choices", Json::object({{"*", true},
+                                                                             {"any.slowAccept", false},
+                                                                             {"any.refuses", false},
+                                                                             {"any.latePong", false},
+                                                                             {"any.noPong", false}})}})},
+                   {.repeatable = {"roomJoined", "gameInfo", "playerHistory", "turn", "myTurnData", "hint",
+                                   "myCardsPointsAndGroup", "discard_result", "playerEncKey", "cardsAlreadySubmitted",
+                                   "gameOver", "reconnection", "heartBeatData", "serverDateTime"}}) {}
 
 private:
     // Picks from either pile, moves cards about the hand, lets go of the card on the right by the buttons or by a drag,

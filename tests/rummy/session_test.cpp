@@ -382,3 +382,46 @@ TEST_F(Junked, SpoiledRecordsDoNoHarm) {
 }
 
 }  // namespace mg::test
+
+namespace mg::test {
+
+// A game that is over stays off the line, whoever closes its socket: neither the server's hang-up nor a cut line brings
+// a new connection while the player looks at the final panel.
+TEST(Ending, NothingReconnectsAfterTheGameWhoeverClosesTheSocket) {
+    for (const bool cutsTheLine : {false, true}) {
+        SCOPED_TRACE(cutsTheLine);
+        Match match({.game = "rummy", .scripted = true});
+        Player& me = match.player();
+        match.server.replyRaw("joinGame", "gameCancel");
+        me.waitFor("gameCancelledPanelGO", 15);
+        match.server.forget();
+        cutsTheLine ? match.server.dropConnections() : match.server.disconnect();
+        me.run(20);
+        EXPECT_EQ(match.server.connections(), 0);
+        EXPECT_TRUE(match.server.received().empty());
+        expectWayOut(me, "gameCancelledPanelGO");
+    }
+}
+
+}  // namespace mg::test
+
+namespace mg::test {
+
+// A server that turns every attempt away for longer than the joining check, once the table is joined, only keeps the
+// table reconnecting: the snapshot of the connection it lets in restores it. At the launch the same ends the table
+// with its code, as GivesUpAfterTenSecondsUnlessTheServerAnswers shows.
+TEST(Connecting, ComesBackAfterAServerThatWasDownInMidGame) {
+    Match match(prepared());
+    Player& me = match.player();
+    waitForTurn(me);
+    match.server.setDoor("connections", "reject");
+    match.server.dropConnections();
+    me.waitFor("reconnectingPanelGO");
+    me.run(15);
+    match.server.setDoor("connections", "accept");
+    match.waitForReceived("sendRecoonection", 1, 10);
+    me.waitUntilGone("reconnectingPanelGO", 5);
+    EXPECT_FALSE(me.sees("somethingWentWrongPanelGO"));
+}
+
+}  // namespace mg::test

@@ -183,9 +183,9 @@ TEST(Latency, KeepsItsBeatAndReadsOnlyTheAnswers) {
 
 namespace mg::test::snakes {
 
-// Once the join is out, every way back is the match's leave, asked first; while the connection is down there is none,
-// for the leave could not reach the server.
-TEST(Session, LeavesAJoinedMatchOnlyThroughItsLeave) {
+// Once the join is out, every way back is the match's leave, asked first, whatever the line: while the network is
+// gone the confirmed leave shows that the player is leaving, and goes once the next connection has joined.
+TEST(Session, LeavesAJoinedMatchThroughItsLeaveWhateverTheLine) {
     Match match({.game = "snakesladders",
                  .serverOptions = Json::parse(R"({"nobodyComes":true})"),
                  .beforeGame = [](StandIn& server) { server.hold("roomJoined"); }});
@@ -202,16 +202,15 @@ TEST(Session, LeavesAJoinedMatchOnlyThroughItsLeave) {
     for (const char* popup : {"Reconnecting", "Disconnection"})
         EXPECT_FALSE(me.canTap(std::string(popup) + "/homeButton"));
     me.pressBack();
-    EXPECT_FALSE(me.sees("LeaveGamePopup"));
-    EXPECT_THAT(me.hostCalls(), testing::Not(testing::Contains("halvoBack")));
+    me.tap("confirmLeaveButton");
+    me.waitFor("leavingNotice");
+    EXPECT_FALSE(me.hasQuit());
 
     match.server.goOnline();
-    match.waitForReceived("joinGame", 2);
-    me.waitFor("Searching");
-    me.pressBack();
-    me.tap("confirmLeaveButton");
     match.waitForReceived("gameLeave");
-    EXPECT_THAT(me.hostCalls(), testing::Contains("halvoBack"));
+    EXPECT_EQ(match.server.received("gameLeave")[0].connection, match.server.received("joinGame").back().connection);
+    EXPECT_TRUE(me.hasQuit());
+    EXPECT_EQ(me.hostCalls().back(), "halvoBack");
 }
 
 // A match that the server says is over, or a player it refuses, has nothing left to leave.
@@ -248,8 +247,8 @@ TEST(Session, HoldsTheMatchOfAJoinThatFollowsARefusal) {
 
 namespace mg::test::snakes {
 
-// A connection that is up but has not joined yet cannot carry the leave either: the match is not left meanwhile.
-TEST(Session, KeepsTheMatchWhileANewConnectionHasNotJoined) {
+// A connection that is up but has not joined yet cannot carry the leave either: it goes once that connection joins.
+TEST(Session, LeavesOnceANewConnectionHasJoined) {
     Match match({.game = "snakesladders", .serverOptions = Json::parse(R"({"nobodyComes":true})")});
     Player& me = match.player();
     me.waitFor("Searching");
@@ -258,12 +257,12 @@ TEST(Session, KeepsTheMatchWhileANewConnectionHasNotJoined) {
     match.waitForReceived("authPlayer", 2);
     me.pressBack();
     me.tap("confirmLeaveButton");
+    me.waitFor("leavingNotice");
     EXPECT_FALSE(me.hasQuit()) << "left with a leave that could not go";
 
     match.server.release("authStatus");
-    match.waitForReceived("joinGame", 2);
-    me.tap("confirmLeaveButton");
     match.waitForReceived("gameLeave");
+    EXPECT_EQ(match.server.received("gameLeave")[0].connection, 2);
     EXPECT_TRUE(me.hasQuit());
 }
 

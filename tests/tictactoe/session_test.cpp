@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "kit/session/connection.h"
+#include "kit/session/departure.h"
 #include "moves.h"
 #include "tests/support/latency.h"
 #include "tests/support/refusals.h"
@@ -327,6 +328,110 @@ TEST(Avatars, AreFetchedOnceByAddressAndANameCannotSteerAPath) {
     match.send("preStart", snapshot);
     EXPECT_EQ(match.server.requests("/avatars/me.png").size(), 1u);
     EXPECT_EQ(me.sprite("seat1/_profileImg"), "Avatars/dummy");
+}
+
+}  // namespace mg::test
+
+namespace mg::test {
+
+// A record that does not read as an object says so in the reader's own words; one that lacks a key shows the code.
+TEST(Launch, ARecordThatIsNoObjectSaysThatTheDataIsNull) {
+    for (const char* record : {"{\"match_id\":", "[1, 2]", "no record at all"}) {
+        SCOPED_TRACE(record);
+        Match match({.game = "tictactoe"});
+        Player& me = match.player();
+        me.message("FetchDataForIosApp", record);
+        me.waitForText("ErrorMsgOnSWW", "ActivityData is null");
+    }
+}
+
+// Going to the background is told on a connection that is up, whether or not it has joined yet.
+TEST(Session, TellsOfTheBackgroundBeforeTheJoin) {
+    Match match({.game = "tictactoe", .beforeGame = [](StandIn& server) { server.hold("authStatus"); }});
+    Player& me = match.player();
+    match.waitForReceived("authPlayer");
+    me.pause();
+    ASSERT_EQ(match.server.received("isInBackground").size(), 1u);
+    EXPECT_EQ(match.server.received("isInBackground")[0].data["playerID"], "player1");
+}
+
+// The leave works in every state of the line. While the line is down, or the new connection is not let in, the screen
+// says that the player is leaving; the leave goes on the first connection that joins, and then the player goes home.
+// A line that does not come back keeps them 20 s after the tap, and no longer.
+TEST(Leaving, GoesOnTheNextConnectionThatJoinsAndWaitsTwentySecondsAtMost) {
+    enum class Line { Refused, Unanswered, BackInTime };
+    for (const Line line : {Line::Refused, Line::Unanswered, Line::BackInTime}) {
+        SCOPED_TRACE(static_cast<int>(line));
+        Match match({.game = "tictactoe", .serverOptions = Json::object({{"nobodyComes", true}})});
+        Player& me = match.player();
+        me.waitFor("Searching");
+        if (line == Line::Unanswered) {
+            match.server.hold("authStatus");
+        } else {
+            match.server.setDoor("connections", "reject");
+        }
+        match.server.dropConnections();
+        if (line == Line::Unanswered) {
+            match.waitForReceived("authPlayer", 2);
+            me.run(2);
+        } else {
+            me.waitFor("Reconnecting");
+            me.run(3);
+        }
+        // The screen's own leave control, or the back key.
+        line == Line::Refused ? me.tap("Searching/leaveButton") : me.pressBack();
+        me.tap("confirmLeaveButton");
+        const double tapped = me.now();
+        me.waitFor("leavingNotice");
+        me.run(0.5f);
+        if (line == Line::Refused) me.screenshot("tictactoe-leaving");
+
+        if (line == Line::BackInTime) {
+            me.run(8);
+            EXPECT_FALSE(me.hasQuit());
+            match.server.setDoor("connections", "accept");
+            me.waitForQuit(kit::Departure::kPatience - 8);
+            const auto leaves = match.server.received("gameLeave");
+            ASSERT_EQ(leaves.size(), 1u);
+            EXPECT_EQ(leaves[0].connection, match.server.received("joinGame", "player1").back().connection);
+            EXPECT_EQ(leaves[0].data["playerID"], "player1");
+        } else {
+            me.run(kit::Departure::kPatience - 1);
+            EXPECT_FALSE(me.hasQuit()) << "gone before the line had its time";
+            me.waitForQuit(2);
+            EXPECT_NEAR(me.now() - tapped, kit::Departure::kPatience, 0.2);
+            EXPECT_TRUE(match.server.received("gameLeave").empty());
+        }
+        EXPECT_EQ(me.hostCalls().back(), "halvoBack");
+    }
+}
+
+}  // namespace mg::test
+
+namespace mg::test {
+
+// Forced, the server's own ways with connections: a server that is down for spells of 6 s, at the launch and after a
+// loss, and one that cuts every connection 8 s after it began. The player gets back to the table each time.
+TEST(Session, GetsBackToTheTableFromAServerThatRefusesOrCutsConnections) {
+    {
+        Match match({.game = "tictactoe", .serverOptions = Json::parse(R"({"choices":{"any.refuses":6}})")});
+        Player& me = match.player();
+        me.waitUntil([&] { return isMyTurn(me); }, 30);
+        EXPECT_GE(match.server.received("joinGame")[0].time, 6);
+        const double lost = match.server.now();
+        match.server.dropConnections();
+        match.waitForReceived("joinGame", 2, 30);
+        EXPECT_GE(match.server.received("joinGame")[1].time - lost, 6);
+        me.waitUntilGone("Reconnecting", 5);
+    }
+    {
+        Match match({.game = "tictactoe",
+                     .serverOptions = Json::parse(R"({"choices":{"any.hangsUp":8,"any.cutsLine":true}})")});
+        Player& me = match.player();
+        match.waitForReceived("joinGame", 3, 40);
+        me.waitUntilGone("Reconnecting", 5);
+        EXPECT_FALSE(me.sees("SomethingWentWrong"));
+    }
 }
 
 }  // namespace mg::test

@@ -10,6 +10,7 @@ SocketConnectionManager::SocketConnectionManager(Node& node)
       silentLog_(engine(), {.isOn = [] { return false; }}),
       connection(node.add<kit::Connection>(silentLog_)) {
     connection.cipher.key = engine().shared<kit::Settings>().rummyKey;
+    connection.hasEnded = [this] { return params.gameOver; };
     // A table that this player sits at already is taken up again by the reconnection request, which names it.
     connection.opensWith({.joins = {"joinGame", "sendRecoonection"}, .beforeJoin = {"heartBeat"}});
     connection.cipher.onFailure = [&log = log](std::string_view error) { log.info(error); };

@@ -1,0 +1,29 @@
+#include "kit/session/departure.h"
+
+namespace mg::kit {
+
+Departure::Departure(Node& node, Connection& connection, std::string event)
+    : Component(node), connection_(connection), event_(std::move(event)) {
+    connection.onJoined.add(*this, [this] {
+        if (isLeaving()) goNow();
+    });
+}
+
+void Departure::leave(std::function<void()> go, std::function<void()> home) {
+    if (isLeaving()) return;
+    if (connection_.mayCarry(event_)) return go();
+    go_ = std::move(go);
+    leavingNotice.show();
+    waiting_ = after(kPatience, [this, home = std::move(home)] {
+        leavingNotice.hide();
+        home();
+    });
+}
+
+void Departure::goNow() {
+    waiting_.stop();
+    leavingNotice.hide();
+    std::exchange(go_, nullptr)();
+}
+
+}  // namespace mg::kit

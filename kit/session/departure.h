@@ -1,0 +1,32 @@
+#pragma once
+
+#include "kit/session/connection.h"
+
+namespace mg::kit {
+
+// The player's leave of a match, in every state of the line. On a connection that can carry it, it goes at once.
+// While the line is down, or a new connection has not joined again, the screen says that the player is leaving (the
+// scene's "leavingNotice"), and the leave goes once the next connection has joined. The player's own way out does not
+// wait on the network for ever: if no connection has joined `kPatience` seconds after the tap, they go home without it.
+// The connection goes on trying meanwhile.
+class Departure : public Component {
+public:
+    static constexpr float kPatience = 20;  // seconds
+
+    Departure(Node& node, Connection& connection, std::string event);
+
+    // `go` sends the leave and takes the player home, as the game does that; `home` takes them home without it.
+    void leave(std::function<void()> go, std::function<void()> home);
+    bool isLeaving() const { return waiting_.running(); }
+
+private:
+    void goNow();
+
+    Connection& connection_;
+    const std::string event_;
+    Node& leavingNotice = bind("leavingNotice");
+    std::function<void()> go_;
+    Task waiting_;
+};
+
+}  // namespace mg::kit
