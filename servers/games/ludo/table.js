@@ -173,6 +173,7 @@ export class Table extends Room {
 
   // The players in any order, not only clockwise from the first seat. A forced order is a list of seat indexes.
   listed(players) {
+    if (players.length < 2) return players;
     const order = this.choices.pick('ludo.playersOutOfOrder', orders(players.length), 0.3);
     return order.length === players.length ? order.map((index) => players[index]) : players;
   }
