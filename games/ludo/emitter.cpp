@@ -26,7 +26,8 @@ std::string currentExceptionType() {
 // stack would show only the reporting code, the same for every handler.
 std::string failureText(std::string_view error, std::string_view methodName, std::string_view event) {
     const std::string type = currentExceptionType();
-    return fmt::format("Error: {}{}\ncaught in {}, on \"{}\"", type.empty() ? "" : type + ": ", error, methodName, event);
+    return fmt::format("Error: {}{}\ncaught in {}, on \"{}\"", type.empty() ? "" : type + ": ", error, methodName,
+                       event);
 }
 
 }  // namespace
@@ -77,12 +78,13 @@ void Emitter::JoinGame() {
 }
 
 bool Emitter::rollDice(int value) {
-    return connection_.emit("rollDice",
-                     Dice_Data{params.PlayerID, params.effectiveRoomId(), std::to_string(value), params.AuthToken});
+    return connection_.emit(
+        "rollDice", Dice_Data{params.PlayerID, params.effectiveRoomId(), std::to_string(value), params.AuthToken});
 }
 
 bool Emitter::moveToken(const std::string& tokenID) {
-    return connection_.emit("moveToken", TokenEmit{params.PlayerID, params.effectiveRoomId(), tokenID, params.AuthToken});
+    return connection_.emit("moveToken",
+                            TokenEmit{params.PlayerID, params.effectiveRoomId(), tokenID, params.AuthToken});
 }
 
 void Emitter::chat(const char* chatType, const std::string& data) {

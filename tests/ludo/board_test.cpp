@@ -11,7 +11,9 @@ TEST(Board, PutsEveryPlayerInTheirOwnCornerWithUprightTokens) {
             // Four are listed in another order than clockwise.
             for (const int other : players < 4 ? kBases : std::vector{0, -1}) {
                 if (other == base) continue;
-                const char* choice = players == 2 ? "ludo.partnerBase" : players == 3 ? "ludo.emptyBase" : "ludo.playersOutOfOrder";
+                const char* choice = players == 2   ? "ludo.partnerBase"
+                                     : players == 3 ? "ludo.emptyBase"
+                                                    : "ludo.playersOutOfOrder";
                 SCOPED_TRACE(fmt::format("{} players from base {}, {} {}", players, base, choice, other));
                 const int theme = (players + base) % 4;
                 Json options = Json::object({{"base", base}});
@@ -26,7 +28,9 @@ TEST(Board, PutsEveryPlayerInTheirOwnCornerWithUprightTokens) {
                 Player& me = match.player();
                 me.waitFor("seat0/Player");
                 const std::string with = players == 2 ? "with" : "without";
-                const std::string variant = other > 0 ? fmt::format("-{}-{}", with, other) : other < 0 ? "-out-of-order" : "";
+                const std::string variant = other > 0   ? fmt::format("-{}-{}", with, other)
+                                            : other < 0 ? "-out-of-order"
+                                                        : "";
                 me.screenshot(fmt::format("ludo-seats-{}-from-{}{}", players, base, variant));
                 const Vec2 middle = me.pixelOf("LudoBoard");
                 const auto corner = [&](Vec2 pixel) { return std::pair(pixel.x > middle.x, pixel.y > middle.y); };
@@ -367,7 +371,8 @@ TEST(Turn, TakesTheMoveOfARollWhoseOfferADropHasLost) {
 TEST(Turn, LightsNoOfferOfAnEarlierRollAfterASnapshot) {
     for (const bool sameFace : {false, true}) {
         SCOPED_TRACE(sameFace ? "the same face, a token moved" : "a later roll");
-        Match match({.game = "ludo", .players = 2, .mode = "quick", .serverOptions = json(R"({"base": 1, "dice": [6]})")});
+        Match match(
+            {.game = "ludo", .players = 2, .mode = "quick", .serverOptions = json(R"({"base": 1, "dice": [6]})")});
         Player& me = match.player();
         me.tap("diceButton");
         me.waitFor("Heiglight");

@@ -269,11 +269,11 @@ TEST(Session, ReportsAFailureWithItsTypeMessageAndWhereItWasCaught) {
 // A lobby without its countdown counts down the waiting time the player already has, and a start without its room
 // keeps the room the player joined.
 TEST(Lobby, GoesOnWithoutTheWaitingTimeOrTheRoomOfTheStart) {
-    Match match({.game = "ludo",
-                 .players = 2,
-                 .overrides = json(R"({"waiting_time": 25})"),
-                 .serverOptions =
-                     json(R"({"choices": {"ludo.lobbyWithoutTimer": true, "ludo.startWithoutRoom": true}})")});
+    Match match(
+        {.game = "ludo",
+         .players = 2,
+         .overrides = json(R"({"waiting_time": 25})"),
+         .serverOptions = json(R"({"choices": {"ludo.lobbyWithoutTimer": true, "ludo.startWithoutRoom": true}})")});
     Player& me = match.player();
     me.waitFor("SearchPanel");
     EXPECT_FALSE(me.sees("SplashScreen"));

@@ -17,8 +17,9 @@ const DRY_ROLLS = 2; // a player with no token out gets a six after so many
 // Every order of `count` seat indexes, the plain one first.
 function orders(count) {
   if (count === 0) return [[]];
-  return orders(count - 1).flatMap((order) => Array.from({ length: count }, (_, at) => [...order.slice(0, at), count - 1, ...order.slice(at)]))
-    .sort((a, b) => a.join().localeCompare(b.join()));
+  const last = count - 1;
+  const inserted = (order) => Array.from({ length: count }, (_, at) => [...order.slice(0, at), last, ...order.slice(at)]);
+  return orders(count - 1).flatMap(inserted).sort((a, b) => a.join().localeCompare(b.join()));
 }
 
 // One match. Classic: tokens open with a six, and players are ranked as they bring all of them home. Quick: tokens start
@@ -150,7 +151,8 @@ export class Table extends Room {
       const delay = this.choices.amount('ludo.snapshotUnasked', 1, 0.02);
       if (delay <= 0) continue;
       this.timers.after(delay, () => {
-        if (this.phase === 'playing' && seat.player.connected) this.tell(seat, 'reconnection', records.snapshotRecord(this, seat));
+        if (this.phase !== 'playing' || !seat.player.connected) return;
+        this.tell(seat, 'reconnection', records.snapshotRecord(this, seat));
       });
     }
   }
@@ -211,7 +213,8 @@ export class Table extends Room {
     const previous = this.turn;
     this.turn = { seat, sixes, step: 'roll', roll: this.nextRoll(seat), previousId: previous?.seat.id ?? '', isAuto: seat.isBot };
     this.turn.timeout = this.turnTimers.after(records.TURN_SECONDS, () => this.miss());
-    const rollFor = () => this.tell(seat, 'manupulatedDiceValue', { roomID: this.id, playerID: seat.id, opponetDiceValue: String(this.turn.roll) });
+    const roll = { roomID: this.id, playerID: seat.id, opponetDiceValue: String(this.turn.roll) };
+    const rollFor = () => this.tell(seat, 'manupulatedDiceValue', roll);
     const rollsFirst = !seat.isBot && this.choices.take('ludo.rollBeforeTurn', 0.25);
     if (rollsFirst) rollFor();
     this.broadcast('turn', records.turnRecord(this));
