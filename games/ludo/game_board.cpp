@@ -74,6 +74,7 @@ void GameBoard::clear() {
     for (Player* seat : PlayersData) seat->vacate();
     PlayersData.clear();
     SelectedPlayer = nullptr;
+    withdrawMoves();
 }
 
 Player* GameBoard::findSeat(std::string_view playerID) const {

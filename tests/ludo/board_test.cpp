@@ -335,6 +335,7 @@ TEST(Turn, ThatTheServerRollsAtOnceIsNotOfferedAgain) {
         table.send(rollFirst ? "manupulatedDiceValue" : "turn", rollFirst ? roll : mine);
         table.send(rollFirst ? "turn" : "manupulatedDiceValue", rollFirst ? mine : roll);
         me.run(1.5f);
+        if (rollFirst) me.screenshot("ludo-rolled-before-the-turn");
         EXPECT_FALSE(me.sees("yourTurn"));
         EXPECT_EQ(me.sprite("Second_DiceNumber"), "dice/5");
         me.tapAt("diceButton");
