@@ -124,16 +124,16 @@ void TurnEvents::SendingRollingDiceData() {
 }
 
 // The server may roll for the player before the last roll has stopped: their turn, still waiting for it, comes first.
-// It may also roll before it announces the turn: then no turn of the player's waits for the roll, and the one that
-// follows with that face has been rolled already.
+// It may also roll before it announces the turn: then no turn of the player's that is still to roll is in force, and
+// the one that follows with that face has been rolled already.
 void TurnEvents::ManupulatedDiceValue(const OpponentDiceValueModel& roll) {
     const bool isMine = roll.playerID == params.PlayerID;
     if (isMine && turnAfterRoll_ && turnAfterRoll_->turnPlayerID == params.PlayerID) {
         waitingTurn_.stop();
         beginWaitingTurn();
-    } else if (isMine && !(params.IS_MyPlayerTurn && params.isDiceActive)) {
-        rolledAhead_ = parseDiceValue(roll.opponetDiceValue);
     }
+    if (isMine && !(params.IS_MyPlayerTurn && params.isDiceActive))
+        rolledAhead_ = parseDiceValue(roll.opponetDiceValue);
     params.DiceValue = parseDiceValue(roll.opponetDiceValue);
     if (isMine) SendingRollingDiceData();
 }

@@ -322,27 +322,47 @@ TEST(Turn, OffersNoTokenOfATurnThatASnapshotHasEnded) {
 }
 
 // The roll that the server makes for the player ends the offer of their turn, however late that turn is shown, and
-// whether the roll comes just after the turn or just before it.
+// whether the roll comes just after the turn or just before it, even twice in a row while the first roll still rolls.
 TEST(Turn, ThatTheServerRollsAtOnceIsNotOfferedAgain) {
-    for (const bool rollFirst : {false, true}) {
-        SCOPED_TRACE(rollFirst ? "the roll before its turn" : "the roll after its turn");
+    struct Case {
+        const char* name;
+        std::vector<const char*> events;  // "turn" or "roll", with the faces below
+        std::vector<int> faces;
+    };
+    const Case cases[] = {
+        {"the roll after its turn", {"turn", "roll"}, {5, 5}},
+        {"the roll before its turn", {"roll", "turn"}, {5, 5}},
+        {"two rolls before their turns", {"roll", "turn", "roll", "turn"}, {6, 6, 5, 5}},
+    };
+    for (const Case& order : cases) {
+        SCOPED_TRACE(order.name);
         ScriptedTable table;
         Player& me = table.me;
         table.send("turn", table.turnOf("bot1"));
         table.send("diceData", json(R"({"playerID": "bot1", "diceValue": "3"})"));
-        const Json mine = table.turnOf("player1").set("currentDiceValue", "5").set("previousTurnId", "bot1");
-        const Json roll = json(R"({"playerID": "player1", "opponetDiceValue": "5"})");
-        table.send(rollFirst ? "manupulatedDiceValue" : "turn", rollFirst ? roll : mine);
-        table.send(rollFirst ? "turn" : "manupulatedDiceValue", rollFirst ? mine : roll);
+        std::string previous = "bot1";
+        std::vector<std::string> rolled;
+        for (size_t i = 0; i < order.events.size(); ++i) {
+            const std::string face = std::to_string(order.faces[i]);
+            if (order.events[i] == std::string_view("roll")) {
+                table.send("manupulatedDiceValue", Json::object({{"playerID", "player1"}, {"opponetDiceValue", face}}));
+                rolled.push_back(face);
+            } else {
+                table.send("turn",
+                           table.turnOf("player1").set("currentDiceValue", face).set("previousTurnId", previous));
+                previous = "player1";
+            }
+        }
         me.run(1.5f);
-        if (rollFirst) me.screenshot("ludo-rolled-before-the-turn");
+        if (order.events.front() == std::string_view("roll")) me.screenshot("ludo-rolled-before-the-turn");
         EXPECT_FALSE(me.sees("yourTurn"));
         EXPECT_EQ(me.sprite("Second_DiceNumber"), "dice/5");
         me.tapAt("diceButton");
         me.step();
-        const auto rolls = table.server.received("rollDice");
-        ASSERT_EQ(rolls.size(), 1u);
-        EXPECT_EQ(rolls[0].data["diceValue"], "5");
+        std::vector<std::string> received;
+        for (const WireEvent& roll : table.server.received("rollDice"))
+            received.push_back(roll.data["diceValue"].asText());
+        EXPECT_EQ(received, rolled);
     }
 }
 
