@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "games/ludo/records.h"
-#include "platform/base/log.h"
 #include "platform/base/numbers.h"
 
 namespace mg::ludo {
@@ -23,10 +22,12 @@ std::string currentExceptionType() {
     return status == 0 && name ? name.get() : type->name();
 }
 
-// "Error: ", then the exception's full text: its type, its message and the stack where it was caught.
-std::string failureText(std::string_view error) {
+// "Error: ", then the exception's type and message, and where it was caught: the handler or the tap, and its event. The
+// stack would show only the reporting code, the same for every handler.
+std::string failureText(std::string_view error, std::string_view methodName, std::string_view event) {
     const std::string type = currentExceptionType();
-    return fmt::format("Error: {}{}\n{}", type.empty() ? "" : type + ": ", error, currentStack());
+    return fmt::format("Error: {}{}\ncaught in {}, on \"{}\"", type.empty() ? "" : type + ": ", error, methodName,
+                       event);
 }
 
 }  // namespace
@@ -76,13 +77,14 @@ void Emitter::JoinGame() {
     params.joinSent |= connection_.emit("joinGame", join);
 }
 
-void Emitter::rollDice(int value) {
-    connection_.emit("rollDice",
-                     Dice_Data{params.PlayerID, params.effectiveRoomId(), std::to_string(value), params.AuthToken});
+bool Emitter::rollDice(int value) {
+    return connection_.emit(
+        "rollDice", Dice_Data{params.PlayerID, params.effectiveRoomId(), std::to_string(value), params.AuthToken});
 }
 
-void Emitter::moveToken(const std::string& tokenID) {
-    connection_.emit("moveToken", TokenEmit{params.PlayerID, params.effectiveRoomId(), tokenID, params.AuthToken});
+bool Emitter::moveToken(const std::string& tokenID) {
+    return connection_.emit("moveToken",
+                            TokenEmit{params.PlayerID, params.effectiveRoomId(), tokenID, params.AuthToken});
 }
 
 void Emitter::chat(const char* chatType, const std::string& data) {
@@ -96,8 +98,9 @@ void Emitter::leaveGame() {
     services_.track("Game Exit", toJson(leave));
 }
 
-void Emitter::CatchErrorMethod(std::string_view error, std::string_view methodName) {
-    CatchError report{params.room_id, params.PlayerID, methodName, failureText(error), params.AuthToken};
+void Emitter::CatchErrorMethod(std::string_view error, std::string_view methodName, std::string_view event) {
+    CatchError report{params.room_id, params.PlayerID, methodName, failureText(error, methodName, event),
+                      params.AuthToken};
     std::string text;
     try {
         text = writeRecord(report);

@@ -13,13 +13,15 @@ public:
 
     void JoinGame();
     void ping() { connection_.emitPlain("ping", " "); }
-    void rollDice(int value);
-    void moveToken(const std::string& tokenID);
+    // False when nothing went.
+    bool rollDice(int value);
+    bool moveToken(const std::string& tokenID);
     void chat(const char* chatType, const std::string& data);
     void leaveGame();
 
-    // Called from the failure path of a handler, inside its catch: the report names the exception's type and the stack.
-    void CatchErrorMethod(std::string_view error, std::string_view methodName);
+    // Called from the failure path of a handler or a tap, inside its catch: the report names the exception's type and
+    // where it was caught.
+    void CatchErrorMethod(std::string_view error, std::string_view methodName, std::string_view event);
     // Each distinct refusal is reported once.
     void reportRefusal(const char* methodName, const std::string& output, const char* expectedOutput);
 

@@ -10,7 +10,8 @@ namespace {
 constexpr std::array kBases{1, 14, 27, 40};
 constexpr std::array<std::string_view, 4> playercolor{"red", "green", "yellow", "blue"};
 
-// Which seats two or three players take, by the local player's base, for a table whose bases are not all known.
+// Which seats the players take in the order listed, by the local player's base, for a table whose bases are not all
+// known.
 constexpr int UserAssgin[4][3]{{0, 1, 2}, {0, 1, 3}, {0, 2, 3}, {0, 1, 2}};
 
 int seatFor(int turnOrder, int playerCount, int quarter) {
@@ -18,8 +19,9 @@ int seatFor(int turnOrder, int playerCount, int quarter) {
     return playerCount == 3 ? UserAssgin[quarter][turnOrder] : turnOrder;
 }
 
-// Two players may sit on any two bases, and three may leave any base free, so each sits at the corner of its own base,
-// counted clockwise from the local player's. Empty where a base is unknown or taken twice.
+// Two players may sit on any two bases, three may leave any base free, and the list need not go round the board, so
+// each sits at the corner of its own base, counted clockwise from the local player's. Empty where a base is unknown or
+// taken twice.
 std::vector<int> cornersOf(const std::vector<UserDetails>& ordered, int quarter) {
     std::vector<int> seats;
     for (const UserDetails& player : ordered) {
@@ -53,7 +55,7 @@ void GameBoard::ADDRoomPlayer(const std::vector<UserDetails>& players) {
 
     const int quarter = quarterOf(ordered.front().baseID);
     RotatePathEnity(quarter);
-    const std::vector<int> corners = count < 4 ? cornersOf(ordered, quarter) : std::vector<int>{};
+    const std::vector<int> corners = cornersOf(ordered, quarter);
     for (int n = 0; n < count; ++n) {
         const int seat = corners.empty() ? seatFor(n, count, quarter) : corners[n];
         PlayersData.push_back(Users[seat]);
@@ -72,6 +74,7 @@ void GameBoard::clear() {
     for (Player* seat : PlayersData) seat->vacate();
     PlayersData.clear();
     SelectedPlayer = nullptr;
+    withdrawMoves();
 }
 
 Player* GameBoard::findSeat(std::string_view playerID) const {
@@ -114,15 +117,39 @@ void GameBoard::StoptokenHeiglight() {
     for (TokenManger* token : myPlayerRef().tokens()) token->HeiglightStop();
 }
 
+void GameBoard::takeOffer(const std::vector<MyToken>& offered) {
+    withdrawMoves();
+    offeredRoll_ = params.DiceValue;
+    for (const MyToken& listed : offered) {
+        TokenManger* token = myPlayerRef().findToken(listed.tokenID);
+        if (!token || token->isLit()) continue;
+        token->HeiglightStart();
+        params.MoveableTokenID.push_back(listed.tokenID);
+        offered_.push_back(listed);
+    }
+}
+
 void GameBoard::withdrawMoves() {
     StoptokenHeiglight();
     params.MoveableTokenID.clear();
+    offered_.clear();
+    isOfferKnown_ = true;
 }
 
-void GameBoard::relightMoves() {
-    for (const std::string& id : params.MoveableTokenID) {
-        if (TokenManger* token = myPlayerRef().findToken(id)) token->HeiglightStart();
+// Which tokens a roll lets move depends on the face and on where the player's tokens stand, so an offer of the same
+// face with every offered token where it was is the same offer. A face repeated after a move is not.
+void GameBoard::restoreOffer(int roll) {
+    const auto standsAsOffered = [&](const MyToken& offered) {
+        const TokenManger* token = myPlayerRef().findToken(offered.tokenID);
+        return token && token->details().currentIndex == offered.currentIndex &&
+               token->details().tokenStatus == offered.tokenStatus;
+    };
+    if (!offered_.empty() && roll == offeredRoll_ && std::ranges::all_of(offered_, standsAsOffered)) {
+        for (const MyToken& offered : offered_) myPlayerRef().findToken(offered.tokenID)->HeiglightStart();
+        return;
     }
+    withdrawMoves();
+    isOfferKnown_ = false;
 }
 
 void GameBoard::stopTurnTime() {

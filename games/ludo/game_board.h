@@ -28,10 +28,15 @@ public:
     void HideDice(bool Active, std::string_view currenttrunId, std::string_view previousTurnId);
     void giveTurnTo(Player& seat);
     void StoptokenHeiglight();
+    // The server's offer for the roll in hand: the listed tokens of the local seat glow.
+    void takeOffer(const std::vector<MyToken>& offered);
     // The tokens on offer belong to one roll; they must not be moved before the next.
     void withdrawMoves();
-    // The tokens still on offer glow again, as after a snapshot of a turn that waits for the player's move.
-    void relightMoves();
+    // After a snapshot of a turn that waits for the player's move: the offer held glows again if it was made for this
+    // roll with the tokens where they stand now; otherwise no offer is known.
+    void restoreOffer(int roll);
+    // False after a snapshot of the player's move whose offer never came: the server judges what is tapped.
+    bool isOfferKnown() const { return isOfferKnown_; }
     void stopTurnTime();
     void ResetadditionSubstraction();
 
@@ -50,6 +55,9 @@ private:
     std::array<Player*, 4> Users{};  // clockwise from the bottom left
     Player* SelectedPlayer = nullptr;
     int playercolorNo = 0;
+    int offeredRoll_ = 0;
+    std::vector<MyToken> offered_;  // as the offer had them
+    bool isOfferKnown_ = true;
 };
 
 }  // namespace mg::ludo

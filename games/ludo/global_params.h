@@ -51,6 +51,10 @@ struct SessionFlags {
     bool isDiceAnimationRunning = false;
     bool areTokensActive = false;
     std::vector<std::string> MoveableTokenID;
+    // A roll or a move that went on the connection that is up and that the server has not answered yet: a snapshot it
+    // wrote before the roll or the move reached it does not give the dice or the tokens back.
+    bool isRollUnanswered = false;
+    bool isMoveUnanswered = false;
 
     bool holdsMatch() const { return joinSent && !gameOver; }
 };

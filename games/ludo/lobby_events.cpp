@@ -51,9 +51,12 @@ LobbyEvents::LobbyEvents(Node& node, Services& services, kit::Connection& connec
 }
 
 // The lobby's news may come after the game has begun, even after a snapshot of it: then the board stays in view.
+// Without its countdown the lobby counts down the waiting time already known.
 void LobbyEvents::RoomJoined(const UsersDetails& room) {
     if (params.IsStart) return search_.showSlots(required(room.playersInRoomList));
-    search_.showRoom(required(room.playersInRoomList), parseFloat(room.waitingTimerTime));
+    const float waitingSeconds =
+        room.waitingTimerTime.isNull() ? params.waitingTimerTime : parseFloat(room.waitingTimerTime);
+    search_.showRoom(required(room.playersInRoomList), waitingSeconds);
 }
 
 void LobbyEvents::StartGame(const StartGameModel& game) {
@@ -80,7 +83,8 @@ void LobbyEvents::takeTerms(const Record& terms) {
     params.noOfTokensPerPlayer = tokens;
     params.noOfMovesEachPlayerInitiallyHave = static_cast<float>(moves);
     params.gameMode = terms.gameMode;
-    params.effectiveRoomId() = terms.roomID;
+    // The room is known from the join; a record that does not name it leaves it as it is.
+    if (!terms.roomID.isNull()) params.effectiveRoomId() = terms.roomID;
     params.autoPlayChances = terms.roomMaxAutoplayChances;
     ui_.AddMoveTimerPanel();
     if (params.gameMode == GAMEMODE_MOVES) bar_.MovesLeft(moves);
@@ -151,6 +155,9 @@ void LobbyEvents::Reconnection(const ludo::Reconnection& snapshot) {
     params.isDiceActive = parseBool(snapshot.diceEnabled);
     params.IsStart = parseBool(snapshot.isGameStarted);
     params.DiceValue = parseDiceValue(snapshot.currentDiceNo);
+    // A snapshot that crossed the player's roll or move on the line is older than it.
+    if (params.isRollUnanswered) params.isDiceActive = false;
+    if (params.isMoveUnanswered) params.areTokensActive = false;
     // A roll still to come has nothing on offer yet, and another player's turn has nothing on offer for this one.
     if (params.isDiceActive || snapshot.currentTurnPlayerID != params.PlayerID) board_.withdrawMoves();
     ui_.showContest();
@@ -195,8 +202,10 @@ void LobbyEvents::restoreSeats(const ludo::Reconnection& snapshot) {
     if (!params.isDiceActive || params.areTokensActive) current->dice.DiceNumberShow(params.DiceValue);
     board_.HideDice(snapshot.isDiceRolled, snapshot.currentTurnPlayerID, snapshot.previousTurnId);
     board_.giveTurnTo(*current);
-    // Without the glow the player would not see that the move is still theirs to make.
-    if (current == &board_.myPlayerRef() && params.areTokensActive && !params.isDiceActive) board_.relightMoves();
+    // Without the glow the player would not see that the move is still theirs to make. A snapshot names no token, so
+    // with no offer of this roll the player's tap goes to the server, which judges it.
+    if (current == &board_.myPlayerRef() && params.areTokensActive && !params.isDiceActive)
+        board_.restoreOffer(params.DiceValue);
 }
 
 void LobbyEvents::resumePlay() {

@@ -86,6 +86,7 @@ void NetworkManager::onPause(bool paused) {
     if (paused) {
         services_.track("Game On Background", kit::playerIdRecord(params.PlayerID));
         connection_.close();
+        params.isRollUnanswered = params.isMoveUnanswered = false;
         audiocall.ResetCall();
         return;
     }
@@ -131,6 +132,8 @@ void NetworkManager::OnDisconnected() {
     if (params.gameOver) return;
 
     params.connectedToServer = false;
+    // What went on the lost connection may never have arrived: the snapshot tells.
+    params.isRollUnanswered = params.isMoveUnanswered = false;
     ping_.stop();
     if (!std::exchange(params.isReconnectingPanelOpen, true)) ui_.Reconnectionplanel.show();
     params.stoptimer = true;
@@ -156,7 +159,7 @@ void NetworkManager::AuthStatus(bool verified) {
 // A handler's code is the name under which its failures are reported; those without one are only logged.
 void NetworkManager::OnFailure(const kit::Connection::Failure& failure) {
     if (failure.code.empty()) return engine().log().error(fmt::format("{} failed: {}", failure.event, failure.error));
-    emitter_.CatchErrorMethod(failure.error, failure.code);
+    emitter_.CatchErrorMethod(failure.error, failure.code, failure.event);
     if (failure.code == kAuthReport) AuthStatus(false);
 }
 

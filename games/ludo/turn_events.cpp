@@ -54,7 +54,12 @@ TurnEvents::TurnEvents(Node& root, Services& services, kit::Connection& connecti
 }
 
 void TurnEvents::CurrentTurn(const CurrentTurnObject& turn) {
-    cancelWaitingTurn();
+    // A turn is written after what the server has taken, but for a roll that it made before announcing this turn.
+    const bool isRolledAhead = turn.turnPlayerID == params.PlayerID && rolledAhead_ > 0 &&
+                               turn.currentDiceValue == std::to_string(rolledAhead_);
+    if (!isRolledAhead) params.isRollUnanswered = false;
+    params.isMoveUnanswered = false;
+    waitingTurn_.stop();
     turnAfterRoll_ = turn;
     waitingTurn_ = start(beginAfterRoll());
 }
@@ -62,6 +67,7 @@ void TurnEvents::CurrentTurn(const CurrentTurnObject& turn) {
 void TurnEvents::cancelWaitingTurn() {
     waitingTurn_.stop();
     turnAfterRoll_.reset();
+    rolledAhead_ = 0;
 }
 
 Routine TurnEvents::beginAfterRoll() {
@@ -84,19 +90,20 @@ void TurnEvents::beginTurn(const CurrentTurnObject& turn) {
         board_.withdrawMoves();
     }
     params.DiceValue = parseDiceValue(turn.currentDiceValue);
+    const bool wasRolled = isMine && std::exchange(rolledAhead_, 0) == params.DiceValue && params.DiceValue > 0;
     // A roll still to come has nothing on offer yet; the same turn announced after its roll keeps its offer.
-    if (isMine && parseBool(turn.isDiceActive)) board_.withdrawMoves();
+    if (isMine && parseBool(turn.isDiceActive) && !wasRolled) board_.withdrawMoves();
 
     Player& seat = board_.seatOf(turn.turnPlayerID);
     seat.PlayerDetails.previousDiceVal = parseInt(turn.previosDiceVal);
     params.turnTimerDuration = parseFloat(turn.turnTimerDuration);
     params.turnTimerCurrentSeconds = params.turnTimerDuration + averageResponseTime / 1000;
-    board_.HideDice(turn.isDiceRolled, turn.turnPlayerID, turn.previousTurnId);
+    board_.HideDice(turn.isDiceRolled || wasRolled, turn.turnPlayerID, turn.previousTurnId);
     board_.giveTurnTo(seat);
     seat.chanceMiss(parseInt(turn.currentAutoplayChances));
     if (isMine) {
         params.areTokensActive = parseBool(turn.aretokenActive);
-        params.isDiceActive = parseBool(turn.isDiceActive);
+        params.isDiceActive = parseBool(turn.isDiceActive) && !wasRolled;
     }
 }
 
@@ -113,16 +120,20 @@ void TurnEvents::SendingRollingDiceData() {
     params.isDiceActive = false;
     board_.myPlayerRef().dice.DiceRoll(params.DiceValue);
     board_.myPlayerRef().setHighlighted(false);
-    emitter_.rollDice(params.DiceValue);
+    params.isRollUnanswered = emitter_.rollDice(params.DiceValue);
 }
 
 // The server may roll for the player before the last roll has stopped: their turn, still waiting for it, comes first.
+// It may also roll before it announces the turn: then no turn of the player's that is still to roll is in force, and
+// the one that follows with that face has been rolled already.
 void TurnEvents::ManupulatedDiceValue(const OpponentDiceValueModel& roll) {
     const bool isMine = roll.playerID == params.PlayerID;
     if (isMine && turnAfterRoll_ && turnAfterRoll_->turnPlayerID == params.PlayerID) {
         waitingTurn_.stop();
         beginWaitingTurn();
     }
+    if (isMine && !(params.IS_MyPlayerTurn && params.isDiceActive))
+        rolledAhead_ = parseDiceValue(roll.opponetDiceValue);
     params.DiceValue = parseDiceValue(roll.opponetDiceValue);
     if (isMine) SendingRollingDiceData();
 }
@@ -134,14 +145,9 @@ void TurnEvents::DiceData(const Dice_Data& roll) {
 }
 
 void TurnEvents::PlayerMovableTokens(const MovableTokensData& movable) {
+    params.isRollUnanswered = false;
     board_.withdrawMoves();
-    if (movable.currentTurnPlayerID != params.PlayerID) return;
-    for (const MyToken& listed : required(movable.movableTokkenArray)) {
-        TokenManger* token = board_.myPlayerRef().findToken(listed.tokenID);
-        if (!token || token->isLit()) continue;
-        token->HeiglightStart();
-        params.MoveableTokenID.push_back(listed.tokenID);
-    }
+    if (movable.currentTurnPlayerID == params.PlayerID) board_.takeOffer(required(movable.movableTokkenArray));
 }
 
 void TurnEvents::TokensEmit(const TokenManger& token) {
@@ -151,9 +157,10 @@ void TurnEvents::TokensEmit(const TokenManger& token) {
     }
     const std::string& id = token.details().tokenID;
     const bool isListed = std::ranges::count(params.MoveableTokenID, id) > 0;
-    if (params.areTokensActive && isListed) {
+    if (params.areTokensActive && (isListed || !board_.isOfferKnown())) {
         params.areTokensActive = false;
-        return emitter_.moveToken(id);
+        params.isMoveUnanswered = emitter_.moveToken(id);
+        return;
     }
     emitter_.reportRefusal("TokensEmit",
                            fmt::format("GlobalParams.areTokensActive: {} tokenMoveable in list: {}",
@@ -162,6 +169,7 @@ void TurnEvents::TokensEmit(const TokenManger& token) {
 }
 
 void TurnEvents::OpenTokenData(const MyToken& opened) {
+    params.isMoveUnanswered = false;
     board_.withdrawMoves();
     Player& seat = board_.actingSeat(opened.playerID);
     if (TokenManger* token = seat.findToken(opened.tokenID)) token->Movetoken(opened.currentIndex);
@@ -170,6 +178,7 @@ void TurnEvents::OpenTokenData(const MyToken& opened) {
 
 void TurnEvents::SendMoveTokenData(const ReceivedTokenData& move) {
     params.stoptimer = true;
+    params.isMoveUnanswered = false;
     board_.withdrawMoves();
     const MyToken& moved = required(move.token);
     Player& seat = board_.actingSeat(moved.playerID);

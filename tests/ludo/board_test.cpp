@@ -8,13 +8,17 @@ TEST(Board, PutsEveryPlayerInTheirOwnCornerWithUprightTokens) {
     const std::vector kBases{1, 14, 27, 40};
     for (const int players : {2, 3, 4}) {
         for (const int base : kBases) {
-            for (const int other : players < 4 ? kBases : std::vector{0}) {
+            // Four are listed in another order than clockwise.
+            for (const int other : players < 4 ? kBases : std::vector{0, -1}) {
                 if (other == base) continue;
-                const char* choice = players == 2 ? "ludo.partnerBase" : "ludo.emptyBase";
+                const char* choice = players == 2   ? "ludo.partnerBase"
+                                     : players == 3 ? "ludo.emptyBase"
+                                                    : "ludo.playersOutOfOrder";
                 SCOPED_TRACE(fmt::format("{} players from base {}, {} {}", players, base, choice, other));
                 const int theme = (players + base) % 4;
                 Json options = Json::object({{"base", base}});
-                if (other) options.set("choices", Json::object({{choice, other}}));
+                if (other > 0) options.set("choices", Json::object({{choice, other}}));
+                if (other < 0) options.set("choices", Json::object({{choice, json("[2, 0, 3, 1]")}}));
                 Match match({.game = "ludo",
                              .players = players,
                              .mode = "quick",
@@ -24,8 +28,10 @@ TEST(Board, PutsEveryPlayerInTheirOwnCornerWithUprightTokens) {
                 Player& me = match.player();
                 me.waitFor("seat0/Player");
                 const std::string with = players == 2 ? "with" : "without";
-                me.screenshot(fmt::format("ludo-seats-{}-from-{}{}", players, base,
-                                          other ? fmt::format("-{}-{}", with, other) : ""));
+                const std::string variant = other > 0   ? fmt::format("-{}-{}", with, other)
+                                            : other < 0 ? "-out-of-order"
+                                                        : "";
+                me.screenshot(fmt::format("ludo-seats-{}-from-{}{}", players, base, variant));
                 const Vec2 middle = me.pixelOf("LudoBoard");
                 const auto corner = [&](Vec2 pixel) { return std::pair(pixel.x > middle.x, pixel.y > middle.y); };
 
@@ -294,7 +300,7 @@ TEST(Turn, OffersNoTokenOfAnEarlierRollBeforeTheNextOne) {
 }
 
 // A snapshot of another player's turn ends the offer as their turn does: a later snapshot of the player's own move
-// lights and takes no token of it.
+// lights no token of it, and the token tapped is the server's to judge.
 TEST(Turn, OffersNoTokenOfATurnThatASnapshotHasEnded) {
     Match match({.game = "ludo", .players = 2, .mode = "quick", .serverOptions = json(R"({"base": 1})")});
     Player& me = match.player();
@@ -312,25 +318,103 @@ TEST(Turn, OffersNoTokenOfATurnThatASnapshotHasEnded) {
     EXPECT_FALSE(me.sees("Heiglight"));
     me.tapAt(token(me, "player1-0").node());
     me.step();
-    EXPECT_THAT(match.server.received("moveToken"), IsEmpty());
+    EXPECT_EQ(match.server.received("moveToken").size(), 1u);
 }
 
-// The roll that the server makes for the player ends the offer of their turn, however late that turn is shown.
+// The roll that the server makes for the player ends the offer of their turn, however late that turn is shown, and
+// whether the roll comes just after the turn or just before it, even twice in a row while the first roll still rolls.
 TEST(Turn, ThatTheServerRollsAtOnceIsNotOfferedAgain) {
-    ScriptedTable table;
-    Player& me = table.me;
-    table.send("turn", table.turnOf("bot1"));
-    table.send("diceData", json(R"({"playerID": "bot1", "diceValue": "3"})"));
-    table.send("turn", table.turnOf("player1").set("currentDiceValue", "5").set("previousTurnId", "bot1"));
-    table.send("manupulatedDiceValue", json(R"({"playerID": "player1", "opponetDiceValue": "5"})"));
-    me.run(1.5f);
-    EXPECT_FALSE(me.sees("yourTurn"));
-    EXPECT_EQ(me.sprite("Second_DiceNumber"), "dice/5");
-    me.tapAt("diceButton");
-    me.step();
-    const auto rolls = table.server.received("rollDice");
-    ASSERT_EQ(rolls.size(), 1u);
-    EXPECT_EQ(rolls[0].data["diceValue"], "5");
+    struct Case {
+        const char* name;
+        std::vector<const char*> events;  // "turn" or "roll", with the faces below
+        std::vector<int> faces;
+    };
+    const Case cases[] = {
+        {"the roll after its turn", {"turn", "roll"}, {5, 5}},
+        {"the roll before its turn", {"roll", "turn"}, {5, 5}},
+        {"two rolls before their turns", {"roll", "turn", "roll", "turn"}, {6, 6, 5, 5}},
+    };
+    for (const Case& order : cases) {
+        SCOPED_TRACE(order.name);
+        ScriptedTable table;
+        Player& me = table.me;
+        table.send("turn", table.turnOf("bot1"));
+        table.send("diceData", json(R"({"playerID": "bot1", "diceValue": "3"})"));
+        std::string previous = "bot1";
+        std::vector<std::string> rolled;
+        for (size_t i = 0; i < order.events.size(); ++i) {
+            const std::string face = std::to_string(order.faces[i]);
+            if (order.events[i] == std::string_view("roll")) {
+                table.send("manupulatedDiceValue", Json::object({{"playerID", "player1"}, {"opponetDiceValue", face}}));
+                rolled.push_back(face);
+            } else {
+                table.send("turn",
+                           table.turnOf("player1").set("currentDiceValue", face).set("previousTurnId", previous));
+                previous = "player1";
+            }
+        }
+        me.run(1.5f);
+        if (order.events.front() == std::string_view("roll")) me.screenshot("ludo-rolled-before-the-turn");
+        EXPECT_FALSE(me.sees("yourTurn"));
+        EXPECT_EQ(me.sprite("Second_DiceNumber"), "dice/5");
+        me.tapAt("diceButton");
+        me.step();
+        std::vector<std::string> received;
+        for (const WireEvent& roll : table.server.received("rollDice"))
+            received.push_back(roll.data["diceValue"].asText());
+        EXPECT_EQ(received, rolled);
+    }
+}
+
+// A drop between the roll and its offer: the snapshot tells that a token may move, not which, and the server judges the
+// one tapped.
+TEST(Turn, TakesTheMoveOfARollWhoseOfferADropHasLost) {
+    Match match({.game = "ludo", .players = 2, .mode = "quick", .serverOptions = json(R"({"base": 1, "dice": [3]})")});
+    Player& me = match.player();
+    me.tap("diceButton");
+    match.waitForReceived("rollDice");
+    match.server.dropConnections();
+    match.server.refuseConnections();
+    me.run(1);
+    match.server.allowConnections();
+    match.waitForReceived("joinGame", 2);
+    me.waitUntilGone("Reconnectionplanel");
+    EXPECT_THAT(match.server.sent("playerMovableTokens"), IsEmpty());
+    EXPECT_FALSE(me.sees("Heiglight"));
+    me.tapAt(token(me, "player1-0").node());
+    const std::string moved = match.waitForReceived("moveToken").data["tokenID"].asText();
+    me.waitUntil([&] { return cellOf(me, moved) == 4; });
+    EXPECT_THAT(match.server.received("halvoLogs"), IsEmpty());
+}
+
+// An offer held across a drop is of one roll, with the tokens where they stood: a snapshot of a later roll, or of the
+// same face once a token has moved, lights none of it. Nor does it take one, whether it comes after a drop or not.
+TEST(Turn, LightsNoOfferOfAnEarlierRollAfterASnapshot) {
+    for (const bool sameFace : {false, true}) {
+        SCOPED_TRACE(sameFace ? "the same face, a token moved" : "a later roll");
+        Match match(
+            {.game = "ludo", .players = 2, .mode = "quick", .serverOptions = json(R"({"base": 1, "dice": [6]})")});
+        Player& me = match.player();
+        me.tap("diceButton");
+        me.waitFor("Heiglight");
+        match.server.dropConnections();
+        Json snapshot = match.waitForSent("reconnection").data;
+        me.waitUntilGone("Reconnectionplanel");
+        me.waitFor("Heiglight");
+        match.server.setScripted(true);
+
+        Json& players = snapshot.at("playersInRoom");
+        for (std::size_t i = 0; i < players.size(); ++i) {
+            if (players[i]["playerID"].asText() != "player1") continue;
+            if (sameFace) players.at(i).at("myTokens").at(0).set("currentIndex", 6).set("tokenPosition", 6);
+        }
+        if (!sameFace) snapshot.set("currentDiceNo", "3");
+        match.send("reconnection", snapshot);
+        me.run(0.5f);
+        me.screenshot(sameFace ? "ludo-no-offer-same-face" : "ludo-no-offer-later-roll");
+        EXPECT_FALSE(me.sees("Heiglight"));
+        EXPECT_EQ(cellOf(me, "player1-0"), sameFace ? 7 : 1);
+    }
 }
 
 }  // namespace mg::test

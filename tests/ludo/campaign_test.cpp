@@ -20,16 +20,9 @@ public:
                                                {"auto_play_count", "10"},
                                                {"isTournament", seed % 5 == 0},
                                                {"isGroupContest", seed % 5 == 1}}),
-                    // The client learns which tokens it may move only from "playerMovableTokens". An offer that goes
-                    // out while the player has no connection (the app in the background has closed it, the network
-                    // is gone, or the app was killed and is starting again) never reaches it, and the "reconnection"
-                    // that follows names no token: it tells that a token may move and the face rolled, not which
-                    // tokens that face lets move, and which do is the server's rule. Only the offer made again lets
-                    // the player move in that turn; without it the turn runs into autoplay.
                     // A line slow or silent for some seconds covers the dice, as it should, and a turn may pass
                     // meanwhile: that is no fault of the player's, but the campaign would count it as one.
-                    .serverOptions = json(R"({"choices": {"*": true, "ludo.movableAfterSnapshot": true,
-                                                          "any.latePong": false, "any.somePongs": false,
+                    .serverOptions = json(R"({"choices": {"*": true, "any.latePong": false, "any.somePongs": false,
                                                           "any.noPong": false, "any.neverPong": false}})")},
                    {.mishaps = 8,
                     .repeatable = {"authStatus", "roomJoined", "turn", "diceData", "playerMovableTokens",
@@ -41,7 +34,12 @@ private:
     void play() override {
         if (random.below(10) > 0) return;
         if (me.sees("yourTurn") && me.canTap("diceButton")) return me.tapAt("diceButton");
-        if (paramsOf(me).areTokensActive && me.sees("Heiglight")) me.tapAt(*me.node("Heiglight").parent());
+        if (!paramsOf(me).areTokensActive) return;
+        if (me.sees("Heiglight")) return me.tapAt(*me.node("Heiglight").parent());
+        // A snapshot names no token on offer: the player, who sees the dice and the board, taps one that may move.
+        const Json movable = match.server.call("movable");
+        if (paramsOf(me).IS_MyPlayerTurn && !movable.empty())
+            me.tapAt(token(me, movable[random.below(static_cast<int>(movable.size()))].asText()).node());
     }
 
     bool isOver() override { return me.sees("WinPanel") || me.sees("GameAlreadyComplete"); }

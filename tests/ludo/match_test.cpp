@@ -191,6 +191,21 @@ TEST(Match, QuickRoundOfATournamentLeadsToTheNextRound) {
     EXPECT_EQ(me.host.calls.back().arguments.at(0), R"({"tournament_id":"tournament1","round_count":2})");
 }
 
+// A snapshot may come at any moment with no drop before it: while a dice rolls, while a token walks, between a roll
+// and its offer.
+TEST(Match, GoesOnThroughSnapshotsAtAnyMoment) {
+    Match match({.game = "ludo",
+                 .players = 2,
+                 .mode = "quick",
+                 .overrides = json(R"({"noOfTokensPerPlayer": "2"})"),
+                 .serverOptions = json(R"({"choices": {"ludo.snapshotUnasked": 0.3}})")});
+    Player& me = match.player();
+    playToTheEnd(me);
+    EXPECT_TRUE(showsTheServersBoard(match));
+    EXPECT_EQ(match.server.call("missedTurns").asInt(), 0);
+    EXPECT_THAT(match.server.received("halvoLogs"), IsEmpty());
+}
+
 TEST(Match, IsLeftThroughTheSettings) {
     Match match({.game = "ludo", .players = 2});
     Player& me = match.player();

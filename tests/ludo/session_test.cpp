@@ -255,16 +255,34 @@ TEST(Session, JoinsTheVoiceRoomWithTheGame) {
     EXPECT_FALSE(me.sees("micButton"));
 }
 
-TEST(Session, ReportsAFailureWithItsTypeMessageAndStack) {
+// The stack of the code that reports would be the same for every handler: the report names the one that failed.
+TEST(Session, ReportsAFailureWithItsTypeMessageAndWhereItWasCaught) {
     ScriptedTable table;
     table.send("sendPlayerRankData", json(R"({"playerID": "nobody", "rank": "1"})"));
     table.step();
     const auto reports = table.server.received("halvoCatchError");
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].data["methodName"], "SendPlayerRankData");
-    const std::string output = reports[0].data["output"].asText();
-    EXPECT_THAT(output, testing::StartsWith("Error: std::invalid_argument: the player has no seat\n"));
-    EXPECT_GT(std::ranges::count(output, '\n'), 3) << output;
+    EXPECT_EQ(reports[0].data["output"].asText(),
+              "Error: std::invalid_argument: the player has no seat\n"
+              "caught in SendPlayerRankData, on \"sendPlayerRankData\"");
+}
+
+// A lobby without its countdown counts down the waiting time the player already has, and a start without its room
+// keeps the room the player joined.
+TEST(Lobby, GoesOnWithoutTheWaitingTimeOrTheRoomOfTheStart) {
+    Match match(
+        {.game = "ludo",
+         .players = 2,
+         .overrides = json(R"({"waiting_time": 25})"),
+         .serverOptions = json(R"({"choices": {"ludo.lobbyWithoutTimer": true, "ludo.startWithoutRoom": true}})")});
+    Player& me = match.player();
+    me.waitFor("SearchPanel");
+    EXPECT_FALSE(me.sees("SplashScreen"));
+    EXPECT_EQ(me.text("TimerText"), "25");
+    me.tap("diceButton");
+    EXPECT_EQ(match.waitForReceived("rollDice").data["roomID"], "contest-room1");
+    EXPECT_THAT(match.server.received("halvoCatchError"), IsEmpty());
 }
 
 // Once the game is on, the lobby's news only refreshes the slots behind the board.

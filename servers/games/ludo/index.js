@@ -2,6 +2,7 @@
 // start, by player id; -1 is the base) and `noOpponents`.
 import { ensure } from '../../frame/index.js';
 import { timeRecord } from './records.js';
+import { movableTokens } from './rules.js';
 import { Table } from './table.js';
 
 const MODES = ['classic', 'quick', 'moves', 'timer'];
@@ -119,6 +120,12 @@ export default {
         const [{ phase, turn, seats }] = server.rooms.values();
         const tokens = seats.flatMap((seat) => seat.tokens.map(({ id, index }) => [id, seat.path[index] ?? 0]));
         return { phase, turn: turn?.seat.id ?? '', step: turn?.step ?? '', cells: Object.fromEntries(tokens) };
+      },
+      // What a player who knows the rules sees they may move, in a person's choice of token.
+      movable() {
+        const [table] = server.rooms.values();
+        const turn = table?.turn;
+        return turn?.step === 'move' && !turn.seat.isBot ? movableTokens(turn.seat, turn.roll).map(({ id }) => id) : [];
       },
       prize: () => [...server.rooms.values()][0]?.seats.find((seat) => !seat.isBot)?.prize ?? 0,
       missedTurns: () => [...server.rooms.values()].reduce((sum, table) => sum + table.missedTurns, 0),

@@ -14,6 +14,14 @@ const PAUSE = 0.45;
 const LEAST_TO_CHOOSE = 3;
 const DRY_ROLLS = 2; // a player with no token out gets a six after so many
 
+// Every order of `count` seat indexes, the plain one first.
+function orders(count) {
+  if (count === 0) return [[]];
+  const last = count - 1;
+  const inserted = (order) => Array.from({ length: count }, (_, at) => [...order.slice(0, at), last, ...order.slice(at)]);
+  return orders(count - 1).flatMap(inserted).sort((a, b) => a.join().localeCompare(b.join()));
+}
+
 // One match. Classic: tokens open with a six, and players are ranked as they bring all of them home. Quick: tokens start
 // open, and the first one home wins. Moves and timer: tokens start open, and the best score wins.
 export class Table extends Room {
@@ -120,8 +128,10 @@ export class Table extends Room {
         this.tell(seat, 'sendPlayerRankData', { playerID: id, roomID: this.id, rank: String(rank) });
       }
     }
-    if (this.turn?.step === 'move' && this.choices.take('ludo.movableAfterSnapshot'))
+    if (this.turn?.step === 'move' && this.choices.take('ludo.movableAfterSnapshot')) {
       this.tell(seat, 'playerMovableTokens', this.movableRecord());
+      this.turn.offeredTo = seat.player.client;
+    }
     if (this.choices.take('ludo.roomJoinedLate')) this.tell(seat, 'roomJoined', records.roomJoinedRecord(this));
   }
 
@@ -132,12 +142,42 @@ export class Table extends Room {
 
   broadcast(event, data, options) {
     super.broadcast(event, (seat) => this.written(event, typeof data === 'function' ? data(seat) : data), options);
+    if (this.phase === 'playing') this.snapshotUnasked();
+  }
+
+  // A snapshot may come while the connection lasts, between any two events.
+  snapshotUnasked() {
+    for (const seat of this.seats.filter((other) => !other.isBot && !other.left && other.player.connected)) {
+      const delay = this.choices.amount('ludo.snapshotUnasked', 1, 0.02);
+      if (delay <= 0) continue;
+      this.timers.after(delay, () => {
+        if (this.phase !== 'playing' || !seat.player.connected) return;
+        this.tell(seat, 'reconnection', records.snapshotRecord(this, seat));
+      });
+    }
   }
 
   written(event, data) {
     if (data === null || typeof data !== 'object') return data;
+    let record = data;
+    const without = (key) => {
+      const { [key]: _, ...rest } = record;
+      record = rest;
+    };
+    if (event === 'startGame' && this.choices.take('ludo.startWithoutRoom', 0.3)) without('roomID');
+    if (event === 'roomJoined' && this.choices.take('ludo.lobbyWithoutTimer', 0.3)) without('waitingTimerTime');
+    for (const key of ['playersInRoom', 'playersInRoomList']) {
+      if (Array.isArray(record[key])) record = { ...record, [key]: this.listed(record[key]) };
+    }
     const how = this.choices.pick('ludo.keysLeftOut', ['kept', 'absent', 'null'], 0.3);
-    return how === 'kept' ? data : records.leaveOut(event, data, how);
+    return how === 'kept' ? record : records.leaveOut(event, record, how);
+  }
+
+  // The players in any order, not only clockwise from the first seat. A forced order is a list of seat indexes.
+  listed(players) {
+    if (players.length < 2) return players;
+    const order = this.choices.pick('ludo.playersOutOfOrder', orders(players.length), 0.3);
+    return order.length === players.length ? order.map((index) => players[index]) : players;
   }
 
   giveUp() {
@@ -173,12 +213,14 @@ export class Table extends Room {
     const previous = this.turn;
     this.turn = { seat, sixes, step: 'roll', roll: this.nextRoll(seat), previousId: previous?.seat.id ?? '', isAuto: seat.isBot };
     this.turn.timeout = this.turnTimers.after(records.TURN_SECONDS, () => this.miss());
+    const roll = { roomID: this.id, playerID: seat.id, opponetDiceValue: String(this.turn.roll) };
+    const rollFor = () => this.tell(seat, 'manupulatedDiceValue', roll);
+    const rollsFirst = !seat.isBot && this.choices.take('ludo.rollBeforeTurn', 0.25);
+    if (rollsFirst) rollFor();
     this.broadcast('turn', records.turnRecord(this));
     if (this.secondsLeft > 0) this.broadcast('timerModeRemainingTime', String(this.secondsLeft));
     if (seat.isBot) this.turnTimers.after(THINK, () => this.roll('diceData'));
-    else if (this.choices.take('ludo.rollsForPlayer')) {
-      this.tell(seat, 'manupulatedDiceValue', { roomID: this.id, playerID: seat.id, opponetDiceValue: String(this.turn.roll) });
-    }
+    else if (!rollsFirst && this.choices.take('ludo.rollsForPlayer')) rollFor();
   }
 
   // The same turn once more, in full, as after a move that the server did not take.
@@ -209,8 +251,13 @@ export class Table extends Room {
   }
 
   moveFor(seat, tokenId) {
+    // A connection that was not offered the tokens of this roll may ask for any; the server judges, and takes a move
+    // only of a token that may move, once the roll has settled.
+    const isUnoffered = this.turn?.seat === seat && this.turn.offeredTo !== seat.player.client;
+    if (isUnoffered && this.turn.step === 'rolling') return;
     if (!this.accepts(seat, 'move')) return;
     const token = movableTokens(seat, this.turn.roll).find(({ id }) => id === tokenId);
+    if (!token && isUnoffered) return;
     ensure(token, `token ${tokenId} cannot move`);
     if (this.choices.take('ludo.moveNotTaken', 0.3)) return this.announceAgain();
     this.move(token);
@@ -237,6 +284,7 @@ export class Table extends Room {
     if (isThirdSix || movableTokens(turn.seat, turn.roll).length === 0) return this.endTurn(pause, turn.roll === 6 && !isThirdSix);
     turn.step = 'move';
     this.broadcast('playerMovableTokens', this.movableRecord());
+    turn.offeredTo = turn.seat.player.client;
     if (turn.isAuto) this.turnTimers.after(THINK / 2, () => this.move(bestToken(turn.seat, turn.roll)));
   }
 
