@@ -36,6 +36,9 @@ private:
     void countMen(const std::vector<CoinData>& coins);
 
     void TurnStart(const CurrentTurn& turn);
+    bool isShotTurn(const WireText& playerID, float secondsLeft, bool isWhole, float duration,
+                    ShotClock::News news) const;
+    void stopTurnTimerDuration();
     void giveTurnTo(Player& seat, float secondsLeft);
     void StrikerMovements(const SliderStrikerPos& placement);
     void StrikerRelease(const StrikerData& shot);
@@ -61,6 +64,8 @@ private:
     UiManager& ui;
     Screens screens;
     bool isCoinsCountHeard = false;
+    bool hasStarted_ = false;  // the pre-start or a snapshot has set the table
+    bool isSideKnown_ = false;  // which side of the board the local player sits at
 };
 
 }  // namespace mg::carrom

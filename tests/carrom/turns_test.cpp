@@ -10,7 +10,7 @@ using testing::Not;
 // Whose turn it is and whether it has been shot, as the news of it comes: late, again, or only in a snapshot.
 
 // The server hangs up on a player as each turn starts and answers the return late, so that the player hears of the
-// turn only from a snapshot whose clock has run below where the last shot left it. The player on turn pockets a man
+// turn only from a snapshot, which here comes when its clock has run below where the last shot left it. The player on turn pockets a man
 // and goes again; in that new turn the one on turn shoots, and the one watching plays the shot.
 TEST(Snapshot, OfANewTurnThatHasRunDownIsPlayed) {
     const std::pair<const char*, const char*> cases[] = {
@@ -27,14 +27,21 @@ TEST(Snapshot, OfANewTurnThatHasRunDownIsPlayed) {
         Player& me = match.player();
         const char* absent = watches ? "player2" : "player1";
         waitForTurn(me);
+        match.waitUntil([&] { return !match.server.sent("reconnectToGame", absent).empty(); });
         lineUp(match, 3);
         const size_t snapshots = match.server.sent("reconnectToGame", absent).size();
+        const size_t joins = match.server.received("joinGame", absent).size();
+        // The first snapshot of the new turn is lost in a drop, and the next comes when its clock has run on.
+        match.server.swallow("reconnectToGame", {.player = absent, .count = 1});
         pocketLinedUp(me);
         match.waitForReceived("EndTurn");
+        match.waitUntil([&] { return match.server.received("joinGame", absent).size() > joins; });
+        match.run(3.5f);
+        match.server.dropConnections(absent);
         match.waitUntil([&] { return match.server.sent("reconnectToGame", absent).size() > snapshots; });
         match.step();
         me.waitUntil([&] { return isMyTurn(me); }, 2, "the new turn");
-        EXPECT_LT(me.engine().shared<carrom::GlobalParam>().currentTurnTimer, 17.5f);
+        EXPECT_LT(match.player(watches ? 2 : 1).engine().shared<carrom::GlobalParam>().currentTurnTimer, 17.5f);
         if (!watches) {
             shoot(me, {0, 2000});
             match.waitForReceived("strikerRelease", 2);
@@ -106,7 +113,7 @@ TEST(Snapshot, AShotCutOffByADropIsStillReported) {
         const auto potting = match.server.received("poting", "player1");
         ASSERT_EQ(potting.size(), 1u);
         EXPECT_EQ(potting[0].data["cid"], 3);
-        EXPECT_EQ(me.text("seat0/coinCollecttxt"), "<sprite=0>2/3");
+        me.waitForText("seat0/coinCollecttxt", "<sprite=0>2/3", 2);
         waitForTurn(me);
     }
 }
