@@ -230,7 +230,6 @@ void NetworkManager::coinPottedPentality(const CoinPottedPenality& penalty) {
 
 // The local player's own shot comes back as reported, unless the server ended it before this client could report it.
 void NetworkManager::EndTurnVarification(const Endturn& end) {
-    striker.shotClock.ended(engine().clock().time);
     if (end.playerID == params.PlayerID && !striker.isShotUnreported()) return;
     striker.forgetShot();
     board.syncCoins(end.coins);

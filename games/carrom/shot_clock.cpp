@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 namespace mg::carrom {
 
@@ -24,31 +23,28 @@ void ShotClock::shot(const std::string& seat, float reading, double now) {
     stop_.reset();
 }
 
-// A watcher that missed the shot itself knows of it from the stopped clock.
-void ShotClock::ended(double now) {
-    if (!shot_ && stop_) shot_ = std::exchange(stop_, std::nullopt);
-    if (shot_ && !shot_->end) shot_->end = now;
-}
-
 bool ShotClock::isShotTurn(const std::string& seat, float secondsLeft, bool isWhole, float duration, double now,
                            News news) const {
     const Shot* last = shot_ ? &*shot_ : stop_ ? &*stop_ : nullptr;
     if (!last || last->seat != seat) return false;
-    // A clock in whole seconds may have been rounded either way; a finer one is a moment behind this client's, as
-    // the server's turn began before the news of it arrived here.
+    // A clock in whole seconds may have been rounded either way. A finer one reads a moment below this client's, as
+    // the news of the turn took that long to arrive here; or longer below, when that news came late.
     const float slack = isWhole ? 1 : 0.25f;
     const float above = isWhole ? 1 : 0.02f;
     const float stop = last->stop.value_or(last->reading);
+    const float highest = std::max(stop, last->reading);
+    if (secondsLeft > highest + above) return false;
+    if (secondsLeft <= slack) return true;  // it reads nothing, or has run out
+    // When a turn with these seconds left must have begun. A new one cannot have begun before the shot: a server may
+    // end a shot as soon as it has it, while it still rolls here or while this client was away.
+    const double began = now - (duration - secondsLeft);
+    if (began < last->time - slack) return true;
+    // A new turn may have begun since. Only a clock that still reads as it did at the shot, or as it would have run
+    // on since, may be the shot turn's; and a turn announced at its full length is new.
     const float runOn = last->reading - static_cast<float>(now - last->time);
-    const bool readsAsShot = secondsLeft <= slack ||
-                             (secondsLeft >= std::min(stop, last->reading) - slack &&
-                              secondsLeft <= std::max(stop, last->reading) + above) ||
+    const bool readsAsShot = secondsLeft >= std::min(stop, last->reading) - slack ||
                              (!last->stop && std::abs(secondsLeft - runOn) <= slack);
     if (!readsAsShot) return false;
-    // A server may end a shot as soon as it has it, while it still rolls here or while this client was away.
-    const double began = now - (duration - secondsLeft);
-    if (began < last->end.value_or(last->time) - slack) return true;
-    // Either may be: a turn announced at its full length is new, and any other news keeps the shot taken.
     return !(news == News::Turn && secondsLeft >= duration - (isWhole ? 0.5f : above));
 }
 

@@ -7,7 +7,7 @@ namespace mg::carrom {
 
 // What this client knows of the last shot of the turn in progress, to tell that turn from a new one of the same
 // player when the news of a turn comes again, late or in a snapshot. A turn's clock only runs down, or stands where
-// the server stopped it for the shot; and a new turn cannot have begun before the shot ended.
+// the server stopped it for the shot; and a new turn cannot have begun before the shot.
 class ShotClock {
 public:
     // A "turn" announces a turn; a snapshot only says what is left of one.
@@ -17,8 +17,6 @@ public:
     // The server stopped the clock of the turn in progress, which read `reading` here then.
     void stopped(const std::string& seat, float reading, double now);
     void shot(const std::string& seat, float reading, double now);
-    // The shot came to rest here, or the server ended it.
-    void ended(double now);
     bool hasShot() const { return shot_.has_value(); }
 
     // Whether the news of `seat`'s turn with `secondsLeft` on its clock (of `duration` when full) is of the turn that
@@ -32,7 +30,6 @@ private:
         float reading;  // here, at the shot; the server's own clock read no more then
         double time;
         std::optional<float> stop;  // the reading here when the server said it stopped the clock
-        std::optional<double> end;
     };
     std::optional<Shot> shot_;
     std::optional<Shot> stop_;  // heard before the shot itself, which reaches a watcher through the server

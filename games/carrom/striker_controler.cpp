@@ -219,7 +219,6 @@ void StrikerControler::launch(Vec2 force) {
 void StrikerControler::EndTrunEmit() {
     if (!params.IsStrikerMove) return;
     params.IsStrikerMove = false;
-    shotClock.ended(engine().clock().time);
     if (!params.isLocalPlayerTurn) return;
     emitter.EndtrunEmit(board.records(), striker.position());
     isShotUnreported_ = false;
