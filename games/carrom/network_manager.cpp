@@ -118,12 +118,12 @@ void NetworkManager::ReconectionData(const ReconnectionGameData& game) {
     const bool isSameSeat = &onTurn == seats.selectPlayer;
     if (isShot) {
         // A shot taken stays taken: the turn runs on to its end as it stands, and hears what is left of its report.
-        params.currentTurnTimer = secondsLeft;
+        setClock(secondsLeft, isWhole);
         emitter.sendHeld();
         return;
     }
     emitter.dropHeld();
-    giveTurnTo(onTurn, secondsLeft);
+    giveTurnTo(onTurn, secondsLeft, isWhole);
     params.turnTimerDuration = std::max(params.turnTimerDuration, params.currentTurnTimer);
     if (isSameSeat && striker.isPlacing()) {
         striker.resumeTurn();
@@ -168,15 +168,17 @@ void NetworkManager::TurnStart(const CurrentTurn& turn) {
     const Vec2 place = onBoard(placeOf(turn.strikerPosition));
     Player& onTurn = seats.at(turn.turnPlayerID);
     const float secondsLeft = turn.turnTimerCurrentSeconds;
+    const bool isWhole = secondsLeft == std::round(secondsLeft);
+    // A turn announced at its full length has just begun, whatever the precision.
+    const bool isRough = isWhole && secondsLeft < turn.turnTimerDuration;
     // The turn that has been shot, sent again: the shot stays taken, and is reported at its end.
-    if (isShotTurn(turn.turnPlayerID, secondsLeft, secondsLeft == std::round(secondsLeft), turn.turnTimerDuration,
-                   ShotClock::News::Turn)) {
-        params.currentTurnTimer = secondsLeft;
+    if (isShotTurn(turn.turnPlayerID, secondsLeft, isWhole, turn.turnTimerDuration, ShotClock::News::Turn)) {
+        setClock(secondsLeft, isRough);
         emitter.sendHeld();
         return;
     }
     emitter.dropHeld();
-    giveTurnTo(onTurn, secondsLeft);
+    giveTurnTo(onTurn, secondsLeft, isRough);
     params.turnTimerDuration = turn.turnTimerDuration;
     striker.beginTurn(place);
     ui.toast(params.isLocalPlayerTurn ? "Your Turn!" : "Opponent Turn!");
@@ -190,15 +192,21 @@ bool NetworkManager::isShotTurn(const WireText& playerID, float secondsLeft, boo
 
 void NetworkManager::stopTurnTimerDuration() {
     params.stopTurn = true;
-    striker.shotClock.stopped(emitter.turnId.str(), params.currentTurnTimer, engine().clock().time);
+    striker.shotClock.stopped(emitter.turnId.str(), params.currentTurnTimer, engine().clock().time,
+                              striker.isClockRough);
 }
 
-void NetworkManager::giveTurnTo(Player& seat, float secondsLeft) {
+void NetworkManager::giveTurnTo(Player& seat, float secondsLeft, bool isRough) {
     seats.giveTurnTo(seat);
     emitter.turnId = seat.playerDetails.playerID;
     params.isLocalPlayerTurn = emitter.turnId == params.PlayerID;
     params.stopTurn = false;
+    setClock(secondsLeft, isRough);
+}
+
+void NetworkManager::setClock(float secondsLeft, bool isRough) {
     params.currentTurnTimer = secondsLeft;
+    striker.isClockRough = isRough;
 }
 
 void NetworkManager::StrikerMovements(const SliderStrikerPos& placement) {

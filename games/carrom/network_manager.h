@@ -39,7 +39,8 @@ private:
     bool isShotTurn(const WireText& playerID, float secondsLeft, bool isWhole, float duration,
                     ShotClock::News news) const;
     void stopTurnTimerDuration();
-    void giveTurnTo(Player& seat, float secondsLeft);
+    void giveTurnTo(Player& seat, float secondsLeft, bool isRough);
+    void setClock(float secondsLeft, bool isRough);  // rough: from seconds written whole
     void StrikerMovements(const SliderStrikerPos& placement);
     void StrikerRelease(const StrikerData& shot);
     void coinPotted(const PottingData& potting);

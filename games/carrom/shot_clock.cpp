@@ -5,16 +5,16 @@
 
 namespace mg::carrom {
 
-void ShotClock::stopped(const std::string& seat, float reading, double now) {
+void ShotClock::stopped(const std::string& seat, float reading, double now, bool isRough) {
     if (shot_ && shot_->seat == seat) {
         if (!shot_->stop) shot_->stop = reading;
     } else if (!stop_) {
-        stop_ = Shot{.seat = seat, .reading = reading, .time = now, .stop = reading};
+        stop_ = Shot{.seat = seat, .reading = reading, .time = now, .stop = reading, .isRough = isRough};
     }
 }
 
-void ShotClock::shot(const std::string& seat, float reading, double now) {
-    shot_ = Shot{.seat = seat, .reading = reading, .time = now};
+void ShotClock::shot(const std::string& seat, float reading, double now, bool isRough) {
+    shot_ = Shot{.seat = seat, .reading = reading, .time = now, .isRough = isRough};
     if (stop_ && stop_->seat == seat) {
         shot_->stop = stop_->stop;
         shot_->reading = std::max(reading, *stop_->stop);
@@ -29,8 +29,8 @@ bool ShotClock::isShotTurn(const std::string& seat, float secondsLeft, bool isWh
     if (!last || last->seat != seat) return false;
     // A clock in whole seconds may have been rounded either way. A finer one reads a moment below this client's, as
     // the news of the turn took that long to arrive here; or longer below, when that news came late.
-    const float slack = isWhole ? 1 : 0.25f;
-    const float above = isWhole ? 1 : 0.02f;
+    const float slack = isWhole || last->isRough ? 1 : 0.25f;
+    const float above = isWhole || last->isRough ? 1 : 0.02f;
     const float stop = last->stop.value_or(last->reading);
     const float highest = std::max(stop, last->reading);
     if (secondsLeft > highest + above) return false;

@@ -15,8 +15,9 @@ public:
 
     void newTurn() { shot_.reset(), stop_.reset(); }
     // The server stopped the clock of the turn in progress, which read `reading` here then.
-    void stopped(const std::string& seat, float reading, double now);
-    void shot(const std::string& seat, float reading, double now);
+    // `isRough`: this client's clock was set from seconds written whole, and may be a second off the server's.
+    void stopped(const std::string& seat, float reading, double now, bool isRough);
+    void shot(const std::string& seat, float reading, double now, bool isRough);
     bool hasShot() const { return shot_.has_value(); }
 
     // Whether the news of `seat`'s turn with `secondsLeft` on its clock (of `duration` when full) is of the turn that
@@ -30,6 +31,7 @@ private:
         float reading;  // here, at the shot; the server's own clock read no more then
         double time;
         std::optional<float> stop;  // the reading here when the server said it stopped the clock
+        bool isRough = false;
     };
     std::optional<Shot> shot_;
     std::optional<Shot> stop_;  // heard before the shot itself, which reaches a watcher through the server

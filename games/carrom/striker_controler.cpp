@@ -207,7 +207,7 @@ void StrikerControler::SetRemoteForce(const StrikerData& data) {
 
 void StrikerControler::launch(Vec2 force) {
     StopDraging();
-    shotClock.shot(emitter.turnId.str(), params.currentTurnTimer, engine().clock().time);
+    shotClock.shot(emitter.turnId.str(), params.currentTurnTimer, engine().clock().time, isClockRough);
     isShotUnreported_ = false;
     params.IsStrikerMove = true;
     striker.PlaySound("flick", std::min(length(force) / maxForce, 1.0f));

@@ -27,6 +27,7 @@ public:
 
     StrikerData strikerData;
     ShotClock shotClock;  // of the turn in progress
+    bool isClockRough = false;  // the turn's clock was set from seconds written whole, not at the turn's start
 
 private:
     struct Aim {

@@ -32,8 +32,8 @@ TEST(ShotClock, TellsTheShotTurnFromANewOne) {
     };
     for (const Case& c : cases) {
         ShotClock clock;
-        clock.shot("me", 15, 100);
-        if (c.stopped) clock.stopped("me", 14.9f, 100.1);
+        clock.shot("me", 15, 100, false);
+        if (c.stopped) clock.stopped("me", 14.9f, 100.1, false);
         EXPECT_EQ(clock.isShotTurn("me", c.secondsLeft, c.isWhole, 20, c.now, c.news), c.isShotTurn) << c.what;
         EXPECT_FALSE(clock.isShotTurn("other", c.secondsLeft, c.isWhole, 20, c.now, c.news)) << c.what;
     }
@@ -42,12 +42,22 @@ TEST(ShotClock, TellsTheShotTurnFromANewOne) {
 // A watcher may hear that the clock stopped before the shot reaches it, or never get the shot at all.
 TEST(ShotClock, TakesAStoppedClockForAShot) {
     ShotClock clock;
-    clock.stopped("them", 15.5f, 100);
+    clock.stopped("them", 15.5f, 100, false);
     EXPECT_TRUE(clock.isShotTurn("them", 15.5f, false, 20, 103, ShotClock::News::Snapshot));
-    clock.shot("them", 14.5f, 101);
+    clock.shot("them", 14.5f, 101, false);
     EXPECT_TRUE(clock.isShotTurn("them", 15.4f, false, 20, 103, ShotClock::News::Snapshot));
     clock.newTurn();
     EXPECT_FALSE(clock.isShotTurn("them", 15.4f, false, 20, 103, ShotClock::News::Snapshot));
+}
+
+// A clock set from a snapshot written in whole seconds may run up to a second below the server's, so the server's
+// running clock may read above where this one stood at the shot.
+TEST(ShotClock, AllowsAClockSetFromWholeSecondsASecond) {
+    for (const bool isRough : {false, true}) {
+        ShotClock clock;
+        clock.shot("me", 4.44f, 100, isRough);
+        EXPECT_EQ(clock.isShotTurn("me", 5.1f, false, 8, 100.2, ShotClock::News::Turn), isRough);
+    }
 }
 
 }  // namespace mg::test
