@@ -86,11 +86,12 @@ void NetworkManager::GameStart() {
 
 void NetworkManager::ReconectionData(const ReconnectionGameData& game) {
     hasStarted_ = true;
-    const float secondsLeft = parseFloat(game.currentTurnTimerTimeStamp);
+    // Before the first turn the snapshot names nobody, and its clock may read nothing at all.
+    const bool hasTurn = !game.currentTurnPlayer.empty();
+    const float secondsLeft = hasTurn ? parseFloat(game.currentTurnTimerTimeStamp) : 0;
     const bool isWhole = game.currentTurnTimerTimeStamp.str().find('.') == std::string::npos;
-    const bool isShot = !game.currentTurnPlayer.empty() &&
-                        isShotTurn(game.currentTurnPlayer, secondsLeft, isWhole, params.turnTimerDuration,
-                                   ShotClock::News::Snapshot);
+    const bool isShot = hasTurn && isShotTurn(game.currentTurnPlayer, secondsLeft, isWhole, params.turnTimerDuration,
+                                              ShotClock::News::Snapshot);
     // A shot of the turn named that still rolls here, or whose end is still to be reported, ends as it goes: the
     // server learns from its report where the pieces lie, and the snapshot has them where they stood before it.
     if (isShot && (board.isRolling() || emitter.holdsEnd())) {
@@ -111,8 +112,8 @@ void NetworkManager::ReconectionData(const ReconnectionGameData& game) {
 
     ui.timerAnim.setEnabled(true);
     for (Node* panel : {&ui.reconnectionPanel, &ui.splashPanel, &ui.searchPanel, &ui.preStarPanel}) panel->hide();
-    // Before the first turn the snapshot names nobody, and the table waits for the turn.
-    if (game.currentTurnPlayer.empty()) return;
+    // Before the first turn the table waits for the turn.
+    if (!hasTurn) return;
 
     Player& onTurn = seats.at(game.currentTurnPlayer);
     const bool isSameSeat = &onTurn == seats.selectPlayer;

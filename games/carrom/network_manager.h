@@ -65,7 +65,7 @@ private:
     UiManager& ui;
     Screens screens;
     bool isCoinsCountHeard = false;
-    bool hasStarted_ = false;  // the pre-start or a snapshot has set the table
+    bool hasStarted_ = false;   // the pre-start or a snapshot has set the table
     bool isSideKnown_ = false;  // which side of the board the local player sits at
 };
 

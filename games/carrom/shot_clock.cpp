@@ -19,6 +19,7 @@ void ShotClock::shot(const std::string& seat, float reading, double now, bool is
         shot_->stop = stop_->stop;
         shot_->reading = std::max(reading, *stop_->stop);
         shot_->time = std::min(now, stop_->time);
+        shot_->isRough = isRough || stop_->isRough;
     }
     stop_.reset();
 }
@@ -42,8 +43,8 @@ bool ShotClock::isShotTurn(const std::string& seat, float secondsLeft, bool isWh
     // A new turn may have begun since. Only a clock that still reads as it did at the shot, or as it would have run
     // on since, may be the shot turn's; and a turn announced at its full length is new.
     const float runOn = last->reading - static_cast<float>(now - last->time);
-    const bool readsAsShot = secondsLeft >= std::min(stop, last->reading) - slack ||
-                             (!last->stop && std::abs(secondsLeft - runOn) <= slack);
+    const bool readsAsShot =
+        secondsLeft >= std::min(stop, last->reading) - slack || (!last->stop && std::abs(secondsLeft - runOn) <= slack);
     if (!readsAsShot) return false;
     return !(news == News::Turn && secondsLeft >= duration - (isWhole ? 0.5f : above));
 }

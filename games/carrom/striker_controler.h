@@ -26,7 +26,7 @@ public:
     void onPause(bool paused) override;
 
     StrikerData strikerData;
-    ShotClock shotClock;  // of the turn in progress
+    ShotClock shotClock;        // of the turn in progress
     bool isClockRough = false;  // the turn's clock was set from seconds written whole, not at the turn's start
 
 private:

@@ -10,8 +10,8 @@ using testing::Not;
 // Whose turn it is and whether it has been shot, as the news of it comes: late, again, or only in a snapshot.
 
 // The server hangs up on a player as each turn starts and answers the return late, so that the player hears of the
-// turn only from a snapshot, which here comes when its clock has run below where the last shot left it. The player on turn pockets a man
-// and goes again; in that new turn the one on turn shoots, and the one watching plays the shot.
+// turn only from a snapshot, which here comes when its clock has run below where the last shot left it. The player on
+// turn pockets a man and goes again; in that new turn the one on turn shoots, and the one watching plays the shot.
 TEST(Snapshot, OfANewTurnThatHasRunDownIsPlayed) {
     const std::pair<const char*, const char*> cases[] = {
         {"onTurn", "no"}, {"onTurn", "floor"}, {"onTurn", "ceil"}, {"watching", "no"}, {"watching", "round"}};
@@ -55,7 +55,9 @@ TEST(Snapshot, OfANewTurnThatHasRunDownIsPlayed) {
         shoot(me, {0, 2000});
         const Json shot = match.waitForSent("strikerReleasedMovement", 2).data;
         other.run(0.3f);
-        EXPECT_GT(distance(boardOf(other).striker().position(), Vec2{shot["positionX"].asFloat(), shot["positionY"].asFloat()}), 0.3f);
+        EXPECT_GT(distance(boardOf(other).striker().position(),
+                           Vec2{shot["positionX"].asFloat(), shot["positionY"].asFloat()}),
+                  0.3f);
     }
 }
 
@@ -123,10 +125,11 @@ TEST(Snapshot, ARoomJoinedOrAListInAnotherOrderLeavesTheBoardAsItIs) {
     const char* cases[] = {"carrom.roomJoinedInMidMatch", "carrom.playersInAnotherOrder"};
     for (const char* choice : cases) {
         SCOPED_TRACE(choice);
-        Match match({.game = "carrom",
-                     .serverOptions = choosing(Json::object(
-                         {{"carrom.roomJoinedInMidMatch", "after"},
-                          {"carrom.playersInAnotherOrder", std::string_view(choice) == "carrom.playersInAnotherOrder"}}))});
+        Match match(
+            {.game = "carrom",
+             .serverOptions = choosing(Json::object(
+                 {{"carrom.roomJoinedInMidMatch", "after"},
+                  {"carrom.playersInAnotherOrder", std::string_view(choice) == "carrom.playersInAnotherOrder"}}))});
         Player& me = match.player();
         waitForTurn(me);
         match.server.dropConnections("player1");
