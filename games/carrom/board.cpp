@@ -21,6 +21,12 @@ Board::Board(Node& node, Emitter& emitter)
 // The server's word
 
 void Board::setCoin(const std::vector<CoinData>& coinData) {
+    makeCoins(coinData);
+    stop();
+    syncCoins(coinData);
+}
+
+void Board::makeCoins(const std::vector<CoinData>& coinData) {
     if (coinData.size() > kMostPieces) throw std::length_error("more pieces than a board holds");
     for (const CoinData& data : coinData) {
         if (data.cid == kStrikerId || coinsDic.contains(data.cid)) continue;
@@ -31,8 +37,6 @@ void Board::setCoin(const std::vector<CoinData>& coinData) {
         coinsDic[data.cid] = &made;
         coinTempData.push_back(&made);
     }
-    stop();
-    syncCoins(coinData);
 }
 
 void Board::syncCoins(const std::vector<CoinData>& coinData) {
@@ -183,7 +187,11 @@ void Board::stepShot() {
     onRest();
 }
 
+// A piece that has been taken off is not heard, nor is what strikes it.
 void Board::SoundControll(const Shot::Hit& hit) {
+    for (const int cid : {hit.first, hit.second}) {
+        if (cid != Shot::kEdgeId && !moving(cid)) return;
+    }
     const auto involves = [&hit](int cid) { return hit.first == cid || hit.second == cid; };
     const auto clip = involves(Shot::kEdgeId) ? "strikerHitEdgeSound"
                       : involves(kStrikerId)  ? "strikerHitCoinSound"

@@ -13,6 +13,8 @@ public:
 
     // Makes the pieces that are new, and puts every one where its record says.
     void setCoin(const std::vector<CoinData>& coinData);
+    // Only makes the pieces that are new: a shot that runs goes on.
+    void makeCoins(const std::vector<CoinData>& coinData);
     // The same for a list that may name no new piece.
     void syncCoins(const std::vector<CoinData>& coinData);
     // The server's word on one piece, which may come while a shot runs: the shot goes on around it.
@@ -30,6 +32,7 @@ public:
     PreTempData RunSimulation(Vec2 force) const;
     void play(Vec2 force);
     void stop();  // everything stays where it is, and onRest does not fire
+    bool isRolling() const { return shot_.has_value(); }
 
     void update(float elapsed) override;
     void onPause(bool) override { stop(); }

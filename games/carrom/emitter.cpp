@@ -47,7 +47,8 @@ void Emitter::StrikerEmit(Vec2 force, Vec2 striker) {
 }
 
 void Emitter::PottingEmit(Vec2 place, int id) {
-    emit(SocketEmit::Potting, potting(place, id));
+    PottingData record = potting(place, id);
+    if (!heldPottings_.empty() || !emit(SocketEmit::Potting, record)) heldPottings_.push_back(std::move(record));
 }
 
 void Emitter::PreTempEmit(const PreTempData& preTempData) {
@@ -59,7 +60,20 @@ void Emitter::PreTempPocketEmit(Vec2 place, int id) {
 }
 
 void Emitter::EndtrunEmit(std::vector<CoinData> coins, Vec2 striker) {
-    emit(SocketEmit::Endturn, Endturn{turnId, params.RoomID, std::move(coins), striker.x, striker.y});
+    Endturn record{turnId, params.RoomID, std::move(coins), striker.x, striker.y};
+    if (!heldPottings_.empty() || !emit(SocketEmit::Endturn, record)) heldEnd_ = std::move(record);
+}
+
+void Emitter::sendHeld() {
+    while (!heldPottings_.empty() && emit(SocketEmit::Potting, heldPottings_.front())) {
+        heldPottings_.erase(heldPottings_.begin());
+    }
+    if (heldPottings_.empty() && heldEnd_ && emit(SocketEmit::Endturn, *heldEnd_)) heldEnd_.reset();
+}
+
+void Emitter::dropHeld() {
+    heldPottings_.clear();
+    heldEnd_.reset();
 }
 
 void Emitter::LevaeGameEmit() {

@@ -16,10 +16,15 @@ public:
     void joiningEmit();
     void SliderEmit(float value);
     void StrikerEmit(Vec2 force, Vec2 striker);
+    // A shot's pocketings and its end go once, in order. What the connection refuses (the line is down, or not joined
+    // again yet) is kept for sendHeld(), which the game calls once the server is known to await it still.
     void PottingEmit(Vec2 place, int id);
     void PreTempEmit(const PreTempData& preTempData);
     void PreTempPocketEmit(Vec2 place, int id);
     void EndtrunEmit(std::vector<CoinData> coins, Vec2 striker);
+    bool holdsEnd() const { return heldEnd_.has_value(); }
+    void sendHeld();
+    void dropHeld();  // the server has ended the turn meanwhile
     void LevaeGameEmit();
     void SendMsg(const std::string& text);
     void SendEmojiMsg(int index);
@@ -28,14 +33,16 @@ public:
 
 private:
     template <class Record>
-    void emit(std::string_view event, const Record& record) {
-        connection.emit(event, {}, record);
+    bool emit(std::string_view event, const Record& record) {
+        return connection.emit(event, {}, record);
     }
     PottingData potting(Vec2 place, int id) const;
     ChatData chat(std::string type, std::string text, int emoji) const;
 
     const GlobalParam& params;
     kit::Connection& connection;
+    std::vector<PottingData> heldPottings_;
+    std::optional<Endturn> heldEnd_;
 };
 
 }  // namespace mg::carrom

@@ -36,7 +36,7 @@ void NetworkManager::EventSubscirber(kit::Connection& connection) {
     connection.on("turn", {}, this, &Self::TurnStart);
     connection.on("beforeStrikerReleasedMovement", {}, this, &Self::StrikerMovements);
     connection.on("strikerReleasedMovement", {}, this, &Self::StrikerRelease);
-    connection.onAny("stopTurnTimerDuration", {}, [this](auto&) { params.stopTurn = true; });
+    connection.onAny("stopTurnTimerDuration", {}, [this](auto&) { stopTurnTimerDuration(); });
     connection.on("coinPotted", {}, this, &Self::coinPotted);
     connection.on("collectedCoinsCount", {}, this, &Self::collectedCoinsCount);
     connection.on("queenCoinPotted", {}, this, &Self::QueenPot);
@@ -51,7 +51,9 @@ void NetworkManager::EventSubscirber(kit::Connection& connection) {
 
 // Starting and resuming
 
+// Once the table is set, the room only says who sits in it: the search is over.
 void NetworkManager::RoomJoined(const UsersDetails& room) {
+    if (hasStarted_) return seatPlayers(room.playersInRoomArray);
     ui.gameIdtxtJoining.setText("ID " + literal(room.uniqueTimeStampForRoom));
     params.WaitingTimerTime = room.waitingTimerTime;
     ui.splashPanel.hide();
@@ -63,6 +65,7 @@ void NetworkManager::RoomJoined(const UsersDetails& room) {
 
 void NetworkManager::PreStart(const PreStartGameData& game) {
     for (Node* panel : {&ui.searchPanel, &ui.splashPanel, &ui.reconnectionPanel}) panel->hide();
+    hasStarted_ = true;
     board.setCoin(game.coins);
     striker.strikerData = game.playersInRoom.at(0).strikerData;
     striker.rest(placeOf(striker.strikerData));
@@ -82,11 +85,23 @@ void NetworkManager::GameStart() {
 }
 
 void NetworkManager::ReconectionData(const ReconnectionGameData& game) {
-    board.setCoin(game.coins.coins);
+    hasStarted_ = true;
+    // Before the first turn the snapshot names nobody, and its clock may read nothing at all.
+    const bool hasTurn = !game.currentTurnPlayer.empty();
+    const float secondsLeft = hasTurn ? parseFloat(game.currentTurnTimerTimeStamp) : 0;
+    const bool isWhole = game.currentTurnTimerTimeStamp.str().find('.') == std::string::npos;
+    const bool isShot = hasTurn && isShotTurn(game.currentTurnPlayer, secondsLeft, isWhole, params.turnTimerDuration,
+                                              ShotClock::News::Snapshot);
+    // A shot of the turn named that still rolls here, or whose end is still to be reported, ends as it goes: the
+    // server learns from its report where the pieces lie, and the snapshot has them where they stood before it.
+    if (isShot && (board.isRolling() || emitter.holdsEnd())) {
+        board.makeCoins(game.coins.coins);
+    } else {
+        board.setCoin(game.coins.coins);
+    }
     // The snapshot does not say how many men a colour has, and a player who comes back in a new app has not seen the
     // pre-start that did.
     if (!isCoinsCountHeard) countMen(game.coins.coins);
-    striker.forgetShot();
     params.autoplayChances = parseInt(game.gameMaxAutoplayChances);
     ui.showRoom(game.gamePrizeAmount, game.uniqueTimeStampForRoom);
     fillSeats(game.playersInRoom);
@@ -97,18 +112,19 @@ void NetworkManager::ReconectionData(const ReconnectionGameData& game) {
 
     ui.timerAnim.setEnabled(true);
     for (Node* panel : {&ui.reconnectionPanel, &ui.splashPanel, &ui.searchPanel, &ui.preStarPanel}) panel->hide();
-    // Before the first turn the snapshot names nobody, and the table waits for the turn.
-    if (game.currentTurnPlayer.empty()) return;
+    // Before the first turn the table waits for the turn.
+    if (!hasTurn) return;
 
     Player& onTurn = seats.at(game.currentTurnPlayer);
-    const float secondsLeft = parseFloat(game.currentTurnTimerTimeStamp);
     const bool isSameSeat = &onTurn == seats.selectPlayer;
-    if (isSameSeat && striker.wasShotIn(secondsLeft)) {
-        // A shot taken stays taken: the turn runs on to its end as it stands.
-        params.currentTurnTimer = secondsLeft;
+    if (isShot) {
+        // A shot taken stays taken: the turn runs on to its end as it stands, and hears what is left of its report.
+        setClock(secondsLeft, isWhole);
+        emitter.sendHeld();
         return;
     }
-    giveTurnTo(onTurn, secondsLeft);
+    emitter.dropHeld();
+    giveTurnTo(onTurn, secondsLeft, isWhole);
     params.turnTimerDuration = std::max(params.turnTimerDuration, params.currentTurnTimer);
     if (isSameSeat && striker.isPlacing()) {
         striker.resumeTurn();
@@ -138,6 +154,9 @@ void NetworkManager::fillSeats(const std::vector<PlayerDetails>& players) {
         if (player.playerID == params.PlayerID) ui.walletAmounttxt.setLiteral(player.walletAmount);
         seats.at(player.playerID).setData(player);
     }
+    // The first list that seats the match says at which side the player sits; a later one in another order does not
+    // move them.
+    if (std::exchange(isSideKnown_, true)) return;
     if (players[1].playerID == params.PlayerID) {
         params.isRotate = true;
         board.turnView();
@@ -149,26 +168,46 @@ void NetworkManager::fillSeats(const std::vector<PlayerDetails>& players) {
 void NetworkManager::TurnStart(const CurrentTurn& turn) {
     const Vec2 place = onBoard(placeOf(turn.strikerPosition));
     Player& onTurn = seats.at(turn.turnPlayerID);
-    // The turn that the local player has just shot in, sent again before the shot reached the server. The shot stays
-    // taken and is reported at its end.
-    if (&onTurn == seats.selectPlayer && params.isLocalPlayerTurn && striker.isShotUnreported() &&
-        striker.wasShotIn(turn.turnTimerCurrentSeconds)) {
-        params.currentTurnTimer = turn.turnTimerCurrentSeconds;
+    const float secondsLeft = turn.turnTimerCurrentSeconds;
+    const bool isWhole = secondsLeft == std::round(secondsLeft);
+    // A turn announced at its full length has just begun, whatever the precision.
+    const bool isRough = isWhole && secondsLeft < turn.turnTimerDuration;
+    // The turn that has been shot, sent again: the shot stays taken, and is reported at its end.
+    if (isShotTurn(turn.turnPlayerID, secondsLeft, isWhole, turn.turnTimerDuration, ShotClock::News::Turn)) {
+        setClock(secondsLeft, isRough);
+        emitter.sendHeld();
         return;
     }
-    giveTurnTo(onTurn, turn.turnTimerCurrentSeconds);
+    emitter.dropHeld();
+    giveTurnTo(onTurn, secondsLeft, isRough);
     params.turnTimerDuration = turn.turnTimerDuration;
     striker.beginTurn(place);
     ui.toast(params.isLocalPlayerTurn ? "Your Turn!" : "Opponent Turn!");
     if (params.isLocalPlayerTurn) sound.PlaySound("your_turn");
 }
 
-void NetworkManager::giveTurnTo(Player& seat, float secondsLeft) {
+bool NetworkManager::isShotTurn(const WireText& playerID, float secondsLeft, bool isWhole, float duration,
+                                ShotClock::News news) const {
+    return striker.shotClock.isShotTurn(playerID.str(), secondsLeft, isWhole, duration, engine().clock().time, news);
+}
+
+void NetworkManager::stopTurnTimerDuration() {
+    params.stopTurn = true;
+    striker.shotClock.stopped(emitter.turnId.str(), params.currentTurnTimer, engine().clock().time,
+                              striker.isClockRough);
+}
+
+void NetworkManager::giveTurnTo(Player& seat, float secondsLeft, bool isRough) {
     seats.giveTurnTo(seat);
     emitter.turnId = seat.playerDetails.playerID;
     params.isLocalPlayerTurn = emitter.turnId == params.PlayerID;
     params.stopTurn = false;
+    setClock(secondsLeft, isRough);
+}
+
+void NetworkManager::setClock(float secondsLeft, bool isRough) {
     params.currentTurnTimer = secondsLeft;
+    striker.isClockRough = isRough;
 }
 
 void NetworkManager::StrikerMovements(const SliderStrikerPos& placement) {

@@ -36,7 +36,11 @@ private:
     void countMen(const std::vector<CoinData>& coins);
 
     void TurnStart(const CurrentTurn& turn);
-    void giveTurnTo(Player& seat, float secondsLeft);
+    bool isShotTurn(const WireText& playerID, float secondsLeft, bool isWhole, float duration,
+                    ShotClock::News news) const;
+    void stopTurnTimerDuration();
+    void giveTurnTo(Player& seat, float secondsLeft, bool isRough);
+    void setClock(float secondsLeft, bool isRough);  // rough: from seconds written whole
     void StrikerMovements(const SliderStrikerPos& placement);
     void StrikerRelease(const StrikerData& shot);
     void coinPotted(const PottingData& potting);
@@ -61,6 +65,8 @@ private:
     UiManager& ui;
     Screens screens;
     bool isCoinsCountHeard = false;
+    bool hasStarted_ = false;   // the pre-start or a snapshot has set the table
+    bool isSideKnown_ = false;  // which side of the board the local player sits at
 };
 
 }  // namespace mg::carrom

@@ -20,7 +20,6 @@ constexpr float kLastAim = 0.8f;
 constexpr float kLastPlacement = 1;
 
 constexpr float kIdleSliderAlpha = 0.35f;
-constexpr float kClockRounding = 0.01f;  // seconds, to which a server may round the clock it reports
 
 }  // namespace
 
@@ -43,7 +42,7 @@ void StrikerControler::rest(Vec2 place) {
 
 void StrikerControler::beginTurn(Vec2 place) {
     placeAt(onBoard(place));
-    hasShot_ = false;
+    shotClock.newTurn();
     slider.setValue(0);
     resumeTurn();
 }
@@ -55,8 +54,9 @@ void StrikerControler::placeAt(Vec2 place) {
     striker.setCoinPosition(place);
 }
 
-bool StrikerControler::wasShotIn(float secondsLeft) const {
-    return hasShot_ && secondsLeft < secondsAtShot_ + kClockRounding;
+void StrikerControler::forgetShot() {
+    isShotUnreported_ = false;
+    emitter.dropHeld();
 }
 
 void StrikerControler::resumeTurn() {
@@ -207,15 +207,15 @@ void StrikerControler::SetRemoteForce(const StrikerData& data) {
 
 void StrikerControler::launch(Vec2 force) {
     StopDraging();
-    hasShot_ = true;
-    secondsAtShot_ = params.currentTurnTimer;
+    shotClock.shot(emitter.turnId.str(), params.currentTurnTimer, engine().clock().time, isClockRough);
     isShotUnreported_ = false;
     params.IsStrikerMove = true;
     striker.PlaySound("flick", std::min(length(force) / maxForce, 1.0f));
     board.play(force);
 }
 
-// Only the turn's own shot is reported: one that a new turn overtook has come to rest in that turn.
+// Only the turn's own shot is reported: one that a new turn overtook has come to rest in that turn. A report that
+// cannot go now waits in the emitter for the connection to join again.
 void StrikerControler::EndTrunEmit() {
     if (!params.IsStrikerMove) return;
     params.IsStrikerMove = false;

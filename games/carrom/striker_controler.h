@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/carrom/board.h"
+#include "games/carrom/shot_clock.h"
 #include "platform/ui/controls.h"
 
 namespace mg::carrom {
@@ -14,12 +15,10 @@ public:
     void beginTurn(Vec2 place);  // for whoever's turn it is; the pieces of a shot still on the move roll on
     void resumeTurn();           // where it stands
     bool isPlacing() const { return isPlacing_; }
-    // Whether the turn whose clock shows `secondsLeft` is the one in which it was shot: a turn's clock only runs down,
-    // and a new turn's starts above where the last shot left it.
-    bool wasShotIn(float secondsLeft) const;
-    // The local player's last shot, while its resting board has not been reported.
-    bool isShotUnreported() const { return isShotUnreported_; }
-    void forgetShot() { isShotUnreported_ = false; }
+    // The local player's last shot, while its resting board has not gone to the server.
+    bool isShotUnreported() const { return isShotUnreported_ || emitter.holdsEnd(); }
+    // The server has ended it: there is nothing more to report.
+    void forgetShot();
     void setRemotePostion(float value);
     void SetRemoteForce(const StrikerData& data);
 
@@ -27,6 +26,8 @@ public:
     void onPause(bool paused) override;
 
     StrikerData strikerData;
+    ShotClock shotClock;        // of the turn in progress
+    bool isClockRough = false;  // the turn's clock was set from seconds written whole, not at the turn's start
 
 private:
     struct Aim {
@@ -64,8 +65,6 @@ private:
     Node& readyRing = bind("readyRing");
 
     bool isPlacing_ = false;
-    bool hasShot_ = false;  // in this turn
-    float secondsAtShot_ = 0;
     bool isShotUnreported_ = false;
     bool isRemotePos = false;
     Vec2 targetValue;

@@ -71,12 +71,9 @@ TEST(Match, IsPlayedToTheEndAcrossALostConnectionAndATripToTheBackground) {
 struct Endgame : testing::Test {
     void lineUp(int cid) {
         waitForTurn(me);
-        Json places = Json::object({{"1", nullptr}});
-        places.set(std::to_string(cid), Json::array({2.5f, 2.08f}));
-        match.server.call("arrange", places);
-        match.step();
+        test::lineUp(match, cid);
     }
-    void pocketIt() { shoot(me, normalized(Vec2{2.5f, 2.08f + 2.45f}) * 850); }
+    void pocketIt() { pocketLinedUp(me); }
 
     Match match{{.game = "carrom", .humans = 2, .serverOptions = coinsCount(3)}};
     Player& me = match.player(1);

@@ -101,6 +101,18 @@ inline bool playTurn(Match& match) {
     return true;
 }
 
+// Takes a man off and puts `cid` in line with a pocket, for the player at the near side to pocket it.
+inline void lineUp(Match& match, int cid) {
+    Json places = Json::object({{"1", nullptr}});
+    places.set(std::to_string(cid), Json::array({2.5f, 2.08f}));
+    match.server.call("arrange", places);
+    match.step();
+}
+
+inline void pocketLinedUp(Player& player) {
+    shoot(player, normalized(Vec2{2.5f, 2.08f + 2.45f}) * 850);
+}
+
 // Nineteen pieces in the opening rosette, and the striker on its baseline.
 inline Layout fullBoard(float strikerX = 0) {
     Layout layout{{0, {}}, {kStrikerId, {strikerX, -2.45f}}};

@@ -9,6 +9,7 @@ import { BASELINE, BASELINE_REACH, EDGE, QUEEN, STRIKER, freePlace, openingCoins
 // Seconds.
 const COUNTDOWN = 3;
 const LONGEST_SHOT = 10; // after which the prediction stands in for the report that never came
+const LONGEST_WAIT = 30; // the same, for a server that waits for the report: only an app that was killed never sends it
 const BETWEEN_TURNS = 0.5;
 
 // Keys that the client does not read, which a server may leave out.
@@ -81,8 +82,28 @@ export class Table extends BoardRoom {
       if (unset === 'empty') snapshot.currentTurnPlayer = '';
     }
     if (!this.queen.touched && this.server.choices.take('carrom.snapshotWithoutQueen')) delete snapshot.queen;
+    const rounding = this.server.choices.pick('carrom.clockInWholeSeconds', ['no', 'round', 'floor', 'ceil']);
+    if (rounding !== 'no') snapshot.currentTurnTimerTimeStamp = String(Math[rounding](Number(snapshot.currentTurnTimerTimeStamp)));
     snapshot.coins = this.bare(snapshot.coins);
-    return snapshot;
+    return this.inSomeOrder(snapshot, 'playersInRoom');
+  }
+
+  // A list of the players, in the order of the seats or the other way round.
+  inSomeOrder(record, key) {
+    if (!this.server.choices.take('carrom.playersInAnotherOrder')) return record;
+    return { ...record, [key]: [...record[key]].reverse() };
+  }
+
+  announceRoom() {
+    if (this.state === 'searching') return super.announceRoom();
+    const room = {
+      playersInRoomArray: this.seats.map((seat) => this.playerData(seat)),
+      waitingTimerTime: '0',
+      gameEntryFee: this.join.gameEntryFee,
+      gamePrizeAmount: this.join.gamePrizeAmount,
+      uniqueTimeStampForRoom: this.code,
+    };
+    this.broadcast('roomJoined', this.inSomeOrder(room, 'playersInRoomArray'));
   }
 
   bare(record) {
@@ -95,6 +116,14 @@ export class Table extends BoardRoom {
     if (this.state === 'aiming') return this.timer.remaining;
     if (this.shot && this.server.choices.take('carrom.clockAfterTheShot')) return this.shot.secondsLeft;
     return 0;
+  }
+
+  // What the turn's own clock reads: where it stopped at the shot, or where it has run on to since.
+  clockNow() {
+    if (this.state === 'aiming') return this.timer.remaining;
+    if (!this.shot) return 0;
+    if (!this.shot.clockRunsOn) return this.shot.secondsLeft;
+    return Math.max(0, this.shot.secondsLeft - (this.server.clock.now - this.shot.at));
   }
 
   enter(state, seconds, then) {
@@ -116,9 +145,18 @@ export class Table extends BoardRoom {
   resume(seat) {
     const isCountdown = this.state === 'countdown';
     if (isCountdown && !this.server.choices.take('carrom.snapshotInTheCountdown')) return seat.send('preStart', this.preStart());
-    if (this.state === 'moving' && seat === this.turn) this.settleByPrediction();
-    if (this.state === 'over') seat.send('gameAlreadyCompleted', this.resultOf(seat));
-    else seat.send('reconnectToGame', this.snapshotToSend());
+    if (this.state === 'moving' && seat === this.turn && !this.shot.waits) this.settleByPrediction();
+    const { choices } = this.server;
+    const roomJoined = isCountdown ? 'no' : choices.pick('carrom.roomJoinedInMidMatch', ['no', 'before', 'after'], 0.3);
+    const late = choices.amount('carrom.snapshotLate', 4, 0.3);
+    const answer = () => {
+      if (roomJoined === 'before') this.announceRoom();
+      if (this.state === 'over') seat.send('gameAlreadyCompleted', this.resultOf(seat));
+      else seat.send('reconnectToGame', this.snapshotToSend());
+      if (roomJoined === 'after') this.announceRoom();
+    };
+    if (late > 0) this.timers.after(late, answer);
+    else answer();
   }
 
   startTurn(seat) {
@@ -126,6 +164,12 @@ export class Table extends BoardRoom {
     this.turn = seat;
     this.shot = null;
     this.enter('aiming', this.turnSeconds, () => this.missTurn());
+    const number = (this.turnNumber = (this.turnNumber ?? 0) + 1);
+    const { choices } = this.server;
+    // One player hears of the turn only from the snapshot that answers their return, which may come late.
+    const hangsUp = choices.pick('carrom.hangsUpAtTheTurn', ['no', 'onTurn', 'watching'], 0.15);
+    const away = { no: undefined, onTurn: seat, watching: this.nextSeat(seat) }[hangsUp];
+    if (away?.player.client) away.player.client.disconnect();
     const turn = {
       turnPlayerID: seat.id,
       turnPlayerName: seat.name,
@@ -135,7 +179,14 @@ export class Table extends BoardRoom {
       strikerPosition: baselineOf(seat),
       isStriker: false,
     };
-    this.broadcast('turn', this.bare(turn));
+    this.broadcast('turn', this.bare(turn), { except: away });
+    const again = choices.amount('carrom.turnAnnouncedAgain', this.turnSeconds, 0.3);
+    if (again > 0) {
+      this.timers.after(again, () => {
+        const isRunning = this.turnNumber === number && ['aiming', 'moving'].includes(this.state);
+        if (isRunning) this.broadcast('turn', this.bare({ ...turn, turnTimerCurrentSeconds: this.clockNow() }));
+      });
+    }
   }
 
   missTurn() {
@@ -169,10 +220,13 @@ export class Table extends BoardRoom {
     ensure(Math.abs(shot.positionY - baselineOf(seat).positionY) < 0.001, 'shot from off the baseline');
     if (!this.isOnTurn(seat, 'aiming')) return;
     const { choices } = this.server;
-    this.shot = { fallen: new Set(), prediction: null, returned: new Set(), secondsLeft: this.timer.remaining };
-    this.shot.settlesEarly = choices.take('carrom.settlesOnThePrediction', 0.3);
-    this.enter('moving', LONGEST_SHOT, () => this.settleByPrediction());
-    if (!choices.take('carrom.clockRunsOn', 0.3)) this.broadcast('stopTurnTimerDuration', { playerID: seat.id });
+    const at = this.server.clock.now;
+    this.shot = { fallen: new Set(), prediction: null, returned: new Set(), secondsLeft: this.timer.remaining, at };
+    this.shot.waits = choices.take('carrom.waitsForTheEndTurn', 0.3);
+    this.shot.settlesEarly = !this.shot.waits && choices.take('carrom.settlesOnThePrediction', 0.3);
+    this.enter('moving', this.shot.waits ? LONGEST_WAIT : LONGEST_SHOT, () => this.settleByPrediction());
+    this.shot.clockRunsOn = choices.take('carrom.clockRunsOn', 0.3);
+    if (!this.shot.clockRunsOn) this.broadcast('stopTurnTimerDuration', { playerID: seat.id });
     this.shot.relay = () => {
       this.shot.relay = null;
       this.broadcast('strikerReleasedMovement', shot, { except: seat });

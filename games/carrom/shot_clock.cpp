@@ -1,0 +1,52 @@
+#include "games/carrom/shot_clock.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace mg::carrom {
+
+void ShotClock::stopped(const std::string& seat, float reading, double now, bool isRough) {
+    if (shot_ && shot_->seat == seat) {
+        if (!shot_->stop) shot_->stop = reading;
+    } else if (!stop_) {
+        stop_ = Shot{.seat = seat, .reading = reading, .time = now, .stop = reading, .isRough = isRough};
+    }
+}
+
+void ShotClock::shot(const std::string& seat, float reading, double now, bool isRough) {
+    shot_ = Shot{.seat = seat, .reading = reading, .time = now, .isRough = isRough};
+    if (stop_ && stop_->seat == seat) {
+        shot_->stop = stop_->stop;
+        shot_->reading = std::max(reading, *stop_->stop);
+        shot_->time = std::min(now, stop_->time);
+        shot_->isRough = isRough || stop_->isRough;
+    }
+    stop_.reset();
+}
+
+bool ShotClock::isShotTurn(const std::string& seat, float secondsLeft, bool isWhole, float duration, double now,
+                           News news) const {
+    const Shot* last = shot_ ? &*shot_ : stop_ ? &*stop_ : nullptr;
+    if (!last || last->seat != seat) return false;
+    // A clock in whole seconds may have been rounded either way. A finer one reads a moment below this client's, as
+    // the news of the turn took that long to arrive here; or longer below, when that news came late.
+    const float slack = isWhole || last->isRough ? 1 : 0.25f;
+    const float above = isWhole || last->isRough ? 1 : 0.02f;
+    const float stop = last->stop.value_or(last->reading);
+    const float highest = std::max(stop, last->reading);
+    if (secondsLeft > highest + above) return false;
+    if (secondsLeft <= slack) return true;  // it reads nothing, or has run out
+    // When a turn with these seconds left must have begun. A new one cannot have begun before the shot: a server may
+    // end a shot as soon as it has it, while it still rolls here or while this client was away.
+    const double began = now - (duration - secondsLeft);
+    if (began < last->time - slack) return true;
+    // A new turn may have begun since. Only a clock that still reads as it did at the shot, or as it would have run
+    // on since, may be the shot turn's; and a turn announced at its full length is new.
+    const float runOn = last->reading - static_cast<float>(now - last->time);
+    const bool readsAsShot =
+        secondsLeft >= std::min(stop, last->reading) - slack || (!last->stop && std::abs(secondsLeft - runOn) <= slack);
+    if (!readsAsShot) return false;
+    return !(news == News::Turn && secondsLeft >= duration - (isWhole ? 0.5f : above));
+}
+
+}  // namespace mg::carrom

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace mg::carrom {
+
+// What this client knows of the last shot of the turn in progress, to tell that turn from a new one of the same
+// player when the news of a turn comes again, late or in a snapshot. A turn's clock only runs down, or stands where
+// the server stopped it for the shot; and a new turn cannot have begun before the shot.
+class ShotClock {
+public:
+    // A "turn" announces a turn; a snapshot only says what is left of one.
+    enum class News { Turn, Snapshot };
+
+    void newTurn() { shot_.reset(), stop_.reset(); }
+    // The server stopped the clock of the turn in progress, which read `reading` here then.
+    // `isRough`: this client's clock was set from seconds written whole, and may be a second off the server's.
+    void stopped(const std::string& seat, float reading, double now, bool isRough);
+    void shot(const std::string& seat, float reading, double now, bool isRough);
+    bool hasShot() const { return shot_.has_value(); }
+
+    // Whether the news of `seat`'s turn with `secondsLeft` on its clock (of `duration` when full) is of the turn that
+    // has been shot. `isWhole`: the server wrote the seconds without a fraction, and may have rounded either way.
+    bool isShotTurn(const std::string& seat, float secondsLeft, bool isWhole, float duration, double now,
+                    News news) const;
+
+private:
+    struct Shot {
+        std::string seat;
+        float reading;  // here, at the shot; the server's own clock read no more then
+        double time;
+        std::optional<float> stop;  // the reading here when the server said it stopped the clock
+        bool isRough = false;
+    };
+    std::optional<Shot> shot_;
+    std::optional<Shot> stop_;  // heard before the shot itself, which reaches a watcher through the server
+};
+
+}  // namespace mg::carrom

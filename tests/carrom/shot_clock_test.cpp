@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include "games/carrom/shot_clock.h"
+
+namespace mg::test {
+
+using carrom::ShotClock;
+
+// A 20-second turn of "me", shot at 15 s left at the time 100; what the later news of that player's turn means.
+TEST(ShotClock, TellsTheShotTurnFromANewOne) {
+    struct Case {
+        const char* what;
+        bool stopped;  // the server said it stopped the clock, as it read 14.9 here
+        float secondsLeft;
+        bool isWhole;
+        double now;
+        ShotClock::News news;
+        bool isShotTurn;
+    };
+    const auto Turn = ShotClock::News::Turn, Snapshot = ShotClock::News::Snapshot;
+    const Case cases[] = {
+        {"the stopped clock, in a snapshot", true, 14.87f, false, 104, Snapshot, true},
+        {"the stopped clock in whole seconds", true, 15, true, 104, Snapshot, true},
+        {"nothing left", true, 0, false, 104, Snapshot, true},
+        {"a new turn, full", true, 20, true, 103, Turn, false},
+        {"a new turn that has run below the shot", true, 12.4f, false, 110, Snapshot, false},
+        {"the same, in whole seconds", true, 12, true, 110, Snapshot, false},
+        {"a clock above the shot's", false, 17.5f, false, 104, Snapshot, false},
+        {"the running clock announced again", false, 14.2f, false, 100.8, Turn, true},
+        {"the same, whose first news came late", false, 13, false, 100.8, Turn, true},
+        {"a new turn, whose clock runs above where the shot turn's would be", false, 13, false, 110, Snapshot, false},
+    };
+    for (const Case& c : cases) {
+        ShotClock clock;
+        clock.shot("me", 15, 100, false);
+        if (c.stopped) clock.stopped("me", 14.9f, 100.1, false);
+        EXPECT_EQ(clock.isShotTurn("me", c.secondsLeft, c.isWhole, 20, c.now, c.news), c.isShotTurn) << c.what;
+        EXPECT_FALSE(clock.isShotTurn("other", c.secondsLeft, c.isWhole, 20, c.now, c.news)) << c.what;
+    }
+}
+
+// A watcher may hear that the clock stopped before the shot reaches it, or never get the shot at all.
+TEST(ShotClock, TakesAStoppedClockForAShot) {
+    ShotClock clock;
+    clock.stopped("them", 15.5f, 100, false);
+    EXPECT_TRUE(clock.isShotTurn("them", 15.5f, false, 20, 103, ShotClock::News::Snapshot));
+    clock.shot("them", 14.5f, 101, false);
+    EXPECT_TRUE(clock.isShotTurn("them", 15.4f, false, 20, 103, ShotClock::News::Snapshot));
+    clock.newTurn();
+    EXPECT_FALSE(clock.isShotTurn("them", 15.4f, false, 20, 103, ShotClock::News::Snapshot));
+}
+
+// A clock set from a snapshot written in whole seconds may run up to a second below the server's, so the server's
+// running clock may read above where this one stood at the shot.
+TEST(ShotClock, AllowsAClockSetFromWholeSecondsASecond) {
+    for (const bool isRough : {false, true}) {
+        ShotClock clock;
+        clock.shot("me", 4.44f, 100, isRough);
+        EXPECT_EQ(clock.isShotTurn("me", 5.1f, false, 8, 100.2, ShotClock::News::Turn), isRough);
+    }
+}
+
+}  // namespace mg::test

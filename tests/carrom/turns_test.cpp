@@ -1,0 +1,165 @@
+#include <gmock/gmock.h>
+
+#include "moves.h"
+
+namespace mg::test {
+
+using testing::Contains;
+using testing::Not;
+
+// Whose turn it is and whether it has been shot, as the news of it comes: late, again, or only in a snapshot.
+
+// The server hangs up on a player as each turn starts and answers the return late, so that the player hears of the
+// turn only from a snapshot, which here comes when its clock has run below where the last shot left it. The player on
+// turn pockets a man and goes again; in that new turn the one on turn shoots, and the one watching plays the shot.
+TEST(Snapshot, OfANewTurnThatHasRunDownIsPlayed) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"onTurn", "no"}, {"onTurn", "floor"}, {"onTurn", "ceil"}, {"watching", "no"}, {"watching", "round"}};
+    for (const auto& [away, rounding] : cases) {
+        SCOPED_TRACE(fmt::format("{}, clock {}", away, rounding));
+        const bool watches = std::string_view(away) == "watching";
+        Match match({.game = "carrom",
+                     .humans = watches ? 2 : 1,
+                     .serverOptions = choosing(Json::object({{"carrom.hangsUpAtTheTurn", away},
+                                                             {"carrom.snapshotLate", 3},
+                                                             {"carrom.clockInWholeSeconds", rounding}}),
+                                               coinsCount(3))});
+        Player& me = match.player();
+        const char* absent = watches ? "player2" : "player1";
+        waitForTurn(me);
+        match.waitUntil([&] { return !match.server.sent("reconnectToGame", absent).empty(); });
+        lineUp(match, 3);
+        const size_t snapshots = match.server.sent("reconnectToGame", absent).size();
+        const size_t joins = match.server.received("joinGame", absent).size();
+        // The first snapshot of the new turn is lost in a drop, and the next comes when its clock has run on.
+        match.server.swallow("reconnectToGame", {.player = absent, .count = 1});
+        pocketLinedUp(me);
+        match.waitForReceived("EndTurn");
+        match.waitUntil([&] { return match.server.received("joinGame", absent).size() > joins; });
+        match.run(3.5f);
+        match.server.dropConnections(absent);
+        match.waitUntil([&] { return match.server.sent("reconnectToGame", absent).size() > snapshots; });
+        match.step();
+        me.waitUntil([&] { return isMyTurn(me); }, 2, "the new turn");
+        EXPECT_LT(match.player(watches ? 2 : 1).engine().shared<carrom::GlobalParam>().currentTurnTimer, 17.5f);
+        if (!watches) {
+            shoot(me, {0, 2000});
+            match.waitForReceived("strikerRelease", 2);
+            continue;
+        }
+        Player& other = match.player(2);
+        const auto& theirs = other.engine().shared<carrom::GlobalParam>();
+        other.run(0.5f);
+        EXPECT_FALSE(theirs.stopTurn);
+        EXPECT_FALSE(theirs.isLocalPlayerTurn);
+        shoot(me, {0, 2000});
+        const Json shot = match.waitForSent("strikerReleasedMovement", 2).data;
+        other.run(0.3f);
+        EXPECT_GT(distance(boardOf(other).striker().position(),
+                           Vec2{shot["positionX"].asFloat(), shot["positionY"].asFloat()}),
+                  0.3f);
+    }
+}
+
+// One shot a turn: the turn announced again with its running clock is the turn that was shot, whether its end has
+// been reported or a snapshot has come between.
+TEST(Snapshot, OrATurnAnnouncedAgainLeavesAShotTurnShot) {
+    for (const bool snapshotFirst : {false, true}) {
+        SCOPED_TRACE(snapshotFirst ? "after a snapshot" : "after the report");
+        Match match({.game = "carrom"});
+        Player& me = match.player();
+        waitForTurn(me);
+        match.server.setScripted(true);
+        const Json turn = match.server.sent("turn").back().data;
+        shoot(me, {0, -750});
+        match.waitForReceived("EndTurn");
+        const auto& params = me.engine().shared<carrom::GlobalParam>();
+        if (snapshotFirst) {
+            Json snapshot = match.server.call("snapshot");
+            snapshot.set("currentTurnPlayer", "player1").set("currentTurnTimerTimeStamp", "0");
+            match.server.emit("reconnectToGame", snapshot);
+            me.run(0.3f);
+        }
+        match.server.emit("turn", Json(turn).set("turnTimerCurrentSeconds", params.currentTurnTimer));
+        me.run(0.3f);
+        EXPECT_FALSE(isMyTurn(me));
+        shoot(me, {0, 2000});
+        me.run(0.5f);
+        EXPECT_EQ(match.server.received("strikerRelease").size(), 1u);
+        EXPECT_EQ(match.server.received("preTemp").size(), 1u);
+    }
+}
+
+// A server that waits for the shooter's report of the resting board hears it, and the men that fell on the way, once
+// the player is back: whether the snapshot came while the pieces still rolled, or they came to rest offline.
+TEST(Snapshot, AShotCutOffByADropIsStillReported) {
+    for (const bool restsOffline : {false, true}) {
+        SCOPED_TRACE(restsOffline ? "at rest offline" : "a snapshot while it rolls");
+        Match match({.game = "carrom",
+                     .serverOptions = choosing(Json::object({{"carrom.waitsForTheEndTurn", true}}), coinsCount(3))});
+        Player& me = match.player();
+        waitForTurn(me);
+        lineUp(match, 3);
+        pocketLinedUp(me);
+        me.run(0.1f);
+        if (restsOffline) {
+            me.setReachable(false);
+            me.run(5);
+            me.setReachable(true);
+        } else {
+            match.server.dropConnections("player1");
+        }
+        match.waitForSent("reconnectToGame", 2);
+        const Json end = match.waitForReceived("EndTurn", 1, 5).data;
+        EXPECT_EQ(end["coins"][3]["isPocketed"], true);
+        const auto potting = match.server.received("poting", "player1");
+        ASSERT_EQ(potting.size(), 1u);
+        EXPECT_EQ(potting[0].data["cid"], 3);
+        me.waitForText("seat0/coinCollecttxt", "<sprite=0>2/3", 2);
+        waitForTurn(me);
+    }
+}
+
+// After the start a "roomJoined" only says who sits where: the board stays in view, and the player's side with it.
+TEST(Snapshot, ARoomJoinedOrAListInAnotherOrderLeavesTheBoardAsItIs) {
+    const char* cases[] = {"carrom.roomJoinedInMidMatch", "carrom.playersInAnotherOrder"};
+    for (const char* choice : cases) {
+        SCOPED_TRACE(choice);
+        Match match(
+            {.game = "carrom",
+             .serverOptions = choosing(Json::object(
+                 {{"carrom.roomJoinedInMidMatch", "after"},
+                  {"carrom.playersInAnotherOrder", std::string_view(choice) == "carrom.playersInAnotherOrder"}}))});
+        Player& me = match.player();
+        waitForTurn(me);
+        match.server.dropConnections("player1");
+        match.waitForSent("reconnectToGame", 1);
+        match.waitForSent("roomJoined", 2);
+        me.run(1);
+        EXPECT_FALSE(me.sees("searchPanel"));
+        EXPECT_EQ(me.scene().camera().rotation, 0);
+        EXPECT_TRUE(isMyTurn(me));
+        me.screenshot("carrom-back-in-the-match");
+    }
+}
+
+// A man that the server has taken off rolls on unseen, and is not heard either: not even when the striker hits it.
+TEST(Hits, OfAPieceTakenOffAreNotHeard) {
+    Match match({.game = "carrom", .serverOptions = coinsCount(3)});
+    Player& me = match.player();
+    waitForTurn(me);
+    Json places = Json::object();
+    for (int cid = 0; cid < 7; ++cid) places.set(std::to_string(cid), nullptr);
+    places.set("3", Json::array({0, 0}));
+    match.server.call("arrange", places);
+    match.step();
+    match.server.setScripted(true);
+    me.forget();
+    shoot(me, {0, 2000});
+    match.server.emit("coinPotted", Json::parse(R"({"cid":3,"playerId":"player1","positionX":0,"positionY":0})"));
+    me.run(2);
+    EXPECT_THAT(me.sounds(), Not(Contains("strikerHitCoinSound")));
+    EXPECT_THAT(me.sounds(), Contains("strikerHitEdgeSound"));
+}
+
+}  // namespace mg::test
