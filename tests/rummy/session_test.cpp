@@ -234,6 +234,25 @@ TEST(Snapshot, RestoresTheTableInEveryPhase) {
     expectWayOut(me, "gameAlreadyCompletedPanelGO");
 }
 
+TEST(Snapshot, BeforeTheDealNeedsNoWildCard) {
+    for (const char* without : {"absent", "null"}) {
+        SCOPED_TRACE(without);
+        MatchOptions options = prepared({{"waitSeconds", 20}});
+        options.serverOptions.set("choices", Json::object({{"rummy.snapshotWithoutWildCard", without}}));
+        Match match(options);
+        Player& me = match.player();
+        me.waitFor("waitingTimeText");
+        reconnect(match);
+        me.waitFor("flyingCards/midReversedCard");
+        reconnect(match);
+        EXPECT_FALSE(me.sees("somethingWentWrongPanelGO"));
+        waitForTurn(me);
+        EXPECT_EQ(me.sprite("wildCardImage"), "cards/2_diamonds");
+        pick(me);
+        EXPECT_EQ(facesInHand(me).size(), 14u);
+    }
+}
+
 TEST(Snapshot, ThatIsMalformedIsReportedAndEndsTheGame) {
     Match match({.game = "rummy"});
     match.player().waitFor("waitingTimeText");

@@ -146,6 +146,12 @@ function leaveOutUnused(snapshot, dealt) {
 
 export function snapshotRecord(table, seat) {
   const snapshot = fullSnapshot(table, seat);
+  // Before the deal no wild card has been shown to anyone.
+  if (!snapshot.isGameStarted) {
+    const wild = table.server.choices.pick('rummy.snapshotWithoutWildCard', ['sent', 'absent', 'null']);
+    if (wild === 'absent') delete snapshot.wildCard;
+    if (wild === 'null') snapshot.wildCard = null;
+  }
   return table.server.choices.take('rummy.leanSnapshot') ? leaveOutUnused(snapshot, snapshot.isGameStarted) : snapshot;
 }
 
