@@ -258,6 +258,7 @@ TEST(Report, WithoutAFeedbackAddressIsSentNowhere) {
     me.waitFor("apiFailedGO");
     me.run(0.4f);
     me.screenshot("rummy-report-nowhere");
+    EXPECT_EQ(me.text("apiFailedGO"), "Reports cannot be sent from this table.");
     EXPECT_TRUE(match.server.requests("/api/v1/rummy-feedback").items().empty());
     EXPECT_TRUE(me.logged("no feedback address is set"));
 }
@@ -285,6 +286,7 @@ TEST(Report, CarriesTheErrorCodesAndCanBeSentAgainAfterAFailure) {
     match.server.serve(kPath, "", 500);
     me.tap("submitBtn");
     me.waitFor("apiFailedGO");
+    EXPECT_EQ(me.text("apiFailedGO"), "The report could not be sent. Edit it and try again.");
     me.screenshot("rummy-report");
 
     match.server.serve(kPath, "{}");

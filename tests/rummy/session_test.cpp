@@ -253,6 +253,23 @@ TEST(Snapshot, BeforeTheDealNeedsNoWildCard) {
     }
 }
 
+TEST(Start, SaidAgainLeavesTheHandAsItIs) {
+    for (const double again : {0.5, 6.0}) {
+        SCOPED_TRACE(again);
+        MatchOptions options = prepared();
+        options.serverOptions.set("choices", Json::object({{"rummy.startGameTwice", again}}));
+        Match match(options);
+        Player& me = match.player();
+        pick(me);
+        match.waitForSent("startGame", 2);
+        me.run(0.4f);
+        EXPECT_EQ(hand(me), std::string(kNearWin) + " | 6D");
+        discard(me, "KH");
+        EXPECT_EQ(match.server.received("cardDiscarded").size(), 1u);
+        EXPECT_TRUE(match.server.received("sendRecoonection").empty());
+    }
+}
+
 TEST(Snapshot, ThatIsMalformedIsReportedAndEndsTheGame) {
     Match match({.game = "rummy"});
     match.player().waitFor("waitingTimeText");

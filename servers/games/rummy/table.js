@@ -121,6 +121,8 @@ export class Table extends Room {
     this.broadcast('startGame');
     if (pileAfterStart) this.broadcast('discard_result', records.pileRecord(this));
     this.broadcast('hint', (seat) => this.judge.judge(seat.groups).hint);
+    const again = this.server.choices.amount('rummy.startGameTwice', DEAL + 6);
+    if (again > 0) this.timers.after(again, () => this.phase === 'play' && this.broadcast('startGame'));
     this.turnTimers.after(DEAL, () => this.beginTurn(this.first.dropped ? this.#after(this.first) : this.first));
   }
 
