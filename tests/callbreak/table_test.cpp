@@ -144,6 +144,19 @@ TEST_F(Table, TheSweepLeavesTheNextLeadInTheMiddle) {
     EXPECT_THAT(me.nodes("OpponentCard"), SizeIs(1));
 }
 
+TEST_F(Table, ACardTakenWithoutItsNewsGoesWithItsTrick) {
+    giveTurn(king);
+    dragToMiddle(me, "K_hearts");
+    match.waitForReceived("card");
+    match.send("cardThrown", thrownBy("bot1", card("5", "hearts")));
+    match.send("winCard", thrownBy("player1", card("K", "hearts")).set("points", 1));
+    EXPECT_TRUE(me.sees("K_hearts/highlight"));
+    me.run(2);
+    giveTurn(Json::array({card("A", "spades"), card("2", "clubs")}));
+    EXPECT_THAT(idsUnder(hand(me)), ElementsAre("A_spades", "2_clubs"));
+    EXPECT_FALSE(me.sees("K_hearts"));
+}
+
 TEST_F(Table, ASnapshotCancelsAPendingDealAndDeckReset) {
     sendHistory({1}, {1});
     match.send("cardDistribute", room);

@@ -91,7 +91,10 @@ export class Table extends BoardRoom {
       const cards = seat.left ? [] : deck.splice(0, HAND_SIZE).map((card) => ({ ...card, owner: seat }));
       Object.assign(seat, { cards, bid: 0, tricks: 0 });
     }
-    this.broadcast('cardDistribute', this.roomData());
+    const deal = this.roomData();
+    // The round is only news: the client counts its deals.
+    if (this.chooses('dealWithoutRound', 0.2)) delete deal.currentRound;
+    this.broadcast('cardDistribute', deal);
     this.dealtAt = this.server.clock.now;
     // A server need not wait for the client to lay out the hands before the first turn of the round.
     const wait = this.chooses('turnDuringDeal', 0.3) ? EARLY_TURN : DEAL;
@@ -213,16 +216,30 @@ export class Table extends BoardRoom {
     const { type, name, priority } = card;
     card.thrown = true;
     this.trick.push(card);
-    this.broadcast('cardThrown', { roomID: this.id, playerID: seat.id, type, name, priority, isThrowed: true });
-    this.passTurn();
+    const record = { roomID: this.id, playerID: seat.id, type, name, priority, isThrowed: true };
+    // The thrower has the card in the middle already, and the next turn and the card are news with no fixed order.
+    const except = !seat.isBot && this.chooses('noOwnCardEcho', 0.3) ? seat : undefined;
+    if (this.chooses('turnBeforeCard', 0.3)) {
+      this.passTurn();
+      this.broadcast('cardThrown', record, { except });
+    } else {
+      this.broadcast('cardThrown', record, { except });
+      this.passTurn();
+    }
   }
 
   awardTrick() {
     const { name, type, priority, owner } = winnerOf(this.trick.filter((card) => !card.owner.left));
     for (const card of this.trick.splice(0)) card.collected = true;
     this.leader = owner;
-    this.broadcast('winCard', { name, type, priority, playerID: owner.id, points: ++owner.tricks });
+    const win = { name, type, priority, playerID: owner.id, points: ++owner.tricks };
     const more = handOf(owner).length > 0;
+    // The lead of the next trick may be given before the news of who took this one.
+    if (more && this.chooses('turnBeforeWinCard', 0.3)) {
+      this.passTurn();
+      return this.broadcast('winCard', win);
+    }
+    this.broadcast('winCard', win);
     this.timers.after(TRICK_LEAVES, () => (more ? this.passTurn() : this.scoreRound()));
   }
 

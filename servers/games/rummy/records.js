@@ -64,13 +64,13 @@ export const infoRecord = (table) => ({
   pointValue: String(table.pointValue),
 });
 
-export const tossRecord = (table) => ({
+export const tossRecord = (table, flagged = true) => ({
   tossCards: table.seats.map((seat) => ({
     playerId: seat.id,
     card: { cardName: seat.tossCard.name, suitName: seat.tossCard.suit, cardSortingOrderNo: sortingOrder(seat.tossCard) },
     cardSortingOrderNo: sortingOrder(seat.tossCard),
     placeIndex: seat.index,
-    isTossWon: seat === table.first,
+    isTossWon: flagged && seat === table.first,
   })),
   playersInRoom: playerRecords(table),
   duration: 8,
