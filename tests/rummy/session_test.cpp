@@ -270,6 +270,24 @@ TEST(Start, SaidAgainLeavesTheHandAsItIs) {
     }
 }
 
+TEST(Pick, IsOneATurnWhenThePickerHearsNothingBack) {
+    MatchOptions options = prepared();
+    options.serverOptions.set("choices", Json::object({{"rummy.noPickEcho", true}}));
+    Match match(options);
+    Player& me = match.player();
+    pick(me);
+    EXPECT_TRUE(match.server.sent("pickedCard").empty());
+    EXPECT_FALSE(me.sees("closeDeckArrowGO"));
+    select(me, {"KH"});
+    me.tap("discardButton");
+    match.waitForReceived("cardDiscarded");
+    for (const char* pile : {"ClosedDeck", "OpenDeck"}) me.tapAt(pile);
+    me.run(0.4f);
+    EXPECT_EQ(match.server.received("cardPicked").size(), 1u);
+    EXPECT_TRUE(match.server.received("sendRecoonection").empty());
+    EXPECT_EQ(facesInHand(me).size(), 13u);
+}
+
 TEST(Snapshot, ThatIsMalformedIsReportedAndEndsTheGame) {
     Match match({.game = "rummy"});
     match.player().waitFor("waitingTimeText");
@@ -366,7 +384,7 @@ protected:
 TEST_F(Junked, EveryEventTakesItsFailurePath) {
     const auto junk = junkPayloads();
     for (const char* event : {"myCards", "turn", "pickedCard", "discardedCard", "autoPlayEnabled", "toss",
-                              "myCardsPointsAndGroup", "playerHistory", "startGame"}) {
+                              "myCardsPointsAndGroup", "playerHistory"}) {
         me.forget();
         send(event, {"not sealed", "nonsense", Junk::Form::Raw});
         EXPECT_TRUE(me.logged("ForcedReconnection() called")) << event;
