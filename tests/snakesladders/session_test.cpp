@@ -97,6 +97,19 @@ TEST(Session, RollsAgainWhenTheServerAnnouncesTheSameTurnAgain) {
     EXPECT_EQ(match.server.call("missedTurns").asInt(), 0);
 }
 
+// The player's own news of a turn may come before the table's: the die and the tokens still answer.
+TEST(Session, PlaysATurnWhoseOwnNewsCameFirst) {
+    Match match({.game = "snakesladders",
+                 .serverOptions = rolls("2, 3, 6, 1").set("choices", Json::object({{"snakesladders.turnDataFirst", true}}))});
+    Player& me = match.player();
+    while (match.server.received("moveToken").size() < 2 && !me.sees("GameOverPanel")) {
+        act(me);
+        me.run(1);
+    }
+    EXPECT_EQ(match.server.call("missedTurns").asInt(), 0);
+    EXPECT_GE(match.server.received("rollDice").size(), 2u);
+}
+
 // A loss that still pays shows what it paid beside the currency's logo.
 TEST(Session, ShowsTheAmountOfALossAtARankThatPays) {
     Match match({.game = "snakesladders", .scripted = true});
