@@ -88,6 +88,11 @@ class Table extends BoardRoom {
     this.giveTurn(this.playing[0]);
   }
 
+  // The room has not changed for a player who comes back to it; nothing says it is announced again.
+  quietOnReturnToSearch() {
+    return this.chooses('quietReturnToSearch', 0.3);
+  }
+
   resume(seat, reason) {
     // Either snapshot answers a join to a running game.
     const plain = reason === 'Background' ? 'gameSync' : 'reconnectToGame';

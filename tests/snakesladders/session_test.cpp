@@ -60,17 +60,23 @@ TEST(Session, ThatWasCalledOffKeepsItsPopupAndNeverReconnects) {
 
 TEST(Session, KeepsTheSearchCountdownAtZeroWhenNobodyCame) {
     Match match({.game = "snakesladders",
-                 .overrides = Json::object({{"waiting_time", 3}}),
-                 .serverOptions = Json::object({{"nobodyComes", true}})});
+                 .overrides = Json::object({{"waiting_time", 4}}),
+                 .serverOptions = Json::object(
+                     {{"nobodyComes", true}, {"choices", Json::object({{"snakesladders.quietReturnToSearch", true}})}})});
     Player& me = match.player();
     me.waitFor("Searching");
     me.waitUntil([&] { return me.text("_searchingTimer") == "0"; });
-    me.run(0.5f);
+    me.step();
     EXPECT_TRUE(me.sees("_searchingTimer")) << "once the time is out";
+    match.server.dropConnections();
+    match.waitForReceived("joinGame", 2);
+    me.step();
+    EXPECT_TRUE(me.sees("_searchingTimer")) << "across a new connection that heard nothing new";
     me.waitFor("NoPlayerPanel");
+    match.server.dropConnections();
     me.run(1);
     me.screenshot("snakesladders-nobody");
-    EXPECT_TRUE(me.sees("_searchingTimer")) << "once the server gave up";
+    EXPECT_TRUE(me.sees("_searchingTimer")) << "once the server gave up and the line went";
     EXPECT_EQ(me.text("_searchingTimer"), "0");
 }
 
