@@ -125,7 +125,7 @@ export class BoardRoom extends Room {
   }
 
   leave(seat) {
-    if (this.state === 'over' || seat.left) return;
+    if (this.state === 'over' || this.state === 'cancelled' || seat.left) return;
     if (this.state === 'searching') return this.giveUp();
     this.broadcast('gameLeave', { roomID: this.id, playerID: seat.id }, { except: seat });
     this.remove(seat);
