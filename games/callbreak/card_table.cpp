@@ -68,6 +68,11 @@ void CardTable::deal(Card& card, const PlayerData& player) {
 }
 
 void CardTable::allow(const std::vector<Cards>& canMoveCards) {
+    // A sent card that the new turn does not offer again was taken; one it offers was refused and goes back.
+    const Card* sent = seats.local().heldOut();
+    if (sent && std::ranges::none_of(canMoveCards, [&](const Cards& entry) { return sent->is(entry); })) {
+        settleSentCard();
+    }
     allowed_ = canMoveCards;
     dropHint.setActive(seats.local().markAllowed(canMoveCards));
 }
@@ -106,16 +111,20 @@ void CardTable::throwFromHand(const CardData& thrown) {
     sound.PlaySound(Sounds::cardThrow);
 }
 
+void CardTable::settleSentCard() {
+    // A card of the player's that the server took without saying so lies in the middle with this trick.
+    if (Card* sent = seats.local().heldOut()) {
+        seats.local().throwToMiddle(*sent);
+        AllWinCard.push_back(sent);
+    }
+}
+
 void CardTable::OnWinningCard(const winCardData& win) {
     // A lead given before the news of the trick it follows keeps its cards playable.
     const auto lead = allowed_;
     ResetAllPlayerCard();
     GamePlayers& winner = seats.of(win.playerID);
-    // A card of the player's that the server took without saying so belongs to this trick.
-    if (Card* sent = seats.local().heldOut()) {
-        seats.local().throwToMiddle(*sent);
-        AllWinCard.push_back(sent);
-    }
+    settleSentCard();
     // Taken out now: the next card may be led before these are swept away.
     const auto trick = std::exchange(AllWinCard, {});
     for (Card* card : trick) {

@@ -209,16 +209,17 @@ export class Table extends BoardRoom {
     const card = allowedCards(handOf(seat), this.trick).find((held) => held.type === type && held.name === name);
     ensure(card, `the ${name} of ${type} may not be played`);
     ensure(priority === card.priority, `the ${name} of ${type} was not dealt with priority ${priority}`);
-    if (!this.refuses()) this.throwCard(seat, card);
+    if (!this.refuses()) this.throwCard(seat, card, { played: true });
   }
 
-  throwCard(seat, card) {
+  // `played`: the seat's player dropped this card; the server did not play it for them.
+  throwCard(seat, card, { played = false } = {}) {
     const { type, name, priority } = card;
     card.thrown = true;
     this.trick.push(card);
     const record = { roomID: this.id, playerID: seat.id, type, name, priority, isThrowed: true };
     // The thrower has the card in the middle already, and the next turn and the card are news with no fixed order.
-    const except = !seat.isBot && this.chooses('noOwnCardEcho', 0.3) ? seat : undefined;
+    const except = played && this.chooses('noOwnCardEcho', 0.3) ? seat : undefined;
     if (this.chooses('turnBeforeCard', 0.3)) {
       this.passTurn();
       this.broadcast('cardThrown', record, { except });
