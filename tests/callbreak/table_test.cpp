@@ -152,6 +152,7 @@ TEST_F(Table, ACardTakenWithoutItsNewsGoesWithItsTrick) {
     me.run(0.5f);
     EXPECT_THAT(idsUnder(hand(me)), ElementsAre("A_spades", "2_clubs")) << "the next player's turn says it was taken";
     EXPECT_THAT(idsUnder(me.node("bottomSeat/CardThrownPos")), ElementsAre("K_hearts"));
+    me.screenshot("callbreak-card-taken-unannounced");
     match.send("cardThrown", thrownBy("bot1", card("5", "hearts")));
     match.send("winCard", thrownBy("player1", card("K", "hearts")).set("points", 1));
     EXPECT_TRUE(me.sees("K_hearts/highlight"));

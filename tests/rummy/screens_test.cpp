@@ -241,6 +241,8 @@ TEST(History, KeepsAGameWhoseWildCardHasNoPicture) {
         me.tap("incrementBtn");
         EXPECT_EQ(me.text("roomIDText"), "GAME ID : 2");
         EXPECT_EQ(me.sprite("jokerImage"), "cards/joker");
+        me.run(0.4f);
+        me.screenshot("rummy-history-without-wild-card");
         EXPECT_EQ(me.nodes("historyPanelGO/scoreCard").size(), 13u);
         me.tap("incrementBtn");
         EXPECT_EQ(me.sprite("jokerImage"), "cards/7_clubs");
