@@ -33,7 +33,10 @@ void MatchMaking::setRound(int round) {
 void MatchMaking::restore(const RoomJoinedData& snapshot) {
     SetData(snapshot);
     info.stopWaiting();
-    if (!snapshot.currentRound.empty()) setRound(parseInt(snapshot.currentRound));
+    if (!snapshot.currentRound.empty()) {
+        setRound(parseInt(snapshot.currentRound));
+        roundsPlayed_ = std::max(params.currentRound - 1, 0);
+    }
     for (const PlayerData& player : snapshot.playersInRoomArray) {
         seats.of(player.playerID).setBid(player.bid, player.points);
     }
@@ -45,6 +48,7 @@ void MatchMaking::endRound(const RounHistoryData& history) {
     for (const PlayerRoundData& player : history.playersInRoundArray) {
         if (!table.isLocal(player.playerID) || player.roundsDetail.empty()) continue;
         const int played = player.roundsDetail.back().round;
+        roundsPlayed_ = played;
         if (played < params.TotalRounds) info.showRound(played + 1);
     }
 }
