@@ -181,8 +181,8 @@ TEST(Match, OfTwoShowsACardLedWhileTheHandsWereDealt) {
     EXPECT_EQ(me.node("topSeat/CardThrownPos").childCount(), 1u);
 }
 
-// The news of a card, of a trick and of the next turn has no fixed order, and a deal need not name its round: every turn
-// can still be played.
+// The news of a card, of a trick and of the next turn has no fixed order, and a deal need not name its round: every
+// turn can still be played.
 TEST(Match, OfTwoPlaysEveryTurnWhateverOrderTheNewsComesIn) {
     for (const char* choice : {"callbreak.turnBeforeCard", "callbreak.turnBeforeWinCard", "callbreak.noOwnCardEcho",
                                "callbreak.dealWithoutRound"}) {

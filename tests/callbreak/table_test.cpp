@@ -168,7 +168,8 @@ TEST_F(Table, ADealThatNamesNoRoundDealsTheOneAfterTheLastPlayed) {
     for (int told = 0; told < 2; ++told) match.send("cardDistribute", deal);
     me.run(4.5f);
     EXPECT_EQ(me.text("TotalRoundValue"), "Round 2 of 2");
-    match.send("turn", Json::object({{"turnPlayerID", "player1"}, {"turnTimerDuration", "15"}, {"enableBidSelection", true}}));
+    match.send("turn",
+               Json::object({{"turnPlayerID", "player1"}, {"turnTimerDuration", "15"}, {"enableBidSelection", true}}));
     me.run(0.3f);
     bid(me, 2);
     EXPECT_EQ(match.waitForReceived("bidSelected").data["round"], 2);

@@ -232,8 +232,10 @@ TEST(History, KeepsAGameWhoseWildCardHasNoPicture) {
         me.tap("closeButton");
 
         Json unknown = pastGame("2");
-        if (std::string_view(without) == "null") unknown.set("wildCardObj", nullptr);
-        else unknown.set("wildCardObj", Json::object({{"cardName", "?"}}));
+        if (std::string_view(without) == "null")
+            unknown.set("wildCardObj", nullptr);
+        else
+            unknown.set("wildCardObj", Json::object({{"cardName", "?"}}));
         match.send("playerHistory", Json::object({{"cash", Json::array({pastGame("1"), unknown, pastGame("3")})}}));
         me.tap("historyButton");
         me.tap("cashHistoryGO");

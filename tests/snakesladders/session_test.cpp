@@ -59,10 +59,11 @@ TEST(Session, ThatWasCalledOffKeepsItsPopupAndNeverReconnects) {
 }
 
 TEST(Session, KeepsTheSearchCountdownAtZeroWhenNobodyCame) {
-    Match match({.game = "snakesladders",
-                 .overrides = Json::object({{"waiting_time", 4}}),
-                 .serverOptions = Json::object(
-                     {{"nobodyComes", true}, {"choices", Json::object({{"snakesladders.quietReturnToSearch", true}})}})});
+    Match match(
+        {.game = "snakesladders",
+         .overrides = Json::object({{"waiting_time", 4}}),
+         .serverOptions = Json::object(
+             {{"nobodyComes", true}, {"choices", Json::object({{"snakesladders.quietReturnToSearch", true}})}})});
     Player& me = match.player();
     me.waitFor("Searching");
     me.waitUntil([&] { return me.text("_searchingTimer") == "0"; });
@@ -105,8 +106,9 @@ TEST(Session, RollsAgainWhenTheServerAnnouncesTheSameTurnAgain) {
 
 // The player's own news of a turn may come before the table's: the die and the tokens still answer.
 TEST(Session, PlaysATurnWhoseOwnNewsCameFirst) {
-    Match match({.game = "snakesladders",
-                 .serverOptions = rolls("2, 3, 6, 1").set("choices", Json::object({{"snakesladders.turnDataFirst", true}}))});
+    Match match(
+        {.game = "snakesladders",
+         .serverOptions = rolls("2, 3, 6, 1").set("choices", Json::object({{"snakesladders.turnDataFirst", true}}))});
     Player& me = match.player();
     while (match.server.received("moveToken").size() < 2 && !me.sees("GameOverPanel")) {
         act(me);

@@ -34,8 +34,8 @@ void DeckTaps::tapped(std::string_view deckName) {
 
 bool DeckTaps::mayPick() const {
     // One pick a turn: after the discard the turn lasts until the next one is told.
-    const bool isMyPick = params.isMyTurn && !params.cardPickedThisTurn && !params.isDropped &&
-                          !params.cardsDeclared && !params.gameOver;
+    const bool isMyPick =
+        params.isMyTurn && !params.cardPickedThisTurn && !params.isDropped && !params.cardsDeclared && !params.gameOver;
     const bool isTableStill = !params.isCardCurrentlyPicking && !params.isCardMoving && !params.autoPlayEnabled &&
                               params.groupLayoutUpdated && !params.anyPanelOpen;
     return isMyPick && isTableStill && params.cardPickingDroppingEnabled && params.hasTimeToMove() &&
