@@ -68,6 +68,11 @@ void CardTable::deal(Card& card, const PlayerData& player) {
 }
 
 void CardTable::allow(const std::vector<Cards>& canMoveCards) {
+    // A sent card that the new turn does not offer again was taken; one it offers was refused and goes back.
+    const Card* sent = seats.local().heldOut();
+    if (sent && std::ranges::none_of(canMoveCards, [&](const Cards& entry) { return sent->is(entry); })) {
+        settleSentCard();
+    }
     allowed_ = canMoveCards;
     dropHint.setActive(seats.local().markAllowed(canMoveCards));
 }
@@ -85,9 +90,16 @@ void CardTable::SendCardToServer(Card& card) {
 }
 
 void CardTable::OnCardThrown(const CardData& thrown) {
+    // The player's own turn may be told before the card that came before it: that turn's cards stay playable.
+    const auto turn = seats.of(thrown.playerID).isLocal() ? std::vector<Cards>{} : allowed_;
     ResetAllPlayerCard();
-    if (dealing_ && seats.of(thrown.playerID).holdsNoCards()) return early_.push_back(thrown);
+    if (dealing_ && seats.of(thrown.playerID).holdsNoCards()) {
+        early_.push_back(thrown);
+        allowed_ = turn;  // marked once the hand is laid out
+        return;
+    }
     throwFromHand(thrown);
+    if (!turn.empty()) allow(turn);
 }
 
 void CardTable::throwFromHand(const CardData& thrown) {
@@ -99,9 +111,20 @@ void CardTable::throwFromHand(const CardData& thrown) {
     sound.PlaySound(Sounds::cardThrow);
 }
 
+void CardTable::settleSentCard() {
+    // A card of the player's that the server took without saying so lies in the middle with this trick.
+    if (Card* sent = seats.local().heldOut()) {
+        seats.local().throwToMiddle(*sent);
+        AllWinCard.push_back(sent);
+    }
+}
+
 void CardTable::OnWinningCard(const winCardData& win) {
+    // A lead given before the news of the trick it follows keeps its cards playable.
+    const auto lead = allowed_;
     ResetAllPlayerCard();
     GamePlayers& winner = seats.of(win.playerID);
+    settleSentCard();
     // Taken out now: the next card may be led before these are swept away.
     const auto trick = std::exchange(AllWinCard, {});
     for (Card* card : trick) {
@@ -115,6 +138,7 @@ void CardTable::OnWinningCard(const winCardData& win) {
     after(kSweepSeconds, [this, trick] {
         for (Card* card : trick) card->putUnder(deckCradParent);
     });
+    if (!lead.empty()) allow(lead);
 }
 
 }  // namespace mg::callbreak

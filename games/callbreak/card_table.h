@@ -17,6 +17,8 @@ public:
     void ResetAllPlayerCard();
     void OnCardThrown(const CardData& thrown);
     void OnWinningCard(const winCardData& win);
+    // The card the player sent is in the middle for good: the server has moved on without telling of it.
+    void settleSentCard();
     void ResetAllDeckCard();
 
 private:

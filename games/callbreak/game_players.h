@@ -30,6 +30,7 @@ public:
     void throwToMiddle(Card& card);
     // Until the server confirms a card that was dropped, it is still in the hand, but takes no room there.
     void holdOut(Card& card);
+    Card* heldOut() const { return heldOut_; }  // sent, and not yet known to be taken or refused
     void dropAllCards();
     Card* findInHand(const CardData& card) const;
     bool holdsNoCards() const { return myPlayerCards.empty(); }

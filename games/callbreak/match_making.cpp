@@ -33,7 +33,10 @@ void MatchMaking::setRound(int round) {
 void MatchMaking::restore(const RoomJoinedData& snapshot) {
     SetData(snapshot);
     info.stopWaiting();
-    if (!snapshot.currentRound.empty()) setRound(parseInt(snapshot.currentRound));
+    if (!snapshot.currentRound.empty()) {
+        setRound(parseInt(snapshot.currentRound));
+        roundsPlayed_ = std::max(params.currentRound - 1, 0);
+    }
     for (const PlayerData& player : snapshot.playersInRoomArray) {
         seats.of(player.playerID).setBid(player.bid, player.points);
     }
@@ -45,6 +48,7 @@ void MatchMaking::endRound(const RounHistoryData& history) {
     for (const PlayerRoundData& player : history.playersInRoundArray) {
         if (!table.isLocal(player.playerID) || player.roundsDetail.empty()) continue;
         const int played = player.roundsDetail.back().round;
+        roundsPlayed_ = played;
         if (played < params.TotalRounds) info.showRound(played + 1);
     }
 }
@@ -53,6 +57,8 @@ void MatchMaking::endRound(const RounHistoryData& history) {
 
 void MatchMaking::SetPlayerTurn(const TurnData& turn) {
     params.WinCard = turn.winCard;
+    // Another player's turn to play says that the card the player sent was taken, whether or not its news came.
+    if (!turn.enableBidSelection && !seats.of(turn.turnPlayerID).isLocal()) cards.settleSentCard();
     beginTurn(turn.turnPlayerID, parseFloat(turn.turnTimerDuration), turn.enableBidSelection, turn.canMoveCards);
 }
 

@@ -13,6 +13,9 @@ public:
 
     void SetData(const RoomJoinedData& room);
     void setRound(int round);
+    // The round that a deal which names none deals: the one after the last on the round board, said again as often as
+    // the deal is.
+    int nextRound() const { return roundsPlayed_ + 1; }
     // Seats, bids, tricks and cards, as a returning player finds them.
     void restore(const RoomJoinedData& snapshot);
     // Clears the bids and tricks, and announces the next round if there is one.
@@ -35,6 +38,7 @@ public:
     TableInfo& info;
 
 private:
+    int roundsPlayed_ = 0;
     void EnableDisableCardMove();
     void beginTurn(std::string_view playerID, float seconds, bool isBid, const std::vector<Cards>& canMoveCards);
 

@@ -88,12 +88,21 @@ void NetworkManager::SetPlayerTurn(const TurnData& turn) {
     params.CurrentTurntimerDuration = parseFloat(turn.turnTimerCurrentSeconds);
     params.DiceValue = parseInt(turn.currentDiceValue);
     params.CurrentMoveEmit = false;
+    // The player's own news may have come just before the table's: when it asks for what this turn is at (a roll
+    // before the die was cast, a pick after), it is this turn's, and the "turn" must not switch the die off again.
+    const auto own = std::exchange(ownTurnNews_, std::nullopt);
+    if (own && own->playerID.str() == turn.turnPlayerID.str() &&
+        ((own->isDiceActive && !turn.IsDiceClicked) || (own->aretokenActive && turn.IsDiceClicked))) {
+        SetMyTurn(*own);
+        ownTurnNews_.reset();
+    }
 }
 
 void NetworkManager::SetMyTurn(const MyTurnData& turn) {
     game.SetMyTurn(turn);
     params.IsDiceActive = turn.isDiceActive;
     params.CurrentMoveEmit = false;
+    if (table.isLocal(turn.playerID)) ownTurnNews_ = turn;
 }
 
 void NetworkManager::RollDiceStatus(const RollDiceData& roll) {

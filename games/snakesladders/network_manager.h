@@ -42,6 +42,7 @@ private:
     GlobalParams& params;
     GameManager& game;
     TokenManager& tokens;
+    std::optional<MyTurnData> ownTurnNews_;  // the player's last, since the table's last "turn"
 };
 
 }  // namespace mg::snakesladders

@@ -19,6 +19,7 @@ BoardSession::BoardSession(Node& root, TableServices& table, GameOver& gameOver,
     : TableSession(root, table, rules.session),
       matchMaking(Searching.add<MatchMaking>(table, rules.searchCoinGap, rules.searchCountdownStays)),
       holdsPingText_(rules.holdsPingText),
+      searchCountdownStays_(rules.searchCountdownStays),
       gameOver_(gameOver) {
     logsJoinEmit = true;
     for (Node* clock : root.findAll("clockText")) clock->add<ClockLabel>();
@@ -109,7 +110,8 @@ void BoardSession::onConnected() {
 
 void BoardSession::onDisconnected() {
     GamePanel.hide();
-    matchMaking.hideCountdown();
+    // A countdown that stays, spent or not, stays while the line is down too.
+    if (!searchCountdownStays_) matchMaking.hideCountdown();
     for (Node* readout : pingTexts_) {
         readout->hide();
         readout->get<Text>().setText("");

@@ -48,6 +48,7 @@ private:
 
     TableParams& params = table.params;
     bool holdsPingText_;
+    bool searchCountdownStays_;
     GameOver& gameOver_;
     GameStatus& gameAlreadyCompleted = node().find("gameAlreadyCompleted").add<GameStatus>(table);
     Node& serverMessage = bind("serverMessage");

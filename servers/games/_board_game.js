@@ -55,6 +55,7 @@ export class BoardRoom extends Room {
     if (this.state === 'unmatched') return seat.send('matchNotExist', 'The match is over');
     if (this.state === 'over' || seat.left) return seat.send('gameAlreadyCompleted', this.resultOf(seat));
     if (this.state !== 'searching') return this.resume(seat, reason);
+    if (returning && this.quietOnReturnToSearch()) return;
     this.announceRoom();
     if (!returning && this.everyoneArrived && !this.server.options.nobodyComes) this.admitOpponent();
   }
@@ -84,6 +85,11 @@ export class BoardRoom extends Room {
 
   // A game whose client keeps its own search time when the room names none says so.
   mayLeaveOutWaitingTime() {
+    return false;
+  }
+
+  // A game whose server may leave a player who comes back to the search without a new "roomJoined" says so.
+  quietOnReturnToSearch() {
     return false;
   }
 
@@ -119,7 +125,7 @@ export class BoardRoom extends Room {
   }
 
   leave(seat) {
-    if (this.state === 'over' || seat.left) return;
+    if (this.state === 'over' || this.state === 'cancelled' || seat.left) return;
     if (this.state === 'searching') return this.giveUp();
     this.broadcast('gameLeave', { roomID: this.id, playerID: seat.id }, { except: seat });
     this.remove(seat);

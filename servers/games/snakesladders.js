@@ -62,6 +62,10 @@ class Table extends BoardRoom {
   announceTurn(send = (event, data) => this.broadcast(event, data)) {
     const { turn: seat, phase } = this;
     const waits = phase === 'roll' || phase === 'pick';
+    // Nothing orders the player's own news of a turn against the table's.
+    const ownFirst = !seat.isBot && this.chooses('turnDataFirst', 0.3);
+    const own = () => send('myTurnData', { playerID: seat.id, aretokenActive: phase === 'pick', isDiceActive: phase === 'roll' });
+    if (ownFirst) own();
     send('turn', {
       turnPlayerID: seat.id,
       turnPlayerName: seat.name,
@@ -70,7 +74,7 @@ class Table extends BoardRoom {
       currentDiceValue: String(this.die),
       IsDiceClicked: phase !== 'roll',
     });
-    send('myTurnData', { playerID: seat.id, aretokenActive: phase === 'pick', isDiceActive: phase === 'roll' });
+    if (!ownFirst) own();
     if (phase !== 'pick') return;
     const movableTokkenArray = this.movable.map((token) => this.tokenData(seat, token));
     send('playerMovableTokens', { roomID: this.id, playerID: seat.id, movableTokkenArray });
@@ -82,6 +86,11 @@ class Table extends BoardRoom {
     this.state = 'playing';
     this.broadcast('gameStart', this.snapshot());
     this.giveTurn(this.playing[0]);
+  }
+
+  // The room has not changed for a player who comes back to it; nothing says it is announced again.
+  quietOnReturnToSearch() {
+    return this.chooses('quietReturnToSearch', 0.3);
   }
 
   resume(seat, reason) {

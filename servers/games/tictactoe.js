@@ -102,11 +102,31 @@ class Table extends BoardRoom {
       const bare = this.chooses('bareGameStart', 0.3);
       this.broadcast('gameStart', bare ? { roomID: this.id, gameState: this.state } : this.snapshot());
       this.giveTurn(this.playing[0]);
+      this.mayInterrupt();
     });
     this.broadcast('preStart', this.snapshot());
   }
 
+  // A server may call a match off in the middle, or say that something went wrong and play on.
+  mayInterrupt() {
+    const how = this.probing ? '' : this.server.choices.pick('tictactoe.interruptsPlay', ['', 'gameCancel', 'someThingWentWrong'], 0.2);
+    if (!how) return;
+    this.timers.after(this.random.between(2, 20), () => {
+      if (this.state !== 'playing') return;
+      if (how === 'someThingWentWrong') return this.broadcast('someThingWentWrong', 'Something went wrong on our side');
+      this.cancel();
+    });
+  }
+
+  cancel() {
+    this.timers.cancelAll();
+    Object.assign(this, { state: 'cancelled', turn: null });
+    for (const seat of this.seats) seat.wallet.credit(Number(this.join.gameEntryFee));
+    this.broadcast('gameCancel', 'The match was called off');
+  }
+
   resume(seat) {
+    if (this.state === 'cancelled') return seat.send('gameCancel', 'The match was called off');
     if (this.state === 'countdown') return seat.send('preStart', this.snapshot());
     seat.send('reconnectToGame', this.snapshot());
     // The snapshot names nobody's turn; a server need not tell it again before the next one.
@@ -135,7 +155,7 @@ class Table extends BoardRoom {
 
   tap(seat, { row, col, sign }) {
     const crossedTimeout = this.server.clock.now - seat.missedAt < 3;
-    if (this.state === 'over' || (seat !== this.turn && crossedTimeout)) return;
+    if (this.state === 'over' || this.state === 'cancelled' || (seat !== this.turn && crossedTimeout)) return;
     const cell = this.board.at(row, col);
     ensure(seat === this.turn, 'tapped out of turn');
     ensure(cell && !cell.owner, `cell ${row}, ${col} is not free`);
@@ -149,8 +169,14 @@ class Table extends BoardRoom {
 
   place(seat, cell) {
     cell.owner = seat;
-    this.broadcast('onCellClicked', { data: cellData(cell), gameBoardPaths: this.board.cells.map(cellData) });
+    const move = { data: cellData(cell), gameBoardPaths: this.board.cells.map(cellData) };
     const line = this.board.lineOf(seat);
+    // Nothing orders the news of a move against the turn that follows it.
+    if (!line && this.board.free.length > 0 && this.chooses('turnBeforeCell', 0.3)) {
+      this.passTurn();
+      return this.broadcast('onCellClicked', move);
+    }
+    this.broadcast('onCellClicked', move);
     if (line) {
       const { direction, cells } = line;
       this.broadcast('sendWinningLine', { arrayOfLine: cells.map(cellData), direction, boardSize: this.board.side });

@@ -182,6 +182,25 @@ TEST(Match, OfTwoShowsACardLedWhileTheHandsWereDealt) {
     EXPECT_EQ(me.node("topSeat/CardThrownPos").childCount(), 1u);
 }
 
+// The news of a card, of a trick and of the next turn has no fixed order, and a deal need not name its round: every
+// turn can still be played.
+TEST(Match, OfTwoPlaysEveryTurnWhateverOrderTheNewsComesIn) {
+    for (const char* choice : {"callbreak.turnBeforeCard", "callbreak.turnBeforeWinCard", "callbreak.noOwnCardEcho",
+                               "callbreak.dealWithoutRound"}) {
+        SCOPED_TRACE(choice);
+        Match match({.game = "callbreak",
+                     .players = 2,
+                     .overrides = rounds(2),
+                     .serverOptions = Json::object({{"choices", Json::object({{choice, true}})}})});
+        Player& me = match.player();
+        playToTheEnd(match);
+        EXPECT_THAT(match.server.sent("autoPlayChance"), IsEmpty());
+        EXPECT_FALSE(me.sees("SomethingWentWrong"));
+        EXPECT_EQ(match.server.received("bidSelected").size(), 2u);
+        EXPECT_EQ(match.server.received("card").size(), 24u) << "the last card of a round is the server's to play";
+    }
+}
+
 // A server may leave a bid or a card unanswered and only say again whose turn it is: the player bids or plays again.
 TEST(Match, OfTwoBidsAndPlaysAgainWhenTheServerAnnouncesTheSameTurnAgain) {
     Match match({.game = "callbreak",

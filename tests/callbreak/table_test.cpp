@@ -144,6 +144,37 @@ TEST_F(Table, TheSweepLeavesTheNextLeadInTheMiddle) {
     EXPECT_THAT(me.nodes("OpponentCard"), SizeIs(1));
 }
 
+TEST_F(Table, ACardTakenWithoutItsNewsGoesWithItsTrick) {
+    giveTurn(king);
+    dragToMiddle(me, "K_hearts");
+    match.waitForReceived("card");
+    match.send("turn", Json::object({{"turnPlayerID", "bot1"}, {"turnTimerDuration", "15"}}));
+    me.run(0.5f);
+    EXPECT_THAT(idsUnder(hand(me)), ElementsAre("A_spades", "2_clubs")) << "the next player's turn says it was taken";
+    EXPECT_THAT(idsUnder(me.node("bottomSeat/CardThrownPos")), ElementsAre("K_hearts"));
+    me.screenshot("callbreak-card-taken-unannounced");
+    match.send("cardThrown", thrownBy("bot1", card("5", "hearts")));
+    match.send("winCard", thrownBy("player1", card("K", "hearts")).set("points", 1));
+    EXPECT_TRUE(me.sees("K_hearts/highlight"));
+    me.run(2);
+    giveTurn(Json::array({card("A", "spades"), card("2", "clubs")}));
+    EXPECT_THAT(idsUnder(hand(me)), ElementsAre("A_spades", "2_clubs"));
+    EXPECT_FALSE(me.sees("K_hearts"));
+}
+
+TEST_F(Table, ADealThatNamesNoRoundDealsTheOneAfterTheLastPlayed) {
+    sendHistory({1}, {-1});
+    const Json deal = Json(room).erase("currentRound");
+    for (int told = 0; told < 2; ++told) match.send("cardDistribute", deal);
+    me.run(4.5f);
+    EXPECT_EQ(me.text("TotalRoundValue"), "Round 2 of 2");
+    match.send("turn",
+               Json::object({{"turnPlayerID", "player1"}, {"turnTimerDuration", "15"}, {"enableBidSelection", true}}));
+    me.run(0.3f);
+    bid(me, 2);
+    EXPECT_EQ(match.waitForReceived("bidSelected").data["round"], 2);
+}
+
 TEST_F(Table, ASnapshotCancelsAPendingDealAndDeckReset) {
     sendHistory({1}, {1});
     match.send("cardDistribute", room);

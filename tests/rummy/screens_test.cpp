@@ -217,7 +217,7 @@ TEST(Panels, OfReadingAndReportingOpenBeforeTheStart) {
     EXPECT_FALSE(me.sees("settingsSliderGO"));
 }
 
-TEST(History, LeavesOutAGameWhoseWildCardHasNoPicture) {
+TEST(History, KeepsAGameWhoseWildCardHasNoPicture) {
     for (const char* without : {"absent", "null"}) {
         SCOPED_TRACE(without);
         MatchOptions options = prepared();
@@ -225,12 +225,30 @@ TEST(History, LeavesOutAGameWhoseWildCardHasNoPicture) {
         Match match(options);
         Player& me = match.player();
         waitForTurn(me);
-        EXPECT_EQ(match.server.sent("playerHistory")[0].data["cash"].size(), 1u);
-        EXPECT_TRUE(match.server.received("sendRecoonection").empty());
-        EXPECT_TRUE(me.logged("left out game 10000001 of the history: no card picture"));
         me.tap("historyButton");
         me.tap("cashHistoryGO");
-        EXPECT_EQ(me.text("roomIDText"), "GAME ID : N/A");
+        EXPECT_EQ(me.text("roomIDText"), "GAME ID : 10000001");
+        EXPECT_EQ(me.sprite("jokerImage"), "cards/joker");
+        me.tap("closeButton");
+
+        Json unknown = pastGame("2");
+        if (std::string_view(without) == "null")
+            unknown.set("wildCardObj", nullptr);
+        else
+            unknown.set("wildCardObj", Json::object({{"cardName", "?"}}));
+        match.send("playerHistory", Json::object({{"cash", Json::array({pastGame("1"), unknown, pastGame("3")})}}));
+        me.tap("historyButton");
+        me.tap("cashHistoryGO");
+        EXPECT_EQ(me.text("lastFiveGamesText"), "last 3 games");
+        me.tap("incrementBtn");
+        EXPECT_EQ(me.text("roomIDText"), "GAME ID : 2");
+        EXPECT_EQ(me.sprite("jokerImage"), "cards/joker");
+        me.run(0.4f);
+        me.screenshot("rummy-history-without-wild-card");
+        EXPECT_EQ(me.nodes("historyPanelGO/scoreCard").size(), 13u);
+        me.tap("incrementBtn");
+        EXPECT_EQ(me.sprite("jokerImage"), "cards/7_clubs");
+        EXPECT_TRUE(match.server.received("sendRecoonection").empty());
     }
 }
 
@@ -244,6 +262,7 @@ TEST(Report, WithoutAFeedbackAddressIsSentNowhere) {
     me.waitFor("apiFailedGO");
     me.run(0.4f);
     me.screenshot("rummy-report-nowhere");
+    EXPECT_EQ(me.text("apiFailedGO"), "Reports cannot be sent from this table.");
     EXPECT_TRUE(match.server.requests("/api/v1/rummy-feedback").items().empty());
     EXPECT_TRUE(me.logged("no feedback address is set"));
 }
@@ -271,6 +290,7 @@ TEST(Report, CarriesTheErrorCodesAndCanBeSentAgainAfterAFailure) {
     match.server.serve(kPath, "", 500);
     me.tap("submitBtn");
     me.waitFor("apiFailedGO");
+    EXPECT_EQ(me.text("apiFailedGO"), "The report could not be sent. Edit it and try again.");
     me.screenshot("rummy-report");
 
     match.server.serve(kPath, "{}");

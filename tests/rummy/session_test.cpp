@@ -235,6 +235,60 @@ TEST(Snapshot, RestoresTheTableInEveryPhase) {
     expectWayOut(me, "gameAlreadyCompletedPanelGO");
 }
 
+TEST(Snapshot, BeforeTheDealNeedsNoWildCard) {
+    for (const char* without : {"absent", "null"}) {
+        SCOPED_TRACE(without);
+        MatchOptions options = prepared({{"waitSeconds", 20}});
+        options.serverOptions.set("choices", Json::object({{"rummy.snapshotWithoutWildCard", without}}));
+        Match match(options);
+        Player& me = match.player();
+        me.waitFor("waitingTimeText");
+        reconnect(match);
+        me.waitFor("flyingCards/midReversedCard");
+        reconnect(match);
+        EXPECT_FALSE(me.sees("somethingWentWrongPanelGO"));
+        waitForTurn(me);
+        EXPECT_EQ(me.sprite("wildCardImage"), "cards/2_diamonds");
+        pick(me);
+        EXPECT_EQ(facesInHand(me).size(), 14u);
+    }
+}
+
+TEST(Start, SaidAgainLeavesTheHandAsItIs) {
+    for (const double again : {0.5, 6.0}) {
+        SCOPED_TRACE(again);
+        MatchOptions options = prepared();
+        options.serverOptions.set("choices", Json::object({{"rummy.startGameTwice", again}}));
+        Match match(options);
+        Player& me = match.player();
+        pick(me);
+        match.waitForSent("startGame", 2);
+        me.run(0.4f);
+        EXPECT_EQ(hand(me), std::string(kNearWin) + " | 6D");
+        discard(me, "KH");
+        EXPECT_EQ(match.server.received("cardDiscarded").size(), 1u);
+        EXPECT_TRUE(match.server.received("sendRecoonection").empty());
+    }
+}
+
+TEST(Pick, IsOneATurnWhenThePickerHearsNothingBack) {
+    MatchOptions options = prepared();
+    options.serverOptions.set("choices", Json::object({{"rummy.noPickEcho", true}}));
+    Match match(options);
+    Player& me = match.player();
+    pick(me);
+    EXPECT_TRUE(match.server.sent("pickedCard").empty());
+    EXPECT_FALSE(me.sees("closeDeckArrowGO"));
+    select(me, {"KH"});
+    me.tap("discardButton");
+    match.waitForReceived("cardDiscarded");
+    for (const char* pile : {"ClosedDeck", "OpenDeck"}) me.tapAt(pile);
+    me.run(0.4f);
+    EXPECT_EQ(match.server.received("cardPicked").size(), 1u);
+    EXPECT_TRUE(match.server.received("sendRecoonection").empty());
+    EXPECT_EQ(facesInHand(me).size(), 13u);
+}
+
 TEST(Snapshot, ThatIsMalformedIsReportedAndEndsTheGame) {
     Match match({.game = "rummy"});
     match.player().waitFor("waitingTimeText");
@@ -334,7 +388,7 @@ protected:
 TEST_F(Junked, EveryEventTakesItsFailurePath) {
     const auto junk = junkPayloads();
     for (const char* event : {"myCards", "turn", "pickedCard", "discardedCard", "autoPlayEnabled", "toss",
-                              "myCardsPointsAndGroup", "playerHistory", "startGame"}) {
+                              "myCardsPointsAndGroup", "playerHistory"}) {
         me.forget();
         send(event, {"not sealed", "nonsense", Junk::Form::Raw});
         EXPECT_TRUE(me.logged("ForcedReconnection() called")) << event;

@@ -59,18 +59,25 @@ TEST(Session, ThatWasCalledOffKeepsItsPopupAndNeverReconnects) {
 }
 
 TEST(Session, KeepsTheSearchCountdownAtZeroWhenNobodyCame) {
-    Match match({.game = "snakesladders",
-                 .overrides = Json::object({{"waiting_time", 3}}),
-                 .serverOptions = Json::object({{"nobodyComes", true}})});
+    Match match(
+        {.game = "snakesladders",
+         .overrides = Json::object({{"waiting_time", 4}}),
+         .serverOptions = Json::object(
+             {{"nobodyComes", true}, {"choices", Json::object({{"snakesladders.quietReturnToSearch", true}})}})});
     Player& me = match.player();
     me.waitFor("Searching");
     me.waitUntil([&] { return me.text("_searchingTimer") == "0"; });
-    me.run(0.5f);
+    me.step();
     EXPECT_TRUE(me.sees("_searchingTimer")) << "once the time is out";
+    match.server.dropConnections();
+    match.waitForReceived("joinGame", 2);
+    me.step();
+    EXPECT_TRUE(me.sees("_searchingTimer")) << "across a new connection that heard nothing new";
     me.waitFor("NoPlayerPanel");
+    match.server.dropConnections();
     me.run(1);
     me.screenshot("snakesladders-nobody");
-    EXPECT_TRUE(me.sees("_searchingTimer")) << "once the server gave up";
+    EXPECT_TRUE(me.sees("_searchingTimer")) << "once the server gave up and the line went";
     EXPECT_EQ(me.text("_searchingTimer"), "0");
 }
 
@@ -95,6 +102,20 @@ TEST(Session, RollsAgainWhenTheServerAnnouncesTheSameTurnAgain) {
     }
     EXPECT_GT(match.server.received("rollDice").size(), 1u);
     EXPECT_EQ(match.server.call("missedTurns").asInt(), 0);
+}
+
+// The player's own news of a turn may come before the table's: the die and the tokens still answer.
+TEST(Session, PlaysATurnWhoseOwnNewsCameFirst) {
+    Match match(
+        {.game = "snakesladders",
+         .serverOptions = rolls("2, 3, 6, 1").set("choices", Json::object({{"snakesladders.turnDataFirst", true}}))});
+    Player& me = match.player();
+    while (match.server.received("moveToken").size() < 2 && !me.sees("GameOverPanel")) {
+        act(me);
+        me.run(1);
+    }
+    EXPECT_EQ(match.server.call("missedTurns").asInt(), 0);
+    EXPECT_GE(match.server.received("rollDice").size(), 2u);
 }
 
 // A loss that still pays shows what it paid beside the currency's logo.

@@ -23,12 +23,16 @@ public:
 
 private:
     void play() override {
+        // A server's message in mid-match is read and put away.
+        if (me.canTap("serverMessage/closeButton")) return me.tapAt("serverMessage/closeButton");
         if (!isMyTurn(me) || random.below(10) > 0) return;
         const std::string cell = fmt::format("cell[{}]", match.server.call("hint").asInt());
         if (me.canTap(cell)) me.tapAt(cell);
     }
 
-    bool isOver() override { return me.sees("GameOverPanel") || me.sees("gameAlreadyCompleted"); }
+    bool isOver() override {
+        return me.sees("GameOverPanel") || me.sees("gameAlreadyCompleted") || me.sees("GameCancelled");
+    }
     int missedTurns() override { return match.server.call("missedTurns").asInt(); }
 
     std::string difference() override {
@@ -44,7 +48,12 @@ private:
         return {};
     }
 
-    void checkEnd() override { expectPrizeAndHome(); }
+    void checkEnd() override {
+        if (!me.sees("GameCancelled")) return expectPrizeAndHome();
+        EXPECT_DOUBLE_EQ(match.server.balance(), 1000) << "a match called off pays the entry back";
+        me.tap("GameCancelled/homeButton");
+        EXPECT_TRUE(me.hasQuit());
+    }
 };
 
 CAMPAIGN(TicTacToe);

@@ -247,6 +247,15 @@ TEST(Session, TakesAnotherTapWhenTheServerAnnouncesTheSameTurnAgain) {
     EXPECT_TRUE(me.sees("cell[0]/imageSignX"));
 }
 
+// The next turn may be told before the move that ended the last one: the board still opens for the player.
+TEST(Session, PlaysATurnToldBeforeTheMoveBeforeIt) {
+    Match match({.game = "tictactoe",
+                 .serverOptions = Json::object({{"choices", Json::object({{"tictactoe.turnBeforeCell", true}})}})});
+    playToTheEnd(match);
+    EXPECT_EQ(match.server.call("missedTurns").asInt(), 0);
+    EXPECT_GE(match.server.received("cellSign").size(), 3u);
+}
+
 // A campaign tells the server's slow accept from the client's own delay by the server's list of its choices, which a
 // choice taken for every player record must not crowd out.
 TEST(Session, LeavesTheServersSlowAcceptOnItsListOfChoices) {

@@ -152,6 +152,8 @@ void ListnerManager::MyCards(const AllGroupsObject& groups) {
 
 void ListnerManager::GameStart() {
     params.myPlayer.isGameStarted = true;
+    // The start said again finds the hand on the table, perhaps already regrouped or with a card picked: it stays.
+    if (params.gameStarted && !params.myPlayer.myGroupsData) return log.info("the game has already started");
     table.toss.DisableTossCards();
     table.ui.EnableTableContainer(TableArea::DeckSlot);
     const auto dealt = std::exchange(params.myPlayer.myGroupsData, {});

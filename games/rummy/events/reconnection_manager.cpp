@@ -58,7 +58,7 @@ void ReconnectionManager::restoreTable(const ReconnectionJSON& snapshot) {
     if (snapshot.hintData) table.hints.SetHintData(*snapshot.hintData);
     table.preferences.showStoredStates();
     table.players.UpdateAllPlayersGO(snapshot.playersInRoom);
-    table.ui.CreateWildCard(snapshot.wildCard);
+    if (snapshot.wildCard) table.ui.CreateWildCard(*snapshot.wildCard);
 }
 
 void ReconnectionManager::restoreGame(const ReconnectionJSON& snapshot) {

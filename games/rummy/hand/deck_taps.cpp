@@ -28,11 +28,14 @@ void DeckTaps::tapped(std::string_view deckName) {
     }
     emitter_.PickCard(deckName);
     params.isCardPickedFromDeck = params.cardPickedThisTurn = true;
+    // No pile offers a card now; the server's answer to the pick, if one comes, lights what it names.
+    ui_.UpdateDecksBlinking(false, false);
 }
 
 bool DeckTaps::mayPick() const {
-    const bool isMyPick = params.isMyTurn && !params.isCardPickedFromDeck && !params.isDropped &&
-                          !params.cardsDeclared && !params.gameOver;
+    // One pick a turn: after the discard the turn lasts until the next one is told.
+    const bool isMyPick =
+        params.isMyTurn && !params.cardPickedThisTurn && !params.isDropped && !params.cardsDeclared && !params.gameOver;
     const bool isTableStill = !params.isCardCurrentlyPicking && !params.isCardMoving && !params.autoPlayEnabled &&
                               params.groupLayoutUpdated && !params.anyPanelOpen;
     return isMyPick && isTableStill && params.cardPickingDroppingEnabled && params.hasTimeToMove() &&
@@ -40,7 +43,7 @@ bool DeckTaps::mayPick() const {
 }
 
 void DeckTaps::explainRefusal() {
-    if (params.isMyTurn && params.isCardPickedFromDeck) return ui_.OpenNotificationBar(CARD_ALREADY_PICKED);
+    if (params.isMyTurn && params.cardPickedThisTurn) return ui_.OpenNotificationBar(CARD_ALREADY_PICKED);
     if (params.isDropped) return ui_.OpenNotificationBar(DROPPED_STRING);
     if (!params.isMyTurn && !params.cardsSubmitted && !params.gameOver && !params.anyPanelOpen) {
         return ui_.OpenNotificationBar(WAIT_FOR_TURN_STRING);

@@ -21,18 +21,6 @@ HistoryManager::HistoryManager(Node& node, ScoreBoard& scoreBoard) : TableCompon
 }
 
 void HistoryManager::CreateHistory(HistoryObject history) {
-    // A page is drawn only when it is turned to, so a game whose wild card cannot be drawn is left out now.
-    const auto hasNoPicture = [this](const GameOverObject& game) {
-        try {
-            GetCardSprite(scene(), game.wildCardObj.cardName, game.wildCardObj.suitName);
-            return false;
-        } catch (const std::out_of_range& error) {
-            log.info(fmt::format("left out game {} of the history: {}", firstCharacters(game.roomNumberId.str(), 32),
-                                 error.what()));
-            return true;
-        }
-    };
-    for (auto* games : {&history.cash, &history.practice, &history.tournament}) std::erase_if(*games, hasNoPicture);
     historyData = std::move(history);
     currentSelectedHistoryIndex = 1;
     if (node().isShown()) showPage();
@@ -73,7 +61,13 @@ void HistoryManager::showPage() {
     }
     const GameOverObject& game = (*selectedList)[page - 1];
     lastFiveGamesText.setText(fmt::format("last {} games", games));
-    showFace(jokerImage, game.wildCardObj.cardName, game.wildCardObj.suitName);
+    try {
+        showFace(jokerImage, game.wildCardObj.cardName, game.wildCardObj.suitName);
+    } catch (const std::out_of_range& error) {
+        // A game stored without a wild card that can be drawn still shows its score card, under the empty tab's joker.
+        log.info(fmt::format("game {} of the history: {}", firstCharacters(game.roomNumberId.str(), 32), error.what()));
+        showFace(jokerImage, "JOKER", "JOKER");
+    }
     roomIDText.setLiteral("GAME ID : " + game.roomNumberId);
     scoreBoard_.fillRows(historyRows, game);
     scrollHistoryGO.scrollTo(0);

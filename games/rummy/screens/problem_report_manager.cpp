@@ -72,6 +72,10 @@ void ProblemReportManager::showOutcome(bool succeeded) {
     secondryBackBtn.show();
     apiSuccessfullGO.setActive(succeeded);
     apiFailedGO.setActive(!succeeded);
+    // Without a feedback server no edit can get a report through.
+    apiFailedGO.get<Text>().setText(params.feedBackApiURL.empty()
+                                        ? "Reports cannot be sent from this table."
+                                        : "The report could not be sent. Edit it and try again.");
     params.reportSubmitted |= succeeded;
 }
 

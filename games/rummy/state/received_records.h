@@ -174,7 +174,8 @@ struct ReconnectionJSON {
     std::vector<UserJSON> playersInRoom;
     AllGroupsObject myCards;
     TossJSON tossData;
-    CardObject wildCard;
+    // Absent before the deal: no wild card has been drawn yet.
+    std::optional<CardObject> wildCard;
     WireText currentTurnPlayerID;
     float turnTimerMaxTime = 0;
     GameInformation gameInfo;

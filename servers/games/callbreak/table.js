@@ -91,7 +91,10 @@ export class Table extends BoardRoom {
       const cards = seat.left ? [] : deck.splice(0, HAND_SIZE).map((card) => ({ ...card, owner: seat }));
       Object.assign(seat, { cards, bid: 0, tricks: 0 });
     }
-    this.broadcast('cardDistribute', this.roomData());
+    const deal = this.roomData();
+    // The round is only news: the client counts its deals.
+    if (this.chooses('dealWithoutRound', 0.2)) delete deal.currentRound;
+    this.broadcast('cardDistribute', deal);
     this.dealtAt = this.server.clock.now;
     // A server need not wait for the client to lay out the hands before the first turn of the round.
     const wait = this.chooses('turnDuringDeal', 0.3) ? EARLY_TURN : DEAL;
@@ -206,23 +209,38 @@ export class Table extends BoardRoom {
     const card = allowedCards(handOf(seat), this.trick).find((held) => held.type === type && held.name === name);
     ensure(card, `the ${name} of ${type} may not be played`);
     ensure(priority === card.priority, `the ${name} of ${type} was not dealt with priority ${priority}`);
-    if (!this.refuses()) this.throwCard(seat, card);
+    if (!this.refuses()) this.throwCard(seat, card, { played: true });
   }
 
-  throwCard(seat, card) {
+  // `played`: the seat's player dropped this card; the server did not play it for them.
+  throwCard(seat, card, { played = false } = {}) {
     const { type, name, priority } = card;
     card.thrown = true;
     this.trick.push(card);
-    this.broadcast('cardThrown', { roomID: this.id, playerID: seat.id, type, name, priority, isThrowed: true });
-    this.passTurn();
+    const record = { roomID: this.id, playerID: seat.id, type, name, priority, isThrowed: true };
+    // The thrower has the card in the middle already, and the next turn and the card are news with no fixed order.
+    const except = played && this.chooses('noOwnCardEcho', 0.3) ? seat : undefined;
+    if (this.chooses('turnBeforeCard', 0.3)) {
+      this.passTurn();
+      this.broadcast('cardThrown', record, { except });
+    } else {
+      this.broadcast('cardThrown', record, { except });
+      this.passTurn();
+    }
   }
 
   awardTrick() {
     const { name, type, priority, owner } = winnerOf(this.trick.filter((card) => !card.owner.left));
     for (const card of this.trick.splice(0)) card.collected = true;
     this.leader = owner;
-    this.broadcast('winCard', { name, type, priority, playerID: owner.id, points: ++owner.tricks });
+    const win = { name, type, priority, playerID: owner.id, points: ++owner.tricks };
     const more = handOf(owner).length > 0;
+    // The lead of the next trick may be given before the news of who took this one.
+    if (more && this.chooses('turnBeforeWinCard', 0.3)) {
+      this.passTurn();
+      return this.broadcast('winCard', win);
+    }
+    this.broadcast('winCard', win);
     this.timers.after(TRICK_LEAVES, () => (more ? this.passTurn() : this.scoreRound()));
   }
 

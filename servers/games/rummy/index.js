@@ -113,17 +113,17 @@ export default {
           seat.send('serverDateTime', timeRecord(server));
           seat.send('playerHistory', historyRecord(player));
           if (!returning || room.phase === 'waiting') return;
-          seat.send('playerEncKey', room.keyOf(seat));
+          room.offerKey(seat);
           bringUpToDate(room, seat);
           if (seat.dropped) seat.send('playerDropped', seat.id);
         },
 
         sendRecoonection: seated((table, seat) => {
-          if (table.phase !== 'waiting') seat.send('playerEncKey', table.keyOf(seat));
+          if (table.phase !== 'waiting') table.offerKey(seat);
           bringUpToDate(table, seat);
           if (server.choices.take('rummy.turnAgain')) table.announceTurnAgain(seat);
         }),
-        playerPermark: seated((table, seat) => seat.send('playerEncKey', table.keyOf(seat))),
+        playerPermark: seated((table, seat) => table.answerKeyRequest(seat)),
 
         cardPicked: inTurn((table, seat, { cardPickDeck }) => table.pick(seat, cardPickDeck)),
 
@@ -132,7 +132,11 @@ export default {
           ensure(myCards.length === 13 || (myCards.length === 14 && isCardPicked), `a hand of ${myCards.length}`);
           if (table.phase === 'over' || seat.submitted) return;
           const groups = table.regroup(seat, myCards);
-          seat.send('myCardsPointsAndGroup', records.groupsRecord(table, groups));
+          // The check of a grouping may come late, or not at all: the hint carries the same verdict.
+          const late = server.choices.pick('rummy.groupsLate', [0, 'missing', 0.4, 1.5, 3]);
+          const answer = () => seat.send('myCardsPointsAndGroup', records.groupsRecord(table, groups));
+          if (typeof late === 'number' && late > 0) table.timers.after(late, answer);
+          else if (late !== 'missing') answer();
           seat.send('hint', table.judge.judge(groups).hint);
         }),
 

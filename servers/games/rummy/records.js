@@ -64,13 +64,13 @@ export const infoRecord = (table) => ({
   pointValue: String(table.pointValue),
 });
 
-export const tossRecord = (table) => ({
+export const tossRecord = (table, flagged = true) => ({
   tossCards: table.seats.map((seat) => ({
     playerId: seat.id,
     card: { cardName: seat.tossCard.name, suitName: seat.tossCard.suit, cardSortingOrderNo: sortingOrder(seat.tossCard) },
     cardSortingOrderNo: sortingOrder(seat.tossCard),
     placeIndex: seat.index,
-    isTossWon: seat === table.first,
+    isTossWon: flagged && seat === table.first,
   })),
   playersInRoom: playerRecords(table),
   duration: 8,
@@ -146,6 +146,12 @@ function leaveOutUnused(snapshot, dealt) {
 
 export function snapshotRecord(table, seat) {
   const snapshot = fullSnapshot(table, seat);
+  // Before the deal no wild card has been shown to anyone.
+  if (!snapshot.isGameStarted) {
+    const wild = table.server.choices.pick('rummy.snapshotWithoutWildCard', ['sent', 'absent', 'null']);
+    if (wild === 'absent') delete snapshot.wildCard;
+    if (wild === 'null') snapshot.wildCard = null;
+  }
   return table.server.choices.take('rummy.leanSnapshot') ? leaveOutUnused(snapshot, snapshot.isGameStarted) : snapshot;
 }
 

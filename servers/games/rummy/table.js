@@ -56,7 +56,19 @@ export class Table extends Room {
 
   keyOf(seat) {
     const random = this.random.fork(seat.id);
-    return Array.from({ length: 16 }, () => random.pick('abcdefghijklmnopqrstuvwxyz')).join('');
+    seat.keyLength ??= this.server.choices.take('rummy.longKey') ? 24 : 16;
+    return Array.from({ length: seat.keyLength }, () => random.pick('abcdefghijklmnopqrstuvwxyz')).join('');
+  }
+
+  // The key goes out with the toss, and again to a player who comes back, unless the server waits to be asked.
+  offerKey(seat) {
+    if (!this.server.choices.take('rummy.keyOnlyWhenAsked')) seat.send('playerEncKey', this.keyOf(seat));
+  }
+
+  answerKeyRequest(seat) {
+    const late = this.server.choices.amount('rummy.keyOnlyWhenAsked', 3);
+    if (late > 0) this.timers.after(late, () => seat.send('playerEncKey', this.keyOf(seat)));
+    else seat.send('playerEncKey', this.keyOf(seat));
   }
 
   #take(face) {
@@ -91,8 +103,8 @@ export class Table extends Room {
       Object.assign(seat, { tossCard: seat === this.first ? drawn.shift() : drawn.pop(), missed: 0, turns: 0 });
       ensure(seat.wallet.debit(this.fee), `${seat.id} cannot pay the entry fee`);
     }
-    this.broadcast('playerEncKey', (seat) => this.keyOf(seat));
-    this.broadcast('toss', records.tossRecord(this));
+    for (const seat of this.seats) if (!seat.isBot) this.offerKey(seat);
+    this.broadcast('toss', records.tossRecord(this, !this.server.choices.take('rummy.tossWithoutWinner')));
     this.deadline = this.timers.after(TOSS, () => this.deal());
   }
 
@@ -121,6 +133,8 @@ export class Table extends Room {
     this.broadcast('startGame');
     if (pileAfterStart) this.broadcast('discard_result', records.pileRecord(this));
     this.broadcast('hint', (seat) => this.judge.judge(seat.groups).hint);
+    const again = this.server.choices.amount('rummy.startGameTwice', DEAL + 6);
+    if (again > 0) this.timers.after(again, () => this.phase === 'play' && this.broadcast('startGame'));
     this.turnTimers.after(DEAL, () => this.beginTurn(this.first.dropped ? this.#after(this.first) : this.first));
   }
 
@@ -188,13 +202,15 @@ export class Table extends Room {
     seat.everHeld.add(card.id);
     if (seat.groups.length < this.maxGroups) seat.groups.push([]);
     seat.groups.at(-1).push(card);
+    // The picker has the card in hand already; nothing says that the news of it comes back.
+    const echo = !this.server.choices.take('rummy.noPickEcho');
     this.broadcast('pickedCard', (to) => ({
       pickedCard: records.cardRecord(this, (to === seat || deck === 'openDeck') && card),
       pickedCardPlayerID: seat.id,
       pickedCardDeck: deck,
       closeDeckAnimation: false,
       openDeckAnimation: true,
-    }));
+    }), { except: echo ? undefined : seat });
     if (this.server.choices.take('rummy.turnAgain', 0.2)) this.announceTurnAgain();
   }
 
@@ -290,7 +306,7 @@ export class Table extends Room {
 
   submit(seat) {
     seat.submitted = true;
-    seat.send('cardsAlreadySubmitted');
+    if (!this.server.choices.take('rummy.noSubmitNotice')) seat.send('cardsAlreadySubmitted');
     if (this.playing.every((other) => other.submitted)) this.turnTimers.after(1.5, () => this.finish());
   }
 
@@ -313,5 +329,7 @@ export class Table extends Room {
       seat.wallet.credit(this.fee - stakeOf(seat) + seat.winnings);
     });
     this.broadcast('gameOver', records.resultsRecord(this));
+    const again = this.server.choices.amount('rummy.gameOverTwice', 3);
+    if (again > 0) this.timers.after(again, () => this.broadcast('gameOver', records.resultsRecord(this)));
   }
 }
