@@ -35,7 +35,8 @@ void MatchMaking::restore(const RoomJoinedData& snapshot) {
     info.stopWaiting();
     if (!snapshot.currentRound.empty()) {
         setRound(parseInt(snapshot.currentRound));
-        roundsPlayed_ = std::max(params.currentRound - 1, 0);
+        // A snapshot taken as a round ends may still name it: the rounds already played stay played.
+        roundsPlayed_ = std::max({roundsPlayed_, params.currentRound - 1, 0});
     }
     for (const PlayerData& player : snapshot.playersInRoomArray) {
         seats.of(player.playerID).setBid(player.bid, player.points);

@@ -164,6 +164,9 @@ TEST_F(Table, ACardTakenWithoutItsNewsGoesWithItsTrick) {
 
 TEST_F(Table, ADealThatNamesNoRoundDealsTheOneAfterTheLastPlayed) {
     sendHistory({1}, {-1});
+    // A snapshot taken as the round ended still names it.
+    match.send("reconnectToGame", Json(room).set("currentRound", "1"));
+    me.run(1);
     const Json deal = Json(room).erase("currentRound");
     for (int told = 0; told < 2; ++told) match.send("cardDistribute", deal);
     me.run(4.5f);
