@@ -10,18 +10,18 @@ namespace {
 class CallBreak : public Campaign {
 public:
     explicit CallBreak(int seed)
-        : Campaign(
-              {.game = "callbreak",
-               .players = 2 + seed % 3,
-               .seed = seed,
-               .overrides = rounds(seed % 3 ? 1 : 2).set("auto_play_count", 10),
-               // A slow reading holds the cards back until the next reading, as it should, and so does a line that
-               // has never given one: a turn may pass meanwhile, and the campaign would count that as the player's
-               // failure. A line that goes silent for a spell keeps the reading it had, slow or not.
-               .serverOptions = Json::parse(
-                   R"({"choices": {"*": true, "any.latePong": false, "any.noPong": false, "any.neverPong": false}})")},
-              {.repeatable = {"roomJoined", "cardDistribute", "selectBidStatus", "cardThrown", "winCard",
-                              "roundHistory", "autoPlayChance", "gameResult", "reconnectToGame", "pong"}}) {}
+        : Campaign({.game = "callbreak",
+                    .players = 2 + seed % 3,
+                    .seed = seed,
+                    .overrides = rounds(seed % 3 ? 1 : 2).set("auto_play_count", 10),
+                    // A slow reading holds the cards back until the next reading, as it should, and so does a line that
+                    // has never given one: a turn may pass meanwhile, and the campaign would count that as the player's
+                    // failure. A line that goes silent for a spell, or answers few pings in it, keeps the reading it
+                    // had, slow or not.
+                    .serverOptions = Json::parse(R"({"choices": {"*": true, "any.latePong": false, "any.noPong": false,
+                                                            "any.somePongs": false, "any.neverPong": false}})")},
+                   {.repeatable = {"roomJoined", "cardDistribute", "selectBidStatus", "cardThrown", "winCard",
+                                   "roundHistory", "autoPlayChance", "gameResult", "reconnectToGame", "pong"}}) {}
 
 private:
     void play() override {
