@@ -59,9 +59,9 @@ export class Choices {
     return this.#note(name, item);
   }
 
-  // Whether the setting names this choice, so that it is not drawn.
-  isForced(name) {
-    return this.#forced(name) !== undefined;
+  // Whether the setting gives this choice a number, which is then used as it is and not drawn.
+  isForcedToANumber(name) {
+    return typeof this.#forced(name) === 'number';
   }
 
   #forced(name) {

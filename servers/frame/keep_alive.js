@@ -45,7 +45,7 @@ export class KeepAlive {
     const late = choices.amount('any.latePong', LATEST, SPELL_CHANCE);
     if (late > 0) {
       // A forced amount holds every answer that long, so that a test knows what the client reads.
-      const each = choices.isForced('any.latePong') ? () => late : () => random.between(0, late);
+      const each = choices.isForcedToANumber('any.latePong') ? () => late : () => random.between(0, late);
       return { until: now + random.between(1, LONGEST_SPELL), answer: each };
     }
     return { until: now, answer: () => 0 };
