@@ -83,6 +83,7 @@ TEST(DroppedSocket, KeepsACashOutTappedWhileDownForTheJoinsAnswer) {
     EXPECT_FALSE(me.logged("CashOutAmount =>"));
     EXPECT_FALSE(me.canTap("BetBtn"));
     EXPECT_TRUE(betLabel(me).starts_with("CASH OUT")) << betLabel(me);
+    me.screenshot("nimbar-cash-out-kept-while-down");
 
     const WireEvent answer = match.waitForSent("roomJoined", 2);
     const WireEvent request = match.waitForReceived("CashOutAmount");
@@ -99,9 +100,9 @@ TEST(DroppedSocket, KeepsACashOutTappedWhileDownForTheJoinsAnswer) {
 // tapped.
 TEST(DroppedSocket, TakesNoBetUntilTheJoinIsAnswered) {
     enum class Loss { SocketBroke, ServerHungUp, StillDown };
-    const std::pair<const char*, Loss> cases[] = {
-        {"the socket broke", Loss::SocketBroke}, {"the server hung up", Loss::ServerHungUp},
-        {"the socket is still down", Loss::StillDown}};
+    const std::pair<const char*, Loss> cases[] = {{"the socket broke", Loss::SocketBroke},
+                                                  {"the server hung up", Loss::ServerHungUp},
+                                                  {"the socket is still down", Loss::StillDown}};
     for (const auto& [name, loss] : cases) {
         SCOPED_TRACE(name);
         Match match(flights({5}, 30));
@@ -118,7 +119,8 @@ TEST(DroppedSocket, TakesNoBetUntilTheJoinIsAnswered) {
         }
         me.tap("BetBtn");
         me.step();
-        me.screenshot(std::string("nimbar-bet-before-the-join-is-answered-") + (loss == Loss::StillDown ? "down" : "late"));
+        me.screenshot(std::string("nimbar-bet-before-the-join-is-answered-") +
+                      (loss == Loss::StillDown ? "down" : "late"));
         EXPECT_TRUE(match.server.received("placeBet").empty());
         EXPECT_EQ(betLabel(me), "PLAY");
         EXPECT_TRUE(me.canTap("BetBtn"));
@@ -210,7 +212,8 @@ TEST(DroppedSocket, InTheCountdownShowsOnlyTheStakeThatTheServerHolds) {
         match.server.hold("waitingTimerTime");  // nor a tick for a while after it
         EXPECT_EQ(match.waitForSent("roomJoined", 2).data.at("roomStatus"), Json("countdown"));
         me.run(0.5f);
-        me.screenshot(hasArrived ? "nimbar-countdown-rejoined-with-a-stake" : "nimbar-countdown-rejoined-without-a-stake");
+        me.screenshot(hasArrived ? "nimbar-countdown-rejoined-with-a-stake"
+                                 : "nimbar-countdown-rejoined-without-a-stake");
         EXPECT_EQ(betLabel(me), hasArrived ? "ACCEPTED" : "Wait for next\nround!");
         EXPECT_FALSE(me.canTap("BetBtn"));
         match.server.release("waitingTimerTime");
