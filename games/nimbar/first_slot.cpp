@@ -4,6 +4,11 @@
 #include "platform/base/numbers.h"
 
 namespace mg::nimbar {
+namespace {
+
+constexpr std::string_view kCashoutFailed = "Cashout Unsucessful.";
+
+}  // namespace
 
 FirstSlot::FirstSlot(Node& FirstBetB1, Services& game, Emitter& emitter, StakeField& stake, Toasts& toasts,
                      Dialogs& dialogs)
@@ -17,8 +22,6 @@ void FirstSlot::PlaceFirstBet() {
 }
 
 void FirstSlot::placeBet() {
-    // Before the answer to the join, which would wipe it from the screen while the server holds it.
-    if (!values.IsRoomJoined) return;
     const auto betAmount = stake.take();
     if (!betAmount) return;
     if (values.GameState != RocketState::WAITING || !values.NextRoundWait) return toasts.ShowToast(WAIT_NEXT_ROUND);
@@ -36,7 +39,10 @@ void FirstSlot::placeBet() {
         ResetBetFirst();
         return toasts.ShowToast(BET_NOT_PLACED);
     }
-    if (!emitter.EmitFirstBet(*betAmount)) return;
+    // Betting is open on a connection whose join has been answered: an answer still to come would wipe the bet from
+    // the screen while the server holds it, and a socket that is down carries nothing.
+    if (!values.IsRoomJoined || !emitter.EmitFirstBet(*betAmount)) return toasts.ShowToast(WAIT_NEXT_ROUND);
+    ++betsAwaited_;
     ownBetIn(values.GameID);
     values.MyFirstBet = *betAmount;
     values.IsBetPlaced = true;
@@ -47,9 +53,15 @@ void FirstSlot::cashOut() {
     if (values.GameState != RocketState::RUNNING || values.GameMultipler <= 1 || !game.hasStake(FIRSTBETKEY)) return;
     // The stored stake may be one that a killed app left behind, in a round that this run never staked in.
     if (values.MyFirstBet <= 0) return;
-    // A connection that came back by itself says what rides only in the answer to its join, which may find the stake
-    // cashed out or the round over; until then a cash-out would name a round that may be gone.
-    if (!values.IsRoomJoined) return;
+    // A socket that is down, or came back by itself, says what rides only in the answer to its join, which may find the
+    // stake cashed out or the round over; until then a cash-out would name a round that may be gone. The tap is kept,
+    // and goes once that answer finds the stake riding.
+    if (!values.IsRoomJoined || !game.connection.mayCarry(event::CashOutAmount)) {
+        values.IsPlaceBet1 = false;
+        enter(Phase::CashingOut, false);
+        cashOutKept_ = true;
+        return;
+    }
     if (!emitter.CashOut("c1")) return values.unfreezeMultiplier();
     cashOutsAwaited_.push_back(values.GameID);
     values.IsPlaceBet1 = false;
@@ -67,7 +79,18 @@ void FirstSlot::NewCheckBetStatus() {
 }
 
 void FirstSlot::HandleButtonsOnRun() {
-    values.IsJoined && !values.IsCashout ? showFlying() : showClosed(true);
+    if (!values.IsJoined || values.IsCashout) return showClosed(true);
+    const bool isKept = std::exchange(cashOutKept_, false);
+    showFlying();
+    if (isKept) cashOut();
+}
+
+void FirstSlot::joinCountdown() {
+    if (game.hasStake(FIRSTBETKEY)) {
+        showAccepted();
+        RefBetB1.image.setSprite(BetButton::kActive);
+    }
+    CheckBetStatus();
 }
 
 void FirstSlot::CheckBetStatus() {
@@ -98,6 +121,12 @@ void FirstSlot::ResetBetButton() {
     values.IsPlaceBet1 = false;
 }
 
+bool FirstSlot::takeBetRefusal() {
+    if (betsAwaited_ == 0) return false;
+    --betsAwaited_;
+    return true;
+}
+
 void FirstSlot::ResetBetFirst() {
     ownRound_.clear();
     values.MyFirstBet = 0;
@@ -114,7 +143,7 @@ void FirstSlot::Bet1CashoutAck(bool isSuccessful, std::string_view x, float cash
         values.IsBetPlaced = values.IsPlaceBet2;  // nothing is lost by leaving now
         values.GameState == RocketState::RUNNING ? showClosed(false) : RefBetB1.control.setInteractable(true);
     } else {
-        toasts.ShowToast("Cashout Unsucessful.");
+        toasts.ShowToast(kCashoutFailed);
         if (values.isInFlight() && game.hasStake(FIRSTBETKEY)) {
             values.unfreezeMultiplier();
             return showFlying();
@@ -127,6 +156,7 @@ void FirstSlot::Bet1CashoutAck(bool isSuccessful, std::string_view x, float cash
 
 void FirstSlot::newConnection() {
     cashOutsAwaited_.clear();
+    betsAwaited_ = 0;
     ownRound_.clear();
 }
 
@@ -135,6 +165,12 @@ bool FirstSlot::takeCashOutAnswer() {
     const std::string gameID = std::move(cashOutsAwaited_.front());
     cashOutsAwaited_.pop_front();
     return gameID == values.GameID;
+}
+
+void FirstSlot::settleKeptCashOut() {
+    // One that did not go did not happen, and the player is told so as of any other. A stake that the server says is
+    // cashed out was not lost by it.
+    if (std::exchange(cashOutKept_, false) && !values.IsCashout) toasts.ShowToast(kCashoutFailed);
 }
 
 void FirstSlot::enter(Phase phase, bool enabled) {

@@ -20,6 +20,7 @@ public:
     // The round.
     void NewCheckBetStatus();   // a waiting room was joined
     void HandleButtonsOnRun();  // a flight was joined
+    void joinCountdown();       // a room past its betting was joined
     void CheckBetStatus();      // betting closes
     void CashoutButtonB1();     // the flight starts
     void SetCashOut();          // the multiplier rose
@@ -35,6 +36,10 @@ public:
     void ownBetIn(const std::string& gameID) { ownRound_ = gameID; }  // the slot's stake was placed or told here
     bool hasOwnBetIn(const std::string& gameID) const { return !ownRound_.empty() && ownRound_ == gameID; }
     bool takeCashOutAnswer();  // whether the answer is for the round on screen
+    bool takeBetRefusal();     // whether a bet of this connection awaited it
+    // A cash-out tapped where it could not go is kept for the answer to the next join, which sends it when it finds the
+    // stake riding (HandleButtonsOnRun). Once the join has been answered, or the round has ended, it is settled.
+    void settleKeptCashOut();
 
 private:
     enum class Phase { Idle, Accepted, Flying, CashingOut, Closed };
@@ -57,6 +62,8 @@ private:
     Node& disablePanel = bind("disablePanel");
     Phase phase_ = Phase::Idle;
     std::deque<std::string> cashOutsAwaited_;  // the round of each, oldest first
+    int betsAwaited_ = 0;
+    bool cashOutKept_ = false;  // tapped where it could not go, for the next join's answer
     std::string ownRound_;
 };
 

@@ -128,6 +128,7 @@ void GameManager::SetReconnectionUI() {
 void GameManager::GameEnd() {
     values.isCahoutForX = false;
     values.cashoutX = 0;
+    ui.first.settleKeptCashOut();
     ResetBetButtons();
     values.IsRoomJoined = false;
     ui.flight.crash();

@@ -83,14 +83,7 @@ void NetworkHandler::JoinedSuccessfully(const std::string& payload) {
 }
 
 void NetworkHandler::join(const Json& room) {
-    // Said again on a connection that has joined, for the round it joined: what this connection's own bet and cash-out
-    // made of the first slot stands, for the record may be older than they are.
-    const Json* id = room.find("gameID");
-    const bool isSaidAgain = values.IsRoomJoined && id && id->asText() == values.GameID;
-    const bool keepsFirstSlot = isSaidAgain && ui.first.hasOwnBetIn(values.GameID);
-
-    ui.dialogs.HandleReconnectingDialog(false);
-    flow.SetJoinConditions(keepsFirstSlot);
+    // Read first: a room that lacks what the join needs changes nothing, rather than leave a join half made.
     const std::string gameStatus = room.at("gameStatus").asText();
     const std::string roomStatus = room.at("roomStatus").asText();
     const std::string gameID = room.at("gameID").asText();
@@ -102,6 +95,14 @@ void NetworkHandler::join(const Json& room) {
     if (betAmount < 0) throw std::out_of_range("the stake is negative");
     const bool isFlying = gameStatus == "running" || gameStatus == "start";
     const bool isWaiting = gameStatus == "waiting";
+
+    // Said again on a connection that has joined, for the round it joined: what this connection's own bet and cash-out
+    // made of the first slot stands, for the record may be older than they are.
+    const bool isSaidAgain = values.IsRoomJoined && gameID == values.GameID;
+    const bool keepsFirstSlot = isSaidAgain && ui.first.hasOwnBetIn(values.GameID);
+
+    ui.dialogs.HandleReconnectingDialog(false);
+    flow.SetJoinConditions(keepsFirstSlot);
 
     // The end of a round, or the answer to a cash-out, may have been missed: only what the server now says counts.
     if (gameID != values.GameID) values.GameMultipler = values.paidOut = 0;
@@ -126,10 +127,11 @@ void NetworkHandler::join(const Json& room) {
     } else if (isWaiting && roomStatus == "created") {
         flow.joinWaitingRoom(keepsFirstSlot);
     } else if (isWaiting && !keepsFirstSlot) {
-        // Past its betting, as in its count-down: the round stays where it was, but the slot shows no stake that the
-        // server does not hold.
-        ui.first.NewCheckBetStatus();
+        // Past its betting, as in its count-down: the round stays where it was, and the slot looks as the count-down
+        // has it, with only the stake that the server holds.
+        ui.first.joinCountdown();
     }
+    ui.first.settleKeptCashOut();
     StartPingCoroute();
 }
 

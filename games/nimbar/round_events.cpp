@@ -96,7 +96,10 @@ void RoundEvents::PreviousRoomStatus(const std::string& status) {
 
 void RoundEvents::BetPlaceError(const std::string& reason) {
     ui.toasts.ShowToast(reason);
-    ui.first.ResetBetFirst();
+    // A refusal names no bet: it answers the oldest that this connection still awaits an answer for. One that answers
+    // none, such as a refusal said again, is no news of the stake on screen.
+    if (ui.first.takeBetRefusal()) return ui.first.ResetBetFirst();
+    values.IsBetPlaced = false;
 }
 
 void RoundEvents::BetCancelRequest(const Json& reply) {

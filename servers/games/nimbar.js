@@ -9,6 +9,7 @@ const PAUSE = 2.4; // after a crash; clients connect anew after 1.5
 const GROWTH = 0.11; // a second
 const PAYBACK = 0.97;
 const HISTORY = 21;
+const CLOSED = 'Bets are closed for this round.';
 const NAMES = ['Kabir', 'Meera', 'Nikhil', 'Priya', 'Rohan', 'Sana', 'Tara', 'Vikram', 'Zoya', 'Arjun', 'Isha', 'Manav'];
 
 const hundredths = (value) => Math.floor(value * 100 + 1e-6) / 100;
@@ -22,6 +23,7 @@ class Room {
   heldReplies = []; // cash-outs paid in this round, whose replies come after its end
   heldRefusals = new Map(); // by connection: a refused cash-out of an earlier round, told after the next bet
   walletAfterBet = new Map(); // by player id: whether the wallet is told only once the player has bet
+  refusals = new Map(); // by player id: the last refusal of a bet that the player was told
   hasBet = new Set(); // player ids
 
   constructor(server) {
@@ -149,15 +151,18 @@ class Room {
     const flying = ['start', 'running'].includes(this.phase);
     this.watchers.add(client);
     client.send('roomJoined', this.record(client));
-    // Some servers tell the wallet only once it has moved.
     const { choices } = this.server;
     const { id } = client.player;
+    // A refusal names no bet, and a server unsure that one arrived may say it again on the connection that is up.
+    if (choices.take('nimbar.refusalAgain', 0.2)) client.send('errorBetPlace', this.refusals.get(id) ?? CLOSED);
+    // Some servers tell the wallet only once it has moved.
     if (!this.walletAfterBet.has(id)) this.walletAfterBet.set(id, choices.take('nimbar.noWalletBeforeBet', 0.3));
     if (!this.walletAfterBet.get(id) || this.hasBet.has(id)) this.tellWallet(client);
     // The lists come again as the round goes on, and a join need not bring them.
     if (!choices.take('nimbar.joinWithoutHistory')) client.send('multiplerList', this.results());
     if (flying && !choices.take('nimbar.joinWithoutLivePlayers')) client.send('livePlayerList', this.liveList());
-    if (this.latestTick) client.send(...this.latestTick);
+    // The count-down is news for the room, a tick a second; nothing ties one to the join.
+    if (this.latestTick && !choices.take('nimbar.joinWithoutTick')) client.send(...this.latestTick);
     this.running ??= this.run();
   }
 
@@ -180,15 +185,20 @@ class Room {
   placeBet(client, { gameID, betAmount1: stake }) {
     const { id, name, wallet, record } = client.player;
     ensure(stake >= record.contestData.min_bet && stake <= record.contestData.max_bet, `${stake} is beyond the limits`);
-    if (gameID !== this.gameID || this.phase !== 'betting') return client.send('errorBetPlace', 'Bets are closed for this round.');
+    if (gameID !== this.gameID || this.phase !== 'betting') return this.refuse(client, CLOSED);
     ensure(!this.bets.has(id), 'bet twice in one round');
-    if (!wallet.debit(stake)) return client.send('errorBetPlace', 'Insufficient balance.');
+    if (!wallet.debit(stake)) return this.refuse(client, 'Insufficient balance.');
     this.bets.set(id, { name, stake });
     this.hasBet.add(id);
     this.tellWallet(client);
     const held = this.heldRefusals.get(client);
     this.heldRefusals.delete(client);
     if (held) client.send('CashouRequest', held);
+  }
+
+  refuse(client, reason) {
+    this.refusals.set(client.player.id, reason);
+    client.send('errorBetPlace', reason);
   }
 
   cancel(client, { gameID }) {

@@ -127,6 +127,32 @@ TEST(Bet, GoesBeforeTheWalletIsKnownAndTheServerDecidesIt) {
     }
 }
 
+// A refusal names no bet. One that comes before any bet, or is said again on the connection that came back, answers no
+// bet of that connection: it is shown, and the stake that rides stays riding. One that answers a bet frees the slot.
+TEST(Bet, RefusalThatAnswersNoBetOfThisConnectionLeavesTheStakeRiding) {
+    Match match(withChoices(flights({5}, 6), Json::object({{"nimbar.refusalAgain", true}})));
+    Player& me = match.player();
+    EXPECT_EQ(match.waitForSent("errorBetPlace").data, Json("Bets are closed for this round."));
+    match.server.setBalance(50);
+    bet(me);
+    me.waitForText("Toast", "Insufficient balance.");
+    EXPECT_EQ(betLabel(me), "PLAY");
+    match.server.setBalance(1000);
+    me.tap("BetBtn");
+    waitForMultiplier(me, 1.1f);
+
+    match.server.dropConnections();
+    EXPECT_EQ(match.waitForSent("errorBetPlace", 3).data, Json("Insufficient balance."));
+    me.waitForText("Toast", "Insufficient balance.");
+    EXPECT_EQ(match.server.received("placeBet").size(), 2u);
+    waitForMultiplier(me, 1.4f);
+    me.screenshot("nimbar-refusal-said-again");
+    EXPECT_EQ(storedStake(me), 100);
+    EXPECT_TRUE(betLabel(me).starts_with("CASH OUT")) << betLabel(me);
+    EXPECT_GE(cashOut(match), 140);
+    expectServersWallet(match);
+}
+
 TEST(Bet, IsTurnedAwayOnceGetReadyReachesOne) {
     Match match(flights({2}));
     Player& me = match.player();

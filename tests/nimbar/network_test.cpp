@@ -65,9 +65,10 @@ TEST(DroppedSocket, JoinsAgainSoThatTheStakeCanBeCashedOut) {
     }
 }
 
-// Nothing tapped while the socket is down waits to reach the next connection ahead of its join: the button stays as
-// it was, and is tapped again once the socket has joined.
-TEST(DroppedSocket, LeavesACashOutTappedWhileDownToBeTappedAgain) {
+// A cash-out tapped while the socket is down cannot go ahead of the next join, nor before that join's answer says what
+// rides. The tap is kept: the button waits as for any cash-out, and the cash-out goes once, at the multiplier tapped,
+// as soon as the answer finds the stake riding.
+TEST(DroppedSocket, KeepsACashOutTappedWhileDownForTheJoinsAnswer) {
     MatchOptions options = flights({5});
     options.settings = Json::object({{"isLoggerEnabled", true}});
     Match match(options);
@@ -76,31 +77,56 @@ TEST(DroppedSocket, LeavesACashOutTappedWhileDownToBeTappedAgain) {
     waitForMultiplier(me, 1.1f);
     match.server.dropConnections();
     me.run(0.2f);
+    const std::string tapped = me.text("xValue");
     me.tap("BetBtn");
     EXPECT_TRUE(match.server.received("CashOutAmount").empty());
     EXPECT_FALSE(me.logged("CashOutAmount =>"));
-    match.waitForSent("roomJoined", 2);
-    waitForMultiplier(me, 1.6f);
-    EXPECT_GE(cashOut(match), 160);
+    EXPECT_FALSE(me.canTap("BetBtn"));
+    EXPECT_TRUE(betLabel(me).starts_with("CASH OUT")) << betLabel(me);
+    me.screenshot("nimbar-cash-out-kept-while-down");
+
+    const WireEvent answer = match.waitForSent("roomJoined", 2);
+    const WireEvent request = match.waitForReceived("CashOutAmount");
+    EXPECT_GE(request.time, answer.time);
+    EXPECT_EQ(formatFixed(request.data.at("multiplier").asFloat(), 2) + "x", tapped);
+    me.waitFor("cashOutToast");
+    me.run(1);
     EXPECT_EQ(match.server.received("CashOutAmount").size(), 1u);
+    expectServersWallet(match);
 }
 
 // The answer to a join tells what this connection has riding: a bet that went out before it would be wiped by it, while
-// the server holds it. Until then PLAY takes no bet, and stays to be tapped. So too when the server hung up itself.
+// the server holds it, and a socket that is down carries none. Until then PLAY takes no bet, says why, and stays to be
+// tapped.
 TEST(DroppedSocket, TakesNoBetUntilTheJoinIsAnswered) {
-    for (const bool byTheServer : {false, true}) {
-        SCOPED_TRACE(byTheServer ? "the server hung up" : "the socket broke");
+    enum class Loss { SocketBroke, ServerHungUp, StillDown };
+    const std::pair<const char*, Loss> cases[] = {{"the socket broke", Loss::SocketBroke},
+                                                  {"the server hung up", Loss::ServerHungUp},
+                                                  {"the socket is still down", Loss::StillDown}};
+    for (const auto& [name, loss] : cases) {
+        SCOPED_TRACE(name);
         Match match(flights({5}, 30));
         Player& me = match.player();
         waitForBetting(me);
-        match.server.delay(2, "roomJoined");
-        byTheServer ? match.server.disconnect() : match.server.dropConnections();
-        match.waitForReceived("joinGame", 2);
+        if (loss == Loss::StillDown) {
+            match.server.ignoreConnections();
+            match.server.dropConnections();
+            me.run(0.5f);
+        } else {
+            match.server.delay(2, "roomJoined");
+            loss == Loss::ServerHungUp ? match.server.disconnect() : match.server.dropConnections();
+            match.waitForReceived("joinGame", 2);
+        }
         me.tap("BetBtn");
         me.step();
-        if (byTheServer) me.screenshot("nimbar-bet-before-the-join-is-answered");
+        me.screenshot(std::string("nimbar-bet-before-the-join-is-answered-") +
+                      (loss == Loss::StillDown ? "down" : "late"));
         EXPECT_TRUE(match.server.received("placeBet").empty());
         EXPECT_EQ(betLabel(me), "PLAY");
+        EXPECT_TRUE(me.canTap("BetBtn"));
+        EXPECT_EQ(me.text("Toast"), "Wait for next round.");
+        if (loss == Loss::StillDown) match.server.allowConnections();
+        match.waitForSent("roomJoined", 2);
         const auto& values = me.engine().shared<nimbar::Values>();
         // Then the betting opens again, once the round's time and a pong have come.
         me.waitUntil([&] { return values.IsRoomJoined && values.NextRoundWait && values.pingSuccess; }, kPatience,
@@ -115,8 +141,9 @@ TEST(DroppedSocket, TakesNoBetUntilTheJoinIsAnswered) {
 }
 
 // A socket that comes back by itself has its join answered late, by when the round it left may be over. A cash-out
-// tapped in between would name a round that may be gone and a stake that may be paid: it waits for the answer. The
-// stake is cashed out once, and the next round keeps its own whatever the server says late of the last.
+// tapped in between would name a round that may be gone and a stake that may be paid: it waits for the answer, and goes
+// if the answer finds the stake riding; if not, the player is told that it did not happen. The stake is cashed out
+// once, and the next round keeps its own whatever the server says late of the last.
 TEST(DroppedSocket, SendsNoCashOutUntilItsJoinIsAnswered) {
     for (const bool isRoundOver : {false, true}) {
         SCOPED_TRACE(isRoundOver ? "the round ended meanwhile" : "the round still flies");
@@ -133,21 +160,31 @@ TEST(DroppedSocket, SendsNoCashOutUntilItsJoinIsAnswered) {
                        match.server.call("state").at("gameID").asText() == (isRoundOver ? "round2" : "round1");
             },
             kPatience, "the join of the socket that came back");
+        const std::string tapped = me.text("xValue");
         me.tap("BetBtn");
         me.step();
         EXPECT_TRUE(match.server.received("CashOutAmount").empty());
+        EXPECT_FALSE(me.canTap("BetBtn")) << "the cash-out waits, as any does for its answer";
 
-        // The outage turned the line red: a bet waits for a pong as fast as a bet needs.
-        const auto& values = me.engine().shared<nimbar::Values>();
-        me.waitUntil([&] { return values.IsRoomJoined && values.pingSuccess; }, kPatience, "the answer and a pong");
+        const WireEvent answer = match.waitForSent("roomJoined", 2);
         if (isRoundOver) {
+            me.waitForText("Toast", "Cashout Unsucessful.");
+            EXPECT_TRUE(match.server.received("CashOutAmount").empty());
+            // The outage turned the line red: a bet waits for a pong as fast as a bet needs.
+            const auto& values = me.engine().shared<nimbar::Values>();
+            me.waitUntil([&] { return values.IsRoomJoined && values.pingSuccess; }, kPatience, "a pong");
             bet(me);
             me.waitForText("BetBtn/label", "ACCEPTED");
+            waitForMultiplier(me, 1.6f);
+            EXPECT_EQ(storedStake(me), 100);
+            expectServersWallet(match);
+            EXPECT_GE(cashOut(match), 160);
+        } else {
+            const WireEvent request = match.waitForReceived("CashOutAmount");
+            EXPECT_GE(request.time, answer.time);
+            EXPECT_EQ(formatFixed(request.data.at("multiplier").asFloat(), 2) + "x", tapped);
+            me.waitFor("cashOutToast");
         }
-        waitForMultiplier(me, 1.6f);
-        EXPECT_EQ(storedStake(me), 100);
-        expectServersWallet(match);
-        EXPECT_GE(cashOut(match), 160);
         me.run(1);
         EXPECT_EQ(match.server.received("CashOutAmount").size(), 1u);
         expectServersWallet(match);
@@ -157,12 +194,14 @@ TEST(DroppedSocket, SendsNoCashOutUntilItsJoinIsAnswered) {
     }
 }
 
-// Dropped in "Get Ready", the socket comes back to a room that no longer takes bets. The slot shows the stake that the
-// server says it holds, and none where the bet was lost on the way.
+// Dropped in "Get Ready", the socket comes back to a room that no longer takes bets, and may hear no tick of the
+// count-down with the answer. The slot looks as the count-down has it, closed, with the stake that the server says it
+// holds, and none where the bet was lost on the way.
 TEST(DroppedSocket, InTheCountdownShowsOnlyTheStakeThatTheServerHolds) {
     for (const bool hasArrived : {true, false}) {
         SCOPED_TRACE(hasArrived ? "the bet arrived" : "the bet was lost");
-        MatchOptions options = withChoices(flights({5}), Json::object({{"nimbar.countdownNotCreated", true}}));
+        MatchOptions options = withChoices(
+            flights({5}), Json::object({{"nimbar.countdownNotCreated", true}, {"nimbar.joinWithoutTick", true}}));
         options.serverOptions.set("readySeconds", 8);
         Match match(options);
         Player& me = match.player();
@@ -170,18 +209,21 @@ TEST(DroppedSocket, InTheCountdownShowsOnlyTheStakeThatTheServerHolds) {
         bet(me);
         me.waitFor("WaitingScreen");
         match.server.dropConnections();
+        match.server.hold("waitingTimerTime");  // nor a tick for a while after it
         EXPECT_EQ(match.waitForSent("roomJoined", 2).data.at("roomStatus"), Json("countdown"));
         me.run(0.5f);
-        if (hasArrived) {
-            EXPECT_EQ(betLabel(me), "ACCEPTED");
-        }
+        me.screenshot(hasArrived ? "nimbar-countdown-rejoined-with-a-stake"
+                                 : "nimbar-countdown-rejoined-without-a-stake");
+        EXPECT_EQ(betLabel(me), hasArrived ? "ACCEPTED" : "Wait for next\nround!");
+        EXPECT_FALSE(me.canTap("BetBtn"));
+        match.server.release("waitingTimerTime");
+
         waitForMultiplier(me, 1.3f);
         expectServersWallet(match);
         if (hasArrived) {
             EXPECT_GE(cashOut(match), 130);
             expectServersWallet(match);
         } else {
-            me.screenshot("nimbar-countdown-rejoined-without-a-stake");
             EXPECT_FALSE(betLabel(me).starts_with("CASH OUT")) << betLabel(me);
             EXPECT_FALSE(me.canTap("BetBtn"));
             EXPECT_EQ(storedStake(me), 0);
@@ -233,6 +275,32 @@ TEST(Join, SaidAgainLeavesTheBetAndItsCashOutAsThisConnectionMadeThem) {
         EXPECT_GE(cashedAt, 1.5);
         EXPECT_NEAR(match.server.balance(), 1000 - 100 + cashedAt * 100, 0.001);
         expectServersWallet(match);
+    }
+}
+
+// A room without what a join needs is no join: the player is left as before it came, here on the splash, which gives up
+// in its time, with no ping going and no round taken for the room's.
+TEST(Join, ThatLacksWhatItNeedsChangesNothing) {
+    for (const char* key : {"gameStatus", "roomStatus", "gameID", "isJoined"}) {
+        SCOPED_TRACE(key);
+        Json room = Json::object({{"gameStatus", "waiting"},
+                                  {"gameID", "round1"},
+                                  {"roomStatus", "created"},
+                                  {"isJoined", false},
+                                  {"isCashOut", false}});
+        room.erase(key);
+        MatchOptions options = flights({5});
+        options.beforeGame = [room](StandIn& server) { server.reply("joinGame", "roomJoined", room); };
+        Match match(options);
+        Player& me = match.player();
+        match.waitForSent("roomJoined");
+        me.run(1);
+        EXPECT_TRUE(me.sees("SplashScreen"));
+        const auto& values = me.engine().shared<nimbar::Values>();
+        EXPECT_FALSE(values.IsRoomJoined);
+        EXPECT_EQ(values.GameID, "");
+        EXPECT_TRUE(match.server.received("ping").empty());
+        me.waitFor("NoNetDialog", 10);
     }
 }
 
