@@ -6,13 +6,13 @@
 namespace mg::test {
 namespace {
 
-// Every choice of the server's but one: the snapshot that gives a turn already shot the seconds it had at the shot.
-// A snapshot says whose turn it is and how many seconds it has left, not whether its shot has been taken. An app that
-// was running knows whether it shot in that turn; an app started again does not, and it lets its player use what is
-// left of the turn the snapshot names, since a player who comes back in time must not lose an unshot turn. With the
-// clock of a shot turn standing at the seconds of the shot, that turn reads the same as one not yet shot, so the
-// player shoots a second time, a shot that the server does not take and that the other screen never plays. Nothing
-// else in the snapshot, or before the next "turn", tells the two apart.
+// Every choice of the server's but one: the clock that gives a turn already shot the seconds it had at the shot, in the
+// snapshot and in that turn announced again. A snapshot says whose turn it is and how many seconds it has left, not
+// whether its shot has been taken. An app that was running knows whether it shot in that turn; an app started again
+// does not, and it lets its player use what is left of the turn the snapshot names, since a player who comes back in
+// time must not lose an unshot turn. With the clock of a shot turn standing at the seconds of the shot, that turn reads
+// the same as one not yet shot, so the player shoots a second time, a shot that the server does not take and that the
+// other screen never plays. Nothing else that the app hears before the next turn tells the two apart.
 Json choices() {
     return Json::object({{"*", true}, {"carrom.clockAfterTheShot", false}});
 }

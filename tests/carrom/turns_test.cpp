@@ -90,6 +90,43 @@ TEST(Snapshot, OrATurnAnnouncedAgainLeavesAShotTurnShot) {
     }
 }
 
+// An app started again after its player shot knows of the shot only what the server says: the snapshot's clock of the
+// shot turn reads nothing left, and so does that turn when it is announced again, whether the server stopped its clock
+// or let it run on. The player cannot shoot it a second time, and shoots the next turn of their own.
+TEST(Snapshot, AShotTurnAnnouncedAgainToAnAppStartedAgainStaysShot) {
+    for (const bool runsOn : {false, true}) {
+        SCOPED_TRACE(runsOn ? "a clock that runs on" : "a stopped clock");
+        Match match({.game = "carrom",
+                     .serverOptions = choosing(Json::object({{"carrom.waitsForTheEndTurn", true},
+                                                             {"carrom.turnAnnouncedAgain", 8},
+                                                             {"carrom.clockRunsOn", runsOn}}))});
+        Player& me = match.player();
+        waitForTurn(me);
+        shoot(me, {0, 2000});
+        match.waitForReceived("strikerRelease");
+        me.restart();
+        const double snapshotAt = match.waitForSent("reconnectToGame").time;
+        const WireEvent again = match.waitForSent("turn", 2);
+        ASSERT_GT(again.time, snapshotAt);
+        ASSERT_EQ(again.data["turnPlayerID"], "player1");
+        me.run(0.3f);
+        shoot(me, {0, 2000});
+        me.run(0.5f);
+        EXPECT_EQ(match.server.received("strikerRelease").size(), 1u);
+
+        const double endAt = match.waitForSent("endTurnSync").time;
+        me.waitUntil(
+            [&] {
+                const auto turns = match.server.sent("turn", "player1");
+                return turns.back().time > endAt && turns.back().data["turnPlayerID"] == "player1";
+            },
+            kPatience, "the next turn");
+        me.run(0.3f);
+        shoot(me, {0, 2000});
+        match.waitForReceived("strikerRelease", 2);
+    }
+}
+
 // A server that waits for the shooter's report of the resting board hears it, and the men that fell on the way, once
 // the player is back: whether the snapshot came while the pieces still rolled, or they came to rest offline.
 TEST(Snapshot, AShotCutOffByADropIsStillReported) {

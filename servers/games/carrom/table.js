@@ -111,17 +111,11 @@ export class Table extends BoardRoom {
     return Object.fromEntries(Object.entries(record).filter(([key]) => !UNREAD.includes(key)));
   }
 
-  // Once the turn's shot is on its way, the clock is stopped where it stood, or reads nothing.
+  // What the turn's clock reads, in a snapshot and in the turn announced again alike: a server keeps one clock. Once
+  // the turn's shot is on its way, it reads nothing, or stands where the shot left it, or runs on from there.
   secondsLeft() {
     if (this.state === 'aiming') return this.timer.remaining;
-    if (this.shot && this.server.choices.take('carrom.clockAfterTheShot')) return this.shot.secondsLeft;
-    return 0;
-  }
-
-  // What the turn's own clock reads: where it stopped at the shot, or where it has run on to since.
-  clockNow() {
-    if (this.state === 'aiming') return this.timer.remaining;
-    if (!this.shot) return 0;
+    if (!this.shot?.isClockKept) return 0;
     if (!this.shot.clockRunsOn) return this.shot.secondsLeft;
     return Math.max(0, this.shot.secondsLeft - (this.server.clock.now - this.shot.at));
   }
@@ -184,7 +178,7 @@ export class Table extends BoardRoom {
     if (again > 0) {
       this.timers.after(again, () => {
         const isRunning = this.turnNumber === number && ['aiming', 'moving'].includes(this.state);
-        if (isRunning) this.broadcast('turn', this.bare({ ...turn, turnTimerCurrentSeconds: this.clockNow() }));
+        if (isRunning) this.broadcast('turn', this.bare({ ...turn, turnTimerCurrentSeconds: this.secondsLeft() }));
       });
     }
   }
@@ -226,6 +220,7 @@ export class Table extends BoardRoom {
     this.shot.settlesEarly = !this.shot.waits && choices.take('carrom.settlesOnThePrediction', 0.3);
     this.enter('moving', this.shot.waits ? LONGEST_WAIT : LONGEST_SHOT, () => this.settleByPrediction());
     this.shot.clockRunsOn = choices.take('carrom.clockRunsOn', 0.3);
+    this.shot.isClockKept = choices.take('carrom.clockAfterTheShot');
     if (!this.shot.clockRunsOn) this.broadcast('stopTurnTimerDuration', { playerID: seat.id });
     this.shot.relay = () => {
       this.shot.relay = null;
