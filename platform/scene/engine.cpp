@@ -59,7 +59,8 @@ struct Engine::State {
     Prefs prefs{(std::filesystem::path(options.dataPath) / "prefs").string(), log};
     Audio audio{options.audio, log};
     Fonts fonts{options.builtinPath + "/fonts"};
-    Network network{log};
+    // A run with a seed repeats its reconnection delays too.
+    Network network{log, {.seed = static_cast<std::uint32_t>(options.randomSeed)}};
     std::map<std::string, std::shared_ptr<const Bundle>, std::less<>> builtinBundles;
     std::vector<std::pair<std::type_index, std::shared_ptr<void>>> shared;
     std::map<std::string, std::function<void(Scene&)>, std::less<>> assemblers;
