@@ -354,7 +354,11 @@ TEST(Session, IsLeftWhileTheLineIsDown) {
         me.run(2);
         if (taps.empty()) me.pressBack();
         for (const char* control : taps) me.tap(control);
-        if (taps.size() == 1) me.screenshot("ludovorn-leave-while-down");
+        EXPECT_FALSE(me.canTap("SettingBtn")) << "the confirmation does not cover the top bar";
+        if (taps.size() == 1) {
+            me.run(0.5f);
+            me.screenshot("ludovorn-leave-while-down");
+        }
         me.tap("ExitBtn");
         EXPECT_TRUE(me.hasQuit());
         EXPECT_EQ(me.hostCalls().back(), "halvoBack");
