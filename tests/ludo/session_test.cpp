@@ -99,6 +99,21 @@ TEST(Session, CoversTheDiceWhileUnstableAndClearsTheWarningAtTheEnd) {
     EXPECT_FALSE(me.sees("InternetUnstablePanel"));
 }
 
+// A leave asked before the contest was called off and confirmed after it only goes home: the server hears no leave of a
+// session that is over.
+TEST(Session, ALeaveConfirmedAfterTheEndSendsNothing) {
+    Match match({.game = "ludo", .serverOptions = json(R"({"noOpponents": true})")});
+    Player& me = match.player();
+    me.waitFor("SearchPanel");
+    me.tap("leaveButton");
+    match.server.setScripted(true);
+    match.send("contestCancelled", "");
+    me.waitFor("GameCancelledPanel");
+    me.tap("ExitYesBtn");
+    EXPECT_THAT(me.hostCalls(), ElementsAre("setHalvoViewOrder", "halvoBack"));
+    EXPECT_THAT(match.server.received("leaveGame"), IsEmpty());
+}
+
 TEST(Session, EndsOnEachRefusalWithAWayBack) {
     struct Case {
         const char* event;
