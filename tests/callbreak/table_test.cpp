@@ -437,4 +437,3 @@ TEST(StandIn, MakesAPlayerFollowSuitAndBeatTheTable) {
 
 }  // namespace
 }  // namespace mg::test
-

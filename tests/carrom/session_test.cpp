@@ -333,4 +333,3 @@ TEST(Snapshot, CountsTheMenOnlyWhenNoPreStartSaidHowMany) {
 }
 
 }  // namespace mg::test
-

@@ -400,4 +400,3 @@ TEST(Session, PingsAgainOnceEachPongIsReadOrLost) {
 }
 
 }  // namespace mg::test
-

@@ -366,4 +366,3 @@ TEST(Session, IsLeftWhileTheLineIsDown) {
 }
 
 }  // namespace mg::test
-
