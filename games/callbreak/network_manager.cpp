@@ -188,6 +188,8 @@ void NetworkManager::RemainingSkipChancesData(const SkipsData& skips) {
 
 void NetworkManager::leave() {
     gameManager.closePanels();
+    // A match that is over has nothing left to leave: the player only goes home.
+    if (params.hasEnded()) return table.BackToHome();
     const auto go = [this] {
         LeaveGameEmit();
         // The server's own "gameLeave" sends the player home, but a silent server must not keep them.

@@ -29,8 +29,8 @@ void assemble(Scene& scene) {
     scene.add<TimeManager>(params, seats);
 
     auto& departure = scene.add<kit::Departure>(connection, SocketEmit::GameLeave);
-    connection.hasEnded = [&params] { return params.isGameOver; };
     auto& ui = scene.add<UiManager>(params, emitter, departure);
+    connection.hasEnded = [&params, &ui] { return params.isGameOver || ui.hasEnded(); };
     auto& search = ui.searchPanel.add<SearchOpponent>(params, avatars);
     auto& result = scene.find("winPanel").add<WinManager>(params, seats, avatars, sound);
     auto& alreadyEnded = scene.find("alreadyEnded").add<AlreadyGameEndManager>(params);

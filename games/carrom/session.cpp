@@ -57,7 +57,7 @@ void Session::OnDisconnect() {
     log.MyLog("log Disconnect to socket ");
     stopRoutines();
     const bool broke = std::exchange(params.socketConnect, false);
-    if (params.isGameOver) return;
+    if (hasEnded()) return;
     showReconnecting();
     if (!broke && params.isInternet) EstablishConnection();
 }
@@ -84,7 +84,7 @@ void Session::Pong(const std::string& text) {
 // Interruptions
 
 void Session::CheckNetworkStatus() {
-    if (!hasStarted_ || params.isGameOver) return;
+    if (!hasStarted_ || hasEnded()) return;
     if (!engine().host().isReachable()) {
         if (params.isInternet) engine().log().info("No internet connection.");
         params.isInternet = false;
@@ -101,7 +101,7 @@ void Session::CheckNetworkStatus() {
 void Session::onPause(bool paused) {
     if (!paused) {
         engine().log().info("Log ForeGeound");
-        if (hasStarted_ && !params.isGameOver && params.isInternet && !connection.isActive()) EstablishConnection();
+        if (hasStarted_ && !hasEnded() && params.isInternet && !connection.isActive()) EstablishConnection();
         return;
     }
     engine().log().info("Log Backgrounds");

@@ -26,6 +26,8 @@ private:
     void Pong(const std::string& text);
     void CheckNetworkStatus();
     void showReconnecting();
+    // The result, or an ending panel: from then on nothing connects again.
+    bool hasEnded() const { return params.isGameOver || ui.hasEnded(); }
 
     GlobalParam& params;
     const kit::GameLog& log;

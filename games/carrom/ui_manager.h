@@ -19,6 +19,9 @@ public:
     void RecivedChatData(const ChatData& data);
     // For a panel that ends the session: nothing may stay on top of it.
     void showEnding(Node& panel);
+    // An ending panel is up: the result, or a session that ends unplayed (nobody matched, no such match, a refused
+    // authentication, an unreadable launch). Each of them only goes home.
+    bool hasEnded() const { return hasEnded_; }
     void PingValue(float value);  // milliseconds
 
     void onStart() override { splashPanel.show(); }

@@ -49,8 +49,9 @@ void assemble(Scene& scene) {
     auto& departure = scene.add<kit::Departure>(connection, "leaveGame");
     connection.hasEnded = [&params = services.params] { return params.gameOver; };
     ui.onLeaveConfirmed.add([&emitter, &exits, &departure, &params = services.params] {
-        const auto go = [&emitter, &exits] {
-            emitter.leaveGame();
+        // A session that ended while the confirmation was up has nothing left to leave: the player only goes home.
+        const auto go = [&emitter, &exits, &params] {
+            if (!params.gameOver) emitter.leaveGame();
             exits.ExitYesBtn();
         };
         if (!params.holdsMatch()) return go();

@@ -31,8 +31,9 @@ struct SessionFlags {
     bool joinSent = false;     // a join went out: from then on there is a match to lose
     bool turnedAway = false;   // told the match is over: nothing is left to leave
     bool authRefused = false;  // the last authentication was refused
-    bool hasEnded() const { return gameOver || matchNotFound || gameCancelled; }
-    bool holdsMatch() const { return joinSent && !turnedAway && !authRefused && !hasEnded(); }
+    // Over, however the game was told: nothing reconnects, joins again or leaves after it.
+    bool hasEnded() const { return gameOver || matchNotFound || gameCancelled || turnedAway; }
+    bool holdsMatch() const { return joinSent && !authRefused && !hasEnded(); }
 };
 
 // What each of the three games' GlobalParams starts with. The defaults serve developer mode.

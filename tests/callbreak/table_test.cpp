@@ -375,6 +375,7 @@ TEST(Session, ThatEndsUnplayedShowsWhyAndNeverReconnects) {
         me.run(4);
         EXPECT_EQ(match.server.connections(), 0);
         EXPECT_TRUE(me.canTap(std::string(popup) + "/homeButton"));
+        EXPECT_FALSE(me.canTap("menuButton")) << "the menu's leave is over the ending popup";
     }
 }
 

@@ -26,6 +26,30 @@ TEST(Session, EndsOnAPanelWithAWayBack) {
     }
 }
 
+// A panel that ends the session unplayed ends it for the socket too: a hang-up there brings no new connection, nor a
+// join with the contest, its fee and its prize that the server could take for a new entry.
+TEST(Session, StaysOffTheLineOnAPanelThatEndsItUnplayed) {
+    const std::pair<const char*, MatchOptions> cases[] = {
+        {"authPanel", {.game = "carrom", .beforeGame = [](StandIn& s) { s.reply("authPlayer", "authStatus", false); }}},
+        {"matchNotExitsPanel",
+         {.game = "carrom", .beforeGame = [](StandIn& s) { s.replyRaw("joinGame", "matchNotExist", ""); }}},
+        {"noPlayerPanel", {.game = "carrom", .serverOptions = Json::object({{"nobodyComes", true}})}},
+    };
+    for (const auto& [panel, options] : cases) {
+        SCOPED_TRACE(panel);
+        Match match(options);
+        Player& me = match.player();
+        me.waitFor(panel, 60);
+        match.server.forget();
+        match.server.disconnect();
+        me.run(10);
+        EXPECT_EQ(match.server.connections(), 0);
+        EXPECT_TRUE(match.server.received("authPlayer").empty());
+        EXPECT_TRUE(match.server.received("joinGame").empty());
+        EXPECT_TRUE(me.canTap(std::string(panel) + "/homeButton"));
+    }
+}
+
 TEST(Session, JoinsWithTheMatchIdAsGameIdAndHidesChatWithoutAudio) {
     Match match({.game = "carrom", .without = {"isAudioChat"}});
     const Json join = match.waitForReceived("joinGame").data;

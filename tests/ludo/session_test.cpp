@@ -99,6 +99,21 @@ TEST(Session, CoversTheDiceWhileUnstableAndClearsTheWarningAtTheEnd) {
     EXPECT_FALSE(me.sees("InternetUnstablePanel"));
 }
 
+// A leave asked before the contest was called off and confirmed after it only goes home: the server hears no leave of a
+// session that is over.
+TEST(Session, ALeaveConfirmedAfterTheEndSendsNothing) {
+    Match match({.game = "ludo", .serverOptions = json(R"({"noOpponents": true})")});
+    Player& me = match.player();
+    me.waitFor("SearchPanel");
+    me.tap("leaveButton");
+    match.server.setScripted(true);
+    match.send("contestCancelled", "");
+    me.waitFor("GameCancelledPanel");
+    me.tap("ExitYesBtn");
+    EXPECT_THAT(me.hostCalls(), ElementsAre("setHalvoViewOrder", "halvoBack"));
+    EXPECT_THAT(match.server.received("leaveGame"), IsEmpty());
+}
+
 TEST(Session, EndsOnEachRefusalWithAWayBack) {
     struct Case {
         const char* event;
@@ -333,7 +348,8 @@ TEST(Lobby, EmptiesTheSlotsOfPlayersWhoLeftIt) {
 
 namespace mg::test {
 
-// The leave works while the line is down too. With the server refusing every new connection, the confirmed leave shows
+// The leave works while the line is down too, by the back key or by the screen's own controls over the reconnecting
+// notice. With the server refusing every new connection, the confirmed leave shows
 // that the player is leaving and takes them home 20 s after the tap; a server that lets them in again in that time
 // gets the leave on the connection that joins, before the player goes home.
 TEST(Session, IsLeftWhileTheLineIsDownOnTheNextJoinOrAfterTwentySeconds) {
@@ -346,7 +362,9 @@ TEST(Session, IsLeftWhileTheLineIsDownOnTheNextJoinOrAfterTwentySeconds) {
         match.server.dropConnections();
         me.waitFor("Reconnectionplanel");
         me.run(3);
-        me.pressBack();
+        // A phone without a back key has the screen's own way: the settings button and the settings' leave.
+        if (!comesBack) me.screenshot("ludo-reconnecting");
+        comesBack ? me.pressBack() : (me.tap("settingsButton"), me.tap("SettingLeaveBtn"));
         me.tap("ExitYesBtn");
         me.waitFor("leavingNotice");
         me.run(0.5f);

@@ -339,20 +339,30 @@ TEST(Latency, KeepsItsBeatAndReadsEachAnswerAgainstTheLatestPing) {
 
 namespace mg::test {
 
-// The way out needs no connection: while the line is down, the back key's confirmation comes over the reconnecting
-// panel and its leave goes home.
+// The way out needs no connection: while the line is down, the back key, the leave button and the settings' leave all
+// bring the confirmation over the reconnecting panel, and its leave goes home.
 TEST(Session, IsLeftWhileTheLineIsDown) {
-    Match match({.game = "ludovorn"});
-    Player& me = match.player();
-    waitForBetting(me);
-    match.server.setDoor("connections", "reject");
-    match.server.dropConnections();
-    me.waitFor("Reconnectionpanel", 1);
-    me.run(2);
-    me.pressBack();
-    me.tap("ExitBtn");
-    EXPECT_TRUE(me.hasQuit());
-    EXPECT_EQ(me.hostCalls().back(), "halvoBack");
+    const std::vector<std::vector<const char*>> ways = {{}, {"LeaveBtn"}, {"SettingBtn", "SettingPanel/LeaveBtn"}};
+    for (const auto& taps : ways) {
+        SCOPED_TRACE(taps.empty() ? "back key" : taps.front());
+        Match match({.game = "ludovorn"});
+        Player& me = match.player();
+        waitForBetting(me);
+        match.server.setDoor("connections", "reject");
+        match.server.dropConnections();
+        me.waitFor("Reconnectionpanel", 1);
+        me.run(2);
+        if (taps.empty()) me.pressBack();
+        for (const char* control : taps) me.tap(control);
+        EXPECT_FALSE(me.canTap("SettingBtn")) << "the confirmation does not cover the top bar";
+        if (taps.size() == 1) {
+            me.run(0.5f);
+            me.screenshot("ludovorn-leave-while-down");
+        }
+        me.tap("ExitBtn");
+        EXPECT_TRUE(me.hasQuit());
+        EXPECT_EQ(me.hostCalls().back(), "halvoBack");
+    }
 }
 
 }  // namespace mg::test

@@ -288,3 +288,32 @@ TEST(Session, LeavesOnceANewConnectionHasJoined) {
 }
 
 }  // namespace mg::test::snakes
+
+namespace mg::test::snakes {
+
+// Told that the match is over, the player is done with it: the socket does not take them back after the server or the
+// line closes it, the search's leave lies under the popup, and the back key only goes home, with no leave.
+TEST(Session, IsDoneWithAMatchTheServerSaysIsOverWhoeverClosesTheSocket) {
+    for (const bool cutsTheLine : {false, true}) {
+        SCOPED_TRACE(cutsTheLine);
+        Match match({.game = "snakesladders", .serverOptions = Json::parse(R"({"nobodyComes":true})")});
+        Player& me = match.player();
+        me.waitFor("Searching");
+        match.server.setScripted(true);
+        match.send("gameAlreadyCompleted", Json::object({{"playerID", "player1"}, {"rank", "1"}}));
+        me.waitFor("gameAlreadyCompleted");
+        match.server.forget();
+        cutsTheLine ? match.server.dropConnections() : match.server.disconnect();
+        me.run(20);
+        EXPECT_EQ(match.server.connections(), 0);
+        EXPECT_TRUE(match.server.received("authPlayer").empty());
+        EXPECT_TRUE(match.server.received("joinGame").empty());
+        EXPECT_FALSE(me.canTap("Searching/leaveButton")) << "the search screen's leave is over the popup";
+        EXPECT_TRUE(me.canTap("gameAlreadyCompleted/homeButton"));
+        me.pressBack();
+        EXPECT_TRUE(me.hasQuit());
+        EXPECT_TRUE(match.server.received("gameLeave").empty());
+    }
+}
+
+}  // namespace mg::test::snakes

@@ -57,18 +57,19 @@ TEST(Launch, DebugLinesHoldNoTokenNorTheEncryptedRecord) {
 }
 
 TEST(Session, ThatEndsUnplayedShowsWhyAndNeverReconnects) {
-    const std::tuple<const char*, const char*, const char*> endings[] = {
-        {"authStatus", "False", "AuthFailed"},
-        {"playersNotMatched", "-", "NoPlayerPanel"},
-        {"matchNotExist", "-", "MatchNotExist"},
-        {"gameCancel", "-", "GameCancelled"},
+    const std::tuple<const char*, Json, const char*> endings[] = {
+        {"authStatus", Json("False"), "AuthFailed"},
+        {"playersNotMatched", Json("-"), "NoPlayerPanel"},
+        {"matchNotExist", Json("-"), "MatchNotExist"},
+        {"gameCancel", Json("-"), "GameCancelled"},
+        {"gameAlreadyCompleted", Json::object({{"playerID", "player1"}, {"rank", "1"}}), "gameAlreadyCompleted"},
     };
-    for (const auto& [event, text, popup] : endings) {
+    for (const auto& [event, payload, popup] : endings) {
         SCOPED_TRACE(event);
         Match match({.game = "tictactoe", .serverOptions = Json::object({{"nobodyComes", true}})});
         Player& me = match.player();
         me.waitFor("Searching");
-        match.send(event, Json(text));
+        match.send(event, payload);
         match.server.dropConnections();
         me.run(3);
         me.pause();
@@ -78,8 +79,10 @@ TEST(Session, ThatEndsUnplayedShowsWhyAndNeverReconnects) {
         EXPECT_EQ(match.server.connections(), 0);
         EXPECT_FALSE(me.sees("Reconnecting"));
         EXPECT_TRUE(me.canTap(std::string(popup) + "/homeButton"));
+        EXPECT_FALSE(me.canTap("Searching/leaveButton")) << "the search's leave is over the ending popup";
         me.pressBack();
         EXPECT_TRUE(me.hasQuit());
+        EXPECT_TRUE(match.server.received("gameLeave").empty());
     }
 }
 
