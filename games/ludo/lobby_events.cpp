@@ -143,6 +143,7 @@ void LobbyEvents::WaitingReconnection(const WaitingReconnectionModel& snapshot) 
 
 void LobbyEvents::Reconnection(const ludo::Reconnection& snapshot) {
     network_.onInterrupted();
+    network_.onAnswered();
     params.stoptimer = true;
     ui_.Chance_Notifiction_Panel.hide();
     ping_.restart();

@@ -47,6 +47,8 @@ void assemble(Scene& scene) {
 
     network.onInterrupted.add([&turns] { turns.cancelWaitingTurn(); });
     auto& departure = scene.add<kit::Departure>(connection, "leaveGame");
+    departure.waitsForTheAnswer();
+    network.onAnswered.add(departure, [&departure] { departure.answered(); });
     connection.hasEnded = [&params = services.params] { return params.gameOver; };
     ui.onLeaveConfirmed.add([&emitter, &exits, &departure, &params = services.params] {
         // A session that ended while the confirmation was up has nothing left to leave: the player only goes home.

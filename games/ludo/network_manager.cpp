@@ -150,6 +150,7 @@ void NetworkManager::AuthStatus(bool verified) {
     if (verified) {
         params.connectedToServer = true;
         reachability_.stop();
+        onAnswered();
     } else {
         ui_.AuthicationPanel.show();
         endGame();

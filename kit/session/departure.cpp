@@ -5,13 +5,23 @@ namespace mg::kit {
 Departure::Departure(Node& node, Connection& connection, std::string event)
     : Component(node), connection_(connection), event_(std::move(event)) {
     connection.onJoined.add(*this, [this] {
-        if (isLeaving()) goNow();
+        isAnswered_ = false;
+        if (isLeaving() && mayGo()) goNow();
     });
+}
+
+void Departure::answered() {
+    isAnswered_ = true;
+    if (isLeaving() && mayGo()) goNow();
+}
+
+bool Departure::mayGo() const {
+    return connection_.mayCarry(event_) && (!waitsForTheAnswer_ || isAnswered_);
 }
 
 void Departure::leave(std::function<void()> go, std::function<void()> home) {
     if (isLeaving()) return;
-    if (connection_.mayCarry(event_)) return go();
+    if (mayGo()) return go();
     go_ = std::move(go);
     leavingNotice.show();
     waiting_ = after(kPatience, [this, home = std::move(home)] {

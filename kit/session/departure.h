@@ -19,7 +19,13 @@ public:
     void leave(std::function<void()> go, std::function<void()> home);
     bool isLeaving() const { return waiting_.running(); }
 
+    // For a game whose join carries the authentication, a join that has gone out is not enough: the server may not
+    // have taken the player back yet. The leave then waits for `answered`, the server's first answer to that join.
+    void waitsForTheAnswer() { waitsForTheAnswer_ = true; }
+    void answered();
+
 private:
+    bool mayGo() const;
     void goNow();
 
     Connection& connection_;
@@ -27,6 +33,8 @@ private:
     Node& leavingNotice = bind("leavingNotice");
     std::function<void()> go_;
     Task waiting_;
+    bool waitsForTheAnswer_ = false;
+    bool isAnswered_ = false;  // the join on the connection that is up
 };
 
 }  // namespace mg::kit

@@ -382,6 +382,41 @@ TEST(Session, IsLeftWhileTheLineIsDownOnTheNextJoinOrAfterTwentySeconds) {
     }
 }
 
+// Ludo's join carries its authentication: a new connection whose join the server has not answered yet cannot take the
+// leave either. It goes once the answer comes, on that connection, or the player goes home 20 s after the tap.
+TEST(Session, IsLeftOnlyOnceTheNewConnectionsJoinIsAnswered) {
+    for (const bool answered : {true, false}) {
+        SCOPED_TRACE(answered);
+        Match match({.game = "ludo", .players = 2});
+        Player& me = match.player();
+        me.waitFor("yourTurn");
+        match.server.hold("authStatus");
+        match.server.hold("reconnection");
+        match.server.dropConnections();
+        match.waitForReceived("joinGame", 2);
+        me.run(1);
+        me.pressBack();
+        me.tap("ExitYesBtn");
+        const double tapped = me.now();
+        me.waitFor("leavingNotice");
+        me.run(3);
+        EXPECT_FALSE(me.hasQuit());
+        EXPECT_TRUE(match.server.received("leaveGame").empty()) << "the leave went on a join not yet answered";
+        if (answered) {
+            match.server.release();
+            me.waitForQuit(5);
+            const auto leaves = match.server.received("leaveGame");
+            ASSERT_EQ(leaves.size(), 1u);
+            EXPECT_EQ(leaves[0].connection, match.server.received("joinGame", "player1").back().connection);
+        } else {
+            me.waitForQuit(kit::Departure::kPatience);
+            EXPECT_NEAR(me.now() - tapped, kit::Departure::kPatience, 0.2);
+            EXPECT_TRUE(match.server.received("leaveGame").empty());
+        }
+        EXPECT_EQ(me.hostCalls().back(), "halvoBack");
+    }
+}
+
 }  // namespace mg::test
 
 namespace mg::test {
