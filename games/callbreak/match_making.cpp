@@ -58,8 +58,6 @@ void MatchMaking::endRound(const RounHistoryData& history) {
 
 void MatchMaking::SetPlayerTurn(const TurnData& turn) {
     params.WinCard = turn.winCard;
-    // Another player's turn to play says that the card the player sent was taken, whether or not its news came.
-    if (!turn.enableBidSelection && !seats.of(turn.turnPlayerID).isLocal()) cards.settleSentCard();
     beginTurn(turn.turnPlayerID, parseFloat(turn.turnTimerDuration), turn.enableBidSelection, turn.canMoveCards);
 }
 

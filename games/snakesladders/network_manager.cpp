@@ -108,6 +108,7 @@ void NetworkManager::SetMyTurn(const MyTurnData& turn) {
 void NetworkManager::RollDiceStatus(const RollDiceData& roll) {
     game.OnRollDiceStatus(roll);
     params.IsReconnected = params.CurrentMoveEmit = false;
+    ownTurnNews_.reset();  // the roll it offered is spent
 }
 
 void NetworkManager::PlayerMovableTokens(const MovableTokenData& movable) {
@@ -119,6 +120,7 @@ void NetworkManager::onTokenMove(std::string_view event, void (TokenManager::*st
     connection.on<TokensData>(event, kit::kOnlyLogged, [this, start](const TokensData& token) {
         std::invoke(start, tokens, token);
         params.IsReconnected = params.CurrentMoveEmit = false;
+        ownTurnNews_.reset();  // the pick it offered is spent
     });
 }
 

@@ -150,8 +150,8 @@ TEST_F(Table, ACardTakenWithoutItsNewsGoesWithItsTrick) {
     match.waitForReceived("card");
     match.send("turn", Json::object({{"turnPlayerID", "bot1"}, {"turnTimerDuration", "15"}}));
     me.run(0.5f);
-    EXPECT_THAT(idsUnder(hand(me)), ElementsAre("A_spades", "2_clubs")) << "the next player's turn says it was taken";
-    EXPECT_THAT(idsUnder(me.node("bottomSeat/CardThrownPos")), ElementsAre("K_hearts"));
+    // Still where it was dropped: the next player's turn alone does not say whether it was taken or refused.
+    EXPECT_TRUE(me.sees("K_hearts"));
     me.screenshot("callbreak-card-taken-unannounced");
     match.send("cardThrown", thrownBy("bot1", card("5", "hearts")));
     match.send("winCard", thrownBy("player1", card("K", "hearts")).set("points", 1));
@@ -160,6 +160,32 @@ TEST_F(Table, ACardTakenWithoutItsNewsGoesWithItsTrick) {
     giveTurn(Json::array({card("A", "spades"), card("2", "clubs")}));
     EXPECT_THAT(idsUnder(hand(me)), ElementsAre("A_spades", "2_clubs"));
     EXPECT_FALSE(me.sees("K_hearts"));
+}
+
+// The drop crossed the timeout: the server played another card for the player, and told of the next turn first.
+TEST_F(Table, ARefusedCardGoesBackWhenTheNextTurnComesBeforeTheCardPlayedForThePlayer) {
+    giveTurn(king);
+    dragToMiddle(me, "K_hearts");
+    match.waitForReceived("card");
+    match.send("turn", Json::object({{"turnPlayerID", "bot1"}, {"turnTimerDuration", "15"}}));
+    match.send("cardThrown", thrownBy("player1", card("2", "clubs")));
+    me.run(0.5f);
+    EXPECT_THAT(idsUnder(me.node("bottomSeat/CardThrownPos")), ElementsAre("2_clubs"));
+    EXPECT_THAT(idsUnder(hand(me)), ElementsAre("A_spades", "K_hearts"));
+}
+
+// The news of the player's own card may come after the lead that follows its trick.
+TEST_F(Table, ALeadStaysPlayableWhenTheOwnCardsNewsComesAfterIt) {
+    match.send("cardThrown", thrownBy("bot1", card("5", "hearts")));
+    giveTurn(king);
+    dragToMiddle(me, "K_hearts");
+    match.waitForReceived("card");
+    match.send("winCard", thrownBy("player1", card("K", "hearts")).set("points", 1));
+    giveTurn(Json::array({card("A", "spades"), card("2", "clubs")}));
+    match.send("cardThrown", thrownBy("player1", card("K", "hearts")));
+    me.run(0.5f);
+    dragToMiddle(me, "A_spades");
+    EXPECT_EQ(match.server.received("card").size(), 2u) << "the lead could not be played";
 }
 
 TEST_F(Table, ADealThatNamesNoRoundDealsTheOneAfterTheLastPlayed) {

@@ -118,6 +118,36 @@ TEST(Session, PlaysATurnWhoseOwnNewsCameFirst) {
     EXPECT_GE(match.server.received("rollDice").size(), 2u);
 }
 
+// The roll that the last turn offered is spent; a new "turn" of the same player without its own news offers
+// nothing yet.
+TEST(Session, ANewTurnOfTheSamePlayerDoesNotTakeTheLastTurnsOffer) {
+    Match match({.game = "snakesladders", .serverOptions = contest(1, 30)});
+    Player& me = match.player();
+    match.waitForSent("gameStart");
+    match.server.setScripted(true);
+    const auto turn = [](std::string_view dice) {
+        return Json::object({{"turnPlayerID", "player1"},
+                             {"turnTimerDuration", "15"},
+                             {"turnTimerCurrentSeconds", "15"},
+                             {"currentDiceValue", dice},
+                             {"IsDiceClicked", false}});
+    };
+    me.run(0.5f);
+    match.send("turn", turn("6"));
+    match.send("myTurnData",
+               Json::object({{"playerID", "player1"}, {"isDiceActive", true}, {"aretokenActive", false}}));
+    me.run(0.3f);
+    me.tap("_btnDice");
+    match.waitForReceived("rollDice");
+    match.send("diceData", Json::object({{"playerID", "player1"}, {"diceValue", 6}}));
+    me.run(2);
+    match.send("turn", turn("3"));
+    me.step();
+    me.tapAt("_btnDice");
+    me.step();
+    EXPECT_EQ(match.server.received("rollDice").size(), 1u) << "a roll that no news of this turn offered";
+}
+
 // A loss that still pays shows what it paid beside the currency's logo.
 TEST(Session, ShowsTheAmountOfALossAtARankThatPays) {
     Match match({.game = "snakesladders", .scripted = true});
