@@ -28,8 +28,9 @@ void DeckTaps::tapped(std::string_view deckName) {
     }
     emitter_.PickCard(deckName);
     params.isCardPickedFromDeck = params.cardPickedThisTurn = true;
-    // No pile offers a card now; the server's answer to the pick, if one comes, lights what it names.
-    ui_.UpdateDecksBlinking(false, false);
+    // The closed pile offers no card now; the open one takes the discard. The server's answer to the pick, if one
+    // comes, lights what it names.
+    ui_.UpdateDecksBlinking(false, true);
 }
 
 bool DeckTaps::mayPick() const {
