@@ -78,8 +78,16 @@ void StrikerControler::update(float elapsed) {
     readyRing.setActive(mayAim() && !params.isDraging && params.currentTurnTimer > kLastAim);
 }
 
+// The pause stops every piece where it stands (the board stops itself first), and so brings the local shot to rest
+// there. Its report waits for the connection that the return opens to join, as the report of a shot cut off by a drop
+// does: the one going down now would lose it.
 void StrikerControler::onPause(bool paused) {
-    if (paused) params.IsStrikerMove = false;
+    if (!paused) return;
+    if (params.IsStrikerMove && params.isLocalPlayerTurn && isShotUnreported_) {
+        emitter.holdEnd(board.records(), striker.position());
+        isShotUnreported_ = false;
+    }
+    params.IsStrikerMove = false;
 }
 
 // Placing

@@ -128,10 +128,12 @@ TEST(Snapshot, AShotTurnAnnouncedAgainToAnAppStartedAgainStaysShot) {
 }
 
 // A server that waits for the shooter's report of the resting board hears it, and the men that fell on the way, once
-// the player is back: whether the snapshot came while the pieces still rolled, or they came to rest offline.
+// the player is back: whether the snapshot came while the pieces still rolled, they came to rest offline, or the
+// background stopped them where they stood.
 TEST(Snapshot, AShotCutOffByADropIsStillReported) {
-    for (const bool restsOffline : {false, true}) {
-        SCOPED_TRACE(restsOffline ? "at rest offline" : "a snapshot while it rolls");
+    enum class Cut { Drop, Offline, Background };
+    for (const Cut cut : {Cut::Drop, Cut::Offline, Cut::Background}) {
+        SCOPED_TRACE(cut == Cut::Drop ? "a snapshot while it rolls" : cut == Cut::Offline ? "at rest offline" : "paused");
         Match match({.game = "carrom",
                      .serverOptions = choosing(Json::object({{"carrom.waitsForTheEndTurn", true}}), coinsCount(3))});
         Player& me = match.player();
@@ -139,21 +141,34 @@ TEST(Snapshot, AShotCutOffByADropIsStillReported) {
         lineUp(match, 3);
         pocketLinedUp(me);
         me.run(0.1f);
-        if (restsOffline) {
+        if (cut == Cut::Offline) {
             me.setReachable(false);
             me.run(5);
             me.setReachable(true);
+        } else if (cut == Cut::Background) {
+            // Gone after the man fell, while the striker still rolls.
+            me.waitUntil([&] { return !match.server.received("poting").empty(); }, 2, "the man's fall");
+            ASSERT_TRUE(boardOf(me).isRolling());
+            me.pause();
+            const Layout stopped = boardOf(me).layout();
+            me.run(2);
+            me.resume();
+            me.waitUntil([&] { return match.server.sent("reconnectToGame").size() >= 2; }, kPatience, "the snapshot");
+            EXPECT_EQ(boardOf(me).layout(), stopped);
+            EXPECT_TRUE(match.server.received("EndTurn").empty());
         } else {
             match.server.dropConnections("player1");
         }
         match.waitForSent("reconnectToGame", 2);
-        const Json end = match.waitForReceived("EndTurn", 1, 5).data;
-        EXPECT_EQ(end["coins"][3]["isPocketed"], true);
+        const WireEvent end = match.waitForReceived("EndTurn", 1, 5);
+        EXPECT_GT(end.time, match.server.sent("reconnectToGame").back().time);
+        EXPECT_EQ(end.data["coins"][3]["isPocketed"], true);
         const auto potting = match.server.received("poting", "player1");
         ASSERT_EQ(potting.size(), 1u);
         EXPECT_EQ(potting[0].data["cid"], 3);
         me.waitForText("seat0/coinCollecttxt", "<sprite=0>2/3", 2);
         waitForTurn(me);
+        EXPECT_EQ(match.server.received("EndTurn").size(), 1u);
     }
 }
 
