@@ -172,6 +172,48 @@ TEST(Snapshot, AShotCutOffByADropIsStillReported) {
     }
 }
 
+// The opponent's resting board, late: it comes after the player's own "turn". Before the player's shot it sets the
+// board the shot starts from; once the player has shot, that shot has left it behind: the shot rolls on, and its end
+// goes once.
+TEST(Sync, OfTheOpponentsTurnLeavesThePlayersShotInPlay) {
+    for (const bool afterTheShot : {false, true}) {
+        SCOPED_TRACE(afterTheShot ? "after the shot" : "before the shot");
+        Match match({.game = "carrom"});
+        Player& me = match.player();
+        waitForTurn(me);
+        match.server.setScripted(true);
+        Json coins = Json::array();
+        const Json snapshot = match.server.call("snapshot");
+        for (Json coin : snapshot["coins"]["coins"]) {
+            coins.push(coin["cid"] == 5 ? coin.set("positionX", 1.5f).set("positionY", 1.5f) : coin);
+        }
+        const Json sync = Json::object({{"playerID", "bot1"},
+                                        {"roomID", me.engine().shared<carrom::GlobalParam>().RoomID.str()},
+                                        {"coins", coins},
+                                        {"StrikerPosx", 0},
+                                        {"StrikerPosy", 2.45f}});
+        const carrom::Board& board = boardOf(me);
+        if (afterTheShot) {
+            shoot(me, {0, 2000});
+            me.run(0.2f);
+            ASSERT_TRUE(board.isRolling());
+        }
+        match.server.emit("endTurnSync", sync);
+        me.step();
+        if (!afterTheShot) {
+            EXPECT_EQ(board.coin(5).position(), (Vec2{1.5f, 1.5f}));
+            EXPECT_TRUE(isMyTurn(me));
+            shoot(me, {0, 2000});
+        } else {
+            EXPECT_TRUE(board.isRolling());
+        }
+        const Json end = match.waitForReceived("EndTurn").data;
+        me.run(1);
+        EXPECT_EQ(match.server.received("EndTurn").size(), 1u);
+        EXPECT_EQ(board.coin(5).position(), (Vec2{end["coins"][5]["positionX"].asFloat(), end["coins"][5]["positionY"].asFloat()}));
+    }
+}
+
 // After the start a "roomJoined" only says who sits where: the board stays in view, and the player's side with it.
 TEST(Snapshot, ARoomJoinedOrAListInAnotherOrderLeavesTheBoardAsItIs) {
     const char* cases[] = {"carrom.roomJoinedInMidMatch", "carrom.playersInAnotherOrder"};
