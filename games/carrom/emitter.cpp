@@ -64,10 +64,6 @@ void Emitter::EndtrunEmit(std::vector<CoinData> coins, Vec2 striker) {
     if (!heldPottings_.empty() || !emit(SocketEmit::Endturn, record)) heldEnd_ = std::move(record);
 }
 
-void Emitter::holdEnd(std::vector<CoinData> coins, Vec2 striker) {
-    heldEnd_ = Endturn{turnId, params.RoomID, std::move(coins), striker.x, striker.y};
-}
-
 void Emitter::sendHeld() {
     while (!heldPottings_.empty() && emit(SocketEmit::Potting, heldPottings_.front())) {
         heldPottings_.erase(heldPottings_.begin());

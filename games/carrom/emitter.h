@@ -22,8 +22,6 @@ public:
     void PreTempEmit(const PreTempData& preTempData);
     void PreTempPocketEmit(Vec2 place, int id);
     void EndtrunEmit(std::vector<CoinData> coins, Vec2 striker);
-    // Keeps it for sendHeld() without trying the connection: it is on its way down.
-    void holdEnd(std::vector<CoinData> coins, Vec2 striker);
     bool holdsEnd() const { return heldEnd_.has_value(); }
     void sendHeld();
     void dropHeld();  // the server has ended the turn meanwhile

@@ -121,6 +121,7 @@ void NetworkManager::ReconectionData(const ReconnectionGameData& game) {
         // A shot taken stays taken: the turn runs on to its end as it stands, and hears what is left of its report.
         setClock(secondsLeft, isWhole);
         emitter.sendHeld();
+        striker.reportStoppedShot();
         return;
     }
     emitter.dropHeld();
@@ -176,6 +177,7 @@ void NetworkManager::TurnStart(const CurrentTurn& turn) {
     if (isShotTurn(turn.turnPlayerID, secondsLeft, isWhole, turn.turnTimerDuration, ShotClock::News::Turn)) {
         setClock(secondsLeft, isRough);
         emitter.sendHeld();
+        striker.reportStoppedShot();
         return;
     }
     emitter.dropHeld();

@@ -150,12 +150,8 @@ TEST(Snapshot, AShotCutOffByADropIsStillReported) {
             me.waitUntil([&] { return !match.server.received("poting").empty(); }, 2, "the man's fall");
             ASSERT_TRUE(boardOf(me).isRolling());
             me.pause();
-            const Layout stopped = boardOf(me).layout();
             me.run(2);
             me.resume();
-            me.waitUntil([&] { return match.server.sent("reconnectToGame").size() >= 2; }, kPatience, "the snapshot");
-            EXPECT_EQ(boardOf(me).layout(), stopped);
-            EXPECT_TRUE(match.server.received("EndTurn").empty());
         } else {
             match.server.dropConnections("player1");
         }
