@@ -133,7 +133,9 @@ TEST(Snapshot, AShotTurnAnnouncedAgainToAnAppStartedAgainStaysShot) {
 TEST(Snapshot, AShotCutOffByADropIsStillReported) {
     enum class Cut { Drop, Offline, Background };
     for (const Cut cut : {Cut::Drop, Cut::Offline, Cut::Background}) {
-        SCOPED_TRACE(cut == Cut::Drop ? "a snapshot while it rolls" : cut == Cut::Offline ? "at rest offline" : "paused");
+        SCOPED_TRACE(cut == Cut::Drop      ? "a snapshot while it rolls"
+                     : cut == Cut::Offline ? "at rest offline"
+                                           : "paused");
         Match match({.game = "carrom",
                      .serverOptions = choosing(Json::object({{"carrom.waitsForTheEndTurn", true}}), coinsCount(3))});
         Player& me = match.player();
@@ -206,7 +208,8 @@ TEST(Sync, OfTheOpponentsTurnLeavesThePlayersShotInPlay) {
         const Json end = match.waitForReceived("EndTurn").data;
         me.run(1);
         EXPECT_EQ(match.server.received("EndTurn").size(), 1u);
-        EXPECT_EQ(board.coin(5).position(), (Vec2{end["coins"][5]["positionX"].asFloat(), end["coins"][5]["positionY"].asFloat()}));
+        EXPECT_EQ(board.coin(5).position(),
+                  (Vec2{end["coins"][5]["positionX"].asFloat(), end["coins"][5]["positionY"].asFloat()}));
     }
 }
 
