@@ -121,6 +121,7 @@ void NetworkManager::ReconectionData(const ReconnectionGameData& game) {
         // A shot taken stays taken: the turn runs on to its end as it stands, and hears what is left of its report.
         setClock(secondsLeft, isWhole);
         emitter.sendHeld();
+        striker.reportStoppedShot();
         return;
     }
     emitter.dropHeld();
@@ -176,6 +177,7 @@ void NetworkManager::TurnStart(const CurrentTurn& turn) {
     if (isShotTurn(turn.turnPlayerID, secondsLeft, isWhole, turn.turnTimerDuration, ShotClock::News::Turn)) {
         setClock(secondsLeft, isRough);
         emitter.sendHeld();
+        striker.reportStoppedShot();
         return;
     }
     emitter.dropHeld();
@@ -238,8 +240,13 @@ void NetworkManager::coinPottedPentality(const CoinPottedPenality& penalty) {
 }
 
 // The local player's own shot comes back as reported, unless the server ended it before this client could report it.
+// The other player's resting board that comes once the local player has shot in their own turn is of a turn that this
+// shot has left behind: the shot plays on from where it began, and its own report tells the server where it ends.
 void NetworkManager::EndTurnVarification(const Endturn& end) {
-    if (end.playerID == params.PlayerID && !striker.isShotUnreported()) return;
+    if (end.playerID == params.PlayerID ? !striker.isShotUnreported()
+                                        : params.isLocalPlayerTurn && striker.shotClock.hasShot()) {
+        return;
+    }
     striker.forgetShot();
     board.syncCoins(end.coins);
 }

@@ -43,6 +43,7 @@ void StrikerControler::rest(Vec2 place) {
 void StrikerControler::beginTurn(Vec2 place) {
     placeAt(onBoard(place));
     shotClock.newTurn();
+    isShotStopped_ = false;
     slider.setValue(0);
     resumeTurn();
 }
@@ -55,7 +56,7 @@ void StrikerControler::placeAt(Vec2 place) {
 }
 
 void StrikerControler::forgetShot() {
-    isShotUnreported_ = false;
+    isShotUnreported_ = isShotStopped_ = false;
     emitter.dropHeld();
 }
 
@@ -78,8 +79,19 @@ void StrikerControler::update(float elapsed) {
     readyRing.setActive(mayAim() && !params.isDraging && params.currentTurnTimer > kLastAim);
 }
 
+// The pause stops every piece where it stands (the board stops itself first), and so ends the local shot's roll. The
+// board it is reported with is the one the server's snapshot sets on the return, once the new connection has joined:
+// the one going down now would lose the report, and the server may have settled the shot meanwhile.
 void StrikerControler::onPause(bool paused) {
-    if (paused) params.IsStrikerMove = false;
+    if (!paused) return;
+    isShotStopped_ = params.IsStrikerMove && params.isLocalPlayerTurn && isShotUnreported_;
+    params.IsStrikerMove = false;
+}
+
+void StrikerControler::reportStoppedShot() {
+    if (!std::exchange(isShotStopped_, false)) return;
+    emitter.EndtrunEmit(board.records(), striker.position());
+    isShotUnreported_ = false;
 }
 
 // Placing
@@ -207,6 +219,7 @@ void StrikerControler::SetRemoteForce(const StrikerData& data) {
 
 void StrikerControler::launch(Vec2 force) {
     StopDraging();
+    isShotStopped_ = false;
     shotClock.shot(emitter.turnId.str(), params.currentTurnTimer, engine().clock().time, isClockRough);
     isShotUnreported_ = false;
     params.IsStrikerMove = true;

@@ -19,6 +19,8 @@ public:
     bool isShotUnreported() const { return isShotUnreported_ || emitter.holdsEnd(); }
     // The server has ended it: there is nothing more to report.
     void forgetShot();
+    // A shot that the background stopped, reported at the board that the server's word has set since.
+    void reportStoppedShot();
     void setRemotePostion(float value);
     void SetRemoteForce(const StrikerData& data);
 
@@ -66,6 +68,7 @@ private:
 
     bool isPlacing_ = false;
     bool isShotUnreported_ = false;
+    bool isShotStopped_ = false;  // by the background, with its end unreported
     bool isRemotePos = false;
     Vec2 targetValue;
     Vec2 dragStartPosition;

@@ -258,7 +258,12 @@ TEST_F(Endgame, ThePredictionCountsWhenTheShooterVanishes) {
     match.waitForSent("endTurnSync");
     me.resume();
     waitForTurn(me);
-    EXPECT_TRUE(match.server.received("EndTurn").empty());
+    // The snapshot cannot say that the shot is settled: the report of the board it sets may still go, and no more.
+    const auto ends = match.server.received("EndTurn");
+    ASSERT_LE(ends.size(), 1u);
+    if (!ends.empty()) {
+        EXPECT_EQ(ends[0].data["coins"], toJson(boardOf(other).records()));
+    }
     EXPECT_EQ(toJson(boardOf(me).records()), toJson(boardOf(other).records()));
 }
 

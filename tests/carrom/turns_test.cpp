@@ -128,10 +128,14 @@ TEST(Snapshot, AShotTurnAnnouncedAgainToAnAppStartedAgainStaysShot) {
 }
 
 // A server that waits for the shooter's report of the resting board hears it, and the men that fell on the way, once
-// the player is back: whether the snapshot came while the pieces still rolled, or they came to rest offline.
+// the player is back: whether the snapshot came while the pieces still rolled, they came to rest offline, or the
+// background stopped them where they stood.
 TEST(Snapshot, AShotCutOffByADropIsStillReported) {
-    for (const bool restsOffline : {false, true}) {
-        SCOPED_TRACE(restsOffline ? "at rest offline" : "a snapshot while it rolls");
+    enum class Cut { Drop, Offline, Background };
+    for (const Cut cut : {Cut::Drop, Cut::Offline, Cut::Background}) {
+        SCOPED_TRACE(cut == Cut::Drop      ? "a snapshot while it rolls"
+                     : cut == Cut::Offline ? "at rest offline"
+                                           : "paused");
         Match match({.game = "carrom",
                      .serverOptions = choosing(Json::object({{"carrom.waitsForTheEndTurn", true}}), coinsCount(3))});
         Player& me = match.player();
@@ -139,21 +143,73 @@ TEST(Snapshot, AShotCutOffByADropIsStillReported) {
         lineUp(match, 3);
         pocketLinedUp(me);
         me.run(0.1f);
-        if (restsOffline) {
+        if (cut == Cut::Offline) {
             me.setReachable(false);
             me.run(5);
             me.setReachable(true);
+        } else if (cut == Cut::Background) {
+            // Gone after the man fell, while the striker still rolls.
+            me.waitUntil([&] { return !match.server.received("poting").empty(); }, 2, "the man's fall");
+            ASSERT_TRUE(boardOf(me).isRolling());
+            me.pause();
+            me.run(2);
+            me.resume();
         } else {
             match.server.dropConnections("player1");
         }
         match.waitForSent("reconnectToGame", 2);
-        const Json end = match.waitForReceived("EndTurn", 1, 5).data;
-        EXPECT_EQ(end["coins"][3]["isPocketed"], true);
+        const WireEvent end = match.waitForReceived("EndTurn", 1, 5);
+        EXPECT_GT(end.time, match.server.sent("reconnectToGame").back().time);
+        EXPECT_EQ(end.data["coins"][3]["isPocketed"], true);
         const auto potting = match.server.received("poting", "player1");
         ASSERT_EQ(potting.size(), 1u);
         EXPECT_EQ(potting[0].data["cid"], 3);
         me.waitForText("seat0/coinCollecttxt", "<sprite=0>2/3", 2);
         waitForTurn(me);
+        EXPECT_EQ(match.server.received("EndTurn").size(), 1u);
+    }
+}
+
+// The opponent's resting board, late: it comes after the player's own "turn". Before the player's shot it sets the
+// board the shot starts from; once the player has shot, that shot has left it behind: the shot rolls on, and its end
+// goes once.
+TEST(Sync, OfTheOpponentsTurnLeavesThePlayersShotInPlay) {
+    for (const bool afterTheShot : {false, true}) {
+        SCOPED_TRACE(afterTheShot ? "after the shot" : "before the shot");
+        Match match({.game = "carrom"});
+        Player& me = match.player();
+        waitForTurn(me);
+        match.server.setScripted(true);
+        Json coins = Json::array();
+        const Json snapshot = match.server.call("snapshot");
+        for (Json coin : snapshot["coins"]["coins"]) {
+            coins.push(coin["cid"] == 5 ? coin.set("positionX", 1.5f).set("positionY", 1.5f) : coin);
+        }
+        const Json sync = Json::object({{"playerID", "bot1"},
+                                        {"roomID", me.engine().shared<carrom::GlobalParam>().RoomID.str()},
+                                        {"coins", coins},
+                                        {"StrikerPosx", 0},
+                                        {"StrikerPosy", 2.45f}});
+        const carrom::Board& board = boardOf(me);
+        if (afterTheShot) {
+            shoot(me, {0, 2000});
+            me.run(0.2f);
+            ASSERT_TRUE(board.isRolling());
+        }
+        match.server.emit("endTurnSync", sync);
+        me.step();
+        if (!afterTheShot) {
+            EXPECT_EQ(board.coin(5).position(), (Vec2{1.5f, 1.5f}));
+            EXPECT_TRUE(isMyTurn(me));
+            shoot(me, {0, 2000});
+        } else {
+            EXPECT_TRUE(board.isRolling());
+        }
+        const Json end = match.waitForReceived("EndTurn").data;
+        me.run(1);
+        EXPECT_EQ(match.server.received("EndTurn").size(), 1u);
+        EXPECT_EQ(board.coin(5).position(),
+                  (Vec2{end["coins"][5]["positionX"].asFloat(), end["coins"][5]["positionY"].asFloat()}));
     }
 }
 
