@@ -333,6 +333,7 @@ TEST(Turn, ThatTheServerRollsAtOnceIsNotOfferedAgain) {
         {"the roll after its turn", {"turn", "roll"}, {5, 5}},
         {"the roll before its turn", {"roll", "turn"}, {5, 5}},
         {"two rolls before their turns", {"roll", "turn", "roll", "turn"}, {6, 6, 5, 5}},
+        {"the roll before a turn that names another face", {"roll", "turn"}, {5, 1}},
     };
     for (const Case& order : cases) {
         SCOPED_TRACE(order.name);
@@ -346,6 +347,10 @@ TEST(Turn, ThatTheServerRollsAtOnceIsNotOfferedAgain) {
             const std::string face = std::to_string(order.faces[i]);
             if (order.events[i] == std::string_view("roll")) {
                 table.send("manupulatedDiceValue", Json::object({{"playerID", "player1"}, {"opponetDiceValue", face}}));
+                // Rolled in another's turn, it waits for the player's own.
+                if (i == 0) {
+                    EXPECT_THAT(table.server.received("rollDice"), IsEmpty());
+                }
                 rolled.push_back(face);
             } else {
                 table.send("turn",
