@@ -401,7 +401,7 @@ TEST(Session, IsLeftWhileTheLineIsDownOnTheNextJoinOrAfterTwentySeconds) {
         me.waitForQuit(comesBack ? 10 : 3);
         EXPECT_EQ(me.hostCalls().back(), "halvoBack");
         // The host hears of the exit either way: it does not go over the line.
-        EXPECT_THAT(me.analytics(), Contains("Game Exit"));
+        EXPECT_EQ(me.analytics("Game Exit").size(), 1u);
         const auto leaves = match.server.received("leaveGame");
         ASSERT_EQ(leaves.size(), comesBack ? 1u : 0u);
         if (comesBack) {
