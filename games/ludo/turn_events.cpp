@@ -65,6 +65,7 @@ void TurnEvents::cancelWaitingTurn() {
     waitingTurn_.stop();
     turnAfterRoll_.reset();
     heldRoll_ = 0;
+    rolledTurn_.clear();
 }
 
 Routine TurnEvents::beginAfterRoll() {
@@ -86,24 +87,27 @@ void TurnEvents::beginTurn(const CurrentTurnObject& turn) {
         params.isDiceActive = false;
         board_.withdrawMoves();
     }
-    params.DiceValue = parseDiceValue(turn.currentDiceValue);
     // The roll the server made for this turn before announcing it is the turn's roll, and goes now, without a tap.
     const int held = isMine ? std::exchange(heldRoll_, 0) : 0;
     const bool rollsNow = held > 0 && parseBool(turn.isDiceActive);
-    if (rollsNow) params.DiceValue = held;
-    // A roll still to come has nothing on offer yet.
-    if (isMine && parseBool(turn.isDiceActive)) board_.withdrawMoves();
+    // That turn said again, as it was, is the same turn, rolled already.
+    const std::string written = isMine ? writeRecord(turn) : std::string();
+    const bool wasRolled = !rollsNow && isMine && written == rolledTurn_;
+    if (!wasRolled) rolledTurn_ = rollsNow ? written : std::string();
+    if (!wasRolled) params.DiceValue = rollsNow ? held : parseDiceValue(turn.currentDiceValue);
+    // A roll still to come has nothing on offer yet; the same turn said again after its roll keeps its offer.
+    if (isMine && parseBool(turn.isDiceActive) && !wasRolled) board_.withdrawMoves();
 
     Player& seat = board_.seatOf(turn.turnPlayerID);
     seat.PlayerDetails.previousDiceVal = parseInt(turn.previosDiceVal);
     params.turnTimerDuration = parseFloat(turn.turnTimerDuration);
     params.turnTimerCurrentSeconds = params.turnTimerDuration + averageResponseTime / 1000;
-    board_.HideDice(turn.isDiceRolled || rollsNow, turn.turnPlayerID, turn.previousTurnId);
+    board_.HideDice(turn.isDiceRolled || rollsNow || wasRolled, turn.turnPlayerID, turn.previousTurnId);
     board_.giveTurnTo(seat);
     seat.chanceMiss(parseInt(turn.currentAutoplayChances));
     if (isMine) {
         params.areTokensActive = parseBool(turn.aretokenActive);
-        params.isDiceActive = parseBool(turn.isDiceActive);
+        params.isDiceActive = parseBool(turn.isDiceActive) && !wasRolled;
         if (rollsNow) SendingRollingDiceData();
     }
 }
@@ -121,6 +125,7 @@ void TurnEvents::SendingRollingDiceData() {
     params.isDiceActive = false;
     board_.myPlayerRef().dice.DiceRoll(params.DiceValue);
     board_.myPlayerRef().setHighlighted(false);
+    sentRoll_ = params.DiceValue;
     params.isRollUnanswered = emitter_.rollDice(params.DiceValue);
 }
 
@@ -136,6 +141,8 @@ void TurnEvents::ManupulatedDiceValue(const OpponentDiceValueModel& roll) {
     params.DiceValue = parseDiceValue(roll.opponetDiceValue);
     if (!isMine) return;
     if (params.IS_MyPlayerTurn && params.isDiceActive) return SendingRollingDiceData();
+    // The roll that has just gone, said again before the server answered it, is not the next one.
+    if (params.isRollUnanswered && params.DiceValue == sentRoll_) return;
     heldRoll_ = params.DiceValue;
 }
 
