@@ -12,6 +12,10 @@ namespace mg::ludo {
 
 namespace {
 
+LeaveGame leaveOf(GlobalParams& params) {
+    return {params.PlayerID, params.effectiveRoomId(), params.AuthToken};
+}
+
 // The type of the exception being handled, as written in the source; empty outside a catch.
 std::string currentExceptionType() {
     const std::type_info* type = abi::__cxa_current_exception_type();
@@ -93,9 +97,12 @@ void Emitter::chat(const char* chatType, const std::string& data) {
 }
 
 void Emitter::leaveGame() {
-    const LeaveGame leave{params.PlayerID, params.effectiveRoomId(), params.AuthToken};
-    connection_.emit("leaveGame", leave);
-    services_.track("Game Exit", toJson(leave));
+    connection_.emit("leaveGame", leaveOf(params));
+    trackExit();
+}
+
+void Emitter::trackExit() {
+    services_.track("Game Exit", toJson(leaveOf(params)));
 }
 
 void Emitter::CatchErrorMethod(std::string_view error, std::string_view methodName, std::string_view event) {

@@ -18,6 +18,8 @@ public:
     bool moveToken(const std::string& tokenID);
     void chat(const char* chatType, const std::string& data);
     void leaveGame();
+    // The exit told to the host's analytics alone, for a leave that could not reach the server.
+    void trackExit();
 
     // Called from the failure path of a handler or a tap, inside its catch: the report names the exception's type and
     // where it was caught.

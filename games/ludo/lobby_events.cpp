@@ -1,5 +1,6 @@
 #include "games/ludo/lobby_events.h"
 
+#include "kit/ui/seating.h"
 #include "platform/base/numbers.h"
 #include "platform/base/strings.h"
 
@@ -83,11 +84,27 @@ void LobbyEvents::takeTerms(const Record& terms) {
     params.noOfTokensPerPlayer = tokens;
     params.noOfMovesEachPlayerInitiallyHave = static_cast<float>(moves);
     params.gameMode = terms.gameMode;
-    // The room is known from the join; a record that does not name it leaves it as it is.
-    if (!terms.roomID.isNull()) params.effectiveRoomId() = terms.roomID;
+    // The room is known from the join; a record that does not name it, or names it blank, leaves it as it is.
+    takeRoom(terms.roomID);
     params.autoPlayChances = terms.roomMaxAutoplayChances;
     ui_.AddMoveTimerPanel();
     if (params.gameMode == GAMEMODE_MOVES) bar_.MovesLeft(moves);
+}
+
+void LobbyEvents::takeRoom(const WireText& roomID) {
+    if (!roomID.isNull() && !roomID.empty()) params.effectiveRoomId() = roomID;
+}
+
+// The full snapshot names no room of its own. An app started anew knows only the contest of its launch, and the server
+// routes by the room; the seats and their tokens carry it, the player's own seat first.
+void LobbyEvents::takeRoomOf(const std::vector<UserDetails>& players) {
+    const auto ordered = kit::localPlayerFirst(players, params.PlayerID);
+    for (const UserDetails& seat : ordered.empty() ? players : ordered) {
+        if (!seat.roomID.isNull() && !seat.roomID.empty()) return takeRoom(seat.roomID);
+        for (const MyToken& token : seat.myTokens) {
+            if (!token.roomID.isNull() && !token.roomID.empty()) return takeRoom(token.roomID);
+        }
+    }
 }
 
 void LobbyEvents::refuse(Node& panel) {
@@ -150,6 +167,7 @@ void LobbyEvents::Reconnection(const ludo::Reconnection& snapshot) {
     if (saysTrue(snapshot.contestCancelled)) ContestCancelled();
 
     const auto& players = required(snapshot.playersInRoom);
+    takeRoomOf(players);
     params.turnTimerCurrentSeconds = parseFloat(snapshot.currentTurnTimerSeconds);
     params.turnTimerDuration = parseFloat(snapshot.turnTimerMaxTime);
     params.areTokensActive = parseBool(snapshot.tokenEnabled);

@@ -24,6 +24,8 @@ private:
     void seatPlayers(const StartGameModel& game);
     template <class Record>
     void takeTerms(const Record& terms);
+    void takeRoom(const WireText& roomID);
+    void takeRoomOf(const std::vector<UserDetails>& players);
 
     void refuse(Node& panel);
     void waitForResult();

@@ -57,7 +57,11 @@ void assemble(Scene& scene) {
             exits.ExitYesBtn();
         };
         if (!params.holdsMatch()) return go();
-        departure.leave(go, [&exits] { exits.ExitYesBtn(); });
+        // The host still hears of the exit when the leave never reached the server.
+        departure.leave(go, [&emitter, &exits] {
+            emitter.trackExit();
+            exits.ExitYesBtn();
+        });
     });
 }
 

@@ -54,10 +54,7 @@ TurnEvents::TurnEvents(Node& root, Services& services, kit::Connection& connecti
 }
 
 void TurnEvents::CurrentTurn(const CurrentTurnObject& turn) {
-    // A turn is written after what the server has taken, but for a roll that it made before announcing this turn.
-    const bool isRolledAhead = turn.turnPlayerID == params.PlayerID && rolledAhead_ > 0 &&
-                               turn.currentDiceValue == std::to_string(rolledAhead_);
-    if (!isRolledAhead) params.isRollUnanswered = false;
+    params.isRollUnanswered = false;
     params.isMoveUnanswered = false;
     waitingTurn_.stop();
     turnAfterRoll_ = turn;
@@ -67,7 +64,8 @@ void TurnEvents::CurrentTurn(const CurrentTurnObject& turn) {
 void TurnEvents::cancelWaitingTurn() {
     waitingTurn_.stop();
     turnAfterRoll_.reset();
-    rolledAhead_ = 0;
+    heldRoll_ = 0;
+    rolledTurn_.clear();
 }
 
 Routine TurnEvents::beginAfterRoll() {
@@ -89,21 +87,28 @@ void TurnEvents::beginTurn(const CurrentTurnObject& turn) {
         params.isDiceActive = false;
         board_.withdrawMoves();
     }
-    params.DiceValue = parseDiceValue(turn.currentDiceValue);
-    const bool wasRolled = isMine && std::exchange(rolledAhead_, 0) == params.DiceValue && params.DiceValue > 0;
-    // A roll still to come has nothing on offer yet; the same turn announced after its roll keeps its offer.
+    // The roll the server made for this turn before announcing it is the turn's roll, and goes now, without a tap.
+    const int held = isMine ? std::exchange(heldRoll_, 0) : 0;
+    const bool rollsNow = held > 0 && parseBool(turn.isDiceActive);
+    // That turn said again, as it was, is the same turn, rolled already.
+    const std::string written = isMine ? writeRecord(turn) : std::string();
+    const bool wasRolled = !rollsNow && isMine && written == rolledTurn_;
+    if (!wasRolled) rolledTurn_ = rollsNow ? written : std::string();
+    if (!wasRolled) params.DiceValue = rollsNow ? held : parseDiceValue(turn.currentDiceValue);
+    // A roll still to come has nothing on offer yet; the same turn said again after its roll keeps its offer.
     if (isMine && parseBool(turn.isDiceActive) && !wasRolled) board_.withdrawMoves();
 
     Player& seat = board_.seatOf(turn.turnPlayerID);
     seat.PlayerDetails.previousDiceVal = parseInt(turn.previosDiceVal);
     params.turnTimerDuration = parseFloat(turn.turnTimerDuration);
     params.turnTimerCurrentSeconds = params.turnTimerDuration + averageResponseTime / 1000;
-    board_.HideDice(turn.isDiceRolled || wasRolled, turn.turnPlayerID, turn.previousTurnId);
+    board_.HideDice(turn.isDiceRolled || rollsNow || wasRolled, turn.turnPlayerID, turn.previousTurnId);
     board_.giveTurnTo(seat);
     seat.chanceMiss(parseInt(turn.currentAutoplayChances));
     if (isMine) {
         params.areTokensActive = parseBool(turn.aretokenActive);
         params.isDiceActive = parseBool(turn.isDiceActive) && !wasRolled;
+        if (rollsNow) SendingRollingDiceData();
     }
 }
 
@@ -120,22 +125,25 @@ void TurnEvents::SendingRollingDiceData() {
     params.isDiceActive = false;
     board_.myPlayerRef().dice.DiceRoll(params.DiceValue);
     board_.myPlayerRef().setHighlighted(false);
+    sentRoll_ = params.DiceValue;
     params.isRollUnanswered = emitter_.rollDice(params.DiceValue);
 }
 
 // The server may roll for the player before the last roll has stopped: their turn, still waiting for it, comes first.
-// It may also roll before it announces the turn: then no turn of the player's that is still to roll is in force, and
-// the one that follows with that face has been rolled already.
+// It may also roll before it announces the turn, in another player's turn or after the player's own roll. One roll goes
+// in each turn, and in the player's own: this one waits for the turn that follows, which rolls it without a tap.
 void TurnEvents::ManupulatedDiceValue(const OpponentDiceValueModel& roll) {
     const bool isMine = roll.playerID == params.PlayerID;
     if (isMine && turnAfterRoll_ && turnAfterRoll_->turnPlayerID == params.PlayerID) {
         waitingTurn_.stop();
         beginWaitingTurn();
     }
-    if (isMine && !(params.IS_MyPlayerTurn && params.isDiceActive))
-        rolledAhead_ = parseDiceValue(roll.opponetDiceValue);
     params.DiceValue = parseDiceValue(roll.opponetDiceValue);
-    if (isMine) SendingRollingDiceData();
+    if (!isMine) return;
+    if (params.IS_MyPlayerTurn && params.isDiceActive) return SendingRollingDiceData();
+    // The roll that has just gone, said again before the server answered it, is not the next one.
+    if (params.isRollUnanswered && params.DiceValue == sentRoll_) return;
+    heldRoll_ = params.DiceValue;
 }
 
 void TurnEvents::DiceData(const Dice_Data& roll) {

@@ -328,11 +328,15 @@ TEST(Turn, ThatTheServerRollsAtOnceIsNotOfferedAgain) {
         const char* name;
         std::vector<const char*> events;  // "turn" or "roll", with the faces below
         std::vector<int> faces;
+        bool afterTheLastRollStopped = false;  // so that the first of the player's turns begins at once
     };
     const Case cases[] = {
         {"the roll after its turn", {"turn", "roll"}, {5, 5}},
         {"the roll before its turn", {"roll", "turn"}, {5, 5}},
         {"two rolls before their turns", {"roll", "turn", "roll", "turn"}, {6, 6, 5, 5}},
+        {"the roll before a turn that names another face", {"roll", "turn"}, {5, 1}},
+        // Each said twice, as a line may repeat them: the repeat of a roll is the same roll.
+        {"the roll before its turn, twice", {"roll", "roll", "turn", "turn"}, {5, 5, 5, 5}, true},
     };
     for (const Case& order : cases) {
         SCOPED_TRACE(order.name);
@@ -340,13 +344,22 @@ TEST(Turn, ThatTheServerRollsAtOnceIsNotOfferedAgain) {
         Player& me = table.me;
         table.send("turn", table.turnOf("bot1"));
         table.send("diceData", json(R"({"playerID": "bot1", "diceValue": "3"})"));
+        if (order.afterTheLastRollStopped) me.run(1.5f);
         std::string previous = "bot1";
         std::vector<std::string> rolled;
         for (size_t i = 0; i < order.events.size(); ++i) {
             const std::string face = std::to_string(order.faces[i]);
             if (order.events[i] == std::string_view("roll")) {
                 table.send("manupulatedDiceValue", Json::object({{"playerID", "player1"}, {"opponetDiceValue", face}}));
-                rolled.push_back(face);
+                // Rolled in another's turn, it waits for the player's own.
+                if (i == 0) {
+                    EXPECT_THAT(table.server.received("rollDice"), IsEmpty());
+                }
+                if (i == 0 || order.events[i - 1] != std::string_view("roll") || rolled.back() != face)
+                    rolled.push_back(face);
+            } else if (i > 0 && order.events[i - 1] == std::string_view("turn")) {
+                table.server.resend("turn");  // the same turn, said again
+                table.step();
             } else {
                 table.send("turn",
                            table.turnOf("player1").set("currentDiceValue", face).set("previousTurnId", previous));
@@ -364,6 +377,20 @@ TEST(Turn, ThatTheServerRollsAtOnceIsNotOfferedAgain) {
             received.push_back(roll.data["diceValue"].asText());
         EXPECT_EQ(received, rolled);
     }
+}
+
+// The server's roll said twice in the player's turn goes once, and leaves nothing behind for their next turn.
+TEST(Turn, TakesTheServersRollSaidTwiceAsOne) {
+    ScriptedTable table;
+    Player& me = table.me;
+    for (int i = 0; i < 2; ++i)
+        table.send("manupulatedDiceValue", json(R"({"playerID": "player1", "opponetDiceValue": "6"})"));
+    me.run(1.5f);
+    table.send("turn", table.turnOf("player1").set("currentDiceValue", "2").set("previousTurnId", "player1"));
+    me.waitFor("yourTurn");
+    ASSERT_EQ(table.server.received("rollDice").size(), 1u);
+    me.tap("diceButton");
+    EXPECT_EQ(table.waitForReceived("rollDice", 2).data["diceValue"], "2");
 }
 
 // A drop between the roll and its offer: the snapshot tells that a token may move, not which, and the server judges the

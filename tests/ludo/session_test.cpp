@@ -300,6 +300,50 @@ TEST(Lobby, GoesOnWithoutTheWaitingTimeOrTheRoomOfTheStart) {
     EXPECT_THAT(match.server.received("halvoCatchError"), IsEmpty());
 }
 
+// A start that names the room blank keeps the room the player joined, for the rolls and for the joins that follow.
+TEST(Lobby, KeepsItsRoomWhenTheStartNamesItBlank) {
+    ScriptedTable table;
+    Player& me = table.me;
+    table.send("startGame", Json(table.server.sent("startGame").back().data).set("roomID", ""));
+    table.send("turn", table.turn);
+    me.waitFor("yourTurn");
+    me.tap("diceButton");
+    EXPECT_EQ(table.waitForReceived("rollDice").data["roomID"], "contest-room1");
+    table.server.dropConnections();
+    const Json join = table.waitForReceived("joinGame", 2).data;
+    EXPECT_EQ(join["roomID"], "contest-room1");
+    EXPECT_EQ(join["contest_id"], "contest-room1");
+}
+
+// An app killed in mid-game joins again with the contest of its launch, which is all it knows then. The snapshot names
+// no room of its own, but its seats and tokens do: the rolls, moves and joins that follow go to that room.
+TEST(Lobby, TakesTheRoomOfTheSnapshotAfterTheAppWasKilled) {
+    Match match({.game = "ludo", .players = 2, .mode = "quick", .serverOptions = json(R"({"base": 1})")});
+    Player& me = match.player();
+    me.waitFor("yourTurn");
+    me.restart();
+    Json snapshot = match.waitForSent("reconnection").data;
+    me.waitFor("yourTurn");
+    match.server.setScripted(true);
+    Json& players = snapshot.at("playersInRoom");
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        players.at(i).set("roomID", "room777");
+        Json& tokens = players.at(i).at("myTokens");
+        for (std::size_t t = 0; t < tokens.size(); ++t) tokens.at(t).set("roomID", "room777");
+    }
+    match.send("reconnection", snapshot);
+    me.run(0.5f);
+    me.tap("diceButton");
+    EXPECT_EQ(match.waitForReceived("rollDice").data["roomID"], "room777");
+    match.send("playerMovableTokens",
+               Json::object({{"currentTurnPlayerID", "player1"},
+                             {"movableTokkenArray", Json::array({ScriptedTable::tokenAt("player1-0", 0)})}}));
+    me.tap(token(me, "player1-0").node());
+    EXPECT_EQ(match.waitForReceived("moveToken").data["roomID"], "room777");
+    match.server.dropConnections();
+    EXPECT_EQ(match.waitForReceived("joinGame", 3).data["roomID"], "room777");
+}
+
 // Once the game is on, the lobby's news only refreshes the slots behind the board.
 TEST(Lobby, ARoomJoinedAfterTheStartOrASnapshotLeavesTheBoardInView) {
     for (const bool afterSnapshot : {false, true}) {
@@ -374,6 +418,8 @@ TEST(Session, IsLeftWhileTheLineIsDownOnTheNextJoinOrAfterTwentySeconds) {
         if (comesBack) match.server.setDoor("connections", "accept");
         me.waitForQuit(comesBack ? 10 : 3);
         EXPECT_EQ(me.hostCalls().back(), "halvoBack");
+        // The host hears of the exit either way: it does not go over the line.
+        EXPECT_EQ(me.analytics("Game Exit").size(), 1u);
         const auto leaves = match.server.received("leaveGame");
         ASSERT_EQ(leaves.size(), comesBack ? 1u : 0u);
         if (comesBack) {
