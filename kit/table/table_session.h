@@ -64,9 +64,13 @@ protected:
     void emitInBackground();
     void keepCheckingInternet() { reachability_.repeat(rules_.retrySeconds, rules_.retrySeconds); }
     // The player leaves the match they hold: `go` sends the leave and goes home, at once or once a connection can
-    // carry it; a line that does not come back in time sends them home without it.
+    // carry it; a line that does not come back in time sends them home without it, and the host still hears of the
+    // exit.
     void leaveMatch(std::function<void()> go) {
-        departure_.leave(std::move(go), [this] { table.BackToHome(); });
+        departure_.leave(std::move(go), [this] {
+            table.report("Game Exit", exitAnalytics());
+            table.BackToHome();
+        });
     }
 
     // Fills the members that all three games' join records have.

@@ -414,6 +414,8 @@ TEST(Leaving, GoesOnTheNextConnectionThatJoinsAndWaitsTwentySecondsAtMost) {
             EXPECT_NEAR(me.now() - tapped, kit::Departure::kPatience, 0.2);
             EXPECT_TRUE(match.server.received("gameLeave").empty());
         }
+        // The host hears of the exit whether or not the leave reached the server.
+        EXPECT_EQ(me.analytics("Game Exit").size(), 1u);
         EXPECT_EQ(me.hostCalls().back(), "halvoBack");
     }
 }
