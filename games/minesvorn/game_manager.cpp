@@ -62,10 +62,6 @@ bool GameManager::hasTimeToAct() {
     return false;
 }
 
-bool GameManager::isTurnOut() const {
-    return timer < kLastTapSeconds;
-}
-
 void GameManager::setWallet(std::string_view amount) {
     walletAmount = parseDouble(amount);
     ui.walletAmount.setText(formatFixed(walletAmount, 2));

@@ -100,7 +100,6 @@ void RoundFlow::decide(const Payload<MyData>& read) {
     const bool isRepeat = grid.box(index).face() != StarButtonHit::Face::Star;
     // A late or repeated answer to a round that is over must not bring it back.
     if (!isInPlay()) return engine().log().info("An answer after the end of its round is left alone");
-    if (!isRepeat && emitter.asked.picks > 0) --emitter.asked.picks;
     if (pick.currentMultiplier == 0) {
         showWicket(index, pick);
     } else {
@@ -139,17 +138,17 @@ void RoundFlow::showWicket(int index, const MyData& pick) {
     ui.gameOver.show();
 }
 
-// An end names no round. It is this round's when it answers a request of it that waits on this connection, or, for a
-// server that ends the turn on its own clock, when the turn is out: a copy of an earlier end, or one that comes late,
-// must not end the next round on the screen while the server still plays it.
-bool RoundFlow::isEndOfThisRound(std::string_view event, bool isAnswer) const {
-    if (isInPlay() && isAnswer) return true;
+// An end names no round. A cash-out's is this round's when it answers the request of it that waits on this connection;
+// a copy of an earlier end, or one that comes late, must not end the next round on the screen while the server still
+// plays it.
+bool RoundFlow::isEndOfThisRound(std::string_view event, bool isOwed) const {
+    if (isOwed) return true;
     engine().log().info(fmt::format("A \"{}\" that ends no round in play is left alone", event));
     return false;
 }
 
 void RoundFlow::CashOutResponse(const Payload<BetData>& read) {
-    if (!isEndOfThisRound(event::CashoutWalletDetails, emitter.asked.cashOut)) return;
+    if (!isEndOfThisRound(event::CashoutWalletDetails, isInPlay() && emitter.asked.cashOut)) return;
     // An earlier round's end may have crossed the request on the wire.
     const auto [paid, unreadable] = readEarly(read);
     if (!unreadable && !grid.mayBeTheResult({.minesIndex = paid.mines_index})) {
@@ -171,8 +170,11 @@ void RoundFlow::CashOutResponse(const Payload<BetData>& read) {
 }
 
 void RoundFlow::GameOverFun(const Payload<GameOverData>& read) {
-    if (!isEndOfThisRound(event::GameOver, emitter.asked.mayEnd() || isEndDue_ || game.isTurnOut())) return;
-    // As for a cash-out. A result that cannot be read still ends the round that waits for it.
+    // The server may end a round whenever it will, with no request of the player's waiting. After a wicket the end is
+    // owed even once the player has gone home on it, and Play waits for it.
+    if (!isEndOfThisRound(event::GameOver, isInPlay() || isEndDue_)) return;
+    // It is this round's unless it cannot be: it lists a box that was not picked, or names a six as a mine. A result
+    // that cannot be read still ends the round.
     const auto [result, unreadable] = readEarly(read);
     if (!unreadable && !grid.mayBeTheResult(result)) {
         return engine().log().info("A \"gameOver\" of another round is left alone");
@@ -227,6 +229,7 @@ void RoundFlow::askForStakedRound() {
 void RoundFlow::mainMenu() {
     cancelResultPause();
     params.isBetPlaces = false;
+    isEndDue_ = false;  // the next stake's wait owes no end
     ui.startGaMEUI();
     // Play waits for the authentication of the connection that replaces a lost one, and the player sees why.
     if (params.Auth && !params.isSocketConnected) ui.reconecting.show();

@@ -41,7 +41,7 @@ public:
 private:
     void decide(const Payload<MyData>& read);
     bool isInPlay() const;  // a stake rides on a round that is not over
-    bool isEndOfThisRound(std::string_view event, bool isAnswer) const;
+    bool isEndOfThisRound(std::string_view event, bool isOwed) const;
     void askForTheRound();
     void GameStartFun();
     void showStake();
@@ -54,7 +54,7 @@ private:
     Emitter& emitter;
     Task gamewinloseCoroutine;
     bool isRoundAsked_ = false;  // the next "multiplierDetails" may be the snapshot of an earlier run's round
-    bool isEndDue_ = false;      // a wicket was shown: the end of the round follows
+    bool isEndDue_ = false;      // a wicket was shown: the end of the round follows, at home too
 };
 
 }  // namespace mg::minesvorn
