@@ -24,8 +24,10 @@ std::pair<Record, std::exception_ptr> readEarly(const Payload<Record>& read) {
 
 void RoundFlow::PlayButtonResponse(const Payload<BetData>& read) {
     // Only a stake that is waiting for its answer starts a round: a late or repeated answer would lock the home screen
-    // in a round that the server does not have.
-    if (!params.isBetPlaces || !ui.home.isActive()) return engine().log().info("A stake's answer that nothing awaits");
+    // in a round that the server does not have. At home after a wicket, no stake has gone since that round's.
+    if (!params.isBetPlaces || !ui.home.isActive() || isEndDue_) {
+        return engine().log().info("A stake's answer that nothing awaits");
+    }
     isRoundAsked_ = false;
     emitter.report("Game Place Bet");
     game.OffResponsePanel();

@@ -274,7 +274,8 @@ TEST(Round, TakesNoEarlierResultForTheAnswerToARequest) {
     EXPECT_EQ(countFaces(me, "boxes/bomb"), 3);
 }
 
-// The server may tell the end of a round on a wicket late, after the player has gone home on it.
+// The server may tell the end of a round on a wicket late, after the player has gone home on it; meanwhile no stake
+// waits for an answer.
 TEST(Round, ThatIsLostTakesItsLateEndAfterPlayAgain) {
     Match match({.game = "minesvorn"});
     Player& me = match.player();
@@ -284,7 +285,9 @@ TEST(Round, ThatIsLostTakesItsLateEndAfterPlayAgain) {
     me.waitFor("gameOver");
     me.tap("playAgainButton");
     EXPECT_TRUE(me.sees("home"));
+    match.server.resend("walletDetails");
     me.run(3);
+    EXPECT_TRUE(me.sees("home"));
     EXPECT_FALSE(me.canTap("playButton"));
     match.server.release();
     me.waitUntil([&] { return me.canTap("playButton"); }, 3);
