@@ -27,7 +27,7 @@ void Emitter::placeBet(int amount) {
 }
 
 void Emitter::boxClick(int index) {
-    connection.emit(event::BoxClick, BoxDataContainer{params.PlayerID, std::to_string(index)});
+    asked.picks += connection.emit(event::BoxClick, BoxDataContainer{params.PlayerID, std::to_string(index)});
 }
 
 void Emitter::cashOut(const std::string& winAmount, const std::string& multiplier) {
@@ -36,7 +36,7 @@ void Emitter::cashOut(const std::string& winAmount, const std::string& multiplie
 }
 
 void Emitter::TimeOverEv() {
-    connection.emit(event::TimerOver, AuthDataContainer{params.PlayerID});
+    asked.timeOver |= connection.emit(event::TimerOver, AuthDataContainer{params.PlayerID});
 }
 
 void Emitter::reconnectGame() {

@@ -8,7 +8,11 @@ namespace mg::minesvorn {
 // The requests of a round that have gone on the connection that is up and wait for their answer. Answers name no
 // round: each belongs to a request, and a connection's answers come in the order of its requests.
 struct Asked {
-    bool cashOut = false;  // "cashOutAmount"
+    int picks = 0;          // "boxClick"
+    bool cashOut = false;   // "cashOutAmount"
+    bool timeOver = false;  // "timerOver"
+
+    bool mayEnd() const { return picks > 0 || cashOut || timeOver; }  // the round's end answers any of them
 };
 
 // All that the game tells its server, and the host's analytics.

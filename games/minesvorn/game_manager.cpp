@@ -62,6 +62,10 @@ bool GameManager::hasTimeToAct() {
     return false;
 }
 
+bool GameManager::isTurnOut() const {
+    return timer < kLastTapSeconds;
+}
+
 void GameManager::setWallet(std::string_view amount) {
     walletAmount = parseDouble(amount);
     ui.walletAmount.setText(formatFixed(walletAmount, 2));

@@ -22,6 +22,7 @@ public:
     void resetTimer();
     // Says "Time Over" when the turn is too far gone for a request to arrive.
     bool hasTimeToAct();
+    bool isTurnOut() const;  // by this device's clock: no request of the player's can make it in time
 
     void WaitForResponse();
     void OffResponsePanel();

@@ -1,5 +1,8 @@
 #include "games/minesvorn/round_flow.h"
 
+#include <algorithm>
+#include <ranges>
+
 #include "platform/base/numbers.h"
 
 namespace mg::minesvorn {
@@ -18,6 +21,13 @@ std::pair<Record, std::exception_ptr> readEarly(const Payload<Record>& read) {
     } catch (const std::exception&) {
         return {Record{}, std::current_exception()};
     }
+}
+
+bool isSameEnd(const GameOverData& result, const std::optional<GameOverData>& earlier) {
+    const auto picks = [](const GameOverData& end) {
+        return end.multiplier | std::views::transform(&MultiplierGameoverData::index);
+    };
+    return earlier && std::ranges::equal(picks(result), picks(*earlier)) && result.minesIndex == earlier->minesIndex;
 }
 
 }  // namespace
@@ -102,6 +112,7 @@ void RoundFlow::decide(const Payload<MyData>& read) {
     const bool isRepeat = grid.box(index).face() != StarButtonHit::Face::Star;
     // A late or repeated answer to a round that is over must not bring it back.
     if (!isInPlay()) return engine().log().info("An answer after the end of its round is left alone");
+    if (!isRepeat && emitter.asked.picks > 0) --emitter.asked.picks;
     if (pick.currentMultiplier == 0) {
         showWicket(index, pick);
     } else {
@@ -181,6 +192,13 @@ void RoundFlow::GameOverFun(const Payload<GameOverData>& read) {
     if (!unreadable && !grid.mayBeTheResult(result)) {
         return engine().log().info("A \"gameOver\" of another round is left alone");
     }
+    // One that nothing of this round asked for, and that says just what the last end said, is that end said again: an
+    // earlier round's that lists no pick cannot be told apart otherwise.
+    const bool isAsked = emitter.asked.mayEnd() || isEndDue_ || game.isTurnOut();
+    if (!unreadable && !isAsked && isSameEnd(result, lastEnd_)) {
+        return engine().log().info("A \"gameOver\" said again is left alone");
+    }
+    if (!unreadable) lastEnd_ = result;
     emitter.report("Game Over");
     params.isGameOver = true;
     if (std::exchange(params.Pause, false)) ui.reconecting.hide();

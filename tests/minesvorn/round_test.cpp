@@ -274,6 +274,26 @@ TEST(Round, TakesNoEarlierResultForTheAnswerToARequest) {
     EXPECT_EQ(countFaces(me, "boxes/bomb"), 3);
 }
 
+// A copy of the end of a round that timed out lists no pick, and may come while the next round plays with nothing
+// asked.
+TEST(Round, IsNotEndedByACopyOfAnEndThatListsNoPick) {
+    Match match({.game = "minesvorn"});
+    Player& me = match.player();
+    startRound(match);
+    me.waitFor("gameOver", 12);
+    EXPECT_TRUE(match.waitForSent("gameOver").data.at("multiplier").empty());
+    me.waitFor("home", 3);
+    startRound(match);
+    hitSix(match);
+    me.run(0.5f);
+    match.server.resend("gameOver");
+    me.run(1);
+    EXPECT_FALSE(me.sees("gameOver"));
+    me.tap("cashOutButton");
+    me.waitFor("winningPanel");
+    EXPECT_EQ(me.text("walletAmount"), formatFixed(match.server.balance(), 2));
+}
+
 // The server may tell the end of a round on a wicket late, after the player has gone home on it; meanwhile no stake
 // waits for an answer.
 TEST(Round, ThatIsLostTakesItsLateEndAfterPlayAgain) {
