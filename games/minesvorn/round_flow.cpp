@@ -192,11 +192,12 @@ void RoundFlow::GameOverFun(const Payload<GameOverData>& read) {
     if (!unreadable && !grid.mayBeTheResult(result)) {
         return engine().log().info("A \"gameOver\" of another round is left alone");
     }
-    // One that nothing of this round asked for, and that says just what the last end said, is that end said again: an
-    // earlier round's that lists no pick cannot be told apart otherwise.
+    // One that nothing of this round asked for may be a copy of an earlier round's end that lists no pick, which cannot
+    // be told apart by its boxes: it is left alone before the first six of this round, or when it says just what the
+    // last end said.
     const bool isAsked = emitter.asked.mayEnd() || isEndDue_ || game.isTurnOut();
-    if (!unreadable && !isAsked && isSameEnd(result, lastEnd_)) {
-        return engine().log().info("A \"gameOver\" said again is left alone");
+    if (!unreadable && !isAsked && (grid.sixCount() == 0 || isSameEnd(result, lastEnd_))) {
+        return engine().log().info("A \"gameOver\" that nothing of this round asked for is left alone");
     }
     if (!unreadable) lastEnd_ = result;
     emitter.report("Game Over");

@@ -275,7 +275,7 @@ TEST(Round, TakesNoEarlierResultForTheAnswerToARequest) {
 }
 
 // A copy of the end of a round that timed out lists no pick, and may come while the next round plays with nothing
-// asked.
+// asked, also when the first was lost with the connection.
 TEST(Round, IsNotEndedByACopyOfAnEndThatListsNoPick) {
     Match match({.game = "minesvorn"});
     Player& me = match.player();
@@ -284,6 +284,10 @@ TEST(Round, IsNotEndedByACopyOfAnEndThatListsNoPick) {
     EXPECT_TRUE(match.waitForSent("gameOver").data.at("multiplier").empty());
     me.waitFor("home", 3);
     startRound(match);
+    // One whose first end this device never got.
+    match.send("gameOver", Json::object({{"multiplier", Json::array()}, {"minesIndex", Json::array({0, 1, 2})}}));
+    me.run(1);
+    EXPECT_FALSE(me.sees("gameOver"));
     hitSix(match);
     me.run(0.5f);
     match.server.resend("gameOver");
