@@ -1,5 +1,8 @@
 #include "games/minesvorn/round_flow.h"
 
+#include <algorithm>
+#include <ranges>
+
 #include "platform/base/numbers.h"
 
 namespace mg::minesvorn {
@@ -20,12 +23,21 @@ std::pair<Record, std::exception_ptr> readEarly(const Payload<Record>& read) {
     }
 }
 
+bool isSameEnd(const GameOverData& result, const std::optional<GameOverData>& earlier) {
+    const auto picks = [](const GameOverData& end) {
+        return end.multiplier | std::views::transform(&MultiplierGameoverData::index);
+    };
+    return earlier && std::ranges::equal(picks(result), picks(*earlier)) && result.minesIndex == earlier->minesIndex;
+}
+
 }  // namespace
 
 void RoundFlow::PlayButtonResponse(const Payload<BetData>& read) {
     // Only a stake that is waiting for its answer starts a round: a late or repeated answer would lock the home screen
-    // in a round that the server does not have.
-    if (!params.isBetPlaces || !ui.home.isActive()) return engine().log().info("A stake's answer that nothing awaits");
+    // in a round that the server does not have. At home after a wicket, no stake has gone since that round's.
+    if (!params.isBetPlaces || !ui.home.isActive() || isEndDue_) {
+        return engine().log().info("A stake's answer that nothing awaits");
+    }
     isRoundAsked_ = false;
     emitter.report("Game Place Bet");
     game.OffResponsePanel();
@@ -139,17 +151,17 @@ void RoundFlow::showWicket(int index, const MyData& pick) {
     ui.gameOver.show();
 }
 
-// An end names no round. It is this round's when it answers a request of it that waits on this connection, or, for a
-// server that ends the turn on its own clock, when the turn is out: a copy of an earlier end, or one that comes late,
-// must not end the next round on the screen while the server still plays it.
-bool RoundFlow::isEndOfThisRound(std::string_view event, bool isAnswer) const {
-    if (isInPlay() && isAnswer) return true;
+// An end names no round. A cash-out's is this round's when it answers the request of it that waits on this connection;
+// a copy of an earlier end, or one that comes late, must not end the next round on the screen while the server still
+// plays it.
+bool RoundFlow::isEndOfThisRound(std::string_view event, bool isOwed) const {
+    if (isOwed) return true;
     engine().log().info(fmt::format("A \"{}\" that ends no round in play is left alone", event));
     return false;
 }
 
 void RoundFlow::CashOutResponse(const Payload<BetData>& read) {
-    if (!isEndOfThisRound(event::CashoutWalletDetails, emitter.asked.cashOut)) return;
+    if (!isEndOfThisRound(event::CashoutWalletDetails, isInPlay() && emitter.asked.cashOut)) return;
     // An earlier round's end may have crossed the request on the wire.
     const auto [paid, unreadable] = readEarly(read);
     if (!unreadable && !grid.mayBeTheResult({.minesIndex = paid.mines_index})) {
@@ -171,12 +183,23 @@ void RoundFlow::CashOutResponse(const Payload<BetData>& read) {
 }
 
 void RoundFlow::GameOverFun(const Payload<GameOverData>& read) {
-    if (!isEndOfThisRound(event::GameOver, emitter.asked.mayEnd() || isEndDue_ || game.isTurnOut())) return;
-    // As for a cash-out. A result that cannot be read still ends the round that waits for it.
+    // The server may end a round whenever it will, with no request of the player's waiting. After a wicket the end is
+    // owed even once the player has gone home on it, and Play waits for it.
+    if (!isEndOfThisRound(event::GameOver, isInPlay() || isEndDue_)) return;
+    // It is this round's unless it cannot be: it lists a box that was not picked, or names a six as a mine. A result
+    // that cannot be read still ends the round.
     const auto [result, unreadable] = readEarly(read);
     if (!unreadable && !grid.mayBeTheResult(result)) {
         return engine().log().info("A \"gameOver\" of another round is left alone");
     }
+    // One that nothing of this round asked for may be a copy of an earlier round's end that lists no pick, which cannot
+    // be told apart by its boxes: it is left alone before the first six of this round, or when it says just what the
+    // last end said.
+    const bool isAsked = emitter.asked.mayEnd() || isEndDue_ || game.isTurnOut();
+    if (!unreadable && !isAsked && (grid.sixCount() == 0 || isSameEnd(result, lastEnd_))) {
+        return engine().log().info("A \"gameOver\" that nothing of this round asked for is left alone");
+    }
+    if (!unreadable) lastEnd_ = result;
     emitter.report("Game Over");
     params.isGameOver = true;
     if (std::exchange(params.Pause, false)) ui.reconecting.hide();
@@ -227,6 +250,7 @@ void RoundFlow::askForStakedRound() {
 void RoundFlow::mainMenu() {
     cancelResultPause();
     params.isBetPlaces = false;
+    isEndDue_ = false;  // the next stake's wait owes no end
     ui.startGaMEUI();
     // Play waits for the authentication of the connection that replaces a lost one, and the player sees why.
     if (params.Auth && !params.isSocketConnected) ui.reconecting.show();

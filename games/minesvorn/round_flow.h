@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "games/minesvorn/screens.h"
 
 namespace mg::minesvorn {
@@ -41,7 +43,7 @@ public:
 private:
     void decide(const Payload<MyData>& read);
     bool isInPlay() const;  // a stake rides on a round that is not over
-    bool isEndOfThisRound(std::string_view event, bool isAnswer) const;
+    bool isEndOfThisRound(std::string_view event, bool isOwed) const;
     void askForTheRound();
     void GameStartFun();
     void showStake();
@@ -53,8 +55,9 @@ private:
     GlobalParam& params;
     Emitter& emitter;
     Task gamewinloseCoroutine;
-    bool isRoundAsked_ = false;  // the next "multiplierDetails" may be the snapshot of an earlier run's round
-    bool isEndDue_ = false;      // a wicket was shown: the end of the round follows
+    bool isRoundAsked_ = false;            // the next "multiplierDetails" may be the snapshot of an earlier run's round
+    bool isEndDue_ = false;                // a wicket was shown: the end of the round follows, at home too
+    std::optional<GameOverData> lastEnd_;  // the last "gameOver" that ended a round
 };
 
 }  // namespace mg::minesvorn

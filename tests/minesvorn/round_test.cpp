@@ -274,6 +274,77 @@ TEST(Round, TakesNoEarlierResultForTheAnswerToARequest) {
     EXPECT_EQ(countFaces(me, "boxes/bomb"), 3);
 }
 
+// A copy of the end of a round that timed out lists no pick, and may come while the next round plays with nothing
+// asked, also when the first was lost with the connection.
+TEST(Round, IsNotEndedByACopyOfAnEndThatListsNoPick) {
+    Match match({.game = "minesvorn"});
+    Player& me = match.player();
+    startRound(match);
+    me.waitFor("gameOver", 12);
+    EXPECT_TRUE(match.waitForSent("gameOver").data.at("multiplier").empty());
+    me.waitFor("home", 3);
+    startRound(match);
+    // One whose first end this device never got.
+    match.send("gameOver", Json::object({{"multiplier", Json::array()}, {"minesIndex", Json::array({0, 1, 2})}}));
+    me.run(1);
+    EXPECT_FALSE(me.sees("gameOver"));
+    hitSix(match);
+    me.run(0.5f);
+    match.server.resend("gameOver");
+    me.run(1);
+    EXPECT_FALSE(me.sees("gameOver"));
+    me.tap("cashOutButton");
+    me.waitFor("winningPanel");
+    EXPECT_EQ(me.text("walletAmount"), formatFixed(match.server.balance(), 2));
+}
+
+// The server may tell the end of a round on a wicket late, after the player has gone home on it; meanwhile no stake
+// waits for an answer.
+TEST(Round, ThatIsLostTakesItsLateEndAfterPlayAgain) {
+    Match match({.game = "minesvorn"});
+    Player& me = match.player();
+    startRound(match);
+    match.server.hold("gameOver");
+    tapClosed(match, "wickets");
+    me.waitFor("gameOver");
+    me.tap("playAgainButton");
+    EXPECT_TRUE(me.sees("home"));
+    match.server.resend("walletDetails");
+    me.run(3);
+    EXPECT_TRUE(me.sees("home"));
+    EXPECT_FALSE(me.canTap("playButton"));
+    match.server.release();
+    me.waitUntil([&] { return me.canTap("playButton"); }, 3);
+    EXPECT_EQ(me.text("playButton"), "Play");
+    EXPECT_EQ(countFaces(me, "boxes/star"), 16);
+    startRound(match);
+    EXPECT_EQ(match.server.balance(), 980);
+}
+
+// A server may end a round on its own while the turn still has time, and no request of the player's waits: the end
+// may list the boxes picked, or none.
+TEST(Round, EndsWhenTheServerEndsItWithTimeLeft) {
+    for (const bool listsPicks : {true, false}) {
+        SCOPED_TRACE(listsPicks ? "the picks listed" : "no picks listed");
+        Match match({.game = "minesvorn"});
+        Player& me = match.player();
+        startRound(match);
+        Json picks = Json::array();
+        for (int i = 0; i < 2; ++i) {
+            const int six = hitSix(match);
+            if (listsPicks) picks.push(Json::object({{"index", six}, {"xValue", 1}}));
+        }
+        me.run(0.5f);
+        match.send("gameOver",
+                   Json::object({{"multiplier", picks}, {"minesIndex", match.server.call("closed").at("wickets")}}));
+        me.waitFor("gameOver", 1);
+        EXPECT_EQ(countFaces(me, "boxes/bomb"), 3);
+        EXPECT_FALSE(me.canTap("cashOutButton"));
+        me.waitUntil([&] { return me.canTap("playButton"); }, 3);
+        EXPECT_THAT(me.analytics(), Contains("Game Over"));
+    }
+}
+
 // The server may hang up as it tells the result, and be slow to take the player back.
 TEST(Round, ThatEndsAsTheServerHangsUpShowsReconnectingUntilItIsBack) {
     Match match({.game = "minesvorn", .serverOptions = forcing({{"minesvorn.hangsUpAfterTheEnd", 5}})});
