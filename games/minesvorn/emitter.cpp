@@ -27,7 +27,9 @@ void Emitter::placeBet(int amount) {
 }
 
 void Emitter::boxClick(int index) {
-    asked.picks += connection.emit(event::BoxClick, BoxDataContainer{params.PlayerID, std::to_string(index)});
+    if (!connection.emit(event::BoxClick, BoxDataContainer{params.PlayerID, std::to_string(index)})) return;
+    ++asked.picks;
+    asked.boxes.push_back(index);
 }
 
 void Emitter::cashOut(const std::string& winAmount, const std::string& multiplier) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "games/minesvorn/global_param.h"
 #include "kit/session/connection.h"
 
@@ -8,9 +10,10 @@ namespace mg::minesvorn {
 // The requests of a round that have gone on the connection that is up and wait for their answer. Answers name no
 // round: each belongs to a request, and a connection's answers come in the order of its requests.
 struct Asked {
-    int picks = 0;          // "boxClick"
-    bool cashOut = false;   // "cashOutAmount"
-    bool timeOver = false;  // "timerOver"
+    int picks = 0;           // "boxClick"
+    std::vector<int> boxes;  // the boxes of those picks
+    bool cashOut = false;    // "cashOutAmount"
+    bool timeOver = false;   // "timerOver"
 
     bool mayEnd() const { return picks > 0 || cashOut || timeOver; }  // the round's end answers any of them
 };

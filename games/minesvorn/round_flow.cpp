@@ -30,6 +30,14 @@ bool isSameEnd(const GameOverData& result, const std::optional<GameOverData>& ea
     return earlier && std::ranges::equal(picks(result), picks(*earlier)) && result.minesIndex == earlier->minesIndex;
 }
 
+bool namesAnyOf(const GameOverData& result, const std::vector<int>& boxes) {
+    const auto isNamed = [&](int box) {
+        return std::ranges::count(result.minesIndex, box) > 0 ||
+               std::ranges::count(result.multiplier, box, &MultiplierGameoverData::index) > 0;
+    };
+    return std::ranges::any_of(boxes, isNamed);
+}
+
 }  // namespace
 
 void RoundFlow::PlayButtonResponse(const Payload<BetData>& read) {
@@ -113,6 +121,7 @@ void RoundFlow::decide(const Payload<MyData>& read) {
     // A late or repeated answer to a round that is over must not bring it back.
     if (!isInPlay()) return engine().log().info("An answer after the end of its round is left alone");
     if (!isRepeat && emitter.asked.picks > 0) --emitter.asked.picks;
+    if (!isRepeat) std::erase(emitter.asked.boxes, index);
     if (pick.currentMultiplier == 0) {
         showWicket(index, pick);
     } else {
@@ -198,6 +207,14 @@ void RoundFlow::GameOverFun(const Payload<GameOverData>& read) {
     const bool isAsked = emitter.asked.mayEnd() || isEndDue_ || game.isTurnOut();
     if (!unreadable && !isAsked && (grid.sixCount() == 0 || isSameEnd(result, lastEnd_))) {
         return engine().log().info("A \"gameOver\" that nothing of this round asked for is left alone");
+    }
+    // One that answers only picks names a box of theirs, a mine or a box revealed: a copy of an earlier end that
+    // crossed them on the wire does not.
+    const Asked& asked = emitter.asked;
+    const bool answersOnlyPicks =
+        asked.picks > 0 && !asked.cashOut && !asked.timeOver && !isEndDue_ && !game.isTurnOut();
+    if (!unreadable && answersOnlyPicks && !namesAnyOf(result, asked.boxes)) {
+        return engine().log().info("A \"gameOver\" that names none of the boxes awaiting their answer is left alone");
     }
     if (!unreadable) lastEnd_ = result;
     emitter.report("Game Over");

@@ -514,3 +514,50 @@ TEST(Sound, IsSilencedByItsButton) {
 }
 
 }  // namespace mg::test
+
+namespace mg::test {
+
+// A round that ended on the server while the app was away, told in answer to the resume request.
+TEST(Round, EndsWhenTheServerEndsItInAnswerToTheResume) {
+    Match match({.game = "minesvorn"});
+    Player& me = match.player();
+    me.waitFor("home");
+    startRound(match);
+    const int six = hitSix(match);
+    const int mine = match.server.call("closed").at("wickets").at(0).asInt();
+    match.server.reply("reconnectGame", "gameOver",
+                       Json::object({{"multiplier", Json::array({Json::object({{"index", six}})})},
+                                     {"minesIndex", Json::array({mine})}}));
+    me.pause();
+    me.run(2);
+    me.resume();
+    me.run(2);
+    EXPECT_EQ(match.server.received("reconnectGame").size(), 1u);
+    EXPECT_TRUE(me.sees("gameOver"));
+    EXPECT_FALSE(me.sees("reconecting"));
+    me.run(20);
+    EXPECT_TRUE(me.sees("home")) << "still held after 20 s more";
+    EXPECT_FALSE(me.sees("reconecting")) << "still held after 20 s more";
+}
+
+// A copy of a round's end that listed no pick (a time-out) crosses a pick of the next round.
+TEST(Round, TakesNoCopyOfAPicklessEndForTheAnswerToAPick) {
+    Match match({.game = "minesvorn"});
+    Player& me = match.player();
+    me.waitFor("home");
+    startRound(match);
+    match.waitForSent("gameOver", 1, 20);
+    me.waitFor("home", 4);
+    startRound(match);
+    match.server.hold("multiplierDetails");
+    const int six = tapClosed(match, "sixes");
+    match.waitForReceived("boxClick", 1);
+    match.server.resend("gameOver");
+    me.run(0.5f);
+    EXPECT_FALSE(me.sees("gameOver"));
+    match.server.release();
+    me.waitUntil([&] { return me.sprite(box(six) + "/face") == "boxes/diamond"; });
+    EXPECT_TRUE(me.sees("gamePlayPanel"));
+}
+
+}  // namespace mg::test
