@@ -115,7 +115,7 @@ TEST(Stake, SwipesAlongTheBottomOnlyAndTypedAmountsStayInBounds) {
     EXPECT_FALSE(me.node("SelectedText").get<InputField>().isFocused()) << "a swipe opens no keyboard";
 
     for (const auto& [typed, shown] : std::vector<std::pair<const char*, const char*>>{
-             {"99999", "₹490"}, {"3", "₹10"}, {"", "₹10"}, {"370", "₹370"}, {"0042", "₹42"}}) {
+             {"99999", "₹490"}, {"3", "₹10"}, {"", "₹10"}, {"370", "₹370"}, {"45.9", "₹45.9"}, {"0042", "₹42"}}) {
         me.type("SelectedText", typed);
         EXPECT_EQ(me.text("SelectedText"), shown) << typed;
         EXPECT_EQ(me.text("PlayBetButton"), std::string("Play ") + shown) << typed;
