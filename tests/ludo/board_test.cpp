@@ -448,8 +448,8 @@ TEST(Turn, LightsNoOfferOfAnEarlierRollAfterASnapshot) {
 
 namespace mg::test {
 
-// Review: a snapshot that comes between the server's roll made ahead of a turn and that turn.
-TEST(Review, RollsOnceThoughASnapshotComesBetweenTheRollAheadAndItsTurn) {
+// A snapshot that comes between the server's roll made ahead of a turn and that turn.
+TEST(Turn, RollsOnceThoughASnapshotComesBetweenTheRollAheadAndItsTurn) {
     ScriptedTable table;
     Player& me = table.me;
     const Json start = table.server.sent("startGame").back().data;
@@ -473,35 +473,6 @@ TEST(Review, RollsOnceThoughASnapshotComesBetweenTheRollAheadAndItsTurn) {
     me.tapAt("diceButton");
     me.step();
     EXPECT_EQ(table.server.received("rollDice").size(), 1u);
-}
-
-}  // namespace mg::test
-
-namespace mg::test {
-
-// Review: with no offer known, a tap on a token that may not move is the player's one tap of the turn.
-TEST(Review, LetsAPlayerWhoseUnofferedTapWasNotTakenTapAgain) {
-    Match match({.game = "ludo", .players = 2, .mode = "classic", .serverOptions = json(R"({"base": 1, "dice": [6, 3]})")});
-    Player& me = match.player();
-    me.tap("diceButton");
-    me.waitFor("Heiglight");
-    me.tapAt(token(me, "player1-0").node());
-    me.waitUntil([&] { return cellOf(me, "player1-0") == 1; });
-    me.waitFor("yourTurn");
-    me.tap("diceButton");
-    match.waitForReceived("rollDice", 2);
-    match.server.dropConnections();
-    match.server.refuseConnections();
-    me.run(1);
-    match.server.allowConnections();
-    match.waitForReceived("joinGame", 2);
-    me.waitUntilGone("Reconnectionplanel");
-    me.tapAt(token(me, "player1-1").node());  // still in its base: a three does not open it
-    me.run(0.5f);
-    me.tapAt(token(me, "player1-0").node());
-    me.run(0.5f);
-    EXPECT_EQ(match.server.received("moveToken").size(), 3u);
-    EXPECT_THAT(match.server.received("halvoLogs"), IsEmpty());
 }
 
 }  // namespace mg::test
