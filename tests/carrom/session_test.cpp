@@ -9,15 +9,24 @@ namespace mg::test {
 using testing::Contains;
 using testing::IsEmpty;
 
-TEST(Session, EndsOnAPanelWithAWayBack) {
-    const std::pair<const char*, MatchOptions> cases[] = {
-        {"errorPanel", {.game = "carrom", .without = {"noOfTokensPerPlayer"}}},
-        {"errorPanel", {.game = "carrom", .overrides = Json::object({{"server_url", "nowhere"}})}},
+namespace {
+
+// The panels that end a session the server has turned away, each with the match that brings it.
+std::vector<std::pair<const char*, MatchOptions>> panelsOfATurnedAwaySession() {
+    return {
         {"authPanel", {.game = "carrom", .beforeGame = [](StandIn& s) { s.reply("authPlayer", "authStatus", false); }}},
         {"matchNotExitsPanel",
          {.game = "carrom", .beforeGame = [](StandIn& s) { s.replyRaw("joinGame", "matchNotExist", ""); }}},
         {"noPlayerPanel", {.game = "carrom", .serverOptions = Json::object({{"nobodyComes", true}})}},
     };
+}
+
+}  // namespace
+
+TEST(Session, EndsOnAPanelWithAWayBack) {
+    auto cases = panelsOfATurnedAwaySession();
+    cases.push_back({"errorPanel", {.game = "carrom", .without = {"noOfTokensPerPlayer"}}});
+    cases.push_back({"errorPanel", {.game = "carrom", .overrides = Json::object({{"server_url", "nowhere"}})}});
     for (const auto& [panel, options] : cases) {
         SCOPED_TRACE(panel);
         Match match(options);
@@ -29,13 +38,7 @@ TEST(Session, EndsOnAPanelWithAWayBack) {
 // A panel that ends the session unplayed ends it for the socket too: a hang-up there brings no new connection, nor a
 // join with the contest, its fee and its prize that the server could take for a new entry.
 TEST(Session, StaysOffTheLineOnAPanelThatEndsItUnplayed) {
-    const std::pair<const char*, MatchOptions> cases[] = {
-        {"authPanel", {.game = "carrom", .beforeGame = [](StandIn& s) { s.reply("authPlayer", "authStatus", false); }}},
-        {"matchNotExitsPanel",
-         {.game = "carrom", .beforeGame = [](StandIn& s) { s.replyRaw("joinGame", "matchNotExist", ""); }}},
-        {"noPlayerPanel", {.game = "carrom", .serverOptions = Json::object({{"nobodyComes", true}})}},
-    };
-    for (const auto& [panel, options] : cases) {
+    for (const auto& [panel, options] : panelsOfATurnedAwaySession()) {
         SCOPED_TRACE(panel);
         Match match(options);
         Player& me = match.player();
