@@ -164,3 +164,23 @@ TEST(Answers, ACashOutPaidDuringTheWalkToTheFinishShowsTheWin) {
 }
 
 }  // namespace mg::test
+
+namespace mg::test {
+
+// The answer to a bet said again while the game plays: the stake still rides, and its Cash out stays on offer.
+TEST(Answers, ABetsAnswerSaidAgainInPlayLeavesItsCashOut) {
+    Match match(ludovorn(Json::object({{"dice", dice({{1, 1, 1, 1, 1}})}})));
+    Player& me = match.player();
+    waitForBetting(me);
+    me.tap("PlayBetButton");
+    me.waitFor("AcceptedGameProgressPanel");
+    waitForCashOut(me);
+    match.server.resend("walletDetails");
+    me.run(0.3f);
+    EXPECT_TRUE(me.canTap("CashoutButton")) << "a riding stake lost its Cash out";
+    me.tap("CashoutButton");
+    me.waitFor("CashOutPanel");
+    EXPECT_TRUE(me.text("WalletText") == formatNumber(match.server.balance()));
+}
+
+}  // namespace mg::test
