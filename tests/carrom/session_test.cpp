@@ -3,6 +3,7 @@
 #include "moves.h"
 #include "platform/ui/text.h"
 #include "tests/support/latency.h"
+#include "tests/support/refusals.h"
 
 namespace mg::test {
 
@@ -93,12 +94,7 @@ TEST(Session, StaysOffTheLineAfterTheResultWhoeverClosesTheSocket) {
         match.server.setScripted(true);
         match.send("sendGameOver", Json::array({result}));
         me.waitFor("winPanel");
-        match.server.forget();
-        cutsTheLine ? match.server.dropConnections() : match.server.disconnect();
-        me.run(20);
-        EXPECT_EQ(match.server.connections(), 0);
-        EXPECT_TRUE(match.server.received("authPlayer").empty());
-        EXPECT_TRUE(match.server.received("joinGame").empty());
+        expectNoReturnAfterTheEnd(match, cutsTheLine);
         EXPECT_TRUE(me.canTap("winPanel/homeButton"));
         // Over the result the board's leave control is one more way back: it asks nothing and sends no leave.
         me.tap("leaveButton");

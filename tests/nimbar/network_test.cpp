@@ -5,6 +5,17 @@
 #include "tests/support/latency.h"
 
 namespace mg::test {
+namespace {
+
+// The cash-out kept while the join was unanswered goes after that answer, at the multiplier tapped, and is paid.
+void expectTheKeptCashOut(Match& match, Player& me, const WireEvent& answer, const std::string& tapped) {
+    const WireEvent request = match.waitForReceived("CashOutAmount");
+    EXPECT_GE(request.time, answer.time);
+    EXPECT_EQ(formatFixed(request.data.at("multiplier").asFloat(), 2) + "x", tapped);
+    me.waitFor("cashOutToast");
+}
+
+}  // namespace
 
 TEST(Launch, AnUnreadableRecordShowsTheErrorAndConnectsNobody) {
     for (const MatchOptions& options : {MatchOptions{.game = "nimbar", .encrypted = true},
@@ -85,11 +96,7 @@ TEST(DroppedSocket, KeepsACashOutTappedWhileDownForTheJoinsAnswer) {
     EXPECT_TRUE(betLabel(me).starts_with("CASH OUT")) << betLabel(me);
     me.screenshot("nimbar-cash-out-kept-while-down");
 
-    const WireEvent answer = match.waitForSent("roomJoined", 2);
-    const WireEvent request = match.waitForReceived("CashOutAmount");
-    EXPECT_GE(request.time, answer.time);
-    EXPECT_EQ(formatFixed(request.data.at("multiplier").asFloat(), 2) + "x", tapped);
-    me.waitFor("cashOutToast");
+    expectTheKeptCashOut(match, me, match.waitForSent("roomJoined", 2), tapped);
     me.run(1);
     EXPECT_EQ(match.server.received("CashOutAmount").size(), 1u);
     expectServersWallet(match);
@@ -180,10 +187,7 @@ TEST(DroppedSocket, SendsNoCashOutUntilItsJoinIsAnswered) {
             expectServersWallet(match);
             EXPECT_GE(cashOut(match), 160);
         } else {
-            const WireEvent request = match.waitForReceived("CashOutAmount");
-            EXPECT_GE(request.time, answer.time);
-            EXPECT_EQ(formatFixed(request.data.at("multiplier").asFloat(), 2) + "x", tapped);
-            me.waitFor("cashOutToast");
+            expectTheKeptCashOut(match, me, answer, tapped);
         }
         me.run(1);
         EXPECT_EQ(match.server.received("CashOutAmount").size(), 1u);

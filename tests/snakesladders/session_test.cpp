@@ -332,12 +332,7 @@ TEST(Session, IsDoneWithAMatchTheServerSaysIsOverWhoeverClosesTheSocket) {
         match.server.setScripted(true);
         match.send("gameAlreadyCompleted", Json::object({{"playerID", "player1"}, {"rank", "1"}}));
         me.waitFor("gameAlreadyCompleted");
-        match.server.forget();
-        cutsTheLine ? match.server.dropConnections() : match.server.disconnect();
-        me.run(20);
-        EXPECT_EQ(match.server.connections(), 0);
-        EXPECT_TRUE(match.server.received("authPlayer").empty());
-        EXPECT_TRUE(match.server.received("joinGame").empty());
+        expectNoReturnAfterTheEnd(match, cutsTheLine);
         EXPECT_FALSE(me.canTap("Searching/leaveButton")) << "the search screen's leave is over the popup";
         EXPECT_TRUE(me.canTap("gameAlreadyCompleted/homeButton"));
         me.pressBack();

@@ -33,4 +33,15 @@ inline void expectBackAfterRefusals(Match& match, const std::function<void()>& a
     me.waitUntilGone("Reconnecting", 5);
 }
 
+// The server ends a finished match's connection, orderly or by cutting the line: for the next 20 s the player opens no
+// connection and neither authenticates nor joins again.
+inline void expectNoReturnAfterTheEnd(Match& match, bool cutsTheLine) {
+    match.server.forget();
+    cutsTheLine ? match.server.dropConnections() : match.server.disconnect();
+    match.player().run(20);
+    EXPECT_EQ(match.server.connections(), 0);
+    EXPECT_TRUE(match.server.received("authPlayer").empty());
+    EXPECT_TRUE(match.server.received("joinGame").empty());
+}
+
 }  // namespace mg::test
