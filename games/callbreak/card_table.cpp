@@ -93,7 +93,7 @@ void CardTable::OnCardThrown(const CardData& thrown) {
     const bool isOwn = seats.of(thrown.playerID).isLocal();
     // The news of the player's own card may come after its trick was taken, and after the lead that follows it: a card
     // no longer in the hand leaves that turn as it stands.
-    if (isOwn && !dealing_ && !seats.local().findInHand(thrown)) return;
+    if (isOwn && !seats.local().findInHand(thrown)) return;
     // The player's own turn may be told before the card that came before it: that turn's cards stay playable.
     const auto turn = isOwn ? std::vector<Cards>{} : allowed_;
     ResetAllPlayerCard();

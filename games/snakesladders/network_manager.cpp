@@ -94,7 +94,6 @@ void NetworkManager::SetPlayerTurn(const TurnData& turn) {
     if (own && own->playerID.str() == turn.turnPlayerID.str() &&
         ((own->isDiceActive && !turn.IsDiceClicked) || (own->aretokenActive && turn.IsDiceClicked))) {
         SetMyTurn(*own);
-        ownTurnNews_.reset();
     }
 }
 
@@ -108,7 +107,7 @@ void NetworkManager::SetMyTurn(const MyTurnData& turn) {
 void NetworkManager::RollDiceStatus(const RollDiceData& roll) {
     game.OnRollDiceStatus(roll);
     params.IsReconnected = params.CurrentMoveEmit = false;
-    ownTurnNews_.reset();  // the roll it offered is spent
+    if (table.isLocal(roll.playerID)) ownTurnNews_.reset();  // the roll it offered is spent
 }
 
 void NetworkManager::PlayerMovableTokens(const MovableTokenData& movable) {
@@ -120,7 +119,7 @@ void NetworkManager::onTokenMove(std::string_view event, void (TokenManager::*st
     connection.on<TokensData>(event, kit::kOnlyLogged, [this, start](const TokensData& token) {
         std::invoke(start, tokens, token);
         params.IsReconnected = params.CurrentMoveEmit = false;
-        ownTurnNews_.reset();  // the pick it offered is spent
+        if (table.isLocal(token.playerID)) ownTurnNews_.reset();  // the pick it offered is spent
     });
 }
 

@@ -188,6 +188,23 @@ TEST_F(Table, ALeadStaysPlayableWhenTheOwnCardsNewsComesAfterIt) {
     EXPECT_EQ(match.server.received("card").size(), 2u) << "the lead could not be played";
 }
 
+// The news of the player's card from the round just ended may come while the next round is dealt: it names no card
+// of the new hand.
+TEST_F(Table, AStaleOwnCardDuringTheDealLeavesTheNewHandAlone) {
+    giveTurn(king);
+    dragToMiddle(me, "K_hearts");
+    match.waitForReceived("card");
+    match.send("cardThrown", thrownBy("bot1", card("5", "hearts")));
+    match.send("winCard", thrownBy("player1", card("K", "hearts")).set("points", 1));
+    sendHistory({1}, {-1});
+    me.run(3.2f);
+    match.send("cardDistribute", Json(room).set("currentRound", "2"));
+    me.run(0.5f);
+    match.send("cardThrown", thrownBy("player1", card("K", "hearts")));
+    me.run(4.5f);
+    EXPECT_THAT(idsUnder(hand(me)), ElementsAre("A_spades", "K_hearts", "2_clubs"));
+}
+
 TEST_F(Table, ADealThatNamesNoRoundDealsTheOneAfterTheLastPlayed) {
     sendHistory({1}, {-1});
     // A snapshot taken as the round ended still names it.

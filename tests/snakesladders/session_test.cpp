@@ -341,4 +341,47 @@ TEST(Session, IsDoneWithAMatchTheServerSaysIsOverWhoeverClosesTheSocket) {
     }
 }
 
+Json rollTurn(std::string_view player, std::string_view dice) {
+    return Json::object({{"turnPlayerID", player},
+                         {"turnTimerDuration", "15"},
+                         {"turnTimerCurrentSeconds", "15"},
+                         {"currentDiceValue", dice},
+                         {"IsDiceClicked", false}});
+}
+const Json ownRoll = Json::object({{"playerID", "player1"}, {"isDiceActive", true}, {"aretokenActive", false}});
+
+// The player's own news of a roll, told before its turn, in the orders the table's news may take around it.
+struct Order {
+    const char* name;
+    std::vector<std::pair<const char*, Json>> events;
+};
+
+TEST(Session, TheDieOfferedStaysLiveWhateverOrderTheTurnsNewsTakes) {
+    const Order orders[] = {
+        {"turn said again after own news first",
+         {{"myTurnData", ownRoll}, {"turn", rollTurn("player1", "3")}, {"turn", rollTurn("player1", "3")}}},
+        {"turn said again after the usual order",
+         {{"turn", rollTurn("player1", "3")}, {"myTurnData", ownRoll}, {"turn", rollTurn("player1", "3")}}},
+        {"opponent's late roll between own news and turn",
+         {{"myTurnData", ownRoll},
+          {"diceData", Json::object({{"playerID", "bot1"}, {"diceValue", 2}})},
+          {"turn", rollTurn("player1", "3")}}},
+    };
+    for (const Order& order : orders) {
+        SCOPED_TRACE(order.name);
+        Match match({.game = "snakesladders", .serverOptions = contest(1, 30)});
+        Player& me = match.player();
+        match.waitForSent("gameStart");
+        match.server.setScripted(true);
+        me.run(0.5f);
+        match.send("turn", rollTurn("bot1", "2"));
+        me.run(0.3f);
+        for (const auto& [event, data] : order.events) match.send(event, data);
+        me.run(0.3f);
+        me.tapAt("_btnDice");
+        me.run(0.3f);
+        EXPECT_EQ(match.server.received("rollDice").size(), 1u);
+    }
+}
+
 }  // namespace mg::test::snakes
