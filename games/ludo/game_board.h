@@ -55,8 +55,12 @@ private:
     std::array<Player*, 4> Users{};  // clockwise from the bottom left
     Player* SelectedPlayer = nullptr;
     int playercolorNo = 0;
+    struct Offered {
+        std::string tokenID;
+        int place;  // where the token stood, or was bound for, when it was offered
+    };
     int offeredRoll_ = 0;
-    std::vector<MyToken> offered_;  // as the offer had them
+    std::vector<Offered> offered_;
     bool isOfferKnown_ = true;
 };
 

@@ -14,6 +14,7 @@ public:
 
     void restart();
     void stop();  // and forgets the samples
+    float roundTrip() const { return window_.newest(); }  // milliseconds; 0 before the first
 
 private:
     void Enqueue(float milliseconds);
