@@ -203,7 +203,7 @@ void TurnEvents::awaitJudgement(const std::string& tokenID) {
 // Any answer of the server's to the move, a new turn or a lost connection has cleared `isMoveUnanswered`.
 void TurnEvents::takeBackMove() {
     if (std::exchange(judgedToken_, {}).empty()) return;
-    if (!params.isMoveUnanswered || !params.IS_MyPlayerTurn || params.isDiceActive) return;
+    if (!params.isMoveUnanswered || !params.IS_MyPlayerTurn || params.isDiceActive || params.gameOver) return;
     params.isMoveUnanswered = false;
     params.areTokensActive = true;
 }

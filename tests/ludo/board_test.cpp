@@ -498,8 +498,10 @@ TEST(Turn, KeepsTheMoveOfARollWhoseOfferADropHasLostForATokenThatCanMove) {
     EXPECT_THAT(match.server.received("moveToken"), IsEmpty());
     me.tapAt(token(me, "player1-2").node());  // in its base: the server does not open it on a three
     me.run(0.5f);
+    me.screenshot("ludo-move-not-taken");
     me.tapAt(token(me, "player1-3").node());
     me.waitUntil([&] { return cellOf(me, "player1-3") == 9; });
+    me.screenshot("ludo-move-after-one-not-taken");
     std::vector<std::string> moved;
     for (const WireEvent& move : match.server.received("moveToken")) moved.push_back(move.data["tokenID"].asText());
     EXPECT_THAT(moved, ElementsAre("player1-2", "player1-3"));
@@ -557,7 +559,7 @@ TEST(Turn, GivesAMoveThatTheServerDidNotTakeBack) {
 }
 
 // The offer is of its tokens as they stood, whatever keys the offer and the snapshot write of them: a snapshot of the
-// same roll that names only each token and its place lights it again.
+// same roll that names only each token and its place (and that a token is in its base) lights it again.
 TEST(Turn, RelightsAnOfferWhoseRecordsCarryFewKeys) {
     ScriptedTable table({.serverOptions = json(R"({"base": 1, "places": {"player1": [5, 10, -1, -1]}})")});
     Player& me = table.me;
@@ -569,7 +571,9 @@ TEST(Turn, RelightsAnOfferWhoseRecordsCarryFewKeys) {
     for (std::size_t i = 0; i < players.size(); ++i) {
         Json bare = Json::array();
         for (const Json& record : players[i]["myTokens"].items()) {
-            bare.push(Json::object({{"tokenID", record["tokenID"]}, {"currentIndex", record["currentIndex"]}}));
+            Json kept = Json::object({{"tokenID", record["tokenID"]}, {"currentIndex", record["currentIndex"]}});
+            if (record["tokenStatus"] == "atBase") kept.set("tokenStatus", "atBase");
+            bare.push(kept);
         }
         players.at(i).set("myTokens", bare);
     }
