@@ -133,6 +133,7 @@ void GameBoard::withdrawMoves() {
     StoptokenHeiglight();
     params.MoveableTokenID.clear();
     offered_.clear();
+    declined_.clear();
     isOfferKnown_ = true;
 }
 

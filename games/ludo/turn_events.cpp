@@ -177,8 +177,10 @@ void TurnEvents::TokensEmit(const TokenManger& token) {
     }
     const std::string& id = token.details().tokenID;
     const bool isListed = std::ranges::count(params.MoveableTokenID, id) > 0;
-    // With no offer known the server judges the token tapped, unless the roll would take it past the end of its path.
-    const bool isForJudging = !isListed && !board_.isOfferKnown() && token.mayMoveBy(params.DiceValue);
+    // With no offer known the server judges the token tapped, unless the roll would take it past the end of its path
+    // or the server has already left that token's move untaken.
+    const bool isForJudging =
+        !isListed && !board_.isOfferKnown() && token.mayMoveBy(params.DiceValue) && !board_.isDeclined(id);
     if (params.areTokensActive && (isListed || isForJudging)) {
         params.areTokensActive = false;
         params.isMoveUnanswered = emitter_.moveToken(id);
@@ -202,10 +204,12 @@ void TurnEvents::awaitJudgement(const std::string& tokenID) {
 
 // Any answer of the server's to the move, a new turn or a lost connection has cleared `isMoveUnanswered`.
 void TurnEvents::takeBackMove() {
-    if (std::exchange(judgedToken_, {}).empty()) return;
+    const std::string tokenID = std::exchange(judgedToken_, {});
+    if (tokenID.empty()) return;
     if (!params.isMoveUnanswered || !params.IS_MyPlayerTurn || params.isDiceActive || params.gameOver) return;
     params.isMoveUnanswered = false;
     params.areTokensActive = true;
+    board_.declineMove(tokenID);
 }
 
 void TurnEvents::OpenTokenData(const MyToken& opened) {

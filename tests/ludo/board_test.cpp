@@ -476,7 +476,7 @@ TEST(Turn, RollsOnceThoughASnapshotComesBetweenTheRollAheadAndItsTurn) {
 }
 
 // A drop between the roll and its offer, in a classic game: of the tokens tapped, those that the roll would take past
-// the end of the path do not go, and one that the server does not take leaves the player their move.
+// the end of the path do not go, and one that the server does not take leaves the player their move, for another.
 TEST(Turn, KeepsTheMoveOfARollWhoseOfferADropHasLostForATokenThatCanMove) {
     Match match({.game = "ludo",
                  .players = 2,
@@ -499,6 +499,9 @@ TEST(Turn, KeepsTheMoveOfARollWhoseOfferADropHasLostForATokenThatCanMove) {
     me.tapAt(token(me, "player1-2").node());  // in its base: the server does not open it on a three
     me.run(0.5f);
     me.screenshot("ludo-move-not-taken");
+    me.tapAt(token(me, "player1-2").node());  // the server has said no to it once
+    me.step();
+    EXPECT_EQ(match.server.received("moveToken").size(), 1u);
     me.tapAt(token(me, "player1-3").node());
     me.waitUntil([&] { return cellOf(me, "player1-3") == 9; });
     me.screenshot("ludo-move-after-one-not-taken");
