@@ -14,7 +14,8 @@ public:
 
     void restart();
     void stop();  // and forgets the samples
-    float roundTrip() const { return window_.newest(); }  // milliseconds; 0 before the first
+    // The latest round trip in milliseconds; 0 before the first.
+    float roundTrip() const { return window_.newest(); }
 
 private:
     void Enqueue(float milliseconds);

@@ -55,10 +55,10 @@ void TokenManger::Tokenkill(const MyToken& details) {
 
 int TokenManger::place() const {
     switch (motion_) {
-    case Motion::Forward: return MoveIndex;
-    case Motion::Back: return params.isClassic() ? kInBase : 0;
-    case Motion::IntoBase: return kInBase;
-    case Motion::AtRest: break;
+        case Motion::Forward: return MoveIndex;
+        case Motion::Back: return params.isClassic() ? kInBase : 0;
+        case Motion::IntoBase: return kInBase;
+        case Motion::AtRest: break;
     }
     return cell_ ? CurrentspotIndexOnLudoBoard : kInBase;
 }

@@ -58,9 +58,9 @@ private:
     PingQ& ping_;
     Task waitingTurn_;
     std::optional<CurrentTurnObject> turnAfterRoll_;  // the latest turn, while it waits for a roll to end
-    int heldRoll_ = 0;        // the face the server rolled for the player before announcing their turn
-    std::string rolledTurn_;  // the turn, as written, in which that roll went
-    int sentRoll_ = 0;        // the face of the player's last roll sent
+    int heldRoll_ = 0;         // the face the server rolled for the player before announcing their turn
+    std::string rolledTurn_;   // the turn, as written, in which that roll went
+    int sentRoll_ = 0;         // the face of the player's last roll sent
     std::string judgedToken_;  // a move sent with no offer known, while the server has not answered it
     Task judging_;
 };

@@ -566,8 +566,7 @@ TEST(Turn, GivesAMoveThatTheServerDidNotTakeBack) {
 TEST(Turn, RelightsAnOfferWhoseRecordsCarryFewKeys) {
     ScriptedTable table({.serverOptions = json(R"({"base": 1, "places": {"player1": [5, 10, -1, -1]}})")});
     Player& me = table.me;
-    table.send("playerMovableTokens",
-               json(R"({"currentTurnPlayerID": "player1",
+    table.send("playerMovableTokens", json(R"({"currentTurnPlayerID": "player1",
                         "movableTokkenArray": [{"tokenID": "player1-0"}, {"tokenID": "player1-1"}]})"));
     ASSERT_EQ(me.nodes("Heiglight").size(), 2u);
     Json players = table.server.sent("startGame").back().data.at("playersInRoom");
