@@ -11,7 +11,7 @@ constexpr float averageResponseTime = 200;  // milliseconds, added to every turn
 constexpr float kRollPollSeconds = 0.1f;
 // A move that the server takes is answered at once, so within a round trip or so of the line.
 constexpr float kRoundTripsOfSilence = 2;
-constexpr float kLeastSilenceSeconds = 0.25f;
+constexpr float kLeastSilenceSeconds = 1.0f;  // and a busy server a moment to take it
 
 }  // namespace
 

@@ -497,7 +497,7 @@ TEST(Turn, KeepsTheMoveOfARollWhoseOfferADropHasLostForATokenThatCanMove) {
     me.step();
     EXPECT_THAT(match.server.received("moveToken"), IsEmpty());
     me.tapAt(token(me, "player1-2").node());  // in its base: the server does not open it on a three
-    me.run(0.5f);
+    me.run(1.5f);
     me.screenshot("ludo-move-not-taken");
     me.tapAt(token(me, "player1-2").node());  // the server has said no to it once
     me.step();
@@ -526,7 +526,7 @@ TEST(Turn, GivesAMoveThatTheServerDidNotTakeBack) {
     const Case cases[] = {
         {"the server moves it", "move", 1, false},
         {"the server offers other tokens", "offer", 0, true},
-        {"the server says nothing", "", 1, true},
+        {"the server says nothing", "", 1.5f, true},
     };
     for (const Case& answer : cases) {
         SCOPED_TRACE(answer.name);
