@@ -125,7 +125,7 @@ void GameBoard::takeOffer(const std::vector<MyToken>& offered) {
         if (!token || token->isLit()) continue;
         token->HeiglightStart();
         params.MoveableTokenID.push_back(listed.tokenID);
-        offered_.push_back(listed);
+        offered_.push_back({listed.tokenID, token->place()});
     }
 }
 
@@ -133,19 +133,20 @@ void GameBoard::withdrawMoves() {
     StoptokenHeiglight();
     params.MoveableTokenID.clear();
     offered_.clear();
+    declined_.clear();
     isOfferKnown_ = true;
 }
 
 // Which tokens a roll lets move depends on the face and on where the player's tokens stand, so an offer of the same
-// face with every offered token where it was is the same offer. A face repeated after a move is not.
+// face with every offered token where it was is the same offer. A face repeated after a move is not. Where a token
+// stands is where the board has put it: an offer names its tokens by id alone, and a record may leave keys out.
 void GameBoard::restoreOffer(int roll) {
-    const auto standsAsOffered = [&](const MyToken& offered) {
+    const auto standsAsOffered = [&](const Offered& offered) {
         const TokenManger* token = myPlayerRef().findToken(offered.tokenID);
-        return token && token->details().currentIndex == offered.currentIndex &&
-               token->details().tokenStatus == offered.tokenStatus;
+        return token && token->place() == offered.place;
     };
     if (!offered_.empty() && roll == offeredRoll_ && std::ranges::all_of(offered_, standsAsOffered)) {
-        for (const MyToken& offered : offered_) myPlayerRef().findToken(offered.tokenID)->HeiglightStart();
+        for (const Offered& offered : offered_) myPlayerRef().findToken(offered.tokenID)->HeiglightStart();
         return;
     }
     withdrawMoves();

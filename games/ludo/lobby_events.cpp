@@ -147,6 +147,7 @@ void LobbyEvents::CurrentGameState(const GameState& state) {
 
 void LobbyEvents::WaitingReconnection(const WaitingReconnectionModel& snapshot) {
     network_.onInterrupted();
+    network_.onAnswered();
     ui_.Chance_Notifiction_Panel.hide();
     if (saysTrue(snapshot.contestCancelled)) ContestCancelled();
     params.isWaitingTimerStarted = true;

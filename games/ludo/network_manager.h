@@ -25,7 +25,7 @@ public:
 
     kit::AudioCall& audiocall;
     Signal<> onInterrupted;  // what was under way is stale: a snapshot will follow
-    Signal<> onAnswered;     // the server has taken this connection's join: "authStatus" true, or a snapshot
+    Signal<> onAnswered;     // the server has taken this connection's join: "authStatus" true, or any snapshot
 
 private:
     void EstablishConnection();

@@ -14,6 +14,8 @@ public:
 
     void restart();
     void stop();  // and forgets the samples
+    // The latest round trip in milliseconds; 0 before the first.
+    float roundTrip() const { return window_.newest(); }
 
 private:
     void Enqueue(float milliseconds);

@@ -53,6 +53,16 @@ void TokenManger::Tokenkill(const MyToken& details) {
     node().setPosition(drawnAt_ = spot);
 }
 
+int TokenManger::place() const {
+    switch (motion_) {
+        case Motion::Forward: return MoveIndex;
+        case Motion::Back: return params.isClassic() ? kInBase : 0;
+        case Motion::IntoBase: return kInBase;
+        case Motion::AtRest: break;
+    }
+    return cell_ ? CurrentspotIndexOnLudoBoard : kInBase;
+}
+
 void TokenManger::PlayerLeftTokenpos() {
     standInBase();
     HeiglightStop();

@@ -27,6 +27,11 @@ public:
     const MyToken& details() const { return tokendetails; }
     bool isLit() const { return Heiglight.isActive(); }
     bool isMoving() const { return motion_ != Motion::AtRest; }
+    // Where it stands, or where its walk ends: a path index, or kInBase.
+    int place() const;
+    // False where the roll would take it past the last cell of the path. A token in its base is the server's to judge.
+    bool mayMoveBy(int roll) const { return place() == kInBase || place() + roll < static_cast<int>(kPathLength); }
+    static constexpr int kInBase = -1;
     const PathEntity* cell() const { return cell_; }  // none in the base, and while it moves
 
     Color tokencolor;

@@ -9,6 +9,9 @@ namespace {
 
 constexpr float averageResponseTime = 200;  // milliseconds, added to every turn
 constexpr float kRollPollSeconds = 0.1f;
+// A move that the server takes is answered at once, so within a round trip or so of the line.
+constexpr float kRoundTripsOfSilence = 2;
+constexpr float kLeastSilenceSeconds = 1.0f;  // and a busy server a moment to take it
 
 }  // namespace
 
@@ -19,7 +22,8 @@ TurnEvents::TurnEvents(Node& root, Services& services, kit::Connection& connecti
       emitter_(emitter),
       ui_(screens.ui),
       board_(screens.board),
-      bar_(screens.bar) {
+      bar_(screens.bar),
+      ping_(screens.ping) {
     connection.on("turn", "CurrentTurn", this, &TurnEvents::CurrentTurn);
     connection.on("diceData", "DiceData", this, &TurnEvents::DiceData);
     connection.on("autoplayDiceRoll", "DiceData", this, &TurnEvents::DiceData);
@@ -155,7 +159,15 @@ void TurnEvents::DiceData(const Dice_Data& roll) {
 void TurnEvents::PlayerMovableTokens(const MovableTokensData& movable) {
     params.isRollUnanswered = false;
     board_.withdrawMoves();
-    if (movable.currentTurnPlayerID == params.PlayerID) board_.takeOffer(required(movable.movableTokkenArray));
+    if (movable.currentTurnPlayerID != params.PlayerID) return;
+    const auto& offered = required(movable.movableTokkenArray);
+    board_.takeOffer(offered);
+    // The server takes no token that it does not offer.
+    const auto isJudged = [this](const MyToken& listed) { return listed.tokenID == judgedToken_; };
+    if (!judgedToken_.empty() && std::ranges::none_of(offered, isJudged)) {
+        judging_.stop();
+        takeBackMove();
+    }
 }
 
 void TurnEvents::TokensEmit(const TokenManger& token) {
@@ -165,15 +177,39 @@ void TurnEvents::TokensEmit(const TokenManger& token) {
     }
     const std::string& id = token.details().tokenID;
     const bool isListed = std::ranges::count(params.MoveableTokenID, id) > 0;
-    if (params.areTokensActive && (isListed || !board_.isOfferKnown())) {
+    // With no offer known the server judges the token tapped, unless the roll would take it past the end of its path
+    // or the server has already left that token's move untaken.
+    const bool isForJudging =
+        !isListed && !board_.isOfferKnown() && token.mayMoveBy(params.DiceValue) && !board_.isDeclined(id);
+    if (params.areTokensActive && (isListed || isForJudging)) {
         params.areTokensActive = false;
         params.isMoveUnanswered = emitter_.moveToken(id);
+        if (isForJudging && params.isMoveUnanswered) awaitJudgement(id);
         return;
     }
     emitter_.reportRefusal("TokensEmit",
                            fmt::format("GlobalParams.areTokensActive: {} tokenMoveable in list: {}",
                                        flagText(params.areTokensActive), flagText(isListed)),
                            "GlobalParams.areTokensActive: True tokenMoveable in list: True");
+}
+
+// A move of the player's choosing that the server leaves unanswered for longer than the line takes was not taken: the
+// player chooses again, rather than lose the turn to autoplay.
+void TurnEvents::awaitJudgement(const std::string& tokenID) {
+    judgedToken_ = tokenID;
+    const float silence = std::max(kLeastSilenceSeconds, kRoundTripsOfSilence * ping_.roundTrip() / 1000);
+    judging_.stop();
+    judging_ = after(silence, [this] { takeBackMove(); });
+}
+
+// Any answer of the server's to the move, a new turn or a lost connection has cleared `isMoveUnanswered`.
+void TurnEvents::takeBackMove() {
+    const std::string tokenID = std::exchange(judgedToken_, {});
+    if (tokenID.empty()) return;
+    if (!params.isMoveUnanswered || !params.IS_MyPlayerTurn || params.isDiceActive || params.gameOver) return;
+    params.isMoveUnanswered = false;
+    params.areTokensActive = true;
+    board_.declineMove(tokenID);
 }
 
 void TurnEvents::OpenTokenData(const MyToken& opened) {

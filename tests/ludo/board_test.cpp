@@ -475,4 +475,123 @@ TEST(Turn, RollsOnceThoughASnapshotComesBetweenTheRollAheadAndItsTurn) {
     EXPECT_EQ(table.server.received("rollDice").size(), 1u);
 }
 
+// A drop between the roll and its offer, in a classic game: of the tokens tapped, those that the roll would take past
+// the end of the path do not go, and one that the server does not take leaves the player their move, for another.
+TEST(Turn, KeepsTheMoveOfARollWhoseOfferADropHasLostForATokenThatCanMove) {
+    Match match({.game = "ludo",
+                 .players = 2,
+                 .serverOptions = json(R"({"base": 1, "dice": [3], "places": {"player1": [56, 54, -1, 5]}})")});
+    Player& me = match.player();
+    me.tap("diceButton");
+    match.waitForReceived("rollDice");
+    match.server.dropConnections();
+    match.server.refuseConnections();
+    me.run(1);
+    match.server.allowConnections();
+    match.waitForReceived("joinGame", 2);
+    me.waitUntilGone("Reconnectionplanel");
+    ASSERT_FALSE(me.sees("Heiglight"));
+
+    me.tapAt(token(me, "player1-0").node());  // at home
+    me.tapAt(token(me, "player1-1").node());  // three would take it past home
+    me.step();
+    EXPECT_THAT(match.server.received("moveToken"), IsEmpty());
+    me.tapAt(token(me, "player1-2").node());  // in its base: the server does not open it on a three
+    me.run(1.5f);
+    me.screenshot("ludo-move-not-taken");
+    me.tapAt(token(me, "player1-2").node());  // the server has said no to it once
+    me.step();
+    EXPECT_EQ(match.server.received("moveToken").size(), 1u);
+    me.tapAt(token(me, "player1-3").node());
+    me.waitUntil([&] { return cellOf(me, "player1-3") == 9; });
+    me.screenshot("ludo-move-after-one-not-taken");
+    std::vector<std::string> moved;
+    for (const WireEvent& move : match.server.received("moveToken")) moved.push_back(move.data["tokenID"].asText());
+    EXPECT_THAT(moved, ElementsAre("player1-2", "player1-3"));
+    const auto reports = match.server.received("halvoLogs");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].data["output"], "GlobalParams.areTokensActive: True tokenMoveable in list: False");
+    EXPECT_EQ(match.server.call("missedTurns").asInt(), 0);
+}
+
+// With no offer known, the move tapped is the server's to take: it is the turn's one move once the server moves a
+// token, and the player's again when the server offers others, or says nothing of it for longer than the line takes.
+TEST(Turn, GivesAMoveThatTheServerDidNotTakeBack) {
+    struct Case {
+        const char* name;
+        const char* answer;  // "move", "offer" or nothing
+        float wait;
+        bool movesAgain;
+    };
+    const Case cases[] = {
+        {"the server moves it", "move", 1, false},
+        {"the server offers other tokens", "offer", 0, true},
+        {"the server says nothing", "", 1.5f, true},
+    };
+    for (const Case& answer : cases) {
+        SCOPED_TRACE(answer.name);
+        ScriptedTable table({.serverOptions = json(R"({"base": 1, "places": {"player1": [5, 10, -1, -1]}})")});
+        Player& me = table.me;
+        const Json start = table.server.sent("startGame").back().data;
+        table.send("reconnection", Json::object({{"playersInRoom", start.at("playersInRoom")},
+                                                 {"currentTurnPlayerID", "player1"},
+                                                 {"turnTimerMaxTime", "15"},
+                                                 {"currentTurnTimerSeconds", "12"},
+                                                 {"diceEnabled", "false"},
+                                                 {"tokenEnabled", "true"},
+                                                 {"isGameStarted", "true"},
+                                                 {"currentDiceNo", "3"},
+                                                 {"turnPlayerPreviosDiceNo", "0"},
+                                                 {"previousTurnId", "bot1"},
+                                                 {"isDiceRolled", true},
+                                                 {"contestCancelled", "false"}}));
+        me.tapAt(token(me, "player1-0").node());
+        me.step();
+        ASSERT_EQ(table.server.received("moveToken").size(), 1u);
+        if (answer.answer == std::string_view("move")) table.move("player1-0", 8);
+        if (answer.answer == std::string_view("offer")) {
+            table.send("playerMovableTokens",
+                       Json::object({{"currentTurnPlayerID", "player1"},
+                                     {"movableTokkenArray", Json::array({table.tokenAt("player1-1", 10)})}}));
+        }
+        me.run(answer.wait);
+        me.tapAt(token(me, "player1-1").node());
+        me.step();
+        EXPECT_EQ(table.server.received("moveToken").size(), answer.movesAgain ? 2u : 1u);
+    }
+}
+
+// The offer is of its tokens as they stood, whatever keys the offer and the snapshot write of them: a snapshot of the
+// same roll that names only each token and its place (and that a token is in its base) lights it again.
+TEST(Turn, RelightsAnOfferWhoseRecordsCarryFewKeys) {
+    ScriptedTable table({.serverOptions = json(R"({"base": 1, "places": {"player1": [5, 10, -1, -1]}})")});
+    Player& me = table.me;
+    table.send("playerMovableTokens", json(R"({"currentTurnPlayerID": "player1",
+                        "movableTokkenArray": [{"tokenID": "player1-0"}, {"tokenID": "player1-1"}]})"));
+    ASSERT_EQ(me.nodes("Heiglight").size(), 2u);
+    Json players = table.server.sent("startGame").back().data.at("playersInRoom");
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        Json bare = Json::array();
+        for (const Json& record : players[i]["myTokens"].items()) {
+            Json kept = Json::object({{"tokenID", record["tokenID"]}, {"currentIndex", record["currentIndex"]}});
+            if (record["tokenStatus"] == "atBase") kept.set("tokenStatus", "atBase");
+            bare.push(kept);
+        }
+        players.at(i).set("myTokens", bare);
+    }
+    table.send("reconnection", Json::object({{"playersInRoom", players},
+                                             {"currentTurnPlayerID", "player1"},
+                                             {"turnTimerMaxTime", "15"},
+                                             {"currentTurnTimerSeconds", "12"},
+                                             {"diceEnabled", "false"},
+                                             {"tokenEnabled", "true"},
+                                             {"isGameStarted", "true"},
+                                             {"currentDiceNo", table.turn["currentDiceValue"]},
+                                             {"turnPlayerPreviosDiceNo", "0"},
+                                             {"contestCancelled", "false"}}));
+    me.run(0.5f);
+    me.screenshot("ludo-offer-of-few-keys");
+    EXPECT_EQ(me.nodes("Heiglight").size(), 2u);
+}
+
 }  // namespace mg::test

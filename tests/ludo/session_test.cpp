@@ -463,6 +463,23 @@ TEST(Session, IsLeftOnlyOnceTheNewConnectionsJoinIsAnswered) {
     }
 }
 
+// Back in the lobby, the server's snapshot of it answers the join as well as its authentication does.
+TEST(Session, IsLeftFromTheLobbyOnceItsSnapshotAnswersTheNewJoin) {
+    Match match({.game = "ludo", .players = 2, .serverOptions = json(R"({"noOpponents": true})")});
+    Player& me = match.player();
+    me.waitFor("SearchPanel");
+    match.server.hold("authStatus");
+    match.server.dropConnections();
+    match.waitForSent("waitingReconnection");
+    me.step();
+    me.pressBack();
+    me.tap("ExitYesBtn");
+    me.waitForQuit(5);
+    const auto leaves = match.server.received("leaveGame");
+    ASSERT_EQ(leaves.size(), 1u);
+    EXPECT_EQ(leaves[0].connection, match.server.received("joinGame", "player1").back().connection);
+}
+
 }  // namespace mg::test
 
 namespace mg::test {
