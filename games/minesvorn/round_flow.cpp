@@ -12,6 +12,7 @@ constexpr float kResultSeconds = 2;
 constexpr float kLeastSecondsToResume = 0.6f;
 constexpr int kNoPickYet = -1;
 constexpr auto kOpenStakeKey = "MinesVornOpenStake";  // the player whose stake it is
+constexpr int kRoundStillInPlay = 107;                // the refusal of a stake that may be placed again
 
 // Reads a record now, and keeps what it throws for when the record is needed.
 template <class Record>
@@ -241,10 +242,13 @@ void RoundFlow::endRound() {
 void RoundFlow::BetError(const Payload<ErrorResponse>& read) {
     game.OffResponsePanel();
     teams.slideListOpen();
-    bets.unlockAfterWarning();
+    const ErrorResponse refusal = read();
+    // Only a stake refused while the last round is still in play may be placed again once the warning has gone; any
+    // other refusal keeps Play locked until the game next goes home.
+    if (refusal.error_code == kRoundStillInPlay) bets.unlockAfterWarning();
     // A refused stake has no round, unless one that it crossed is in play.
     if (ui.home.isActive()) forgetOpenStake();
-    ui.ShowWarning(read().error_msg);
+    ui.ShowWarning(refusal.error_msg);
 }
 
 void RoundFlow::markOpenStake() {

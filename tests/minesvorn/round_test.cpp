@@ -472,18 +472,38 @@ TEST(Stake, AboveTheWalletOffersToAddCash) {
     EXPECT_EQ(match.server.received("placeBet").size(), 1u);
 }
 
-TEST(Stake, ThatIsRefusedUnlocksPlayAfterTheWarning) {
-    Match match({.game = "minesvorn"});
-    Player& me = match.player();
-    me.waitFor("home");
-    match.server.setBalance(0);
-    me.tap("playButton");
-    me.waitForText("warning", "Insufficient balance");
-    shoot(me, "refused");
-    EXPECT_FALSE(me.canTap("playButton"));
-    me.waitUntilGone("warning", 2);
-    match.server.setBalance(10);
-    startRound(match);
+// Only a stake refused because the last round is still in play may be placed again once the warning has gone; after
+// any other refusal Play waits for the game to go home, as it does when a new connection finds no round.
+TEST(Stake, ThatIsRefusedUnlocksPlayOnlyWhileTheLastRoundPlays) {
+    for (const bool isRoundInPlay : {true, false}) {
+        SCOPED_TRACE(isRoundInPlay ? "the last round still in play" : "too little balance");
+        Match match({.game = "minesvorn"});
+        Player& me = match.player();
+        me.waitFor("home");
+        if (isRoundInPlay) {
+            match.server.swallow("placeBet", {.count = 1, .fromClient = true});
+            me.tap("playButton");
+            match.waitForReceived("placeBet");
+            match.send("errorBetPlace",
+                       Json::object({{"error_code", 107}, {"error_msg", "Your last round is still in play"}}));
+        } else {
+            match.server.setBalance(0);
+            me.tap("playButton");
+        }
+        me.waitFor("warning");
+        shoot(me, "refused");
+        EXPECT_FALSE(me.canTap("playButton"));
+        me.waitUntilGone("warning", 2);
+        me.run(1);
+        EXPECT_EQ(me.canTap("playButton"), isRoundInPlay);
+        EXPECT_EQ(match.server.received("placeBet").size(), 1u);
+        match.server.setBalance(10);
+        if (!isRoundInPlay) {
+            match.server.dropConnections();
+            me.waitUntil([&] { return me.canTap("playButton"); }, 5);
+        }
+        startRound(match);
+    }
 }
 
 TEST(Stake, IsNotUnlockedByTheRefusalOfAnEarlierOne) {
