@@ -24,11 +24,11 @@ std::pair<Record, std::exception_ptr> readEarly(const Payload<Record>& read) {
     }
 }
 
-bool isSameEnd(const GameOverData& result, const std::optional<GameOverData>& earlier) {
+bool isSameEnd(const GameOverData& result, const GameOverData& earlier) {
     const auto picks = [](const GameOverData& end) {
         return end.multiplier | std::views::transform(&MultiplierGameoverData::index);
     };
-    return earlier && std::ranges::equal(picks(result), picks(*earlier)) && result.minesIndex == earlier->minesIndex;
+    return std::ranges::equal(picks(result), picks(earlier)) && result.minesIndex == earlier.minesIndex;
 }
 
 bool namesAnyOf(const GameOverData& result, const std::vector<int>& boxes) {
@@ -195,19 +195,30 @@ void RoundFlow::CashOutResponse(const Payload<BetData>& read) {
 void RoundFlow::GameOverFun(const Payload<GameOverData>& read) {
     // The server may end a round whenever it will, with no request of the player's waiting. After a wicket the end is
     // owed even once the player has gone home on it, and Play waits for it.
-    if (!isEndOfThisRound(event::GameOver, isInPlay() || isEndDue_)) return;
+    if (!isEndOfThisRound(event::GameOver, isInPlay() || isEndDue_)) {
+        // That may have been the copy of an end that this device never got.
+        if (const auto [result, unreadable] = readEarly(read); !unreadable && result.multiplier.empty()) {
+            isUnseenEndDue_ = false;
+        }
+        return;
+    }
     // It is this round's unless it cannot be: it lists a box that was not picked, or names a six as a mine. A result
     // that cannot be read still ends the round.
     const auto [result, unreadable] = readEarly(read);
     if (!unreadable && !grid.mayBeTheResult(result)) {
         return engine().log().info("A \"gameOver\" of another round is left alone");
     }
-    // One that nothing of this round asked for may be a copy of an earlier round's end that lists no pick, which cannot
-    // be told apart by its boxes: it is left alone before the first six of this round, or when it says just what the
-    // last end said.
+    // One that nothing of this round asked for may be a copy of an earlier round's end, said again. An end that this
+    // device got is told by its boxes: the same picks and the same mines, in the same order, which a new round's own
+    // mines match only by chance. One that it never got, of a round that it staked with no pick, lists no pick and
+    // mines that it never saw: nothing tells that one from the server's own end of this round before its first pick,
+    // and the first such end is taken for it.
     const bool isAsked = emitter.asked.mayEnd() || isEndDue_ || game.isTurnOut();
-    if (!unreadable && !isAsked && (grid.sixCount() == 0 || isSameEnd(result, lastEnd_))) {
-        return engine().log().info("A \"gameOver\" that nothing of this round asked for is left alone");
+    if (!unreadable && !isAsked) {
+        const bool isSaidAgain = std::ranges::any_of(ends_, [&](const auto& end) { return isSameEnd(result, end); });
+        if (isSaidAgain || (result.multiplier.empty() && std::exchange(isUnseenEndDue_, false))) {
+            return engine().log().info("A \"gameOver\" that nothing of this round asked for is left alone");
+        }
     }
     // One that answers only picks names a box of theirs, a mine or a box revealed: a copy of an earlier end that
     // crossed them on the wire does not.
@@ -217,7 +228,8 @@ void RoundFlow::GameOverFun(const Payload<GameOverData>& read) {
     if (!unreadable && answersOnlyPicks && !namesAnyOf(result, asked.boxes)) {
         return engine().log().info("A \"gameOver\" that names none of the boxes awaiting their answer is left alone");
     }
-    if (!unreadable) lastEnd_ = result;
+    if (!unreadable) ends_.push_back(result);
+    isUnseenEndDue_ = false;
     emitter.report("Game Over");
     params.isGameOver = true;
     if (std::exchange(params.Pause, false)) ui.reconecting.hide();
@@ -261,6 +273,15 @@ bool RoundFlow::hasOpenStake() const {
 
 void RoundFlow::forgetOpenStake() {
     engine().prefs().remove(kOpenStakeKey);
+}
+
+void RoundFlow::noRoundInPlay(bool isOpenStake) {
+    // A stake that went with no pick after it, whose end did not come: the server may still say it.
+    if (isOpenStake || (params.isBetPlaces && !gamewinloseCoroutine.running() && grid.pickCount() == 0)) {
+        isUnseenEndDue_ = true;
+    }
+    forgetOpenStake();
+    mainMenu();
 }
 
 void RoundFlow::askForStakedRound() {
