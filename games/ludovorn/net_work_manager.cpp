@@ -317,8 +317,9 @@ void NetWorkManager::walletDetails(const std::string& json) {
         params.WinMultiplier = wallet.winMultiplier;
         params.CashoutAmount = wallet.cashoutAmount;
     }
-    params.betAwaited = params.cashOutAwaited = false;
-    screens.walletsMethod();
+    const bool answersCashOut = std::exchange(params.cashOutAwaited, false);
+    params.betAwaited = false;
+    screens.walletsMethod(answersCashOut);
 }
 
 void NetWorkManager::playerList(const std::string& json) {

@@ -141,8 +141,9 @@ TEST(Answers, AStakeThatTheServerPaysAtTheFinishShowsTheWin) {
     }
 }
 
-// The answer to a cash-out may come while the token walks to the finish: the game shows the win it is bound for.
-TEST(Answers, ACashOutPaidDuringTheWalkToTheFinishShowsTheWin) {
+// The answer to a cash-out may come while the token walks to the finish: it was paid at the spot before, and is shown
+// as a cash-out, not as the finish's win.
+TEST(Answers, ACashOutPaidDuringTheWalkToTheFinishIsNoWinAtTheFinish) {
     const Json choices = Json::object({{"ludovorn.cashOutAnswerWithMove", true}});
     Match match(ludovorn(Json::object({{"playSeconds", 40}, {"dice", kToTheFinish}, {"choices", choices}})));
     Player& me = match.player();
@@ -153,13 +154,16 @@ TEST(Answers, ACashOutPaidDuringTheWalkToTheFinishShowsTheWin) {
     me.waitFor("CashOutPanel");
     EXPECT_GT(distance(me.node("Token").screenBounds().center(), me.node("spot[56]").screenBounds().center()), 1)
         << "on the way to the finish";
-    me.waitFor("WinEffect", 0.2f);
-    EXPECT_FALSE(me.sees("GameProgressPanel"));
+    EXPECT_EQ(me.text("CashOutpanelMultipler_text"), "<size=36>Cash out@</size><br><color=#16B817><b>48.17x</b></color>");
     EXPECT_EQ(me.text("CashOutpanelWinAmount_text"),
               "<size=36>You won</size><br><color=#16B817><b>₹12042.50</b></color>");
     me.run(0.5f);
-    me.screenshot("ludovorn-won-on-the-way");
-    me.waitUntilGone("WinEffect", 2.1f);
+    me.screenshot("ludovorn-cashed-out-on-the-way");
+    me.waitUntil([&] { return spotOfToken(match) == 56; });
+    me.run(1);
+    EXPECT_TRUE(me.sees("CashOutPanel"));
+    EXPECT_FALSE(me.sees("WinEffect"));
+    EXPECT_THAT(me.sounds(), testing::Not(testing::Contains("win")));
     EXPECT_TRUE(isWalletTheServers(match, me));
 }
 
