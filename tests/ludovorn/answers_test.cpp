@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <array>
+
 #include "moves.h"
 
 namespace mg::test {
@@ -82,11 +84,13 @@ TEST(Answers, ARefusalThatComesAfterTheNextBetLeavesThatBetItsAnswer) {
 }
 
 // A snapshot says that a stake rides, and need not say how much: the cash-out after a rejoin, or after the app was
-// started again, carries the one placed.
+// started again, carries the one placed, and with the preferences lost, the one that the game's players list names.
 TEST(Answers, ASnapshotThatLeavesTheStakeOutCashesOutThePlacedOne) {
+    enum class Back { Rejoins, Restarts, RestartsWithNoPreferences };
     for (const char* told : {"absent", "zero"}) {
-        for (const bool restarts : {false, true}) {
-            SCOPED_TRACE(fmt::format("{}{}", told, restarts ? ", the app started again" : ""));
+        for (const Back back : {Back::Rejoins, Back::Restarts, Back::RestartsWithNoPreferences}) {
+            constexpr std::array kBacks = {"a rejoin", "the app started again", "started again, its preferences lost"};
+            SCOPED_TRACE(fmt::format("{}, {}", told, kBacks[static_cast<size_t>(back)]));
             const Json choices = Json::object({{"ludovorn.snapshotWithoutStake", told}});
             Match match(ludovorn(Json::object({{"dice", dice({{1, 1, 1, 1}})}, {"choices", choices}})));
             Player& me = match.player();
@@ -95,7 +99,8 @@ TEST(Answers, ASnapshotThatLeavesTheStakeOutCashesOutThePlacedOne) {
             me.tap("PlayBetButton");
             waitForMultiplier(me, "1.04x");
             match.server.call("freeze");
-            restarts ? me.restart() : match.server.dropConnections();
+            if (back == Back::RestartsWithNoPreferences) me.prefs().remove("LudoVornStake");
+            back == Back::Rejoins ? match.server.dropConnections() : me.restart();
             match.waitForSent("gameJoined", 2);
             waitForCashOut(me);
             EXPECT_EQ(me.text("CashoutButton"), "Cashout ₹509.60");
