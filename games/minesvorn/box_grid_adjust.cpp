@@ -80,10 +80,6 @@ int BoxGridAdjust::sixCount() const {
     return static_cast<int>(std::ranges::count(boxPos, Face::Diamond, &StarButtonHit::face));
 }
 
-int BoxGridAdjust::pickCount() const {
-    return static_cast<int>(std::ranges::count_if(boxPos, &StarButtonHit::isLocked));
-}
-
 void BoxGridAdjust::showLatestSix(int index, std::string_view multiplier) {
     StarButtonHit& latest = box(index);
     for (StarButtonHit* earlier : boxPos) {

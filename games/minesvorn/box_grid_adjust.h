@@ -22,7 +22,6 @@ public:
 
     StarButtonHit& box(int index) const;  // throws when there is none
     int sixCount() const;
-    int pickCount() const;  // boxes tapped or opened in the round on the grid
     void showLatestSix(int index, std::string_view multiplier);
     // These skip an index that is not on the grid.
     void restoreSixes(const std::vector<MultiplierData>& sixes);

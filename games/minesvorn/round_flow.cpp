@@ -211,8 +211,8 @@ void RoundFlow::GameOverFun(const Payload<GameOverData>& read) {
     // One that nothing of this round asked for may be a copy of an earlier round's end, said again. An end that this
     // device got is told by its boxes: the same picks and the same mines, in the same order, which a new round's own
     // mines match only by chance. One that it never got, of a round that it staked with no pick, lists no pick and
-    // mines that it never saw: nothing tells that one from the server's own end of this round before its first pick,
-    // and the first such end is taken for it.
+    // mines that it never saw, and may come rounds later: nothing tells that one from the server's own end of a round
+    // before its first pick, and the first such end to come is taken for it.
     const bool isAsked = emitter.asked.mayEnd() || isEndDue_ || game.isTurnOut();
     if (!unreadable && !isAsked) {
         const bool isSaidAgain = std::ranges::any_of(ends_, [&](const auto& end) { return isSameEnd(result, end); });
@@ -229,7 +229,6 @@ void RoundFlow::GameOverFun(const Payload<GameOverData>& read) {
         return engine().log().info("A \"gameOver\" that names none of the boxes awaiting their answer is left alone");
     }
     if (!unreadable) ends_.push_back(result);
-    isUnseenEndDue_ = false;
     emitter.report("Game Over");
     params.isGameOver = true;
     if (std::exchange(params.Pause, false)) ui.reconecting.hide();
@@ -276,8 +275,9 @@ void RoundFlow::forgetOpenStake() {
 }
 
 void RoundFlow::noRoundInPlay(bool isOpenStake) {
-    // A stake that went with no pick after it, whose end did not come: the server may still say it.
-    if (isOpenStake || (params.isBetPlaces && !gamewinloseCoroutine.running() && grid.pickCount() == 0)) {
+    // A stake whose end did not come, with no pick answered after it: the server may still say that end, which lists
+    // no pick when none of the taps reached it.
+    if (isOpenStake || (params.isBetPlaces && !gamewinloseCoroutine.running() && !isEndDue_ && grid.sixCount() == 0)) {
         isUnseenEndDue_ = true;
     }
     forgetOpenStake();
