@@ -536,7 +536,7 @@ TEST(Stake, IsNotUnlockedByTheRefusalOfAnEarlierOne) {
     Match match({.game = "minesvorn"});
     Player& me = match.player();
     me.waitFor("home");
-    match.send("errorBetPlace", Json::object({{"error_code", 105}, {"error_msg", "Insufficient balance"}}));
+    match.send("errorBetPlace", Json::object({{"error_code", 107}, {"error_msg", "Your last round is still in play"}}));
     me.waitFor("warning");
     match.server.hold("walletDetails");
     me.tap("playButton");
