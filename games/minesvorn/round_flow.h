@@ -58,10 +58,10 @@ private:
     GlobalParam& params;
     Emitter& emitter;
     Task gamewinloseCoroutine;
-    bool isRoundAsked_ = false;            // the next "multiplierDetails" may be the snapshot of an earlier run's round
-    bool isEndDue_ = false;                // a wicket was shown: the end of the round follows, at home too
-    std::vector<GameOverData> ends_;       // every "gameOver" that ended a round
-    bool isUnseenEndDue_ = false;          // the end of a round staked with no pick may still come
+    bool isRoundAsked_ = false;       // the next "multiplierDetails" may be the snapshot of an earlier run's round
+    bool isEndDue_ = false;           // a wicket was shown: the end of the round follows, at home too
+    std::vector<GameOverData> ends_;  // every "gameOver" that ended a round
+    bool isUnseenEndDue_ = false;     // the end of a round staked with no pick may still come
 };
 
 }  // namespace mg::minesvorn

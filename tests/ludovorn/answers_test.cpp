@@ -159,7 +159,8 @@ TEST(Answers, ACashOutPaidDuringTheWalkToTheFinishIsNoWinAtTheFinish) {
     me.waitFor("CashOutPanel");
     EXPECT_GT(distance(me.node("Token").screenBounds().center(), me.node("spot[56]").screenBounds().center()), 1)
         << "on the way to the finish";
-    EXPECT_EQ(me.text("CashOutpanelMultipler_text"), "<size=36>Cash out@</size><br><color=#16B817><b>48.17x</b></color>");
+    EXPECT_EQ(me.text("CashOutpanelMultipler_text"),
+              "<size=36>Cash out@</size><br><color=#16B817><b>48.17x</b></color>");
     EXPECT_EQ(me.text("CashOutpanelWinAmount_text"),
               "<size=36>You won</size><br><color=#16B817><b>₹12042.50</b></color>");
     me.run(0.5f);

@@ -362,7 +362,8 @@ TEST(Round, IsNotEndedByACopyOfAnEndThatWasLostWithTheConnection) {
     match.server.allowConnections();
     me.waitUntil([&] { return me.canTap("playButton"); }, 5);
     startRound(match);
-    EXPECT_TRUE(match.waitForSent("gameOver", 1, 8).data.at("multiplier").empty()) << "the copy, as the first went nowhere";
+    EXPECT_TRUE(match.waitForSent("gameOver", 1, 8).data.at("multiplier").empty())
+        << "the copy, as the first went nowhere";
     me.run(1);
     EXPECT_FALSE(me.sees("gameOver"));
     hitSix(match);
