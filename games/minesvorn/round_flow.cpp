@@ -197,9 +197,8 @@ void RoundFlow::GameOverFun(const Payload<GameOverData>& read) {
     // owed even once the player has gone home on it, and Play waits for it.
     if (!isEndOfThisRound(event::GameOver, isInPlay() || isEndDue_)) {
         // That may have been the copy of an end that this device never got.
-        if (const auto [result, unreadable] = readEarly(read); !unreadable && result.multiplier.empty()) {
-            isUnseenEndDue_ = false;
-        }
+        const auto [result, unreadable] = readEarly(read);
+        if (!unreadable && result.multiplier.empty() && !isSeen(result)) isUnseenEndDue_ = false;
         return;
     }
     // It is this round's unless it cannot be: it lists a box that was not picked, or names a six as a mine. A result
@@ -215,8 +214,7 @@ void RoundFlow::GameOverFun(const Payload<GameOverData>& read) {
     // before its first pick, and the first such end to come is taken for it.
     const bool isAsked = emitter.asked.mayEnd() || isEndDue_ || game.isTurnOut();
     if (!unreadable && !isAsked) {
-        const bool isSaidAgain = std::ranges::any_of(ends_, [&](const auto& end) { return isSameEnd(result, end); });
-        if (isSaidAgain || (result.multiplier.empty() && std::exchange(isUnseenEndDue_, false))) {
+        if (isSeen(result) || (result.multiplier.empty() && std::exchange(isUnseenEndDue_, false))) {
             return engine().log().info("A \"gameOver\" that nothing of this round asked for is left alone");
         }
     }
@@ -237,6 +235,10 @@ void RoundFlow::GameOverFun(const Payload<GameOverData>& read) {
     ui.gameOver.show();
     if (unreadable) std::rethrow_exception(unreadable);
     grid.revealAfterGameOver(result);
+}
+
+bool RoundFlow::isSeen(const GameOverData& result) const {
+    return std::ranges::any_of(ends_, [&](const GameOverData& end) { return isSameEnd(result, end); });
 }
 
 void RoundFlow::endRound() {

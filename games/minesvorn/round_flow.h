@@ -47,6 +47,7 @@ private:
     void decide(const Payload<MyData>& read);
     bool isInPlay() const;  // a stake rides on a round that is not over
     bool isEndOfThisRound(std::string_view event, bool isOwed) const;
+    bool isSeen(const GameOverData& result) const;  // it says just what an end heard earlier said
     void askForTheRound();
     void GameStartFun();
     void showStake();
