@@ -112,6 +112,26 @@ TEST(Answers, ASnapshotThatLeavesTheStakeOutCashesOutThePlacedOne) {
     }
 }
 
+// A snapshot may say neither the stake nor the players: the next players list names the player's own.
+TEST(Answers, ABareSnapshotAfterTheStakeWasForgottenCashesOutTheListedOne) {
+    const Json choices = Json::object({{"ludovorn.snapshotWithoutStake", "absent"}, {"ludovorn.bareSnapshot", true}});
+    Match match(ludovorn(Json::object({{"dice", dice({{1, 1, 1, 1, 1, 1}})}, {"choices", choices}})));
+    Player& me = match.player();
+    waitForBetting(me);
+    me.tap("BetAmt_Slide[4]");
+    me.tap("PlayBetButton");
+    waitForMultiplier(me, "1.04x");
+    me.prefs().remove("LudoVornStake");
+    me.restart();
+    match.waitForSent("gameJoined", 2);
+    me.waitUntil([&] { return me.canTap("CashoutButton") && me.text("CashoutButton") != "Cashout ₹0.00"; }, kPatience,
+                 "the stake to be known");
+    me.tap("CashoutButton");
+    me.waitFor("CashOutPanel");
+    EXPECT_EQ(match.server.received("cashOut").back().data.at("betAmount"), Json(490));
+    EXPECT_TRUE(isWalletTheServers(match, me));
+}
+
 // A server may pay whoever still rides when the token makes the finish, unasked: the player sees the win, with the
 // stake placed on this connection or on one before it.
 TEST(Answers, AStakeThatTheServerPaysAtTheFinishShowsTheWin) {
