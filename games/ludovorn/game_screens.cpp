@@ -84,7 +84,7 @@ void GameScreens::GamePlayMethod() {
     hideSlidePanel();
 }
 
-void GameScreens::walletsMethod() {
+void GameScreens::walletsMethod(bool answersCashOut) {
     ui.showWallet();
     // In play, a stake that still rides keeps its Cash out: the answer to its bet said again, or come late, must not
     // take the way out of the stake away until the next roll.
@@ -99,8 +99,11 @@ void GameScreens::walletsMethod() {
                                               rupees(params.CashoutAmount) + "</b></color>");
         ui.CashOutPanel.show();
         ui.ContinuePanel.hide();
-        // Judged on the spot that the token is bound for: an answer may come while it walks there.
-        if (token.destination() == kLastSpot) {
+        // A cash-out wins at the finish only once the token stands on it: one paid on the way is paid at a spot before
+        // it. The server may pay the riders, unasked, as soon as the token is bound for the finish.
+        const bool isAtFinish = answersCashOut ? !token.ISMove && token.CurrentspotIndexOnLudoBoard == kLastSpot
+                                               : token.destination() == kLastSpot;
+        if (isAtFinish) {
             ui.SlidePanel.show();
             ui.WinEffect.show();
             ui.GameProgressPanel.hide();

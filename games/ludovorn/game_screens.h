@@ -14,7 +14,7 @@ public:
 
     void GametimerMethod();
     void GamePlayMethod();
-    void walletsMethod();
+    void walletsMethod(bool answersCashOut);
     void hideWinEffect();
     // Unless the win shows in it: its own timer hides both, so that a timer or an end that comes with the win does
     // not take it away at once.

@@ -228,9 +228,12 @@ void NetWorkManager::gameJoined(const std::string& json) {
     params.isGameJoined = joined.isJoined;
     if (joined.betAmount > 0) params.betAmount = joined.betAmount;
     // The snapshot says that a stake rides, and need not say how much: one without the amount leaves the stake that
-    // this device placed, which the cash-out must carry, also after the app was started again.
+    // this device placed, which the cash-out must carry, also after the app was started again. With no word of that
+    // either, the game's list of players has the player's own.
     if (joined.isJoined && joined.betAmount <= 0) {
-        if (const float placed = emitter.placedStake(joined.gameID); placed > 0) params.betAmount = placed;
+        float known = emitter.placedStake(joined.gameID);
+        if (known <= 0 && joined.activePlayerList) known = ownStake(*joined.activePlayerList);
+        if (known > 0) params.betAmount = known;
     }
     params.isCashOut = joined.isCashOut;
     params.ContestID = joined.contestID;
@@ -317,13 +320,30 @@ void NetWorkManager::walletDetails(const std::string& json) {
         params.WinMultiplier = wallet.winMultiplier;
         params.CashoutAmount = wallet.cashoutAmount;
     }
-    params.betAwaited = params.cashOutAwaited = false;
-    screens.walletsMethod();
+    const bool answersCashOut = std::exchange(params.cashOutAwaited, false);
+    params.betAwaited = false;
+    screens.walletsMethod(answersCashOut);
 }
 
 void NetWorkManager::playerList(const std::string& json) {
     engine().log().info("playerList" + json);
-    onlinePlayerManager.AddPlayerLists(parseRecord<ludovorn::playerList>(json));
+    const auto list = parseRecord<ludovorn::playerList>(json);
+    // A stake that rides, of which nothing else has said how much.
+    if (params.isGameJoined && params.betAmount <= 0) {
+        if (const float own = ownStake(list); own > 0) params.betAmount = own;
+    }
+    onlinePlayerManager.AddPlayerLists(list);
+}
+
+float NetWorkManager::ownStake(const ludovorn::playerList& list) const {
+    // The list names players by name alone: two of the player's name that disagree tell nothing.
+    int stake = 0;
+    for (const PlayersData& player : list.players) {
+        if (player.name != params.PlayerName.str() || player.betAmount <= 0) continue;
+        if (stake > 0 && stake != player.betAmount) return 0;
+        stake = player.betAmount;
+    }
+    return static_cast<float>(stake);
 }
 
 void NetWorkManager::multiplierList(const std::string& json) {

@@ -68,6 +68,7 @@ private:
     void GameOver(const std::string& text);
     void previousGameMultiplierDetails(const std::string& json);
     void errorBetPlace(const std::string& text);
+    float ownStake(const ludovorn::playerList& list) const;  // the player's, by name; 0 when it is not known
     void errorCashout(const std::string& text);
     void gameErrorStatus(const std::string& text);
 

@@ -12,6 +12,7 @@ constexpr float kResultSeconds = 2;
 constexpr float kLeastSecondsToResume = 0.6f;
 constexpr int kNoPickYet = -1;
 constexpr auto kOpenStakeKey = "MinesVornOpenStake";  // the player whose stake it is
+constexpr int kRoundStillInPlay = 107;                // the refusal of a stake that may be placed again
 
 // Reads a record now, and keeps what it throws for when the record is needed.
 template <class Record>
@@ -23,11 +24,11 @@ std::pair<Record, std::exception_ptr> readEarly(const Payload<Record>& read) {
     }
 }
 
-bool isSameEnd(const GameOverData& result, const std::optional<GameOverData>& earlier) {
+bool isSameEnd(const GameOverData& result, const GameOverData& earlier) {
     const auto picks = [](const GameOverData& end) {
         return end.multiplier | std::views::transform(&MultiplierGameoverData::index);
     };
-    return earlier && std::ranges::equal(picks(result), picks(*earlier)) && result.minesIndex == earlier->minesIndex;
+    return std::ranges::equal(picks(result), picks(earlier)) && result.minesIndex == earlier.minesIndex;
 }
 
 bool namesAnyOf(const GameOverData& result, const std::vector<int>& boxes) {
@@ -194,19 +195,28 @@ void RoundFlow::CashOutResponse(const Payload<BetData>& read) {
 void RoundFlow::GameOverFun(const Payload<GameOverData>& read) {
     // The server may end a round whenever it will, with no request of the player's waiting. After a wicket the end is
     // owed even once the player has gone home on it, and Play waits for it.
-    if (!isEndOfThisRound(event::GameOver, isInPlay() || isEndDue_)) return;
+    if (!isEndOfThisRound(event::GameOver, isInPlay() || isEndDue_)) {
+        // That may have been the copy of an end that this device never got.
+        const auto [result, unreadable] = readEarly(read);
+        if (!unreadable && result.multiplier.empty() && !isSeen(result)) isUnseenEndDue_ = false;
+        return;
+    }
     // It is this round's unless it cannot be: it lists a box that was not picked, or names a six as a mine. A result
     // that cannot be read still ends the round.
     const auto [result, unreadable] = readEarly(read);
     if (!unreadable && !grid.mayBeTheResult(result)) {
         return engine().log().info("A \"gameOver\" of another round is left alone");
     }
-    // One that nothing of this round asked for may be a copy of an earlier round's end that lists no pick, which cannot
-    // be told apart by its boxes: it is left alone before the first six of this round, or when it says just what the
-    // last end said.
+    // One that nothing of this round asked for may be a copy of an earlier round's end, said again. An end that this
+    // device got is told by its boxes: the same picks and the same mines, in the same order, which a new round's own
+    // mines match only by chance. One that it never got, of a round that it staked with no pick, lists no pick and
+    // mines that it never saw, and may come rounds later: nothing tells that one from the server's own end of a round
+    // before its first pick, and the first such end to come is taken for it.
     const bool isAsked = emitter.asked.mayEnd() || isEndDue_ || game.isTurnOut();
-    if (!unreadable && !isAsked && (grid.sixCount() == 0 || isSameEnd(result, lastEnd_))) {
-        return engine().log().info("A \"gameOver\" that nothing of this round asked for is left alone");
+    if (!unreadable && !isAsked) {
+        if (isSeen(result) || (result.multiplier.empty() && std::exchange(isUnseenEndDue_, false))) {
+            return engine().log().info("A \"gameOver\" that nothing of this round asked for is left alone");
+        }
     }
     // One that answers only picks names a box of theirs, a mine or a box revealed: a copy of an earlier end that
     // crossed them on the wire does not.
@@ -216,7 +226,7 @@ void RoundFlow::GameOverFun(const Payload<GameOverData>& read) {
     if (!unreadable && answersOnlyPicks && !namesAnyOf(result, asked.boxes)) {
         return engine().log().info("A \"gameOver\" that names none of the boxes awaiting their answer is left alone");
     }
-    if (!unreadable) lastEnd_ = result;
+    if (!unreadable) ends_.push_back(result);
     emitter.report("Game Over");
     params.isGameOver = true;
     if (std::exchange(params.Pause, false)) ui.reconecting.hide();
@@ -225,6 +235,10 @@ void RoundFlow::GameOverFun(const Payload<GameOverData>& read) {
     ui.gameOver.show();
     if (unreadable) std::rethrow_exception(unreadable);
     grid.revealAfterGameOver(result);
+}
+
+bool RoundFlow::isSeen(const GameOverData& result) const {
+    return std::ranges::any_of(ends_, [&](const GameOverData& end) { return isSameEnd(result, end); });
 }
 
 void RoundFlow::endRound() {
@@ -241,10 +255,13 @@ void RoundFlow::endRound() {
 void RoundFlow::BetError(const Payload<ErrorResponse>& read) {
     game.OffResponsePanel();
     teams.slideListOpen();
-    bets.unlockAfterWarning();
+    const ErrorResponse refusal = read();
+    // Only a stake refused while the last round is still in play may be placed again once the warning has gone; any
+    // other refusal keeps Play locked until the game next goes home.
+    if (refusal.error_code == kRoundStillInPlay) bets.unlockAfterWarning();
     // A refused stake has no round, unless one that it crossed is in play.
     if (ui.home.isActive()) forgetOpenStake();
-    ui.ShowWarning(read().error_msg);
+    ui.ShowWarning(refusal.error_msg);
 }
 
 void RoundFlow::markOpenStake() {
@@ -257,6 +274,16 @@ bool RoundFlow::hasOpenStake() const {
 
 void RoundFlow::forgetOpenStake() {
     engine().prefs().remove(kOpenStakeKey);
+}
+
+void RoundFlow::noRoundInPlay(bool isOpenStake) {
+    // A stake whose end did not come, with no pick answered after it: the server may still say that end, which lists
+    // no pick when none of the taps reached it.
+    if (isOpenStake || (params.isBetPlaces && !gamewinloseCoroutine.running() && !isEndDue_ && grid.sixCount() == 0)) {
+        isUnseenEndDue_ = true;
+    }
+    forgetOpenStake();
+    mainMenu();
 }
 
 void RoundFlow::askForStakedRound() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <vector>
 
 #include "games/minesvorn/screens.h"
 
@@ -37,6 +37,9 @@ public:
     void markOpenStake();
     bool hasOpenStake() const;
     void forgetOpenStake();
+    // The server says that no round is in play: the player goes home. One of this device's stakes may have had its
+    // round end unseen, such as an earlier run's (an open stake).
+    void noRoundInPlay(bool isOpenStake);
     // Asks for the round of such a stake. Its snapshot resumes it, unless a round staked since has begun.
     void askForStakedRound();
 
@@ -44,6 +47,7 @@ private:
     void decide(const Payload<MyData>& read);
     bool isInPlay() const;  // a stake rides on a round that is not over
     bool isEndOfThisRound(std::string_view event, bool isOwed) const;
+    bool isSeen(const GameOverData& result) const;  // it says just what an end heard earlier said
     void askForTheRound();
     void GameStartFun();
     void showStake();
@@ -55,9 +59,10 @@ private:
     GlobalParam& params;
     Emitter& emitter;
     Task gamewinloseCoroutine;
-    bool isRoundAsked_ = false;            // the next "multiplierDetails" may be the snapshot of an earlier run's round
-    bool isEndDue_ = false;                // a wicket was shown: the end of the round follows, at home too
-    std::optional<GameOverData> lastEnd_;  // the last "gameOver" that ended a round
+    bool isRoundAsked_ = false;       // the next "multiplierDetails" may be the snapshot of an earlier run's round
+    bool isEndDue_ = false;           // a wicket was shown: the end of the round follows, at home too
+    std::vector<GameOverData> ends_;  // every "gameOver" that ended a round
+    bool isUnseenEndDue_ = false;     // the end of a round staked with no pick may still come
 };
 
 }  // namespace mg::minesvorn

@@ -131,6 +131,7 @@ void SocketIoManager::AuthplayerResponse(const std::string& payload) {
     ui.loadingComplete = params.isSocketConnected = true;
     ui.errorPanel.hide();
     const bool isFirst = !std::exchange(params.Auth, true);
+    const bool wasStaked = isFirst && round.hasOpenStake();
     const bool wasReconnecting = std::exchange(isReconnecting, false);
     if (isFirst) {
         enterHome();
@@ -148,8 +149,7 @@ void SocketIoManager::AuthplayerResponse(const std::string& payload) {
     }
     if (user.reconnectStatus) {
         params.isBackground = params.Pause = false;
-        round.forgetOpenStake();
-        round.mainMenu();
+        round.noRoundInPlay(wasStaked);
     }
 }
 

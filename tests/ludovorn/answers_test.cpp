@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <array>
+
 #include "moves.h"
 
 namespace mg::test {
@@ -82,11 +84,13 @@ TEST(Answers, ARefusalThatComesAfterTheNextBetLeavesThatBetItsAnswer) {
 }
 
 // A snapshot says that a stake rides, and need not say how much: the cash-out after a rejoin, or after the app was
-// started again, carries the one placed.
+// started again, carries the one placed, and with the preferences lost, the one that the game's players list names.
 TEST(Answers, ASnapshotThatLeavesTheStakeOutCashesOutThePlacedOne) {
+    enum class Back { Rejoins, Restarts, RestartsWithNoPreferences };
     for (const char* told : {"absent", "zero"}) {
-        for (const bool restarts : {false, true}) {
-            SCOPED_TRACE(fmt::format("{}{}", told, restarts ? ", the app started again" : ""));
+        for (const Back back : {Back::Rejoins, Back::Restarts, Back::RestartsWithNoPreferences}) {
+            constexpr std::array kBacks = {"a rejoin", "the app started again", "started again, its preferences lost"};
+            SCOPED_TRACE(fmt::format("{}, {}", told, kBacks[static_cast<size_t>(back)]));
             const Json choices = Json::object({{"ludovorn.snapshotWithoutStake", told}});
             Match match(ludovorn(Json::object({{"dice", dice({{1, 1, 1, 1}})}, {"choices", choices}})));
             Player& me = match.player();
@@ -95,7 +99,8 @@ TEST(Answers, ASnapshotThatLeavesTheStakeOutCashesOutThePlacedOne) {
             me.tap("PlayBetButton");
             waitForMultiplier(me, "1.04x");
             match.server.call("freeze");
-            restarts ? me.restart() : match.server.dropConnections();
+            if (back == Back::RestartsWithNoPreferences) me.prefs().remove("LudoVornStake");
+            back == Back::Rejoins ? match.server.dropConnections() : me.restart();
             match.waitForSent("gameJoined", 2);
             waitForCashOut(me);
             EXPECT_EQ(me.text("CashoutButton"), "Cashout ₹509.60");
@@ -105,6 +110,26 @@ TEST(Answers, ASnapshotThatLeavesTheStakeOutCashesOutThePlacedOne) {
             EXPECT_EQ(me.text("WalletText"), "1019.6");
         }
     }
+}
+
+// A snapshot may say neither the stake nor the players: the next players list names the player's own.
+TEST(Answers, ABareSnapshotAfterTheStakeWasForgottenCashesOutTheListedOne) {
+    const Json choices = Json::object({{"ludovorn.snapshotWithoutStake", "absent"}, {"ludovorn.bareSnapshot", true}});
+    Match match(ludovorn(Json::object({{"dice", dice({{1, 1, 1, 1, 1, 1}})}, {"choices", choices}})));
+    Player& me = match.player();
+    waitForBetting(me);
+    me.tap("BetAmt_Slide[4]");
+    me.tap("PlayBetButton");
+    waitForMultiplier(me, "1.04x");
+    me.prefs().remove("LudoVornStake");
+    me.restart();
+    match.waitForSent("gameJoined", 2);
+    me.waitUntil([&] { return me.canTap("CashoutButton") && me.text("CashoutButton") != "Cashout ₹0.00"; }, kPatience,
+                 "the stake to be known");
+    me.tap("CashoutButton");
+    me.waitFor("CashOutPanel");
+    EXPECT_EQ(match.server.received("cashOut").back().data.at("betAmount"), Json(490));
+    EXPECT_TRUE(isWalletTheServers(match, me));
 }
 
 // A server may pay whoever still rides when the token makes the finish, unasked: the player sees the win, with the
@@ -141,8 +166,9 @@ TEST(Answers, AStakeThatTheServerPaysAtTheFinishShowsTheWin) {
     }
 }
 
-// The answer to a cash-out may come while the token walks to the finish: the game shows the win it is bound for.
-TEST(Answers, ACashOutPaidDuringTheWalkToTheFinishShowsTheWin) {
+// The answer to a cash-out may come while the token walks to the finish: it was paid at the spot before, and is shown
+// as a cash-out, not as the finish's win.
+TEST(Answers, ACashOutPaidDuringTheWalkToTheFinishIsNoWinAtTheFinish) {
     const Json choices = Json::object({{"ludovorn.cashOutAnswerWithMove", true}});
     Match match(ludovorn(Json::object({{"playSeconds", 40}, {"dice", kToTheFinish}, {"choices", choices}})));
     Player& me = match.player();
@@ -153,13 +179,17 @@ TEST(Answers, ACashOutPaidDuringTheWalkToTheFinishShowsTheWin) {
     me.waitFor("CashOutPanel");
     EXPECT_GT(distance(me.node("Token").screenBounds().center(), me.node("spot[56]").screenBounds().center()), 1)
         << "on the way to the finish";
-    me.waitFor("WinEffect", 0.2f);
-    EXPECT_FALSE(me.sees("GameProgressPanel"));
+    EXPECT_EQ(me.text("CashOutpanelMultipler_text"),
+              "<size=36>Cash out@</size><br><color=#16B817><b>48.17x</b></color>");
     EXPECT_EQ(me.text("CashOutpanelWinAmount_text"),
               "<size=36>You won</size><br><color=#16B817><b>₹12042.50</b></color>");
     me.run(0.5f);
-    me.screenshot("ludovorn-won-on-the-way");
-    me.waitUntilGone("WinEffect", 2.1f);
+    me.screenshot("ludovorn-cashed-out-on-the-way");
+    me.waitUntil([&] { return spotOfToken(match) == 56; });
+    me.run(1);
+    EXPECT_TRUE(me.sees("CashOutPanel"));
+    EXPECT_FALSE(me.sees("WinEffect"));
+    EXPECT_THAT(me.sounds(), testing::Not(testing::Contains("win")));
     EXPECT_TRUE(isWalletTheServers(match, me));
 }
 

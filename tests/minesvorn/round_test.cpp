@@ -275,7 +275,7 @@ TEST(Round, TakesNoEarlierResultForTheAnswerToARequest) {
 }
 
 // A copy of the end of a round that timed out lists no pick, and may come while the next round plays with nothing
-// asked, also when the first was lost with the connection.
+// asked.
 TEST(Round, IsNotEndedByACopyOfAnEndThatListsNoPick) {
     Match match({.game = "minesvorn"});
     Player& me = match.player();
@@ -284,8 +284,7 @@ TEST(Round, IsNotEndedByACopyOfAnEndThatListsNoPick) {
     EXPECT_TRUE(match.waitForSent("gameOver").data.at("multiplier").empty());
     me.waitFor("home", 3);
     startRound(match);
-    // One whose first end this device never got.
-    match.send("gameOver", Json::object({{"multiplier", Json::array()}, {"minesIndex", Json::array({0, 1, 2})}}));
+    match.server.resend("gameOver");
     me.run(1);
     EXPECT_FALSE(me.sees("gameOver"));
     hitSix(match);
@@ -322,15 +321,20 @@ TEST(Round, ThatIsLostTakesItsLateEndAfterPlayAgain) {
 }
 
 // A server may end a round on its own while the turn still has time, and no request of the player's waits: the end
-// may list the boxes picked, or none.
+// may list the boxes picked, or none, also before the first pick, and after a round that ended the same way.
 TEST(Round, EndsWhenTheServerEndsItWithTimeLeft) {
-    for (const bool listsPicks : {true, false}) {
-        SCOPED_TRACE(listsPicks ? "the picks listed" : "no picks listed");
+    for (const auto& [sixes, listsPicks] : {std::pair{2, true}, {2, false}, {0, false}}) {
+        SCOPED_TRACE(fmt::format("{} sixes, {}", sixes, listsPicks ? "the picks listed" : "no picks listed"));
         Match match({.game = "minesvorn"});
         Player& me = match.player();
+        if (sixes == 0) {
+            startRound(match);
+            me.waitFor("gameOver", 12);
+            me.waitFor("home", 3);
+        }
         startRound(match);
         Json picks = Json::array();
-        for (int i = 0; i < 2; ++i) {
+        for (int i = 0; i < sixes; ++i) {
             const int six = hitSix(match);
             if (listsPicks) picks.push(Json::object({{"index", six}, {"xValue", 1}}));
         }
@@ -343,6 +347,29 @@ TEST(Round, EndsWhenTheServerEndsItWithTimeLeft) {
         me.waitUntil([&] { return me.canTap("playButton"); }, 3);
         EXPECT_THAT(me.analytics(), Contains("Game Over"));
     }
+}
+
+// The end of a round staked with no pick may be lost with the connection, and its copy come in the next round: that
+// one lists no pick and mines that this device never saw, and the next round goes on.
+TEST(Round, IsNotEndedByACopyOfAnEndThatWasLostWithTheConnection) {
+    Match match({.game = "minesvorn", .serverOptions = forcing({{"minesvorn.endTwice", 8}})});
+    Player& me = match.player();
+    startRound(match);
+    match.server.refuseConnections();
+    match.server.dropConnections();
+    me.run(12.5f);
+    EXPECT_EQ(match.server.call("ledger").at("rounds"), Json(1));
+    match.server.allowConnections();
+    me.waitUntil([&] { return me.canTap("playButton"); }, 5);
+    startRound(match);
+    EXPECT_TRUE(match.waitForSent("gameOver", 1, 8).data.at("multiplier").empty())
+        << "the copy, as the first went nowhere";
+    me.run(1);
+    EXPECT_FALSE(me.sees("gameOver"));
+    hitSix(match);
+    me.tap("cashOutButton");
+    me.waitFor("winningPanel");
+    EXPECT_EQ(me.text("walletAmount"), formatFixed(match.server.balance(), 2));
 }
 
 // The server may hang up as it tells the result, and be slow to take the player back.
@@ -472,25 +499,45 @@ TEST(Stake, AboveTheWalletOffersToAddCash) {
     EXPECT_EQ(match.server.received("placeBet").size(), 1u);
 }
 
-TEST(Stake, ThatIsRefusedUnlocksPlayAfterTheWarning) {
-    Match match({.game = "minesvorn"});
-    Player& me = match.player();
-    me.waitFor("home");
-    match.server.setBalance(0);
-    me.tap("playButton");
-    me.waitForText("warning", "Insufficient balance");
-    shoot(me, "refused");
-    EXPECT_FALSE(me.canTap("playButton"));
-    me.waitUntilGone("warning", 2);
-    match.server.setBalance(10);
-    startRound(match);
+// Only a stake refused because the last round is still in play may be placed again once the warning has gone; after
+// any other refusal Play waits for the game to go home, as it does when a new connection finds no round.
+TEST(Stake, ThatIsRefusedUnlocksPlayOnlyWhileTheLastRoundPlays) {
+    for (const bool isRoundInPlay : {true, false}) {
+        SCOPED_TRACE(isRoundInPlay ? "the last round still in play" : "too little balance");
+        Match match({.game = "minesvorn"});
+        Player& me = match.player();
+        me.waitFor("home");
+        if (isRoundInPlay) {
+            match.server.swallow("placeBet", {.count = 1, .fromClient = true});
+            me.tap("playButton");
+            match.waitForReceived("placeBet");
+            match.send("errorBetPlace",
+                       Json::object({{"error_code", 107}, {"error_msg", "Your last round is still in play"}}));
+        } else {
+            match.server.setBalance(0);
+            me.tap("playButton");
+        }
+        me.waitFor("warning");
+        shoot(me, "refused");
+        EXPECT_FALSE(me.canTap("playButton"));
+        me.waitUntilGone("warning", 2);
+        me.run(1);
+        EXPECT_EQ(me.canTap("playButton"), isRoundInPlay);
+        EXPECT_EQ(match.server.received("placeBet").size(), 1u);
+        match.server.setBalance(10);
+        if (!isRoundInPlay) {
+            match.server.dropConnections();
+            me.waitUntil([&] { return me.canTap("playButton"); }, 5);
+        }
+        startRound(match);
+    }
 }
 
 TEST(Stake, IsNotUnlockedByTheRefusalOfAnEarlierOne) {
     Match match({.game = "minesvorn"});
     Player& me = match.player();
     me.waitFor("home");
-    match.send("errorBetPlace", Json::object({{"error_code", 105}, {"error_msg", "Insufficient balance"}}));
+    match.send("errorBetPlace", Json::object({{"error_code", 107}, {"error_msg", "Your last round is still in play"}}));
     me.waitFor("warning");
     match.server.hold("walletDetails");
     me.tap("playButton");
