@@ -191,6 +191,8 @@ class Table extends BoardRoom {
 
   missTurn() {
     this.turn.missedAt = this.server.clock.now;
+    // Each step of a turn, the roll and the pick, has the whole time of its own.
+    if (!this.turn.isBot) this.server.attendance.turnMissed(this.turn.id, this.server.clock.now - this.turnSeconds);
     if (this.phase === 'roll') this.spendMove();
     super.missTurn();
   }

@@ -150,6 +150,7 @@ class Table extends BoardRoom {
 
   missTurn() {
     this.turn.missedAt = this.server.clock.now;
+    if (!this.turn.isBot) this.server.attendance.turnMissed(this.turn.id, this.server.clock.now - this.turnSeconds);
     super.missTurn();
   }
 

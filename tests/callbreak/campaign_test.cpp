@@ -35,7 +35,6 @@ private:
     }
 
     bool isOver() override { return me.sees("GameOverPanel") || me.sees("gameAlreadyCompleted"); }
-    int missedTurns() override { return match.server.call("missedTurns").asInt(); }
 
     std::string difference() override {
         if (!me.sees("bottomSeat/BidBG")) return "no table";

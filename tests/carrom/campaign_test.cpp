@@ -46,7 +46,6 @@ private:
     }
 
     bool isOver() override { return me.sees("winPanel") || me.sees("alreadyEnded"); }
-    int missedTurns() override { return match.server.call("missedTurns").asInt(); }
 
     std::string difference() override {
         if (match.server.sent("turn").empty()) return "no turn yet";

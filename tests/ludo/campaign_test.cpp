@@ -43,7 +43,6 @@ private:
     }
 
     bool isOver() override { return me.sees("WinPanel") || me.sees("GameAlreadyComplete"); }
-    int missedTurns() override { return match.server.call("missedTurns").asInt(); }
 
     std::string difference() override {
         if (!me.sees("seat0/Player")) return "no table";

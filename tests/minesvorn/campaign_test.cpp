@@ -58,7 +58,6 @@ private:
     bool isWinChecked_ = false;
 
     bool isOver() override { return ledger().at("rounds").asInt() >= kRounds && me.canTap("playButton"); }
-    int missedTurns() override { return ledger().at("missed").asInt(); }
 
     std::string difference() override {
         const Json books = ledger();

@@ -84,7 +84,6 @@ private:
     bool isOver() override {
         return me.sees("scoreBoardPanelGO") || me.sees("gameAlreadyCompletedPanelGO") || me.hasQuit();
     }
-    int missedTurns() override { return match.server.call("missedTurns").asInt(); }
 
     std::string difference() override {
         const Json truth = match.server.call("snapshot");

@@ -42,7 +42,6 @@ private:
     }
 
     bool isOver() override { return me.sees("GameOverPanel") || me.sees("gameAlreadyCompleted"); }
-    int missedTurns() override { return match.server.call("missedTurns").asInt(); }
 
     // Where each token stands, each seat's score, and the player's moves left.
     std::string difference() override {

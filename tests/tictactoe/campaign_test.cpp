@@ -33,7 +33,6 @@ private:
     bool isOver() override {
         return me.sees("GameOverPanel") || me.sees("gameAlreadyCompleted") || me.sees("GameCancelled");
     }
-    int missedTurns() override { return match.server.call("missedTurns").asInt(); }
 
     std::string difference() override {
         const auto cells = me.nodes("cell");

@@ -165,6 +165,7 @@ export class Table extends BoardRoom {
   missTurn() {
     const seat = this.turn;
     seat.missedAt = this.server.clock.now;
+    if (!seat.isBot) this.server.attendance.turnMissed(seat.id, this.server.clock.now - this.turnSeconds);
     const remainingAutoChances = Math.max(this.allowedSkips - ++seat.skips, 0);
     const bidsFor = this.state === 'bidding' && remainingAutoChances > 0;
     // Nothing orders the count of a missed turn and the bid made for it.
