@@ -4,6 +4,7 @@
 export class Attendance {
   connections = []; // {player, connection, joined, lost}; lost is null while it lasts
   missed = []; // {player, from, to}
+  declined = []; // {player, time}
   #clock;
   #entries = new WeakMap(); // client to its entry
 
@@ -29,6 +30,11 @@ export class Attendance {
   lost(client) {
     const entry = this.#entries.get(client);
     if (entry && entry.lost === null) entry.lost = this.#clock.now;
+  }
+
+  // The server has left a person's move unanswered and told the turn again: what is left of it is to be played anew.
+  moveDeclined(player) {
+    this.declined.push({ player, time: this.#clock.now });
   }
 
   // A person's turn ran out now; it could be played from `from` on.

@@ -232,6 +232,7 @@ class Table extends BoardRoom {
   // A server may leave a roll or a pick unanswered and only say again whose turn it is.
   refuses() {
     if (this.next.remaining <= 3 || !this.chooses('turnAgain', 0.2)) return false;
+    this.server.attendance.moveDeclined(this.turn.id);
     this.announceTurn();
     return true;
   }

@@ -163,6 +163,7 @@ class Table extends BoardRoom {
     ensure(sign === SIGNS[seat.index], `${sign} is not this player's sign`);
     // A server may refuse a tap without a word and only say again whose turn it is.
     if (this.turnTimer.remaining > 3 && this.chooses('turnAgain', 0.2)) {
+      this.server.attendance.moveDeclined(seat.id);
       return this.broadcast('turn', this.turnData());
     }
     this.place(seat, cell);

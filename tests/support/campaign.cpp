@@ -138,24 +138,29 @@ void Campaign::strike() {
     }
 }
 
-// The player's joined stretches so far, from the server's own record: one still joined runs until now.
-std::vector<Campaign::Stretch> Campaign::joinedStretches() {
+// A person's joined stretches so far, from the server's own record: one still joined runs until now.
+std::vector<Campaign::Stretch> Campaign::joinedStretches(std::string_view player) {
     const Json record = match.server.command("attendance");
     std::vector<Stretch> stretches;
     for (const Json& connection : record.at("connections").items()) {
-        if (connection.at("player").asText() != kPlayer) continue;
+        if (connection.at("player").asText() != player) continue;
         const Json& lost = connection.at("lost");
         stretches.push_back({connection.at("joined").asDouble(), lost.isNull() ? match.server.now() : lost.asDouble()});
     }
     return stretches;
 }
 
-// Since when the player's connection has been joined, or never (infinity) while none is.
+// Since when every person of the match has had a joined connection, or never (infinity) while one has none: a table
+// waits for all of them.
 double Campaign::joinedSince() {
-    double since = std::numeric_limits<double>::infinity();
     const double now = match.server.now();
-    for (const Stretch& stretch : joinedStretches()) {
-        if (stretch.to >= now) since = std::isinf(since) ? stretch.from : std::max(since, stretch.from);
+    double since = -std::numeric_limits<double>::infinity();
+    for (int number = 1; number <= humans_; ++number) {
+        double latest = std::numeric_limits<double>::infinity();
+        for (const Stretch& stretch : joinedStretches(fmt::format("player{}", number))) {
+            if (stretch.to >= now) latest = std::isinf(latest) ? stretch.from : std::max(latest, stretch.from);
+        }
+        since = std::max(since, latest);
     }
     return since;
 }
@@ -181,11 +186,16 @@ double Campaign::longestPlayable(const std::vector<Stretch>& joined, Stretch tur
 void Campaign::expectNoTurnLetPass() {
     const Json record = match.server.command("attendance");
     const Json& missed = record.at("missed");
-    const std::vector<Stretch> joined = joinedStretches();
+    const std::vector<Stretch> joined = joinedStretches(kPlayer);
     for (; turnsLookedAt_ < missed.size(); ++turnsLookedAt_) {
         const Json& turn = missed.at(turnsLookedAt_);
         if (turn.at("player").asText() != kPlayer) continue;
-        const Stretch span{turn.at("from").asDouble(), turn.at("to").asDouble()};
+        Stretch span{turn.at("from").asDouble(), turn.at("to").asDouble()};
+        // A move that the server left unanswered was played: the player has what is left of the turn to play it again.
+        for (const Json& declined : record.at("declined").items()) {
+            const double time = declined.at("time").asDouble();
+            if (declined.at("player").asText() == kPlayer && time >= span.from && time <= span.to) span.from = time;
+        }
         const double playable = longestPlayable(joined, span);
         if (playable < pace_.playSeconds) continue;
         // In the time of the story.

@@ -59,7 +59,7 @@ private:
     void playFor(float seconds, const std::function<bool()>& until = {});
     void strike();
     void expectTableRight();
-    std::vector<Stretch> joinedStretches();
+    std::vector<Stretch> joinedStretches(std::string_view player);
     double joinedSince();
     double longestPlayable(const std::vector<Stretch>& joined, Stretch turn) const;
     void expectNoTurnLetPass();

@@ -149,6 +149,7 @@ export class Table extends BoardRoom {
   // A server may leave a bid or a card unanswered and only say again whose turn it is.
   refuses() {
     if (this.turnTimer.remaining <= 4 || !this.chooses('turnAgain', 0.2)) return false;
+    this.server.attendance.moveDeclined(this.turn.id);
     this.announceTurn();
     return true;
   }
