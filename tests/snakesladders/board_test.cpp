@@ -184,6 +184,18 @@ TEST_F(Board, ALateEchoOfTheRollLeavesThePickOpen) {
     EXPECT_FALSE(me.canTap("_btnDice"));
 }
 
+// The player's own news of a roll may come before the table's "turn", and that "turn" may come twice: the die still
+// answers.
+TEST_F(Board, RollsWhenTheTurnComesTwiceAfterItsOwnNews) {
+    const Json turn = Json::parse(R"({"turnPlayerID":"player1","turnTimerCurrentSeconds":"9","currentDiceValue":"4",
+        "IsDiceClicked":false})");
+    match.send("myTurnData", Json::object({{"playerID", "player1"}, {"isDiceActive", true}}));
+    match.send("turn", turn);
+    match.send("turn", turn);
+    me.tap("_btnDice");
+    EXPECT_EQ(match.waitForReceived("rollDice").data.at("diceValue"), Json(4));
+}
+
 // The player's own news of a pick may come before the table's "turn", and that "turn" may come twice: the player is
 // still asked to pick.
 TEST_F(Board, APickIsStillAskedForWhenItsTurnComesTwiceAfterItsOwnNews) {
