@@ -5,6 +5,7 @@ export class Attendance {
   connections = []; // {player, connection, joined, lost}; lost is null while it lasts
   missed = []; // {player, from, to}
   declined = []; // {player, time}
+  withheld = []; // {player, time}
   #clock;
   #entries = new WeakMap(); // client to its entry
 
@@ -35,6 +36,12 @@ export class Attendance {
   // The server has left a person's move unanswered and told the turn again: what is left of it is to be played anew.
   moveDeclined(player) {
     this.declined.push({ player, time: this.#clock.now });
+  }
+
+  // The server has answered a person's return in their own turn without telling them the turn: what is left of it
+  // cannot be played.
+  turnWithheld(player) {
+    this.withheld.push({ player, time: this.#clock.now });
   }
 
   // A person's turn ran out now; it could be played from `from` on.

@@ -100,6 +100,7 @@ class Table extends BoardRoom {
     seat.send(this.chooses('otherSnapshot', 0.3) ? other : plain, this.snapshot());
     // The snapshot names nobody's turn; a server need not tell it again before the next one.
     if (!this.chooses('noTurnAfterSnapshot', 0.3)) this.announceTurn((event, data) => seat.send(event, data));
+    else if (this.turn === seat) this.server.attendance.turnWithheld(seat.id);
   }
 
   // Stays in a phase for so long, unless a player ends it sooner.

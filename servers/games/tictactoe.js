@@ -131,6 +131,7 @@ class Table extends BoardRoom {
     seat.send('reconnectToGame', this.snapshot());
     // The snapshot names nobody's turn; a server need not tell it again before the next one.
     if (!this.chooses('noTurnAfterSnapshot', 0.3)) seat.send('turn', this.turnData());
+    else if (this.turn === seat) this.server.attendance.turnWithheld(seat.id);
   }
 
   passTurn() {

@@ -20,7 +20,8 @@ public:
                     // had, slow or not.
                     .serverOptions = Json::parse(R"({"choices": {"*": true, "any.latePong": false, "any.noPong": false,
                                                             "any.somePongs": false, "any.neverPong": false}})")},
-                   {.repeatable = {"roomJoined", "cardDistribute", "selectBidStatus", "cardThrown", "winCard",
+                   {.heldWhileLate = true,
+                    .repeatable = {"roomJoined", "cardDistribute", "selectBidStatus", "cardThrown", "winCard",
                                    "roundHistory", "autoPlayChance", "gameResult", "reconnectToGame", "pong"}}) {}
 
 private:

@@ -25,6 +25,7 @@ public:
                     .serverOptions = json(R"({"choices": {"*": true, "any.latePong": false, "any.somePongs": false,
                                                           "any.noPong": false, "any.neverPong": false}})")},
                    {.mishaps = 8,
+                    .heldWhileLate = true,
                     .repeatable = {"authStatus", "roomJoined", "turn", "diceData", "playerMovableTokens",
                                    "openTokenData", "sendMoveTokenData", "killedPlayerTokenData", "sendPlayerScore",
                                    "sendPlayerRemainingMoves", "sendRemainingAutoplayChancesData", "gameOver",

@@ -35,6 +35,7 @@ public:
                    // No card may be picked or let go of in a turn's last 3 s, and a turn is two moves, the second
                    // after the first card's flight.
                    {.playSeconds = Campaign::Pace{}.playSeconds + 3 + 1,
+                    .heldWhileLate = true,
                     .repeatable = {"roomJoined", "gameInfo", "playerHistory", "turn", "myTurnData", "hint",
                                    "myCardsPointsAndGroup", "discard_result", "playerEncKey", "cardsAlreadySubmitted",
                                    "gameOver", "reconnection", "heartBeatData", "serverDateTime"}}) {}

@@ -18,6 +18,9 @@ constexpr float kCountSeconds = 0.5f;    // between two counts of the connection
 // accept held to just under the connect timeout (20 s), and a hang-up as the next join arrives, which starts the
 // accept over.
 constexpr float kLongestKeptOut = 75;
+// After late answers, until a ping is answered promptly: a game pings every second, or every two while its pongs are
+// late.
+constexpr double kPromptPingSeconds = 2;
 constexpr const char* kPlayer = "player1";  // the one whose turns the campaign plays and counts
 
 }  // namespace
@@ -122,12 +125,15 @@ void Campaign::strike() {
             me.resume();
             away_.back().to = match.server.now();
             break;
-        case 3:
+        case 3: {
             tell(fmt::format("answers come {:.2f} s late", seconds / 4));
+            const double lateFrom = match.server.now();
             match.server.delay(seconds / 4);
             playFor(4);
             match.server.release();
+            if (pace_.heldWhileLate) away_.push_back({lateFrom, match.server.now() + kPromptPingSeconds});
             break;
+        }
         case 4:
             tell("events come twice");
             for (const std::string& event : pace_.repeatable) match.server.repeat(event);
@@ -195,6 +201,11 @@ void Campaign::expectNoTurnLetPass() {
         for (const Json& declined : record.at("declined").items()) {
             const double time = declined.at("time").asDouble();
             if (declined.at("player").asText() == kPlayer && time >= span.from && time <= span.to) span.from = time;
+        }
+        // A return that the server answered without the turn leaves the rest of it unplayable.
+        for (const Json& withheld : record.at("withheld").items()) {
+            const double time = withheld.at("time").asDouble();
+            if (withheld.at("player").asText() == kPlayer && time >= span.from && time <= span.to) span.to = time;
         }
         const double playable = longestPlayable(joined, span);
         if (playable < pace_.playSeconds) continue;

@@ -26,6 +26,9 @@ public:
         // What playing a turn takes once the connection has joined: the join's answer, which the campaign's own late
         // answers hold up to 1.5 s, the screen taking the snapshot in, the player's finger, and the move's way back.
         float playSeconds = 4;
+        // The game's own rule holds the player's moves while the line reads slow, as the campaign's late answers make
+        // it: a turn has none of that time, nor the time until a ping is answered promptly again.
+        bool heldWhileLate = false;
         std::vector<std::string> repeatable;  // events of the server that may arrive twice
     };
 
@@ -69,7 +72,8 @@ private:
     int humans_;
     std::string story_;
     double nextCount_ = 0;
-    std::vector<Stretch> away_;  // in the server's time, while the campaign held the app in the background
+    // In the server's time: while the campaign held the app in the background, or the moves on a slow line.
+    std::vector<Stretch> away_;
     size_t turnsLookedAt_ = 0;   // of the server's record of turns that ran out
 };
 

@@ -12,12 +12,7 @@ public:
               {.game = "tictactoe",
                .players = 2 + seed % 3,
                .seed = seed,
-               .overrides = board(6 + seed % 4, 5).set("auto_play_count", 10),
-               // A snapshot names nobody's turn, so a player who comes back in their own turn can tap only once the
-               // server tells the turn again; without that the turn is lost, which is what the protocol gives, and is
-               // no fault of the client's.
-               .serverOptions =
-                   Json::object({{"choices", Json::object({{"*", true}, {"tictactoe.noTurnAfterSnapshot", false}})}})},
+               .overrides = board(6 + seed % 4, 5).set("auto_play_count", 10)},
               {.repeatable = {"authStatus", "roomJoined", "preStart", "gameStart", "onCellClicked", "sendWinningLine",
                               "sendRemainingSkipChancesData", "sendGameOver", "reconnectToGame", "turn", "pong"}}) {}
 
