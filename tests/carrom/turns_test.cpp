@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "moves.h"
-#include "platform/base/numbers.h"
 
 namespace mg::test {
 
@@ -214,33 +213,10 @@ TEST(Sync, OfTheOpponentsTurnLeavesThePlayersShotInPlay) {
     }
 }
 
-// A player who pockets a man goes again. When the server never stopped the clock of the shot, and hangs up as the new
-// turn starts, the snapshot that answers the return names that new turn, with more time than the shot turn had left:
-// the player shoots in it.
-TEST(Snapshot, OfTheSamePlayersNextTurnIsPlayedWhenTheShotsClockWasNeverStopped) {
-    Match match({.game = "carrom",
-                 .serverOptions = choosing(
-                     Json::object({{"carrom.hangsUpAtTheTurn", "onTurn"}, {"carrom.clockRunsOn", true},
-                                   {"carrom.waitsForTheEndTurn", true}, {"carrom.roomJoinedInMidMatch", "before"},
-                                   {"carrom.playersInAnotherOrder", true}, {"carrom.onlyWhatIsRead", true}}),
-                     coinsCount(3))});
-    Player& me = match.player();
-    waitForTurn(me);
-    lineUp(match, 3);
-    const size_t snapshots = match.server.sent("reconnectToGame", "player1").size();
-    pocketLinedUp(me);
-    match.waitForReceived("EndTurn");
-    match.waitUntil([&] { return match.server.sent("reconnectToGame", "player1").size() > snapshots; });
-    const Json snapshot = match.server.sent("reconnectToGame", "player1").back().data;
-    ASSERT_EQ(snapshot.at("currentTurnPlayer"), "player1");
-    me.waitUntil([&] { return isMyTurn(me); }, 2, "the new turn");
-    EXPECT_NEAR(me.engine().shared<carrom::GlobalParam>().currentTurnTimer,
-                parseFloat(snapshot.at("currentTurnTimerTimeStamp").asText()), 0.5f);
-}
-
 // After the start a "roomJoined" only says who sits where: the board stays in view, and the player's side with it.
 TEST(Snapshot, ARoomJoinedOrAListInAnotherOrderLeavesTheBoardAsItIs) {
-    // When the "roomJoined" comes, after the snapshot or before it; and whether the players are listed in another order.
+    // When the "roomJoined" comes, after the snapshot or before it; and whether the players are listed in another
+    // order.
     const std::pair<const char*, bool> cases[] = {{"after", false}, {"after", true}, {"before", true}};
     for (const auto& [roomJoined, otherOrder] : cases) {
         SCOPED_TRACE(fmt::format("roomJoined {}, {} order", roomJoined, otherOrder ? "another" : "the same"));

@@ -213,7 +213,9 @@ void Campaign::expectNoTurnLetPass() {
         const double shift = me.now() - match.server.now();
         ADD_FAILURE() << fmt::format("the player let a turn pass: {:.2f} s to {:.2f} s, {:.2f} s of it joined on end",
                                      span.from + shift, span.to + shift, playable)
-                      << '\n' << story_ << '\n' << me.describe();
+                      << '\n'
+                      << story_ << '\n'
+                      << me.describe();
     }
 }
 

@@ -20,9 +20,9 @@ class Campaign {
 public:
     struct Pace {
         int mishaps = 6;
-        float recoverySeconds = 10;           // until the table must be right again
-        float calmSeconds = 12;               // the longest stretch between two mishaps
-        float endSeconds = 1800;              // for the rest of the match
+        float recoverySeconds = 10;  // until the table must be right again
+        float calmSeconds = 12;      // the longest stretch between two mishaps
+        float endSeconds = 1800;     // for the rest of the match
         // What playing a turn takes once the connection has joined: the join's answer, which the campaign's own late
         // answers hold up to 1.5 s, the screen taking the snapshot in, the player's finger, and the move's way back.
         float playSeconds = 4;
@@ -74,7 +74,7 @@ private:
     double nextCount_ = 0;
     // In the server's time: while the campaign held the app in the background, or the moves on a slow line.
     std::vector<Stretch> away_;
-    size_t turnsLookedAt_ = 0;   // of the server's record of turns that ran out
+    size_t turnsLookedAt_ = 0;  // of the server's record of turns that ran out
 };
 
 // 1 to 3, or those that MINIGAMES_SEEDS names: "17" or "1-100". A test's name ends in its seed.
