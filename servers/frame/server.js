@@ -1,3 +1,4 @@
+import { Attendance } from './attendance.js';
 import { avatarPng } from './avatar.js';
 import { Choices } from './choices.js';
 import { Client } from './client.js';
@@ -38,6 +39,7 @@ export class GameServer {
     this.random = new Random(seed);
     this.choices = new Choices(this.random, options?.choices, clock);
     this.faults = new Faults(clock);
+    this.attendance = new Attendance(clock);
     this.keepAlive = new KeepAlive(this);
     this.web = new Web(this, { tls, engine });
     clock.onError = (error) => this.report(error, 'a timer');
@@ -166,7 +168,10 @@ export class GameServer {
   // Within one connection the join comes first: a server acts on nothing else from a socket that has not joined.
   #opening(client, event) {
     const { joins, beforeJoin } = this.game.opening;
-    if (joins.includes(event)) client.joined = true;
+    if (joins.includes(event)) {
+      client.joined = true;
+      this.attendance.joined(client);
+    }
     if (this.scripted || client.joined || beforeJoin.includes(event)) return '';
     return `"${event}" came before the connection's ${[...beforeJoin.filter((name) => name !== 'ping'), joins[0]].join(' and ')}`;
   }
@@ -208,6 +213,7 @@ export class GameServer {
   #onDisconnect(client) {
     client.connected = false;
     this.clients.delete(client);
+    this.attendance.lost(client);
     // A player who is back on a newer connection has not gone anywhere.
     if (client.player && client.player.client !== client) return;
     if (client.player) client.player.client = null;

@@ -100,8 +100,10 @@ class Round {
   startTurn(delay = 0) {
     this.turnStart = this.now + delay * 1000;
     this.timers.cancelAll();
+    const from = this.server.clock.now + delay;
     this.timers.after(delay + TURN_SECONDS + GRACE_SECONDS, () => {
       this.ledger.missed++;
+      this.server.attendance.turnMissed(this.player.id, from);
       this.lose();
     });
   }

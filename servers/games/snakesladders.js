@@ -100,6 +100,7 @@ class Table extends BoardRoom {
     seat.send(this.chooses('otherSnapshot', 0.3) ? other : plain, this.snapshot());
     // The snapshot names nobody's turn; a server need not tell it again before the next one.
     if (!this.chooses('noTurnAfterSnapshot', 0.3)) this.announceTurn((event, data) => seat.send(event, data));
+    else if (this.turn === seat) this.server.attendance.turnWithheld(seat.id);
   }
 
   // Stays in a phase for so long, unless a player ends it sooner.
@@ -191,6 +192,8 @@ class Table extends BoardRoom {
 
   missTurn() {
     this.turn.missedAt = this.server.clock.now;
+    // Each step of a turn, the roll and the pick, has the whole time of its own.
+    if (!this.turn.isBot) this.server.attendance.turnMissed(this.turn.id, this.server.clock.now - this.turnSeconds);
     if (this.phase === 'roll') this.spendMove();
     super.missTurn();
   }
@@ -230,6 +233,7 @@ class Table extends BoardRoom {
   // A server may leave a roll or a pick unanswered and only say again whose turn it is.
   refuses() {
     if (this.next.remaining <= 3 || !this.chooses('turnAgain', 0.2)) return false;
+    this.server.attendance.moveDeclined(this.turn.id);
     this.announceTurn();
     return true;
   }

@@ -131,6 +131,7 @@ class Table extends BoardRoom {
     seat.send('reconnectToGame', this.snapshot());
     // The snapshot names nobody's turn; a server need not tell it again before the next one.
     if (!this.chooses('noTurnAfterSnapshot', 0.3)) seat.send('turn', this.turnData());
+    else if (this.turn === seat) this.server.attendance.turnWithheld(seat.id);
   }
 
   passTurn() {
@@ -150,6 +151,7 @@ class Table extends BoardRoom {
 
   missTurn() {
     this.turn.missedAt = this.server.clock.now;
+    if (!this.turn.isBot) this.server.attendance.turnMissed(this.turn.id, this.server.clock.now - this.turnSeconds);
     super.missTurn();
   }
 
@@ -162,6 +164,7 @@ class Table extends BoardRoom {
     ensure(sign === SIGNS[seat.index], `${sign} is not this player's sign`);
     // A server may refuse a tap without a word and only say again whose turn it is.
     if (this.turnTimer.remaining > 3 && this.chooses('turnAgain', 0.2)) {
+      this.server.attendance.moveDeclined(seat.id);
       return this.broadcast('turn', this.turnData());
     }
     this.place(seat, cell);

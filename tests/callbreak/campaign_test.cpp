@@ -20,7 +20,8 @@ public:
                     // had, slow or not.
                     .serverOptions = Json::parse(R"({"choices": {"*": true, "any.latePong": false, "any.noPong": false,
                                                             "any.somePongs": false, "any.neverPong": false}})")},
-                   {.repeatable = {"roomJoined", "cardDistribute", "selectBidStatus", "cardThrown", "winCard",
+                   {.heldWhileLate = true,
+                    .repeatable = {"roomJoined", "cardDistribute", "selectBidStatus", "cardThrown", "winCard",
                                    "roundHistory", "autoPlayChance", "gameResult", "reconnectToGame", "pong"}}) {}
 
 private:
@@ -35,7 +36,6 @@ private:
     }
 
     bool isOver() override { return me.sees("GameOverPanel") || me.sees("gameAlreadyCompleted"); }
-    int missedTurns() override { return match.server.call("missedTurns").asInt(); }
 
     std::string difference() override {
         if (!me.sees("bottomSeat/BidBG")) return "no table";

@@ -28,7 +28,9 @@ public:
                     // Long enough a search for two people whose connections the server accepts slowly.
                     .overrides = Json::object({{"auto_play_count", 40}, {"waiting_time", 90}}),
                     .serverOptions = coinsCount(2 + seed % 3).set("turnSeconds", 8).set("choices", choices())},
-                   {.repeatable = {"authStatus", "roomJoined", "preStart", "gameStart", "turn", "coinPotted",
+                   // The player shoots only with 3 s or more on the clock, as one who needs the time to aim.
+                   {.playSeconds = Campaign::Pace{}.playSeconds + 3,
+                    .repeatable = {"authStatus", "roomJoined", "preStart", "gameStart", "turn", "coinPotted",
                                    "collectedCoinsCount", "queenCoinPotted", "coinPottedPentality", "endTurnSync",
                                    "strikerReleasedMovement", "sendRemainingSkipChancesData", "reconnectToGame",
                                    "sendGameOver", "pong"}}),
@@ -46,7 +48,6 @@ private:
     }
 
     bool isOver() override { return me.sees("winPanel") || me.sees("alreadyEnded"); }
-    int missedTurns() override { return match.server.call("missedTurns").asInt(); }
 
     std::string difference() override {
         if (match.server.sent("turn").empty()) return "no turn yet";

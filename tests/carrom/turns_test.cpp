@@ -215,14 +215,14 @@ TEST(Sync, OfTheOpponentsTurnLeavesThePlayersShotInPlay) {
 
 // After the start a "roomJoined" only says who sits where: the board stays in view, and the player's side with it.
 TEST(Snapshot, ARoomJoinedOrAListInAnotherOrderLeavesTheBoardAsItIs) {
-    const char* cases[] = {"carrom.roomJoinedInMidMatch", "carrom.playersInAnotherOrder"};
-    for (const char* choice : cases) {
-        SCOPED_TRACE(choice);
-        Match match(
-            {.game = "carrom",
-             .serverOptions = choosing(Json::object(
-                 {{"carrom.roomJoinedInMidMatch", "after"},
-                  {"carrom.playersInAnotherOrder", std::string_view(choice) == "carrom.playersInAnotherOrder"}}))});
+    // When the "roomJoined" comes, after the snapshot or before it; and whether the players are listed in another
+    // order.
+    const std::pair<const char*, bool> cases[] = {{"after", false}, {"after", true}, {"before", true}};
+    for (const auto& [roomJoined, otherOrder] : cases) {
+        SCOPED_TRACE(fmt::format("roomJoined {}, {} order", roomJoined, otherOrder ? "another" : "the same"));
+        Match match({.game = "carrom",
+                     .serverOptions = choosing(Json::object({{"carrom.roomJoinedInMidMatch", roomJoined},
+                                                             {"carrom.playersInAnotherOrder", otherOrder}}))});
         Player& me = match.player();
         waitForTurn(me);
         match.server.dropConnections("player1");

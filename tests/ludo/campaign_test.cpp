@@ -25,6 +25,7 @@ public:
                     .serverOptions = json(R"({"choices": {"*": true, "any.latePong": false, "any.somePongs": false,
                                                           "any.noPong": false, "any.neverPong": false}})")},
                    {.mishaps = 8,
+                    .heldWhileLate = true,
                     .repeatable = {"authStatus", "roomJoined", "turn", "diceData", "playerMovableTokens",
                                    "openTokenData", "sendMoveTokenData", "killedPlayerTokenData", "sendPlayerScore",
                                    "sendPlayerRemainingMoves", "sendRemainingAutoplayChancesData", "gameOver",
@@ -43,7 +44,6 @@ private:
     }
 
     bool isOver() override { return me.sees("WinPanel") || me.sees("GameAlreadyComplete"); }
-    int missedTurns() override { return match.server.call("missedTurns").asInt(); }
 
     std::string difference() override {
         if (!me.sees("seat0/Player")) return "no table";

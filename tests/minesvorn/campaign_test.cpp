@@ -15,7 +15,10 @@ class MinesVorn : public Campaign {
 public:
     explicit MinesVorn(int seed)
         : Campaign({.game = "minesvorn", .mode = std::array{"3x3", "4x4", "5x5"}[seed % 3], .seed = seed},
-                   {.repeatable = {"authStatus", "walletDetails", "multiplierDetails", "cashoutWalletDetails",
+                   // The player takes its time: it acts on one frame in twenty, and its picks in a round come up to
+                   // 3.5 s apart.
+                   {.playSeconds = 6,
+                    .repeatable = {"authStatus", "walletDetails", "multiplierDetails", "cashoutWalletDetails",
                                    "gameOver", "pong"}}) {}
 
 private:
@@ -58,7 +61,6 @@ private:
     bool isWinChecked_ = false;
 
     bool isOver() override { return ledger().at("rounds").asInt() >= kRounds && me.canTap("playButton"); }
-    int missedTurns() override { return ledger().at("missed").asInt(); }
 
     std::string difference() override {
         const Json books = ledger();

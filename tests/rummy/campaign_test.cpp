@@ -32,7 +32,11 @@ public:
                                                                              {"any.refuses", false},
                                                                              {"any.latePong", false},
                                                                              {"any.noPong", false}})}})},
-                   {.repeatable = {"roomJoined", "gameInfo", "playerHistory", "turn", "myTurnData", "hint",
+                   // No card may be picked or let go of in a turn's last 3 s, and a turn is two moves, the second
+                   // after the first card's flight.
+                   {.playSeconds = Campaign::Pace{}.playSeconds + 3 + 1,
+                    .heldWhileLate = true,
+                    .repeatable = {"roomJoined", "gameInfo", "playerHistory", "turn", "myTurnData", "hint",
                                    "myCardsPointsAndGroup", "discard_result", "playerEncKey", "cardsAlreadySubmitted",
                                    "gameOver", "reconnection", "heartBeatData", "serverDateTime"}}) {}
 
@@ -84,7 +88,6 @@ private:
     bool isOver() override {
         return me.sees("scoreBoardPanelGO") || me.sees("gameAlreadyCompletedPanelGO") || me.hasQuit();
     }
-    int missedTurns() override { return match.server.call("missedTurns").asInt(); }
 
     std::string difference() override {
         const Json truth = match.server.call("snapshot");

@@ -184,6 +184,33 @@ TEST_F(Board, ALateEchoOfTheRollLeavesThePickOpen) {
     EXPECT_FALSE(me.canTap("_btnDice"));
 }
 
+// The player's own news of a roll may come before the table's "turn", and that "turn" may come twice: the die still
+// answers.
+TEST_F(Board, RollsWhenTheTurnComesTwiceAfterItsOwnNews) {
+    const Json turn = Json::parse(R"({"turnPlayerID":"player1","turnTimerCurrentSeconds":"9","currentDiceValue":"4",
+        "IsDiceClicked":false})");
+    match.send("myTurnData", Json::object({{"playerID", "player1"}, {"isDiceActive", true}}));
+    match.send("turn", turn);
+    match.send("turn", turn);
+    me.tap("_btnDice");
+    EXPECT_EQ(match.waitForReceived("rollDice").data.at("diceValue"), Json(4));
+}
+
+// The player's own news of a pick may come before the table's "turn", and that "turn" may come twice: the player is
+// still asked to pick.
+TEST_F(Board, APickIsStillAskedForWhenItsTurnComesTwiceAfterItsOwnNews) {
+    place({12});
+    const Json turn = Json::parse(R"({"turnPlayerID":"player1","turnTimerCurrentSeconds":"9","currentDiceValue":"3",
+        "IsDiceClicked":true})");
+    match.send("myTurnData", Json::object({{"playerID", "player1"}, {"aretokenActive", true}}));
+    match.send("turn", turn);
+    match.send("turn", turn);
+    offer({token("t0", 12)});
+    EXPECT_TRUE(me.sees("hint")) << "the player is not asked to pick";
+    me.tap(cell(12) + "/token");
+    EXPECT_THAT(sent("moveToken", "tokenID"), ElementsAre("t0"));
+}
+
 TEST_F(Board, TheLastSecondTakesNoPickAndAsksForNone) {
     place({12});
     match.send("turn", Json::parse(R"({"turnPlayerID":"player1","turnTimerCurrentSeconds":"1.5","currentDiceValue":"3",

@@ -15,13 +15,7 @@ public:
                     .players = 2 + seed % 3,
                     .mode = seed % 2 ? "moves" : "classic",
                     .seed = seed,
-                    .overrides = snakes::contest(1 + seed % 4, 30).set("auto_play_count", 10),
-                    // A snapshot names nobody's turn nor the tokens on offer, so a player who comes back in their own
-                    // turn after the roll can pick only once the server offers the tokens again; without that the
-                    // turn is lost, which is what the protocol gives, and is no fault of the client's. A roll still
-                    // goes: the client keeps the turn it was told.
-                    .serverOptions = Json::object(
-                        {{"choices", Json::object({{"*", true}, {"snakesladders.noTurnAfterSnapshot", false}})}})},
+                    .overrides = snakes::contest(1 + seed % 4, 30).set("auto_play_count", 10)},
                    {.repeatable = {"authStatus", "roomJoined", "gameStart", "turn", "myTurnData", "diceData",
                                    "playerMovableTokens", "sendMoveTokenData", "openTokenData", "sendSnakeTokenData",
                                    "sendLadderTokenData", "currentMoves", "sendRemainingSkipChancesData",
@@ -42,7 +36,6 @@ private:
     }
 
     bool isOver() override { return me.sees("GameOverPanel") || me.sees("gameAlreadyCompleted"); }
-    int missedTurns() override { return match.server.call("missedTurns").asInt(); }
 
     // Where each token stands, each seat's score, and the player's moves left.
     std::string difference() override {

@@ -2,7 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
 #include <iostream>
+#include <limits>
 
 #include "platform/base/numbers.h"
 #include "platform/base/strings.h"
@@ -10,11 +12,16 @@
 namespace mg::test {
 namespace {
 
-constexpr float kAnimationSeconds = 15;  // within this the screen must have caught up with the server at least once
+constexpr float kAnimationSeconds = 15;  // within this of a join the screen must have caught up with the server
 constexpr float kCountSeconds = 0.5f;    // between two counts of the connections
-// What the server's own way with a connection may cost on top: its slowest accept, after the longest wait between two
-// attempts, and the join.
-constexpr float kConnectionSeconds = 30;
+// How long the server may keep the player out before the screen can catch up: a spell of refusals (up to 30 s), an
+// accept held to just under the connect timeout (20 s), and a hang-up as the next join arrives, which starts the
+// accept over.
+constexpr float kLongestKeptOut = 75;
+// After late answers, until a ping is answered promptly: a game pings every second, or every two while its pongs are
+// late.
+constexpr double kPromptPingSeconds = 2;
+constexpr const char* kPlayer = "player1";  // the one whose turns the campaign plays and counts
 
 }  // namespace
 
@@ -50,27 +57,19 @@ void Campaign::run() try {
         // Troubles do not always come singly.
         for (; random.below(3) == 0 && !isOver(); strike()) playFor(random.between(0, 2));
         playFor(pace_.recoverySeconds);
-
-        const int missed = missedTurns();
         expectTableRight();
-        const double calmFrom = match.server.now();
         playFor(random.between(0, pace_.calmSeconds));
-        if (!wasServerInTheWay(calmFrom)) {
-            EXPECT_EQ(missedTurns(), missed) << "the player could not act\n" << story_ << '\n' << me.describe();
-        }
+        expectNoTurnLetPass();
     }
 
-    const int missed = missedTurns();
-    const double endFrom = match.server.now();
     playFor(pace_.endSeconds);
     if (!isOver()) {
         ADD_FAILURE() << "the match never ended\n" << story_ << '\n' << me.describe();
+        expectNoTurnLetPass();
         return tellChoices();
     }
     SCOPED_TRACE(story_);
-    if (!wasServerInTheWay(endFrom)) {
-        EXPECT_EQ(missedTurns(), missed) << "the player could not act";
-    }
+    expectNoTurnLetPass();
     checkEnd();
     if (testing::Test::HasFailure()) tellChoices();
 } catch (const PlayerError& error) {
@@ -120,16 +119,21 @@ void Campaign::strike() {
             break;
         case 2:
             tell(fmt::format("in the background for {:.2f} s", seconds));
+            away_.push_back({match.server.now(), 0});
             me.pause();
             me.run(seconds);
             me.resume();
+            away_.back().to = match.server.now();
             break;
-        case 3:
+        case 3: {
             tell(fmt::format("answers come {:.2f} s late", seconds / 4));
+            const double lateFrom = match.server.now();
             match.server.delay(seconds / 4);
             playFor(4);
             match.server.release();
+            if (pace_.heldWhileLate) away_.push_back({lateFrom, match.server.now() + kPromptPingSeconds});
             break;
+        }
         case 4:
             tell("events come twice");
             for (const std::string& event : pace_.repeatable) match.server.repeat(event);
@@ -140,29 +144,91 @@ void Campaign::strike() {
     }
 }
 
-// A hang-up, a refused attempt or a slow accept of the server's own costs the player time that no client can win back:
-// the turns that run out meanwhile are not the player's fault, and the screen can catch up only once it is over.
-bool Campaign::wasServerInTheWay(double since) {
-    const Json choices = match.server.command("choices");
-    for (const Json& choice : choices.items()) {
-        const std::string name = choice.at("name").asText();
-        // A slow or silent keep-alive holds no connection back; a game whose player must wait for it keeps it out.
-        if (!name.starts_with("any.") || name.ends_with("Pong") || name.ends_with("Pongs")) continue;
-        // A number is the seconds after which a hang-up strikes, or that an accept takes.
-        const double seconds = choice.at("value").isNumber() ? choice.at("value").asDouble() : 0;
-        const double start = choice.at("time").asDouble() + (name == "any.hangsUp" ? seconds : 0);
-        const double end = start + (name == "any.hangsUp" ? 0 : seconds) + kConnectionSeconds;
-        if (start <= match.server.now() && end >= since) return true;
+// A person's joined stretches so far, from the server's own record: one still joined runs until now.
+std::vector<Campaign::Stretch> Campaign::joinedStretches(std::string_view player) {
+    const Json record = match.server.command("attendance");
+    std::vector<Stretch> stretches;
+    for (const Json& connection : record.at("connections").items()) {
+        if (connection.at("player").asText() != player) continue;
+        const Json& lost = connection.at("lost");
+        stretches.push_back({connection.at("joined").asDouble(), lost.isNull() ? match.server.now() : lost.asDouble()});
     }
-    return false;
+    return stretches;
+}
+
+// Since when every person of the match has had a joined connection, or never (infinity) while one has none: a table
+// waits for all of them.
+double Campaign::joinedSince() {
+    const double now = match.server.now();
+    double since = -std::numeric_limits<double>::infinity();
+    for (int number = 1; number <= humans_; ++number) {
+        double latest = std::numeric_limits<double>::infinity();
+        for (const Stretch& stretch : joinedStretches(fmt::format("player{}", number))) {
+            if (stretch.to >= now) latest = std::isinf(latest) ? stretch.from : std::max(latest, stretch.from);
+        }
+        since = std::max(since, latest);
+    }
+    return since;
+}
+
+// The longest time on end within the turn that one joined connection gave the player with the app in the foreground.
+double Campaign::longestPlayable(const std::vector<Stretch>& joined, Stretch turn) const {
+    double longest = 0;
+    for (const Stretch& stretch : joined) {
+        double from = std::max(stretch.from, turn.from);
+        const double to = std::min(stretch.to, turn.to);
+        for (const Stretch& away : away_) {
+            if (away.to <= from || away.from >= to) continue;
+            longest = std::max(longest, away.from - from);
+            from = std::max(from, away.to);
+        }
+        longest = std::max(longest, to - from);
+    }
+    return longest;
+}
+
+// Every turn that ran out on the player since the last look counts against the client, unless the player was kept
+// out of it for so long that no client could have played it.
+void Campaign::expectNoTurnLetPass() {
+    const Json record = match.server.command("attendance");
+    const Json& missed = record.at("missed");
+    const std::vector<Stretch> joined = joinedStretches(kPlayer);
+    for (; turnsLookedAt_ < missed.size(); ++turnsLookedAt_) {
+        const Json& turn = missed.at(turnsLookedAt_);
+        if (turn.at("player").asText() != kPlayer) continue;
+        Stretch span{turn.at("from").asDouble(), turn.at("to").asDouble()};
+        // A move that the server left unanswered was played: the player has what is left of the turn to play it again.
+        for (const Json& declined : record.at("declined").items()) {
+            const double time = declined.at("time").asDouble();
+            if (declined.at("player").asText() == kPlayer && time >= span.from && time <= span.to) span.from = time;
+        }
+        // A return that the server answered without the turn leaves the rest of it unplayable.
+        for (const Json& withheld : record.at("withheld").items()) {
+            const double time = withheld.at("time").asDouble();
+            if (withheld.at("player").asText() == kPlayer && time >= span.from && time <= span.to) span.to = time;
+        }
+        const double playable = longestPlayable(joined, span);
+        if (playable < pace_.playSeconds) continue;
+        // In the time of the story.
+        const double shift = me.now() - match.server.now();
+        ADD_FAILURE() << fmt::format("the player let a turn pass: {:.2f} s to {:.2f} s, {:.2f} s of it joined on end",
+                                     span.from + shift, span.to + shift, playable)
+                      << '\n'
+                      << story_ << '\n'
+                      << me.describe();
+    }
 }
 
 void Campaign::expectTableRight() {
     const double from = match.server.now();
     const auto isRight = [this] { return difference().empty(); };
     playFor(kAnimationSeconds, isRight);
-    if (!isOver() && !isRight() && wasServerInTheWay(from - pace_.recoverySeconds))
-        playFor(kConnectionSeconds, isRight);
+    // A server that keeps the player out holds the screen back with it: the table must come right within the time of
+    // its animations after a join that lasts, however long that join was in coming.
+    while (!isOver() && !isRight() && match.server.now() - from < kLongestKeptOut) {
+        if (match.server.now() - std::max(joinedSince(), from) >= kAnimationSeconds) break;
+        playFor(kCountSeconds, isRight);
+    }
     if (isOver()) return;
     EXPECT_EQ(difference(), "") << story_ << '\n' << me.describe();
 }

@@ -10,15 +10,25 @@ namespace mg::test {
 // the background or killed, and answers come late or twice. After each mishap the table must come right by itself.
 //
 // A game says how it is played and what "right" means. The campaign itself checks that there is never more than one
-// connection for each player, that no turn is missed in calm weather, and that the match reaches its end. A move or bet
-// that is sent twice is refused by the server, which fails the test as in any Match.
+// connection for each player, that the player lets no turn pass that the client could have played, and that the match
+// reaches its end. A move or bet that is sent twice is refused by the server, which fails the test as in any Match.
+//
+// Whether a turn could have been played is the server's record to say, not the client's: a turn that ran out on the
+// player counts against the client when, within it, one connection of the player's was joined, with the app in the
+// foreground, for at least `playSeconds` on end. Only a turn that the player was kept out of so long is excused.
 class Campaign {
 public:
     struct Pace {
         int mishaps = 6;
-        float recoverySeconds = 10;           // until the table must be right again
-        float calmSeconds = 12;               // the longest stretch between two mishaps
-        float endSeconds = 1800;              // for the rest of the match
+        float recoverySeconds = 10;  // until the table must be right again
+        float calmSeconds = 12;      // the longest stretch between two mishaps
+        float endSeconds = 1800;     // for the rest of the match
+        // What playing a turn takes once the connection has joined: the join's answer, which the campaign's own late
+        // answers hold up to 1.5 s, the screen taking the snapshot in, the player's finger, and the move's way back.
+        float playSeconds = 4;
+        // The game's own rule holds the player's moves while the line reads slow, as the campaign's late answers make
+        // it: a turn has none of that time, nor the time until a ping is answered promptly again.
+        bool heldWhileLate = false;
         std::vector<std::string> repeatable;  // events of the server that may arrive twice
     };
 
@@ -34,8 +44,6 @@ protected:
     virtual bool isOver() = 0;
     // What differs between the screen and the server; empty when nothing does. It may differ while an animation runs.
     virtual std::string difference() = 0;
-    // How often the server has waited for the player in vain.
-    virtual int missedTurns() { return 0; }
     // The result screen, and the wallet.
     virtual void checkEnd() = 0;
     // A table game's end: the wallet holds what it began with, less the entry, plus the prize of the stand-in's
@@ -47,16 +55,26 @@ protected:
     Random random;
 
 private:
+    struct Stretch {
+        double from, to;
+    };
+
     void playFor(float seconds, const std::function<bool()>& until = {});
     void strike();
     void expectTableRight();
-    bool wasServerInTheWay(double since);
+    std::vector<Stretch> joinedStretches(std::string_view player);
+    double joinedSince();
+    double longestPlayable(const std::vector<Stretch>& joined, Stretch turn) const;
+    void expectNoTurnLetPass();
     void tellChoices();
 
     Pace pace_;
     int humans_;
     std::string story_;
     double nextCount_ = 0;
+    // In the server's time: while the campaign held the app in the background, or the moves on a slow line.
+    std::vector<Stretch> away_;
+    size_t turnsLookedAt_ = 0;  // of the server's record of turns that ran out
 };
 
 // 1 to 3, or those that MINIGAMES_SEEDS names: "17" or "1-100". A test's name ends in its seed.

@@ -12,12 +12,7 @@ public:
               {.game = "tictactoe",
                .players = 2 + seed % 3,
                .seed = seed,
-               .overrides = board(6 + seed % 4, 5).set("auto_play_count", 10),
-               // A snapshot names nobody's turn, so a player who comes back in their own turn can tap only once the
-               // server tells the turn again; without that the turn is lost, which is what the protocol gives, and is
-               // no fault of the client's.
-               .serverOptions =
-                   Json::object({{"choices", Json::object({{"*", true}, {"tictactoe.noTurnAfterSnapshot", false}})}})},
+               .overrides = board(6 + seed % 4, 5).set("auto_play_count", 10)},
               {.repeatable = {"authStatus", "roomJoined", "preStart", "gameStart", "onCellClicked", "sendWinningLine",
                               "sendRemainingSkipChancesData", "sendGameOver", "reconnectToGame", "turn", "pong"}}) {}
 
@@ -33,7 +28,6 @@ private:
     bool isOver() override {
         return me.sees("GameOverPanel") || me.sees("gameAlreadyCompleted") || me.sees("GameCancelled");
     }
-    int missedTurns() override { return match.server.call("missedTurns").asInt(); }
 
     std::string difference() override {
         const auto cells = me.nodes("cell");

@@ -149,6 +149,7 @@ export class Table extends BoardRoom {
   // A server may leave a bid or a card unanswered and only say again whose turn it is.
   refuses() {
     if (this.turnTimer.remaining <= 4 || !this.chooses('turnAgain', 0.2)) return false;
+    this.server.attendance.moveDeclined(this.turn.id);
     this.announceTurn();
     return true;
   }
@@ -165,6 +166,7 @@ export class Table extends BoardRoom {
   missTurn() {
     const seat = this.turn;
     seat.missedAt = this.server.clock.now;
+    if (!seat.isBot) this.server.attendance.turnMissed(seat.id, this.server.clock.now - this.turnSeconds);
     const remainingAutoChances = Math.max(this.allowedSkips - ++seat.skips, 0);
     const bidsFor = this.state === 'bidding' && remainingAutoChances > 0;
     // Nothing orders the count of a missed turn and the bid made for it.

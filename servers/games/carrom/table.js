@@ -149,8 +149,13 @@ export class Table extends BoardRoom {
       else seat.send('reconnectToGame', this.snapshotToSend());
       if (roomJoined === 'after') this.announceRoom();
     };
-    if (late > 0) this.timers.after(late, answer);
-    else answer();
+    const client = seat.player.client;
+    if (late > 0) {
+      this.timers.after(late, () => {
+        this.server.attendance.answered(client);
+        answer();
+      });
+    } else answer();
   }
 
   startTurn(seat) {
@@ -185,6 +190,7 @@ export class Table extends BoardRoom {
 
   missTurn() {
     const seat = this.turn;
+    if (!seat.isBot) this.server.attendance.turnMissed(seat.id, this.server.clock.now - this.turnSeconds);
     this.broadcast('sendRemainingSkipChancesData', { playerID: seat.id, skipChances: ++seat.skips });
     if (seat.skips >= this.allowedSkips) this.remove(seat);
     else this.passTurn();

@@ -213,6 +213,7 @@ export class Table extends Room {
     const previous = this.turn;
     this.turn = { seat, sixes, step: 'roll', roll: this.nextRoll(seat), previousId: previous?.seat.id ?? '', isAuto: seat.isBot };
     this.turn.timeout = this.turnTimers.after(records.TURN_SECONDS, () => this.miss());
+    this.turn.from = this.server.clock.now;
     const roll = { roomID: this.id, playerID: seat.id, opponetDiceValue: String(this.turn.roll) };
     const rollFor = () => this.tell(seat, 'manupulatedDiceValue', roll);
     const rollsFirst = !seat.isBot && this.choices.take('ludo.rollBeforeTurn', 0.25);
@@ -228,6 +229,7 @@ export class Table extends Room {
     const { turn } = this;
     turn.timeout.cancel();
     turn.timeout = this.turnTimers.after(records.TURN_SECONDS, () => this.miss());
+    turn.from = this.server.clock.now;
     this.broadcast('turn', records.turnRecord(this));
   }
 
@@ -296,6 +298,7 @@ export class Table extends Room {
   miss() {
     const { turn } = this;
     if (!turn.seat.isBot) this.missedTurns++;
+    if (!turn.seat.isBot) this.server.attendance.turnMissed(turn.seat.id, turn.from);
     if (turn.seat.chances === 0) return this.leave(turn.seat);
     turn.isAuto = true;
     turn.seat.chances--;

@@ -246,6 +246,7 @@ export class Table extends Room {
   }
 
   autoplay(seat) {
+    if (!seat.isBot) this.server.attendance.turnMissed(seat.id, this.server.clock.now - this.turnSeconds);
     const card = this.picked ?? this.closed.pop();
     this.#giveUp(seat, card);
     this.open.push(card);
