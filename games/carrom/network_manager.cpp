@@ -240,10 +240,11 @@ void NetworkManager::coinPottedPentality(const CoinPottedPenality& penalty) {
 }
 
 // The local player's own shot comes back as reported, unless the server ended it before this client could report it.
-// The other player's resting board that comes once the local player has shot in their own turn is of a turn that this
-// shot has left behind: the shot plays on from where it began, and its own report tells the server where it ends.
+// A resting board that comes once the local player has shot in their own turn, and that is the other player's, or the
+// board this shot began from, is of a turn that this shot has left behind: the shot plays on from where it began, and
+// its own report tells the server where it ends.
 void NetworkManager::EndTurnVarification(const Endturn& end) {
-    if (end.playerID == params.PlayerID ? !striker.isShotUnreported()
+    if (end.playerID == params.PlayerID ? !striker.isShotUnreported() || striker.beganFrom(end.coins)
                                         : params.isLocalPlayerTurn && striker.shotClock.hasShot()) {
         return;
     }
