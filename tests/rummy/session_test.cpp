@@ -299,6 +299,7 @@ TEST(Pick, IsOneATurnWhenThePickerHearsNothingBack) {
     pick(me);
     EXPECT_TRUE(match.server.sent("pickedCard").empty());
     EXPECT_FALSE(me.sees("closeDeckArrowGO"));
+    EXPECT_TRUE(me.sees("openDeckArrowGO"));  // for the discard
     select(me, {"KH"});
     me.tap("discardButton");
     match.waitForReceived("cardDiscarded");
