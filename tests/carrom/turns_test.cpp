@@ -232,6 +232,7 @@ TEST(Sync, OfThePlayersLastTurnLeavesTheNextShotInPlay) {
     match.server.release("endTurnSync");
     me.step();
     EXPECT_TRUE(board.isRolling());
+    me.screenshot("carrom-late-own-sync");
     const Json end = match.waitForReceived("EndTurn", 2).data;
     me.run(1);
     EXPECT_EQ(match.server.received("EndTurn").size(), 2u);

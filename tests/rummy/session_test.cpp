@@ -286,6 +286,7 @@ TEST(Start, SaidAgainAfterTheSnapshotLeavesItsHand) {
     match.waitForSent("startGame");  // the one said again: what is swallowed is never sent
     me.run(0.4f);
     EXPECT_EQ(hand(me), std::string(kNearWin) + " | 6D");
+    me.screenshot("rummy-start-after-snapshot");
     discard(me, "KH");
     EXPECT_EQ(match.server.received("cardDiscarded").size(), 1u);
     EXPECT_EQ(match.server.received("sendRecoonection").size(), 1u);
