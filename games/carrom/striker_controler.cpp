@@ -208,7 +208,6 @@ void StrikerControler::StopDraging() {
 // Shooting
 
 void StrikerControler::shoot(Vec2 force) {
-    shotFrom_ = board.records();
     emitter.StrikerEmit(force, striker.position());
     PreTempData prediction = board.RunSimulation(force);
     prediction.strikerData = strikerData;
@@ -231,6 +230,7 @@ void StrikerControler::SetRemoteForce(const StrikerData& data) {
 
 void StrikerControler::launch(Vec2 force) {
     StopDraging();
+    shotFrom_ = board.records();
     isShotStopped_ = false;
     shotClock.shot(emitter.turnId.str(), params.currentTurnTimer, engine().clock().time, isClockRough);
     isShotUnreported_ = false;
