@@ -240,13 +240,13 @@ void NetworkManager::coinPottedPentality(const CoinPottedPenality& penalty) {
 }
 
 // The local player's own shot comes back as reported, unless the server ended it before this client could report it.
-// The other player's resting board that comes once the local player has shot in their own turn is of a turn that this
-// shot has left behind: the shot plays on from where it began, and its own report tells the server where it ends.
+// Once a shot has been taken in the turn in progress, the local player's own or one replayed, a resting board that is
+// the other player's while the local player shoots, or that has the men where the shot found them, is of a turn that
+// this shot has left behind: the shot plays on from where it began, and its own end tells where it ends.
 void NetworkManager::EndTurnVarification(const Endturn& end) {
-    if (end.playerID == params.PlayerID ? !striker.isShotUnreported()
-                                        : params.isLocalPlayerTurn && striker.shotClock.hasShot()) {
-        return;
-    }
+    const bool isOwn = end.playerID == params.PlayerID;
+    if (isOwn && !striker.isShotUnreported()) return;
+    if (striker.shotClock.hasShot() && ((!isOwn && params.isLocalPlayerTurn) || striker.beganFrom(end.coins))) return;
     striker.forgetShot();
     board.syncCoins(end.coins);
 }

@@ -60,6 +60,17 @@ void StrikerControler::forgetShot() {
     emitter.dropHeld();
 }
 
+bool StrikerControler::beganFrom(const std::vector<CoinData>& coins) const {
+    constexpr float kSamePlace = 0.001f;  // what the wire's numbers leave of a place
+    const auto isWhereItWas = [&](const CoinData& coin) {
+        if (coin.cid == kStrikerId) return true;
+        const auto was = std::ranges::find(shotFrom_, coin.cid, &CoinData::cid);
+        return was != shotFrom_.end() && was->isPocketed == coin.isPocketed &&
+               (coin.isPocketed || distance(placeOf(*was), placeOf(coin)) < kSamePlace);
+    };
+    return !shotFrom_.empty() && std::ranges::all_of(coins, isWhereItWas);
+}
+
 void StrikerControler::resumeTurn() {
     strikerData.roomID = params.RoomID;
     strikerData.playerID = params.PlayerID;
@@ -219,6 +230,7 @@ void StrikerControler::SetRemoteForce(const StrikerData& data) {
 
 void StrikerControler::launch(Vec2 force) {
     StopDraging();
+    shotFrom_ = board.records();
     isShotStopped_ = false;
     shotClock.shot(emitter.turnId.str(), params.currentTurnTimer, engine().clock().time, isClockRough);
     isShotUnreported_ = false;

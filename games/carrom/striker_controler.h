@@ -17,6 +17,9 @@ public:
     bool isPlacing() const { return isPlacing_; }
     // The local player's last shot, while its resting board has not gone to the server.
     bool isShotUnreported() const { return isShotUnreported_ || emitter.holdsEnd(); }
+    // Whether these men lie where the last shot, the player's own or one replayed, found them: the end of the turn
+    // before it.
+    bool beganFrom(const std::vector<CoinData>& coins) const;
     // The server has ended it: there is nothing more to report.
     void forgetShot();
     // A shot that the background stopped, reported at the board that the server's word has set since.
@@ -66,6 +69,7 @@ private:
     Node& WhiteLine = bind("WhiteLine");
     Node& readyRing = bind("readyRing");
 
+    std::vector<CoinData> shotFrom_;  // the men as the last shot found them
     bool isPlacing_ = false;
     bool isShotUnreported_ = false;
     bool isShotStopped_ = false;  // by the background, with its end unreported

@@ -207,6 +207,24 @@ TEST_F(LiveNews, AShotThatTheServerEndedFirstRestsWhereTheServerSays) {
     EXPECT_EQ(toJson(boardOf(me).records()), coins);
 }
 
+// The shooter's resting board of the turn before, late: it comes to the one watching while they replay the next shot.
+// It ends the turn it was sent for: the replay rolls on, and comes to rest where the shot did.
+TEST_F(LiveNews, TheShootersTurnBeforeEndedLateLeavesTheReplayRolling) {
+    waitForTurn(me);
+    match.server.setScripted(true);
+    const Json before = toJson(boardOf(other).records());
+    shoot(me, {0, 2000});
+    match.server.emit("strikerReleasedMovement", match.waitForReceived("strikerRelease").data, "player2");
+    match.run(0.2f);
+    ASSERT_TRUE(boardOf(other).isRolling());
+    match.server.emit("endTurnSync", Json::object({{"playerID", "player1"}, {"coins", before}}), "player2");
+    match.step();
+    EXPECT_TRUE(boardOf(other).isRolling());
+    untilAtRest(shooterRests);
+    untilAtRest(watcherRests);
+    EXPECT_EQ(boardOf(other).layout(), boardOf(me).layout());
+}
+
 // The server gave the player the running turn again before it heard of the shot, and takes that shot for the turn,
 // whether or not it stops the clock for it.
 TEST_F(LiveNews, AnOwnTurnThatCrossedTheShotWaitsForItsEnd) {

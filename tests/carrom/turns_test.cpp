@@ -213,6 +213,32 @@ TEST(Sync, OfTheOpponentsTurnLeavesThePlayersShotInPlay) {
     }
 }
 
+// The player's own resting board, late: the player pocketed a man, and it comes once they have shot again in the turn
+// that this won them. It ends the turn it was sent for: the new shot rolls on, and its end goes.
+TEST(Sync, OfThePlayersLastTurnLeavesTheNextShotInPlay) {
+    Match match({.game = "carrom", .serverOptions = coinsCount(3)});
+    Player& me = match.player();
+    waitForTurn(me);
+    lineUp(match, 3);
+    match.server.hold("endTurnSync", {.player = "player1"});
+    pocketLinedUp(me);
+    match.waitForReceived("EndTurn");
+    match.waitForSent("turn", 2);
+    waitForTurn(me);
+    const carrom::Board& board = boardOf(me);
+    shoot(me, {0, 2000});
+    me.run(0.2f);
+    ASSERT_TRUE(board.isRolling());
+    match.server.release("endTurnSync");
+    me.step();
+    EXPECT_TRUE(board.isRolling());
+    me.screenshot("carrom-late-own-sync");
+    const Json end = match.waitForReceived("EndTurn", 2).data;
+    me.run(1);
+    EXPECT_EQ(match.server.received("EndTurn").size(), 2u);
+    EXPECT_EQ(toJson(board.records()), end["coins"]);
+}
+
 // After the start a "roomJoined" only says who sits where: the board stays in view, and the player's side with it.
 TEST(Snapshot, ARoomJoinedOrAListInAnotherOrderLeavesTheBoardAsItIs) {
     // When the "roomJoined" comes, after the snapshot or before it; and whether the players are listed in another

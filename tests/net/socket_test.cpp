@@ -110,7 +110,11 @@ TEST_P(Socket, ComesBackAfterTheServersDisconnectOrRefusal) {
     EXPECT_TRUE(phone.socket->active());
     server.setDoor("connections", "accept");
     phone.run(server, 6);
-    EXPECT_THAT(phone.take(), ElementsAre("connect"));
+    // The spread of the delays may leave an attempt on its way as the door opens, which the server has turned away.
+    const auto comeBack = phone.take();
+    const auto turnedAway = std::ranges::find_if(comeBack, [](const std::string& what) { return what != "error"; });
+    EXPECT_LE(turnedAway - comeBack.begin(), 1);
+    EXPECT_THAT(std::vector(turnedAway, comeBack.end()), ElementsAre("connect"));
 
     // Closed, it stays closed.
     phone.socket->close();

@@ -271,6 +271,27 @@ TEST(Start, SaidAgainLeavesTheHandAsItIs) {
     }
 }
 
+// The start lost with a connection: the snapshot that answers the return deals the hand as the table has it, and the
+// start said again later leaves that hand, and the card picked into it, as they are.
+TEST(Start, SaidAgainAfterTheSnapshotLeavesItsHand) {
+    MatchOptions options = prepared();
+    options.serverOptions.set("choices", Json::object({{"rummy.startGameTwice", 6.0}}));
+    Match match(options);
+    Player& me = match.player();
+    match.server.swallow("startGame", {.count = 1});
+    match.waitForSent("myCards");
+    reconnect(match);
+    pick(me);
+    ASSERT_EQ(hand(me), std::string(kNearWin) + " | 6D");
+    match.waitForSent("startGame");  // the one said again: what is swallowed is never sent
+    me.run(0.4f);
+    EXPECT_EQ(hand(me), std::string(kNearWin) + " | 6D");
+    me.screenshot("rummy-start-after-snapshot");
+    discard(me, "KH");
+    EXPECT_EQ(match.server.received("cardDiscarded").size(), 1u);
+    EXPECT_EQ(match.server.received("sendRecoonection").size(), 1u);
+}
+
 TEST(Pick, IsOneATurnWhenThePickerHearsNothingBack) {
     MatchOptions options = prepared();
     options.serverOptions.set("choices", Json::object({{"rummy.noPickEcho", true}}));
@@ -279,6 +300,7 @@ TEST(Pick, IsOneATurnWhenThePickerHearsNothingBack) {
     pick(me);
     EXPECT_TRUE(match.server.sent("pickedCard").empty());
     EXPECT_FALSE(me.sees("closeDeckArrowGO"));
+    EXPECT_TRUE(me.sees("openDeckArrowGO"));  // for the discard
     select(me, {"KH"});
     me.tap("discardButton");
     match.waitForReceived("cardDiscarded");
