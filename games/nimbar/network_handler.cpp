@@ -57,7 +57,10 @@ void NetworkHandler::OnDisconnected() {
     isNextRoundDue ? ping.stop() : StopPingCoroute();
     connection.drop();
     pingQ.EmptyQueue();
-    if (!values.IsBackground && !isNextRoundDue) ui.round.offerNextRound(true);
+    if (values.IsBackground || isNextRoundDue) return;
+    // Nothing comes back by itself now, so a reconnecting dialog would wait for ever over the way back: the next round.
+    ui.dialogs.HandleReconnectingDialog(false);
+    ui.round.offerNextRound(true);
 }
 
 void NetworkHandler::AuthStatus(const Json& reply) {

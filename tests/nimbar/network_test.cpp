@@ -345,6 +345,28 @@ TEST(Offline, APauseIsNoLeaveAndTheReturnOneReconnection) {
     EXPECT_THAT(me.analytics(), testing::Not(testing::Contains("Game On Background")));
 }
 
+// The network comes back after a round has ended, and the socket that it brings is lost before its join is answered.
+// Nothing brings another by itself, so the next round is offered: the reconnecting dialog must not cover it.
+TEST(Offline, AReturnWhoseSocketIsLostBeforeItsJoinLeavesTheNextRoundToTap) {
+    Match match(flights({1.2}, 30));
+    Player& me = match.player();
+    const auto& values = me.engine().shared<nimbar::Values>();
+    me.waitUntil([&] { return values.GameState == nimbar::RocketState::END; }, kPatience, "the round to end");
+    match.setOnline(false);
+    me.waitFor("NoNetDialog", 1.2f);
+    match.server.delay(5, "roomJoined");
+    match.setOnline(true);
+    match.waitForReceived("reconnection");
+    match.server.dropConnections();
+    match.server.release();
+    me.run(2);
+    me.screenshot("nimbar-return-lost-before-its-join");
+    EXPECT_TRUE(me.canTap("NextRoundButton"));
+    me.tap("NextRoundButton");
+    waitForBetting(me);
+    EXPECT_FALSE(me.sees("ReconnectingDialog"));
+}
+
 TEST(Background, ThatOutlastsARoundLeavesNoFrozenMultiplier) {
     Match match(flights({1.5, 4}, 6));
     Player& me = match.player();
