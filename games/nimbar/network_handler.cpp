@@ -119,6 +119,7 @@ void NetworkHandler::join(const Json& room) {
         values.IsBetPlaced = values.MyFirstBet > 0;  // a stake that was cashed out is not lost by leaving
     }
     values.MySecondBet = 0;
+    if (isJoined && betAmount > 0) ui.first.betHeld();
     if (isFlying || isWaiting) {
         if (!keepsFirstSlot) game.storeStake(FIRSTBETKEY, values.MyFirstBet);
         if (!keepsFirstSlot && values.MyFirstBet > 0) ui.first.ownBetIn(gameID);
