@@ -86,7 +86,15 @@ void NetworkHandler::JoinedSuccessfully(const std::string& payload) {
 }
 
 void NetworkHandler::join(const Json& room) {
-    // Read first: a room that lacks what the join needs changes nothing, rather than leave a join half made.
+    // Said again on a connection that has joined, for the round it joined: what this connection's own bet and cash-out
+    // made of the first slot stands, for the record may be older than they are.
+    const Json* id = room.find("gameID");
+    const bool isSaidAgain = values.IsRoomJoined && id && id->isText() && id->asText() == values.GameID;
+    const bool keepsFirstSlot = isSaidAgain && ui.first.hasOwnBetIn(values.GameID);
+
+    // The server has answered: whatever the room lacks, the wait for it is over.
+    ui.dialogs.HandleReconnectingDialog(false);
+    flow.SetJoinConditions(keepsFirstSlot);
     const std::string gameStatus = room.at("gameStatus").asText();
     const std::string roomStatus = room.at("roomStatus").asText();
     const std::string gameID = room.at("gameID").asText();
@@ -98,14 +106,6 @@ void NetworkHandler::join(const Json& room) {
     if (betAmount < 0) throw std::out_of_range("the stake is negative");
     const bool isFlying = gameStatus == "running" || gameStatus == "start";
     const bool isWaiting = gameStatus == "waiting";
-
-    // Said again on a connection that has joined, for the round it joined: what this connection's own bet and cash-out
-    // made of the first slot stands, for the record may be older than they are.
-    const bool isSaidAgain = values.IsRoomJoined && gameID == values.GameID;
-    const bool keepsFirstSlot = isSaidAgain && ui.first.hasOwnBetIn(values.GameID);
-
-    ui.dialogs.HandleReconnectingDialog(false);
-    flow.SetJoinConditions(keepsFirstSlot);
 
     // The end of a round, or the answer to a cash-out, may have been missed: only what the server now says counts.
     if (gameID != values.GameID) values.GameMultipler = values.paidOut = 0;
