@@ -51,9 +51,11 @@ export class Web {
     const url = new URL(request.url.replace(/^\/+/, '/'), this.#server.url);
     if (url.pathname === SOCKET_PATH) {
       const door = url.searchParams.has('sid') ? 'accept' : faults.doors.connections;
+      // A client in lockstep tags each handshake, so that one it gave up is not mistaken for one still on its way.
+      const tag = url.searchParams.get('lockstep');
       if (door === 'refuse') request.socket.destroy();
-      else if (door === 'ignore') lockstep?.hold(response);
-      else this.#accept(request, response, door === 'accept' && !url.searchParams.has('sid'));
+      else if (door === 'ignore') lockstep?.hold(response, tag);
+      else this.#accept(request, response, door === 'accept' && !url.searchParams.has('sid'), tag);
       return;
     }
     if (faults.doors.http === 'refuse') return request.socket.destroy();
@@ -77,11 +79,11 @@ export class Web {
   }
 
   // A new connection may be accepted at once, or only just before the client would give up on it.
-  #accept(request, response, isNew) {
+  #accept(request, response, isNew, tag) {
     const { lockstep, clock } = this.#server;
     const delay = isNew ? this.#server.acceptDelay() : 0;
     if (!delay) return this.io.engine.handleRequest(request, response);
-    lockstep?.hold(response);
+    lockstep?.hold(response, tag);
     this.#server.inTurn(null, () =>
       clock.after(delay, () => {
         lockstep?.heldRequests.delete(response);
