@@ -150,11 +150,10 @@ void StandIn::settle(double until) {
 
         std::string busy = "a client is upgrading, closing or writing";
         if (!changing) {
-            const Json answer =
-                ask("step", Json::object({{"to", until},
-                                          {"sessions", std::move(sessions)},
-                                          {"requests", requests},
-                                          {"handshakes", std::move(handshakes)}}));
+            const Json answer = ask("step", Json::object({{"to", until},
+                                                          {"sessions", std::move(sessions)},
+                                                          {"requests", requests},
+                                                          {"handshakes", std::move(handshakes)}}));
             busy = answer.at("busy").asText();
             nextTimer_ = answer.at("next").asDouble();
         }
