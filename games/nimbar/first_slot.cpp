@@ -50,9 +50,7 @@ void FirstSlot::placeBet() {
 }
 
 void FirstSlot::cashOut() {
-    if (values.GameState != RocketState::RUNNING || values.GameMultipler <= 1 || !game.hasStake(FIRSTBETKEY)) return;
-    // The stored stake may be one that a killed app left behind, in a round that this run never staked in.
-    if (values.MyFirstBet <= 0) return;
+    if (values.GameState != RocketState::RUNNING || values.GameMultipler <= 1 || !holdsStake()) return;
     // A socket that is down, or came back by itself, says what rides only in the answer to its join, which may find the
     // stake cashed out or the round over; until then a cash-out would name a round that may be gone. The tap is kept,
     // and goes once that answer finds the stake riding.
@@ -125,6 +123,11 @@ bool FirstSlot::takeBetRefusal() {
     if (betsAwaited_ == 0) return false;
     --betsAwaited_;
     return true;
+}
+
+bool FirstSlot::holdsStake() const {
+    // The stored stake may be one that a killed app left behind, in a round that this run never staked in.
+    return game.hasStake(FIRSTBETKEY) && values.MyFirstBet > 0;
 }
 
 void FirstSlot::ResetBetFirst() {

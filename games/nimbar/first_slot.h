@@ -37,6 +37,9 @@ public:
     bool hasOwnBetIn(const std::string& gameID) const { return !ownRound_.empty() && ownRound_ == gameID; }
     bool takeCashOutAnswer();  // whether the answer is for the round on screen
     bool takeBetRefusal();     // whether a bet of this connection awaited it
+    // The server holds this round's stake: a bet is placed once a round, so no refusal is still to come for it.
+    void betHeld() { betsAwaited_ = 0; }
+    bool holdsStake() const;  // a stake of this run is placed or riding
     // A cash-out tapped where it could not go is kept for the answer to the next join, which sends it when it finds the
     // stake riding (HandleButtonsOnRun). Once the join has been answered, or the round has ended, it is settled.
     void settleKeptCashOut();

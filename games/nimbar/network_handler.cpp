@@ -57,7 +57,10 @@ void NetworkHandler::OnDisconnected() {
     isNextRoundDue ? ping.stop() : StopPingCoroute();
     connection.drop();
     pingQ.EmptyQueue();
-    if (!values.IsBackground && !isNextRoundDue) ui.round.offerNextRound(true);
+    if (values.IsBackground || isNextRoundDue) return;
+    // Nothing comes back by itself now, so a reconnecting dialog would wait for ever over the way back: the next round.
+    ui.dialogs.HandleReconnectingDialog(false);
+    ui.round.offerNextRound(true);
 }
 
 void NetworkHandler::AuthStatus(const Json& reply) {
@@ -83,7 +86,15 @@ void NetworkHandler::JoinedSuccessfully(const std::string& payload) {
 }
 
 void NetworkHandler::join(const Json& room) {
-    // Read first: a room that lacks what the join needs changes nothing, rather than leave a join half made.
+    // Said again on a connection that has joined, for the round it joined: what this connection's own bet and cash-out
+    // made of the first slot stands, for the record may be older than they are.
+    const Json* id = room.find("gameID");
+    const bool isSaidAgain = values.IsRoomJoined && id && id->isText() && id->asText() == values.GameID;
+    const bool keepsFirstSlot = isSaidAgain && ui.first.hasOwnBetIn(values.GameID);
+
+    // The server has answered: whatever the room lacks, the wait for it is over.
+    ui.dialogs.HandleReconnectingDialog(false);
+    flow.SetJoinConditions(keepsFirstSlot);
     const std::string gameStatus = room.at("gameStatus").asText();
     const std::string roomStatus = room.at("roomStatus").asText();
     const std::string gameID = room.at("gameID").asText();
@@ -95,14 +106,6 @@ void NetworkHandler::join(const Json& room) {
     if (betAmount < 0) throw std::out_of_range("the stake is negative");
     const bool isFlying = gameStatus == "running" || gameStatus == "start";
     const bool isWaiting = gameStatus == "waiting";
-
-    // Said again on a connection that has joined, for the round it joined: what this connection's own bet and cash-out
-    // made of the first slot stands, for the record may be older than they are.
-    const bool isSaidAgain = values.IsRoomJoined && gameID == values.GameID;
-    const bool keepsFirstSlot = isSaidAgain && ui.first.hasOwnBetIn(values.GameID);
-
-    ui.dialogs.HandleReconnectingDialog(false);
-    flow.SetJoinConditions(keepsFirstSlot);
 
     // The end of a round, or the answer to a cash-out, may have been missed: only what the server now says counts.
     if (gameID != values.GameID) values.GameMultipler = values.paidOut = 0;
@@ -116,6 +119,7 @@ void NetworkHandler::join(const Json& room) {
         values.IsBetPlaced = values.MyFirstBet > 0;  // a stake that was cashed out is not lost by leaving
     }
     values.MySecondBet = 0;
+    if (isJoined && betAmount > 0) ui.first.betHeld();
     if (isFlying || isWaiting) {
         if (!keepsFirstSlot) game.storeStake(FIRSTBETKEY, values.MyFirstBet);
         if (!keepsFirstSlot && values.MyFirstBet > 0) ui.first.ownBetIn(gameID);

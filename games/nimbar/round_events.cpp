@@ -99,7 +99,8 @@ void RoundEvents::BetPlaceError(const std::string& reason) {
     // A refusal names no bet: it answers the oldest that this connection still awaits an answer for. One that answers
     // none, such as a refusal said again, is no news of the stake on screen.
     if (ui.first.takeBetRefusal()) return ui.first.ResetBetFirst();
-    values.IsBetPlaced = false;
+    // Leaving still loses the stake that rides, and the exit dialog keeps saying so.
+    if (!ui.first.holdsStake()) values.IsBetPlaced = false;
 }
 
 void RoundEvents::BetCancelRequest(const Json& reply) {

@@ -1,6 +1,7 @@
 #include "platform/net/engine_session.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 
 #include "platform/json/json.h"
@@ -13,6 +14,8 @@ enum PacketType : char { kOpen = '0', kClose, kPing, kPong, kMessage, kUpgrade, 
 
 constexpr char kSeparator = '\x1e';
 constexpr double kProbeSeconds = 10;
+
+std::atomic<std::uint64_t> handshakesTagged{0};  // over every hub, since one server may serve several
 
 }  // namespace
 
@@ -102,7 +105,12 @@ void EngineSession::advance() {
 std::shared_ptr<HttpJob> EngineSession::request(std::optional<std::string> body,
                                                 void (EngineSession::*onDone)(HttpResult)) {
     auto job = std::make_shared<HttpJob>();
-    job->url = endpoint_.with("transport=polling").httpUrl();
+    Address address = endpoint_.with("transport=polling");
+    if (state_ == State::Opening && hub_.tagsHandshakes()) {
+        handshakeTag_ = std::to_string(++handshakesTagged);
+        address = address.with("lockstep=" + handshakeTag_);
+    }
+    job->url = address.httpUrl();
     job->options.maxBytes = hub_.options.maxMessageBytes;
     job->options.headers = {{"Cache-Control", "no-cache"}};
     if (body) job->options.headers.emplace_back("Content-Type", "text/plain;charset=UTF-8");
@@ -241,6 +249,7 @@ void EngineSession::onHandshake(std::string_view json) {
 void EngineSession::report(NetworkTraffic& traffic) const {
     if (state_ == State::Opening) {
         ++traffic.requests;
+        if (!handshakeTag_.empty()) traffic.handshakes.push_back(handshakeTag_);
         return;
     }
     traffic.sessions.push_back({id_, sent_, received_});

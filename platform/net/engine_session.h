@@ -72,6 +72,7 @@ private:
     State state_ = State::Opening;
     Upgrade upgrade_ = Upgrade::None;
     std::string id_;
+    std::string handshakeTag_;  // in lockstep, while the handshake waits
     std::size_t maxPayload_ = 0;
     std::deque<std::string> outbox_;
     std::deque<std::string> farewells_;  // each goes alone, once everything before it has been read

@@ -75,7 +75,8 @@ public:
     void call(const std::function<void()>& callback);  // logs what it throws
     void warn(std::string_view text);
     double random();  // 0 to 1
-    void setLockstep(bool on) { lockstep_ = on; }
+    void setLockstep(bool on) { lockstep_ = tagsHandshakes_ = on; }
+    bool tagsHandshakes() const { return tagsHandshakes_; }  // any thread
     void admit();
     NetworkTraffic traffic();
     std::uint64_t activity() const { return activity_; }
@@ -107,6 +108,7 @@ private:
     std::vector<std::weak_ptr<Ticker>> tickers_;
     std::vector<std::function<void()>> admitted_;
     bool lockstep_ = false;
+    std::atomic<bool> tagsHandshakes_ = false;
 
     std::mutex mutex_;
     std::vector<std::function<void()>> inbox_;

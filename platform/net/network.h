@@ -38,7 +38,10 @@ struct NetworkTraffic {
         std::uint64_t received = 0;
     };
     std::vector<Session> sessions;
-    int requests = 0;       // HTTP requests and handshakes that wait for their answer
+    int requests = 0;  // HTTP requests and handshakes that wait for their answer
+    // In lockstep, the tag of each handshake that waits for its answer. A server that holds one given up here has not
+    // yet heard that it was, and a count of requests on each side could match while another is still on its way.
+    std::vector<std::string> handshakes;
     bool changing = false;  // a session is upgrading, closing or still writing
 };
 

@@ -4,6 +4,7 @@ const COUNTED = new Set(['message', 'ping', 'pong']);
 // only when the test says what time it is; packet counts on both sides tell when nothing is left on the wire.
 export class Lockstep {
   heldRequests = new Set(); // HTTP responses that wait for the clock, or for ever
+  #tags = new Map(); // held handshake responses to the tag that their client gave them
   #clock;
   #sessions = new Map();
   #queue = [];
@@ -20,8 +21,9 @@ export class Lockstep {
     session.on('close', () => this.#sessions.delete(session.id));
   }
 
-  hold(response) {
+  hold(response, tag) {
     this.heldRequests.add(response);
+    if (tag) this.#tags.set(response, tag);
     response.on('close', () => this.heldRequests.delete(response));
   }
 
@@ -44,8 +46,14 @@ export class Lockstep {
     return { busy, next: Math.min(this.#clock.nextDue, 1e12) };
   }
 
-  #difference({ sessions, requests }) {
+  #difference({ sessions, requests, handshakes = [] }) {
     if (requests !== this.heldRequests.size) return `${requests} requests wait, of which ${this.heldRequests.size} here`;
+    // A client that gave up a handshake closed it, and the close is on its way here: the counts may match only because
+    // another request of that client is still on its way too.
+    for (const [response, tag] of this.#tags) {
+      if (!this.heldRequests.has(response)) this.#tags.delete(response);
+      else if (!handshakes.includes(tag)) return `handshake ${tag} was given up`;
+    }
     for (const theirs of sessions) {
       const ours = this.#sessions.get(theirs.id);
       if (!ours) return `a client still has session ${theirs.id}`;

@@ -30,7 +30,13 @@ export class Web {
     Object.assign(this.#http, { keepAliveTimeout: 0, requestTimeout: 0, headersTimeout: 0 });
     this.#http.on('request', (request, response) => this.#onRequest(request, response));
     this.#http.on('upgrade', (request, socket, head) => this.#onUpgrade(request, socket, head));
-    this.io.use((_, next) => next(server.faults.doors.connections === 'reject' || server.refuses() ? new Error('not welcome') : undefined));
+    // In turn, as every other decision of the server: a connection arrives whenever the machine lets it, and in lockstep
+    // only a turn knows what time the test says it is.
+    this.io.use((_, next) =>
+      server.inTurn(null, () =>
+        next(server.faults.doors.connections === 'reject' || server.refuses() ? new Error('not welcome') : undefined),
+      ),
+    );
   }
 
   async listen(port) {
@@ -51,9 +57,11 @@ export class Web {
     const url = new URL(request.url.replace(/^\/+/, '/'), this.#server.url);
     if (url.pathname === SOCKET_PATH) {
       const door = url.searchParams.has('sid') ? 'accept' : faults.doors.connections;
+      // A client in lockstep tags each handshake, so that one it gave up is not mistaken for one still on its way.
+      const tag = url.searchParams.get('lockstep');
       if (door === 'refuse') request.socket.destroy();
-      else if (door === 'ignore') lockstep?.hold(response);
-      else this.#accept(request, response, door === 'accept' && !url.searchParams.has('sid'));
+      else if (door === 'ignore') lockstep?.hold(response, tag);
+      else this.#accept(request, response, door === 'accept' && !url.searchParams.has('sid'), tag);
       return;
     }
     if (faults.doors.http === 'refuse') return request.socket.destroy();
@@ -77,17 +85,20 @@ export class Web {
   }
 
   // A new connection may be accepted at once, or only just before the client would give up on it.
-  #accept(request, response, isNew) {
+  #accept(request, response, isNew, tag) {
     const { lockstep, clock } = this.#server;
-    const delay = isNew ? this.#server.acceptDelay() : 0;
-    if (!delay) return this.io.engine.handleRequest(request, response);
-    lockstep?.hold(response);
-    this.#server.inTurn(null, () =>
-      clock.after(delay, () => {
-        lockstep?.heldRequests.delete(response);
-        if (!response.destroyed) this.io.engine.handleRequest(request, response);
-      }),
-    );
+    if (!isNew) return this.io.engine.handleRequest(request, response);
+    const handle = () => {
+      lockstep?.heldRequests.delete(response);
+      if (!response.destroyed) this.io.engine.handleRequest(request, response);
+    };
+    // Drawn in turn, for the same reason as a refusal.
+    lockstep?.hold(response, tag);
+    this.#server.inTurn(null, () => {
+      const delay = this.#server.acceptDelay();
+      if (delay) clock.after(delay, handle);
+      else handle();
+    });
   }
 
   #answer(request) {

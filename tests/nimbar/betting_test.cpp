@@ -149,7 +149,39 @@ TEST(Bet, RefusalThatAnswersNoBetOfThisConnectionLeavesTheStakeRiding) {
     me.screenshot("nimbar-refusal-said-again");
     EXPECT_EQ(storedStake(me), 100);
     EXPECT_TRUE(betLabel(me).starts_with("CASH OUT")) << betLabel(me);
+    me.tap("ShowExitDialog");
+    EXPECT_EQ(me.text("leaveHameHeadingTxt"), "You’II lose, if you exit") << "the stake still rides";
+    me.tap("ContinuePlay");
     EXPECT_GE(cashOut(match), 140);
+    expectServersWallet(match);
+}
+
+// A join answered on the connection that placed the bet, whose room holds the stake, has settled that bet: a refusal
+// said after it answers no bet. The stake stays placed, nothing offers to place it again, and leaving still warns.
+TEST(Bet, RefusalAfterAJoinThatHoldsTheStakeLeavesItPlaced) {
+    Match match(flights({5}, 6));
+    Player& me = match.player();
+    bet(me);
+    me.waitForText("walletAmtValue", "<sprite=0> 900");
+    const std::string gameID = match.server.call("state").at("gameID").asText();
+    match.server.emit("roomJoined", Json::object({{"gameStatus", "waiting"},
+                                                  {"gameID", gameID},
+                                                  {"roomStatus", "created"},
+                                                  {"isJoined", true},
+                                                  {"betAmount", 100},
+                                                  {"isCashOut", false}}));
+    match.send("errorBetPlace", Json("Bets are closed for this round."));
+    me.waitForText("Toast", "Bets are closed for this round.");
+    me.screenshot("nimbar-refusal-after-a-join-that-holds-the-stake");
+    EXPECT_EQ(betLabel(me), "ACCEPTED");
+    EXPECT_FALSE(me.canTap("BetBtn"));
+    EXPECT_EQ(storedStake(me), 100);
+    me.tap("ShowExitDialog");
+    EXPECT_EQ(me.text("leaveHameHeadingTxt"), "You’II lose, if you exit");
+    me.tap("ContinuePlay");
+    waitForMultiplier(me, 1.3f);
+    EXPECT_GE(cashOut(match), 130);
+    EXPECT_EQ(match.server.received("placeBet").size(), 1u);
     expectServersWallet(match);
 }
 

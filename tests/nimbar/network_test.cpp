@@ -282,9 +282,9 @@ TEST(Join, SaidAgainLeavesTheBetAndItsCashOutAsThisConnectionMadeThem) {
     }
 }
 
-// A room without what a join needs is no join: the player is left as before it came, here on the splash, which gives up
-// in its time, with no ping going and no round taken for the room's.
-TEST(Join, ThatLacksWhatItNeedsChangesNothing) {
+// A room that lacks a key of the join has still answered it: the reconnecting dialog and the splash close, and the
+// join ends at that key, with no ping going and no round taken for the room's. No "no internet" follows.
+TEST(Join, ThatLacksAKeyStillEndsTheWaitForIt) {
     for (const char* key : {"gameStatus", "roomStatus", "gameID", "isJoined"}) {
         SCOPED_TRACE(key);
         Json room = Json::object({{"gameStatus", "waiting"},
@@ -296,15 +296,17 @@ TEST(Join, ThatLacksWhatItNeedsChangesNothing) {
         MatchOptions options = flights({5});
         options.beforeGame = [room](StandIn& server) { server.reply("joinGame", "roomJoined", room); };
         Match match(options);
+        match.expectErrors();
         Player& me = match.player();
         match.waitForSent("roomJoined");
         me.run(1);
-        EXPECT_TRUE(me.sees("SplashScreen"));
+        EXPECT_FALSE(me.sees("SplashScreen"));
+        EXPECT_FALSE(me.sees("ReconnectingDialog"));
         const auto& values = me.engine().shared<nimbar::Values>();
-        EXPECT_FALSE(values.IsRoomJoined);
         EXPECT_EQ(values.GameID, "");
         EXPECT_TRUE(match.server.received("ping").empty());
-        me.waitFor("NoNetDialog", 10);
+        me.run(10);
+        EXPECT_FALSE(me.sees("NoNetDialog"));
     }
 }
 
@@ -343,6 +345,28 @@ TEST(Offline, APauseIsNoLeaveAndTheReturnOneReconnection) {
     EXPECT_THAT(match.server.received("joinGame").size(), testing::AllOf(testing::Ge(2u), testing::Le(3u)));
     EXPECT_EQ(match.server.connections(), 1);
     EXPECT_THAT(me.analytics(), testing::Not(testing::Contains("Game On Background")));
+}
+
+// The network comes back after a round has ended, and the socket that it brings is lost before its join is answered.
+// Nothing brings another by itself, so the next round is offered: the reconnecting dialog must not cover it.
+TEST(Offline, AReturnWhoseSocketIsLostBeforeItsJoinLeavesTheNextRoundToTap) {
+    Match match(flights({1.2}, 30));
+    Player& me = match.player();
+    const auto& values = me.engine().shared<nimbar::Values>();
+    me.waitUntil([&] { return values.GameState == nimbar::RocketState::END; }, kPatience, "the round to end");
+    match.setOnline(false);
+    me.waitFor("NoNetDialog", 1.2f);
+    match.server.delay(5, "roomJoined");
+    match.setOnline(true);
+    match.waitForReceived("reconnection");
+    match.server.dropConnections();
+    match.server.release();
+    me.run(2);
+    me.screenshot("nimbar-return-lost-before-its-join");
+    EXPECT_TRUE(me.canTap("NextRoundButton"));
+    me.tap("NextRoundButton");
+    waitForBetting(me);
+    EXPECT_FALSE(me.sees("ReconnectingDialog"));
 }
 
 TEST(Background, ThatOutlastsARoundLeavesNoFrozenMultiplier) {

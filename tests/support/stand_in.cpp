@@ -134,6 +134,7 @@ void StandIn::settle(double until) {
     const auto deadline = std::chrono::steady_clock::now() + kPatience;
     for (int round = 0;; ++round) {
         Json sessions = Json::array();
+        Json handshakes = Json::array();
         int requests = 0;
         bool changing = false;
         for (Watched& watched : watched_) {
@@ -143,13 +144,16 @@ void StandIn::settle(double until) {
                 sessions.push(Json::object({{"id", id}, {"sent", sent}, {"received", received}}));
             }
             requests += traffic.requests;
+            for (const std::string& tag : traffic.handshakes) handshakes.push(Json(tag));
             changing |= traffic.changing;
         }
 
         std::string busy = "a client is upgrading, closing or writing";
         if (!changing) {
-            const Json answer =
-                ask("step", Json::object({{"to", until}, {"sessions", std::move(sessions)}, {"requests", requests}}));
+            const Json answer = ask("step", Json::object({{"to", until},
+                                                          {"sessions", std::move(sessions)},
+                                                          {"requests", requests},
+                                                          {"handshakes", std::move(handshakes)}}));
             busy = answer.at("busy").asText();
             nextTimer_ = answer.at("next").asDouble();
         }
