@@ -60,12 +60,14 @@ TurnEvents::TurnEvents(Node& root, Services& services, kit::Connection& connecti
 void TurnEvents::CurrentTurn(const CurrentTurnObject& turn) {
     params.isRollUnanswered = false;
     params.isMoveUnanswered = false;
+    stopJudging();
     waitingTurn_.stop();
     turnAfterRoll_ = turn;
     waitingTurn_ = start(beginAfterRoll());
 }
 
 void TurnEvents::cancelWaitingTurn() {
+    stopJudging();
     waitingTurn_.stop();
     turnAfterRoll_.reset();
     heldRoll_ = 0;
@@ -164,10 +166,7 @@ void TurnEvents::PlayerMovableTokens(const MovableTokensData& movable) {
     board_.takeOffer(offered);
     // The server takes no token that it does not offer.
     const auto isJudged = [this](const MyToken& listed) { return listed.tokenID == judgedToken_; };
-    if (!judgedToken_.empty() && std::ranges::none_of(offered, isJudged)) {
-        judging_.stop();
-        takeBackMove();
-    }
+    if (!judgedToken_.empty() && std::ranges::none_of(offered, isJudged)) takeBackMove();
 }
 
 void TurnEvents::TokensEmit(const TokenManger& token) {
@@ -202,9 +201,10 @@ void TurnEvents::awaitJudgement(const std::string& tokenID) {
     judging_ = after(silence, [this] { takeBackMove(); });
 }
 
-// Any answer of the server's to the move, a new turn or a lost connection has cleared `isMoveUnanswered`.
+// Any answer of the server's to the move, a new turn or a lost connection has ended the wait.
 void TurnEvents::takeBackMove() {
     const std::string tokenID = std::exchange(judgedToken_, {});
+    judging_.stop();
     if (tokenID.empty()) return;
     if (!params.isMoveUnanswered || !params.IS_MyPlayerTurn || params.isDiceActive || params.gameOver) return;
     params.isMoveUnanswered = false;
@@ -212,8 +212,15 @@ void TurnEvents::takeBackMove() {
     board_.declineMove(tokenID);
 }
 
+// The wait on a move ends with its answer, or with a turn: a later move is not this one.
+void TurnEvents::stopJudging() {
+    judgedToken_.clear();
+    judging_.stop();
+}
+
 void TurnEvents::OpenTokenData(const MyToken& opened) {
     params.isMoveUnanswered = false;
+    stopJudging();
     board_.withdrawMoves();
     Player& seat = board_.actingSeat(opened.playerID);
     if (TokenManger* token = seat.findToken(opened.tokenID)) token->Movetoken(opened.currentIndex);
@@ -223,6 +230,7 @@ void TurnEvents::OpenTokenData(const MyToken& opened) {
 void TurnEvents::SendMoveTokenData(const ReceivedTokenData& move) {
     params.stoptimer = true;
     params.isMoveUnanswered = false;
+    stopJudging();
     board_.withdrawMoves();
     const MyToken& moved = required(move.token);
     Player& seat = board_.actingSeat(moved.playerID);

@@ -36,6 +36,7 @@ private:
 
     void awaitJudgement(const std::string& tokenID);
     void takeBackMove();
+    void stopJudging();
 
     void PlayerMovableTokens(const MovableTokensData& movable);
     void OpenTokenData(const MyToken& opened);

@@ -594,4 +594,46 @@ TEST(Turn, RelightsAnOfferWhoseRecordsCarryFewKeys) {
     EXPECT_EQ(me.nodes("Heiglight").size(), 2u);
 }
 
+// A move sent with no offer known is moved at once, and a six gives the player another turn: the move of that roll,
+// from its offer, is the turn's one move, whenever the first move's wait would have run out.
+TEST(Turn, HandsNoLaterRollsMoveBackWhenAnEarlierMovesWaitEnds) {
+    ScriptedTable table({.serverOptions = json(R"({"base": 1, "places": {"player1": [5, 10, -1, -1]}})")});
+    Player& me = table.me;
+    const Json start = table.server.sent("startGame").back().data;
+    table.send("reconnection", Json::object({{"playersInRoom", start.at("playersInRoom")},
+                                             {"currentTurnPlayerID", "player1"},
+                                             {"turnTimerMaxTime", "15"},
+                                             {"currentTurnTimerSeconds", "12"},
+                                             {"diceEnabled", "false"},
+                                             {"tokenEnabled", "true"},
+                                             {"isGameStarted", "true"},
+                                             {"currentDiceNo", "6"},
+                                             {"turnPlayerPreviosDiceNo", "0"},
+                                             {"previousTurnId", "bot1"},
+                                             {"isDiceRolled", true},
+                                             {"contestCancelled", "false"}}));
+    me.tapAt(token(me, "player1-0").node());
+    me.step();
+    ASSERT_EQ(table.server.received("moveToken").size(), 1u);
+    table.move("player1-0", 11);
+    table.send("turn", table.turnOf("player1")
+                           .set("currentDiceValue", "2")
+                           .set("previousTurnId", "player1")
+                           .set("isDiceActive", "true"));
+    me.waitFor("yourTurn");
+    me.tap("diceButton");
+    me.run(0.6f);
+    table.send("playerMovableTokens",
+               Json::object({{"currentTurnPlayerID", "player1"},
+                             {"movableTokkenArray",
+                              Json::array({table.tokenAt("player1-0", 11), table.tokenAt("player1-1", 10)})}}));
+    me.tapAt(token(me, "player1-1").node());
+    me.step();
+    ASSERT_EQ(table.server.received("moveToken").size(), 2u);
+    me.run(0.15f);
+    me.tapAt(token(me, "player1-0").node());
+    me.step();
+    EXPECT_EQ(table.server.received("moveToken").size(), 2u);
+}
+
 }  // namespace mg::test
