@@ -9,9 +9,7 @@ namespace {
 
 constexpr float averageResponseTime = 200;  // milliseconds, added to every turn
 constexpr float kRollPollSeconds = 0.1f;
-// A move that the server takes is answered at once, so within a round trip or so of the line.
-constexpr float kRoundTripsOfSilence = 2;
-constexpr float kLeastSilenceSeconds = 1.0f;  // and a busy server a moment to take it
+constexpr float kLeastSilenceSeconds = 1.0f;  // a busy server's moment to take a move
 
 }  // namespace
 
@@ -24,6 +22,7 @@ TurnEvents::TurnEvents(Node& root, Services& services, kit::Connection& connecti
       board_(screens.board),
       bar_(screens.bar),
       ping_(screens.ping) {
+    ping_.onPong.add([this] { judgeSilence(); });
     connection.on("turn", "CurrentTurn", this, &TurnEvents::CurrentTurn);
     connection.on("diceData", "DiceData", this, &TurnEvents::DiceData);
     connection.on("autoplayDiceRoll", "DiceData", this, &TurnEvents::DiceData);
@@ -192,13 +191,23 @@ void TurnEvents::TokensEmit(const TokenManger& token) {
                            "GlobalParams.areTokensActive: True tokenMoveable in list: True");
 }
 
-// A move of the player's choosing that the server leaves unanswered for longer than the line takes was not taken: the
-// player chooses again, rather than lose the turn to autoplay.
+// A move of the player's choosing that the server leaves unanswered was not taken: the player chooses again, rather
+// than lose the turn to autoplay. A server that takes a move answers it at once, and events on one socket keep their
+// order, so the answer comes before the pong of any ping sent after the move, however slow the line. Without such a
+// pong nothing tells an untaken move from a slow answer, and the move stays sent.
 void TurnEvents::awaitJudgement(const std::string& tokenID) {
     judgedToken_ = tokenID;
-    const float silence = std::max(kLeastSilenceSeconds, kRoundTripsOfSilence * ping_.roundTrip() / 1000);
+    pingsBeforeMove_ = ping_.pingsSent();
+    isLeastSilenceOver_ = false;
     judging_.stop();
-    judging_ = after(silence, [this] { takeBackMove(); });
+    judging_ = after(kLeastSilenceSeconds, [this] {
+        isLeastSilenceOver_ = true;
+        judgeSilence();
+    });
+}
+
+void TurnEvents::judgeSilence() {
+    if (!judgedToken_.empty() && isLeastSilenceOver_ && ping_.pongsReceived() > pingsBeforeMove_) takeBackMove();
 }
 
 // Any answer of the server's to the move, a new turn or a lost connection has ended the wait.

@@ -35,6 +35,7 @@ private:
     void DiceData(const Dice_Data& roll);
 
     void awaitJudgement(const std::string& tokenID);
+    void judgeSilence();
     void takeBackMove();
     void stopJudging();
 
@@ -63,6 +64,8 @@ private:
     std::string rolledTurn_;   // the turn, as written, in which that roll went
     int sentRoll_ = 0;         // the face of the player's last roll sent
     std::string judgedToken_;  // a move sent with no offer known, while the server has not answered it
+    int pingsBeforeMove_ = 0;  // the pings that had gone on the connection when it went
+    bool isLeastSilenceOver_ = false;
     Task judging_;
 };
 
