@@ -12,8 +12,8 @@ public:
         : Component(node), services_(services), connection_(connection) {}
 
     void JoinGame();
-    void ping() { connection_.emitPlain("ping", " "); }
     // False when nothing went.
+    bool ping() { return connection_.emitPlain("ping", " "); }
     bool rollDice(int value);
     bool moveToken(const std::string& tokenID);
     void chat(const char* chatType, const std::string& data);

@@ -6,8 +6,14 @@ namespace mg::ludo {
 
 PingQ::PingQ(Node& root, Services& services, kit::Connection& connection, Emitter& emitter, UiManager& ui, DiceBar& bar)
     : Component(root), params(services.params), ui_(ui), bar_(bar) {
-    connection.onAny("pong", "", [this](const std::string&) { loop_.pong(); });
-    loop_.onPing.add([&emitter] { emitter.ping(); });
+    // Heard before the network manager, which starts the first ping on connecting: each connection counts its own.
+    connection.onConnect.add([this] { pingsSent_ = pongsReceived_ = 0; });
+    connection.onAny("pong", "", [this](const std::string&) {
+        ++pongsReceived_;
+        loop_.pong();
+        onPong();
+    });
+    loop_.onPing.add([this, &emitter] { pingsSent_ += emitter.ping() ? 1 : 0; });
     loop_.onSample.add([this](float milliseconds) { Enqueue(milliseconds); });
 }
 

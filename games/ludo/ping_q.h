@@ -14,8 +14,12 @@ public:
 
     void restart();
     void stop();  // and forgets the samples
-    // The latest round trip in milliseconds; 0 before the first.
-    float roundTrip() const { return window_.newest(); }
+    // The pings that have gone on this connection, and the pongs that have come back on it. A server answers a ping
+    // once at most, in its own time: once more pongs have come than pings had gone at some moment, a ping sent after
+    // that moment has been answered, and whatever the server sent before that answer has come.
+    int pingsSent() const { return pingsSent_; }
+    int pongsReceived() const { return pongsReceived_; }
+    Signal<> onPong;
 
 private:
     void Enqueue(float milliseconds);
@@ -27,6 +31,8 @@ private:
     DiceBar& bar_;
     kit::PingLoop& loop_ = node().add<kit::PingLoop>();
     kit::LatencyWindow window_{params.pingLimits};
+    int pingsSent_ = 0;
+    int pongsReceived_ = 0;
     Node& pingGO = bind("pingGO");
     Image& gameScreenWifiImage = bind("gameScreenWifiImage");
     Text& gameScreenPingText = bind("gameScreenPingText");

@@ -9,9 +9,7 @@ namespace {
 
 constexpr float averageResponseTime = 200;  // milliseconds, added to every turn
 constexpr float kRollPollSeconds = 0.1f;
-// A move that the server takes is answered at once, so within a round trip or so of the line.
-constexpr float kRoundTripsOfSilence = 2;
-constexpr float kLeastSilenceSeconds = 1.0f;  // and a busy server a moment to take it
+constexpr float kLeastSilenceSeconds = 1.0f;  // a busy server's moment to take a move
 
 }  // namespace
 
@@ -24,6 +22,7 @@ TurnEvents::TurnEvents(Node& root, Services& services, kit::Connection& connecti
       board_(screens.board),
       bar_(screens.bar),
       ping_(screens.ping) {
+    ping_.onPong.add([this] { judgeSilence(); });
     connection.on("turn", "CurrentTurn", this, &TurnEvents::CurrentTurn);
     connection.on("diceData", "DiceData", this, &TurnEvents::DiceData);
     connection.on("autoplayDiceRoll", "DiceData", this, &TurnEvents::DiceData);
@@ -60,12 +59,14 @@ TurnEvents::TurnEvents(Node& root, Services& services, kit::Connection& connecti
 void TurnEvents::CurrentTurn(const CurrentTurnObject& turn) {
     params.isRollUnanswered = false;
     params.isMoveUnanswered = false;
+    stopJudging();
     waitingTurn_.stop();
     turnAfterRoll_ = turn;
     waitingTurn_ = start(beginAfterRoll());
 }
 
 void TurnEvents::cancelWaitingTurn() {
+    stopJudging();
     waitingTurn_.stop();
     turnAfterRoll_.reset();
     heldRoll_ = 0;
@@ -164,10 +165,7 @@ void TurnEvents::PlayerMovableTokens(const MovableTokensData& movable) {
     board_.takeOffer(offered);
     // The server takes no token that it does not offer.
     const auto isJudged = [this](const MyToken& listed) { return listed.tokenID == judgedToken_; };
-    if (!judgedToken_.empty() && std::ranges::none_of(offered, isJudged)) {
-        judging_.stop();
-        takeBackMove();
-    }
+    if (!judgedToken_.empty() && std::ranges::none_of(offered, isJudged)) takeBackMove();
 }
 
 void TurnEvents::TokensEmit(const TokenManger& token) {
@@ -193,18 +191,29 @@ void TurnEvents::TokensEmit(const TokenManger& token) {
                            "GlobalParams.areTokensActive: True tokenMoveable in list: True");
 }
 
-// A move of the player's choosing that the server leaves unanswered for longer than the line takes was not taken: the
-// player chooses again, rather than lose the turn to autoplay.
+// A move of the player's choosing that the server leaves unanswered was not taken: the player chooses again, rather
+// than lose the turn to autoplay. A server that takes a move answers it at once, and events on one socket keep their
+// order, so the answer comes before the pong of any ping sent after the move, however slow the line. Without such a
+// pong nothing tells an untaken move from a slow answer, and the move stays sent.
 void TurnEvents::awaitJudgement(const std::string& tokenID) {
     judgedToken_ = tokenID;
-    const float silence = std::max(kLeastSilenceSeconds, kRoundTripsOfSilence * ping_.roundTrip() / 1000);
+    pingsBeforeMove_ = ping_.pingsSent();
+    isLeastSilenceOver_ = false;
     judging_.stop();
-    judging_ = after(silence, [this] { takeBackMove(); });
+    judging_ = after(kLeastSilenceSeconds, [this] {
+        isLeastSilenceOver_ = true;
+        judgeSilence();
+    });
 }
 
-// Any answer of the server's to the move, a new turn or a lost connection has cleared `isMoveUnanswered`.
+void TurnEvents::judgeSilence() {
+    if (!judgedToken_.empty() && isLeastSilenceOver_ && ping_.pongsReceived() > pingsBeforeMove_) takeBackMove();
+}
+
+// Any answer of the server's to the move, a new turn or a lost connection has ended the wait.
 void TurnEvents::takeBackMove() {
     const std::string tokenID = std::exchange(judgedToken_, {});
+    judging_.stop();
     if (tokenID.empty()) return;
     if (!params.isMoveUnanswered || !params.IS_MyPlayerTurn || params.isDiceActive || params.gameOver) return;
     params.isMoveUnanswered = false;
@@ -212,8 +221,15 @@ void TurnEvents::takeBackMove() {
     board_.declineMove(tokenID);
 }
 
+// The wait on a move ends with its answer, or with a turn: a later move is not this one.
+void TurnEvents::stopJudging() {
+    judgedToken_.clear();
+    judging_.stop();
+}
+
 void TurnEvents::OpenTokenData(const MyToken& opened) {
     params.isMoveUnanswered = false;
+    stopJudging();
     board_.withdrawMoves();
     Player& seat = board_.actingSeat(opened.playerID);
     if (TokenManger* token = seat.findToken(opened.tokenID)) token->Movetoken(opened.currentIndex);
@@ -223,6 +239,7 @@ void TurnEvents::OpenTokenData(const MyToken& opened) {
 void TurnEvents::SendMoveTokenData(const ReceivedTokenData& move) {
     params.stoptimer = true;
     params.isMoveUnanswered = false;
+    stopJudging();
     board_.withdrawMoves();
     const MyToken& moved = required(move.token);
     Player& seat = board_.actingSeat(moved.playerID);

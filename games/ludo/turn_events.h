@@ -35,7 +35,9 @@ private:
     void DiceData(const Dice_Data& roll);
 
     void awaitJudgement(const std::string& tokenID);
+    void judgeSilence();
     void takeBackMove();
+    void stopJudging();
 
     void PlayerMovableTokens(const MovableTokensData& movable);
     void OpenTokenData(const MyToken& opened);
@@ -62,6 +64,8 @@ private:
     std::string rolledTurn_;   // the turn, as written, in which that roll went
     int sentRoll_ = 0;         // the face of the player's last roll sent
     std::string judgedToken_;  // a move sent with no offer known, while the server has not answered it
+    int pingsBeforeMove_ = 0;  // the pings that had gone on the connection when it went
+    bool isLeastSilenceOver_ = false;
     Task judging_;
 };
 

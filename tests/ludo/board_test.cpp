@@ -514,37 +514,48 @@ TEST(Turn, KeepsTheMoveOfARollWhoseOfferADropHasLostForATokenThatCanMove) {
     EXPECT_EQ(match.server.call("missedTurns").asInt(), 0);
 }
 
+// A snapshot of the player's turn, rolled and not moved, from a server that names no token on offer.
+Json snapshotOfMyMove(ScriptedTable& table, std::string_view roll) {
+    return Json::object({{"playersInRoom", table.server.sent("startGame").back().data.at("playersInRoom")},
+                         {"currentTurnPlayerID", "player1"},
+                         {"turnTimerMaxTime", "15"},
+                         {"currentTurnTimerSeconds", "12"},
+                         {"diceEnabled", "false"},
+                         {"tokenEnabled", "true"},
+                         {"isGameStarted", "true"},
+                         {"currentDiceNo", roll},
+                         {"turnPlayerPreviosDiceNo", "0"},
+                         {"previousTurnId", "bot1"},
+                         {"isDiceRolled", true},
+                         {"contestCancelled", "false"}});
+}
+
 // With no offer known, the move tapped is the server's to take: it is the turn's one move once the server moves a
-// token, and the player's again when the server offers others, or says nothing of it for longer than the line takes.
+// token, and the player's again when the server offers others, or says nothing of it while it answers a ping sent
+// after the move, and a second has passed. A server that answers no ping keeps the move it was sent.
 TEST(Turn, GivesAMoveThatTheServerDidNotTakeBack) {
     struct Case {
         const char* name;
+        float beforeTap;  // after the snapshot, whose ping goes at once and the next a second later
+        bool pongs;
         const char* answer;  // "move", "offer" or nothing
         float wait;
         bool movesAgain;
     };
     const Case cases[] = {
-        {"the server moves it", "move", 1, false},
-        {"the server offers other tokens", "offer", 0, true},
-        {"the server says nothing", "", 1.5f, true},
+        {"the server moves it", 0, true, "move", 1, false},
+        {"the server offers other tokens", 0, true, "offer", 0, true},
+        {"the server says nothing", 0, true, "", 1.5f, true},
+        {"the server says nothing, and answers the next ping within the second", 0.9f, true, "", 0.5f, false},
+        {"the server says nothing, and answers no ping", 0, false, "", 5, false},
     };
     for (const Case& answer : cases) {
         SCOPED_TRACE(answer.name);
         ScriptedTable table({.serverOptions = json(R"({"base": 1, "places": {"player1": [5, 10, -1, -1]}})")});
         Player& me = table.me;
-        const Json start = table.server.sent("startGame").back().data;
-        table.send("reconnection", Json::object({{"playersInRoom", start.at("playersInRoom")},
-                                                 {"currentTurnPlayerID", "player1"},
-                                                 {"turnTimerMaxTime", "15"},
-                                                 {"currentTurnTimerSeconds", "12"},
-                                                 {"diceEnabled", "false"},
-                                                 {"tokenEnabled", "true"},
-                                                 {"isGameStarted", "true"},
-                                                 {"currentDiceNo", "3"},
-                                                 {"turnPlayerPreviosDiceNo", "0"},
-                                                 {"previousTurnId", "bot1"},
-                                                 {"isDiceRolled", true},
-                                                 {"contestCancelled", "false"}}));
+        if (!answer.pongs) table.server.swallow("pong");
+        table.send("reconnection", snapshotOfMyMove(table, "3"));
+        me.run(answer.beforeTap);
         me.tapAt(token(me, "player1-0").node());
         me.step();
         ASSERT_EQ(table.server.received("moveToken").size(), 1u);
@@ -592,6 +603,109 @@ TEST(Turn, RelightsAnOfferWhoseRecordsCarryFewKeys) {
     me.run(0.5f);
     me.screenshot("ludo-offer-of-few-keys");
     EXPECT_EQ(me.nodes("Heiglight").size(), 2u);
+}
+
+// A drop, then a slow line back: all that the server sends takes 1.3 s. The server takes the move tapped at once, and
+// its answer is on the way for longer than a second: a second tap meanwhile sends nothing, whether a ping is on its
+// way when the move goes or not, and whether its pong comes before the answer or after.
+TEST(Turn, GivesNoMoveBackBeforeItsAnswerCanComeOnASlowLine) {
+    struct Case {
+        float beforeTap;  // the snapshot's ping goes at once, and the next ones every two seconds
+        float beforeSecondTap;
+    };
+    for (const auto [beforeTap, beforeSecondTap] : {Case{0, 1.1f}, Case{2.2f, 1.2f}, Case{3, 1.1f}}) {
+        SCOPED_TRACE(beforeTap);
+        ScriptedTable table({.serverOptions = json(R"({"base": 1, "places": {"player1": [5, 10, -1, -1]}})")});
+        Player& me = table.me;
+        table.server.dropConnections();
+        table.waitForReceived("joinGame", 2);
+        table.server.delay(1.3);
+        table.send("reconnection", snapshotOfMyMove(table, "3"));
+        me.waitUntilGone("Reconnectionplanel");
+        me.run(beforeTap);
+        me.tapAt(token(me, "player1-0").node());
+        me.step();
+        ASSERT_EQ(table.server.received("moveToken").size(), 1u);
+        table.move("player1-0", 8);
+        me.run(beforeSecondTap);
+        me.tapAt(token(me, "player1-1").node());
+        me.step();
+        EXPECT_EQ(table.server.received("moveToken").size(), 1u);
+    }
+}
+
+// A ping left unanswered on a lost connection is no ping of the next: there, a move left unanswered is the player's
+// again once a ping sent after it is answered.
+TEST(Turn, GivesAMoveBackOnANewConnectionThoughAPingOfTheLastWentUnanswered) {
+    ScriptedTable table({.serverOptions = json(R"({"base": 1, "places": {"player1": [5, 10, -1, -1]}})")});
+    Player& me = table.me;
+    table.server.swallow("pong");
+    me.run(1.5f);
+    table.server.dropConnections();
+    table.server.release("pong");
+    table.waitForReceived("joinGame", 2);
+    table.send("reconnection", snapshotOfMyMove(table, "3"));
+    me.waitUntilGone("Reconnectionplanel");
+    me.tapAt(token(me, "player1-0").node());
+    me.step();
+    ASSERT_EQ(table.server.received("moveToken").size(), 1u);
+    me.run(1.5f);
+    me.tapAt(token(me, "player1-1").node());
+    me.step();
+    EXPECT_EQ(table.server.received("moveToken").size(), 2u);
+}
+
+// The same against the stand-in, which takes the first move and would refuse a second for the roll.
+TEST(Turn, SendsTheStandInOneMoveForARollOnASlowLine) {
+    Match match({.game = "ludo", .players = 2, .mode = "quick", .serverOptions = json(R"({"base": 1, "dice": [3]})")});
+    Player& me = match.player();
+    me.tap("diceButton");
+    match.waitForReceived("rollDice");
+    match.server.dropConnections();
+    match.server.refuseConnections();
+    me.run(1);
+    match.server.delay(1.3);
+    match.server.allowConnections();
+    match.waitForReceived("joinGame", 2);
+    me.waitUntilGone("Reconnectionplanel");
+    me.tapAt(token(me, "player1-0").node());
+    me.run(1.1f);
+    me.tapAt(token(me, "player1-1").node());
+    me.run(3);
+    std::vector<std::string> moved;
+    for (const WireEvent& move : match.server.received("moveToken")) moved.push_back(move.data["tokenID"].asText());
+    EXPECT_THAT(moved, ElementsAre("player1-0"));
+    EXPECT_THAT(match.server.takeRefusals(), IsEmpty());
+}
+
+// A move sent with no offer known is moved at once, and a six gives the player another turn: the move of that roll,
+// from its offer, is the turn's one move, whenever the first move's wait would have run out.
+TEST(Turn, HandsNoLaterRollsMoveBackWhenAnEarlierMovesWaitEnds) {
+    ScriptedTable table({.serverOptions = json(R"({"base": 1, "places": {"player1": [5, 10, -1, -1]}})")});
+    Player& me = table.me;
+    table.send("reconnection", snapshotOfMyMove(table, "6"));
+    me.tapAt(token(me, "player1-0").node());
+    me.step();
+    ASSERT_EQ(table.server.received("moveToken").size(), 1u);
+    table.move("player1-0", 11);
+    table.send("turn", table.turnOf("player1")
+                           .set("currentDiceValue", "2")
+                           .set("previousTurnId", "player1")
+                           .set("isDiceActive", "true"));
+    me.waitFor("yourTurn");
+    me.tap("diceButton");
+    me.run(0.6f);
+    table.send("playerMovableTokens",
+               Json::object({{"currentTurnPlayerID", "player1"},
+                             {"movableTokkenArray",
+                              Json::array({table.tokenAt("player1-0", 11), table.tokenAt("player1-1", 10)})}}));
+    me.tapAt(token(me, "player1-1").node());
+    me.step();
+    ASSERT_EQ(table.server.received("moveToken").size(), 2u);
+    me.run(0.15f);
+    me.tapAt(token(me, "player1-0").node());
+    me.step();
+    EXPECT_EQ(table.server.received("moveToken").size(), 2u);
 }
 
 }  // namespace mg::test
