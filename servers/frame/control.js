@@ -29,6 +29,7 @@ function commandsFor(server) {
     forget: () => [server.history.received, server.history.sent, server.web.requests].forEach((list) => list.splice(0)),
     takeRefusals: () => server.refusals.splice(0),
     choices: () => server.choices.taken,
+    logins: () => server.logins,
     connections: ({ player }) => clientsOf(player).length,
     balance: ({ player, amount }) => {
       if (amount !== undefined) playerOf(player).wallet.balance = amount;

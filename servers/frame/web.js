@@ -30,7 +30,13 @@ export class Web {
     Object.assign(this.#http, { keepAliveTimeout: 0, requestTimeout: 0, headersTimeout: 0 });
     this.#http.on('request', (request, response) => this.#onRequest(request, response));
     this.#http.on('upgrade', (request, socket, head) => this.#onUpgrade(request, socket, head));
-    this.io.use((_, next) => next(server.faults.doors.connections === 'reject' || server.refuses() ? new Error('not welcome') : undefined));
+    this.io.use((_, next) => {
+      if (server.faults.doors.connections === 'reject' || server.refuses()) return next(new Error('not welcome'));
+      // The namespace connect may be held as well, up to and past the client's timeout.
+      const delay = server.connectDelay();
+      if (!delay) return next();
+      server.inTurn(null, () => server.clock.after(delay, () => next()));
+    });
   }
 
   async listen(port) {
@@ -76,7 +82,7 @@ export class Web {
     });
   }
 
-  // A new connection may be accepted at once, or only just before the client would give up on it.
+  // A new connection may be accepted at once, or late: up to and past the moment the client gives up on it.
   #accept(request, response, isNew) {
     const { lockstep, clock } = this.#server;
     const delay = isNew ? this.#server.acceptDelay() : 0;
@@ -107,6 +113,21 @@ export class Web {
     const plain = this.#webSockets.get(pathname);
     if (plain) plain.sockets.handleUpgrade(request, socket, head, (webSocket) => plain.onConnection(webSocket, request));
     else if (pathname !== SOCKET_PATH || this.#server.faults.doors.upgrades === 'refuse') socket.destroy();
-    else this.io.engine.handleUpgrade(request, socket, head);
+    else this.#upgrade(request, socket, head);
+  }
+
+  // The move to WebSocket may be held, up to and past the moment the client gives up on it and stays on polling. The
+  // held socket counts as a request that waits for its answer, as the client counts its probe.
+  #upgrade(request, socket, head) {
+    const { lockstep, clock } = this.#server;
+    const delay = this.#server.upgradeDelay();
+    if (!delay) return this.io.engine.handleUpgrade(request, socket, head);
+    lockstep?.hold(socket);
+    this.#server.inTurn(null, () =>
+      clock.after(delay, () => {
+        lockstep?.heldRequests.delete(socket);
+        if (!socket.destroyed) this.io.engine.handleUpgrade(request, socket, head);
+      }),
+    );
   }
 }

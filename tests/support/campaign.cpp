@@ -15,6 +15,9 @@ constexpr float kCountSeconds = 0.5f;    // between two counts of the connection
 // What the server's own way with a connection may cost on top: its slowest accept, after the longest wait between two
 // attempts, and the join.
 constexpr float kConnectionSeconds = 30;
+// How long a connection whose authentication goes unanswered must last before the campaign takes the player as held
+// there for good: a client waits for the answer as long as the connection lasts.
+constexpr double kHeldLoginSeconds = 60;
 
 }  // namespace
 
@@ -45,17 +48,17 @@ Campaign::Campaign(MatchOptions options, Pace pace)
 
 void Campaign::run() try {
     playFor(random.between(0, pace_.calmSeconds));
-    for (int count = 0; count < pace_.mishaps && !isOver() && !testing::Test::HasFailure(); ++count) {
+    for (int count = 0; count < pace_.mishaps && !isDone() && !testing::Test::HasFailure(); ++count) {
         strike();
         // Troubles do not always come singly.
-        for (; random.below(3) == 0 && !isOver(); strike()) playFor(random.between(0, 2));
+        for (; random.below(3) == 0 && !isDone(); strike()) playFor(random.between(0, 2));
         playFor(pace_.recoverySeconds);
 
         const int missed = missedTurns();
         expectTableRight();
         const double calmFrom = match.server.now();
         playFor(random.between(0, pace_.calmSeconds));
-        if (!wasServerInTheWay(calmFrom)) {
+        if (!isDone() && !wasServerInTheWay(calmFrom)) {
             EXPECT_EQ(missedTurns(), missed) << "the player could not act\n" << story_ << '\n' << me.describe();
         }
     }
@@ -63,6 +66,7 @@ void Campaign::run() try {
     const int missed = missedTurns();
     const double endFrom = match.server.now();
     playFor(pace_.endSeconds);
+    if (!turnedAway_.isNull() || heldForGood_) return endTurnedAway();
     if (!isOver()) {
         ADD_FAILURE() << "the match never ended\n" << story_ << '\n' << me.describe();
         return tellChoices();
@@ -76,6 +80,42 @@ void Campaign::run() try {
 } catch (const PlayerError& error) {
     ADD_FAILURE() << error.what() << '\n' << story_;
     tellChoices();
+}
+
+bool Campaign::isDone() {
+    return heldForGood_ || !turnedAway_.isNull() || isOver();
+}
+
+// A token turned away ends the session as the game's protocol says: the player may not play on, and the client asks
+// for no seat again. An authentication that is never answered holds the player as long as its connection lasts.
+void Campaign::endTurnedAway() {
+    if (heldForGood_) return;
+    const double refused = turnedAway_.at("time").asDouble();
+    for (const double end = me.now() + kAnimationSeconds; me.now() < end; match.step()) {
+    }
+    for (const WireEvent& join : match.server.received("joinGame", "player1")) {
+        EXPECT_LE(join.time, refused) << "a join after the token was turned away\n" << story_ << '\n' << me.describe();
+    }
+    if (testing::Test::HasFailure()) tellChoices();
+}
+
+// What the server has done with the player's authentications: a token turned away ends the run, and so does a live
+// connection whose authentication has waited in vain for long.
+void Campaign::watchLogins() {
+    const Json logins = match.server.command("logins");
+    for (const Json& expired : logins.at("expired").items()) {
+        if (expired.at("player").asText() == "player1" && turnedAway_.isNull()) {
+            turnedAway_ = expired;
+            story_ += fmt::format("\n  {:.2f} s: the server turns the token away", me.now());
+        }
+    }
+    for (const Json& held : logins.at("unanswered").items()) {
+        const bool live = held.at("end").isNull() && held.at("player").asText() == "player1";
+        if (live && match.server.now() - held.at("time").asDouble() > kHeldLoginSeconds && !heldForGood_) {
+            heldForGood_ = true;
+            story_ += fmt::format("\n  {:.2f} s: the server never answers the authentication", me.now());
+        }
+    }
 }
 
 // Which of the server's choices went off their plain side, for the reader of a failure.
@@ -94,12 +134,13 @@ void Campaign::tellChoices() try {
 }
 
 void Campaign::playFor(float seconds, const std::function<bool()>& until) {
-    for (const double end = me.now() + seconds; me.now() < end && !isOver(); match.step()) {
+    for (const double end = me.now() + seconds; me.now() < end && !isDone(); match.step()) {
         if (until && until()) return;
         play();
         if (me.now() < nextCount_) continue;
         nextCount_ = me.now() + kCountSeconds;
         if (match.server.connections() > humans_) throw PlayerError("a player has two connections");
+        watchLogins();
     }
 }
 
@@ -143,11 +184,15 @@ void Campaign::strike() {
 // A hang-up, a refused attempt or a slow accept of the server's own costs the player time that no client can win back:
 // the turns that run out meanwhile are not the player's fault, and the screen can catch up only once it is over.
 bool Campaign::wasServerInTheWay(double since) {
+    if (wasLoginHeld(since, match.server.command("logins"))) return true;
     const Json choices = match.server.command("choices");
     for (const Json& choice : choices.items()) {
         const std::string name = choice.at("name").asText();
         // A slow or silent keep-alive holds no connection back; a game whose player must wait for it keeps it out.
         if (!name.starts_with("any.") || name.ends_with("Pong") || name.ends_with("Pongs")) continue;
+        // Long-polling carries the game while the move to WebSocket waits. An expired token ends the session, and an
+        // unanswered authentication holds it for as long as its connection lasts (wasLoginHeld).
+        if (name == "any.slowUpgrade" || name == "any.tokenExpires" || name == "any.authUnanswered") continue;
         // A number is the seconds after which a hang-up strikes, or that an accept takes.
         const double seconds = choice.at("value").isNumber() ? choice.at("value").asDouble() : 0;
         const double start = choice.at("time").asDouble() + (name == "any.hangsUp" ? seconds : 0);
@@ -157,13 +202,21 @@ bool Campaign::wasServerInTheWay(double since) {
     return false;
 }
 
+bool Campaign::wasLoginHeld(double since, const Json& logins) {
+    for (const Json& held : logins.at("unanswered").items()) {
+        const double end = held.at("end").isNull() ? match.server.now() : held.at("end").asDouble();
+        if (held.at("time").asDouble() <= match.server.now() && end + kConnectionSeconds >= since) return true;
+    }
+    return false;
+}
+
 void Campaign::expectTableRight() {
     const double from = match.server.now();
-    const auto isRight = [this] { return difference().empty(); };
+    const auto isRight = [this] { return isDone() || difference().empty(); };
     playFor(kAnimationSeconds, isRight);
     if (!isOver() && !isRight() && wasServerInTheWay(from - pace_.recoverySeconds))
         playFor(kConnectionSeconds, isRight);
-    if (isOver()) return;
+    if (isDone()) return;
     EXPECT_EQ(difference(), "") << story_ << '\n' << me.describe();
 }
 

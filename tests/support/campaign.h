@@ -51,12 +51,20 @@ private:
     void strike();
     void expectTableRight();
     bool wasServerInTheWay(double since);
+    bool wasLoginHeld(double since, const Json& logins);
+    bool isDone();
+    void watchLogins();
+    void endTurnedAway();
     void tellChoices();
 
     Pace pace_;
     int humans_;
     std::string story_;
     double nextCount_ = 0;
+    // The server turned the player's token away, or has left the live connection's authentication unanswered for
+    // good: the session has ended, or is held, as the game's protocol has it, and the run ends there.
+    Json turnedAway_;
+    bool heldForGood_ = false;
 };
 
 // 1 to 3, or those that MINIGAMES_SEEDS names: "17" or "1-100". A test's name ends in its seed.
