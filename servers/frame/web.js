@@ -123,10 +123,18 @@ export class Web {
     const delay = this.#server.upgradeDelay();
     if (!delay) return this.io.engine.handleUpgrade(request, socket, head);
     lockstep?.hold(socket);
+    // Read meanwhile, so that a client that gives up is noticed; it sends nothing before the answer.
+    let gone = false;
+    const forget = () => {
+      gone = true;
+      lockstep?.heldRequests.delete(socket);
+    };
+    socket.on('error', forget).once('end', forget).once('close', forget).resume();
     this.#server.inTurn(null, () =>
       clock.after(delay, () => {
         lockstep?.heldRequests.delete(socket);
-        if (!socket.destroyed) this.io.engine.handleUpgrade(request, socket, head);
+        if (gone || socket.destroyed) socket.destroy();
+        else this.io.engine.handleUpgrade(request, socket, head);
       }),
     );
   }
