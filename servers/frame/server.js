@@ -185,7 +185,10 @@ export class GameServer {
         const early = this.#opening(client, event);
         const late = this.#loginDelay(client, event);
         if (late === null) return;
-        const handle = () => this.#guarded(`"${event}" from ${client.playerId}`, () => this.#handle(client, message, early));
+        // What a late authentication holds up is dropped with its connection, as its disconnect has been handled.
+        const handle = () =>
+          (late === 0 || client.connected) &&
+          this.#guarded(`"${event}" from ${client.playerId}`, () => this.#handle(client, message, early));
         this.faults.pass('received', client, event, handle, late);
       });
     });

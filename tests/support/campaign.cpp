@@ -214,8 +214,14 @@ void Campaign::expectTableRight() {
     const double from = match.server.now();
     const auto isRight = [this] { return isDone() || difference().empty(); };
     playFor(kAnimationSeconds, isRight);
-    if (!isOver() && !isRight() && wasServerInTheWay(from - pace_.recoverySeconds))
+    // The server's delays may follow one another, a refusal after an accept held past the timeout: the screen catches
+    // up once the last of them is over.
+    constexpr int kLongestWaits = 8;  // a client that never gets back must not be waited for until the match ends
+    double since = from - pace_.recoverySeconds;
+    for (int wait = 0; wait < kLongestWaits && !isRight() && wasServerInTheWay(since); ++wait) {
+        since = match.server.now();
         playFor(kConnectionSeconds, isRight);
+    }
     if (isDone()) return;
     EXPECT_EQ(difference(), "") << story_ << '\n' << me.describe();
 }
