@@ -182,6 +182,7 @@ export class GameServer {
         if (extra.length > 0) this.report(new Refusal('more than one argument'), event);
         this.note('received', client, message);
         if (this.#mayHangUp(client)) return;
+        if (this.#isHeldUp(client, event)) return;
         const early = this.#opening(client, event);
         const late = this.#loginDelay(client, event);
         if (late === null) return;
@@ -237,6 +238,12 @@ export class GameServer {
       return null;
     }
     return this.choices.amount('any.authLate', LATEST_LOGIN, LATE_LOGIN_CHANCE);
+  }
+
+  // Behind an authentication left unanswered the server takes nothing more from that connection but what may come before
+  // a join, the keep-alive among it.
+  #isHeldUp(client, event) {
+    return client.heldLogin !== null && !this.game.opening.beforeJoin.includes(event);
   }
 
   #authentication() {
