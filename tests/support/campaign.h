@@ -41,6 +41,9 @@ protected:
     // A table game's end: the wallet holds what it began with, less the entry, plus the prize of the stand-in's
     // "result"; the home button leaves.
     void expectPrizeAndHome();
+    // Whether a hang-up, a refused attempt, a held accept or an unanswered authentication of the server's own may have
+    // held the player since then.
+    bool wasServerInTheWay(double since);
 
     Match match;
     Player& me = match.player();
@@ -50,7 +53,6 @@ private:
     void playFor(float seconds, const std::function<bool()>& until = {});
     void strike();
     void expectTableRight();
-    bool wasServerInTheWay(double since);
     bool wasLoginHeld(double since, const Json& logins);
     bool isDone();
     void watchLogins();

@@ -95,6 +95,12 @@ export default {
       return history;
     };
 
+    const bringBack = seated((table, seat) => {
+      if (table.phase !== 'waiting') table.offerKey(seat);
+      bringUpToDate(table, seat);
+      if (server.choices.take('rummy.turnAgain')) table.announceTurnAgain(seat);
+    });
+
     return {
       events: {
         heartBeat: (client, beat) => client.send('heartBeatData', beat),
@@ -118,11 +124,14 @@ export default {
           if (seat.dropped) seat.send('playerDropped', seat.id);
         },
 
-        sendRecoonection: seated((table, seat) => {
-          if (table.phase !== 'waiting') table.offerKey(seat);
-          bringUpToDate(table, seat);
-          if (server.choices.take('rummy.turnAgain')) table.announceTurnAgain(seat);
-        }),
+        // A new connection's first request for the table brings the token, which may have expired meanwhile.
+        sendRecoonection(client, request) {
+          const isTheirs = server.players.get(request.playerID)?.token === request.authToken;
+          if (isTheirs && !client.player && !client.authenticate(request.playerID, request.authToken)) {
+            return client.send('gameAuthError');
+          }
+          return bringBack(client, request);
+        },
         playerPermark: seated((table, seat) => table.answerKeyRequest(seat)),
 
         cardPicked: inTurn((table, seat, { cardPickDeck }) => table.pick(seat, cardPickDeck)),
