@@ -186,10 +186,12 @@ export class GameServer {
         const early = this.#opening(client, event);
         const late = this.#loginDelay(client, event);
         if (late === null) return;
-        // What a late authentication holds up is dropped with its connection, as its disconnect has been handled.
-        const handle = () =>
-          (late === 0 || client.connected) &&
-          this.#guarded(`"${event}" from ${client.playerId}`, () => this.#handle(client, message, early));
+        // A late authentication, and what waits behind it, is dropped where its connection has gone meanwhile, or the
+        // player has come back on a newer one: its disconnect has been handled, or the player has gone on without it.
+        const handle = () => {
+          if (late > 0 && (!client.connected || this.#isReplaced(client))) client.stale = true;
+          if (!client.stale) this.#guarded(`"${event}" from ${client.playerId}`, () => this.#handle(client, message, early));
+        };
         this.faults.pass('received', client, event, handle, late);
       });
     });
@@ -244,6 +246,11 @@ export class GameServer {
   // a join, the keep-alive among it.
   #isHeldUp(client, event) {
     return client.heldLogin !== null && !this.game.opening.beforeJoin.includes(event);
+  }
+
+  #isReplaced(client) {
+    const latest = this.players.get(client.playerId)?.client;
+    return Boolean(latest) && latest !== client && latest.number > client.number;
   }
 
   #authentication() {

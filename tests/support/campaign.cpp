@@ -66,6 +66,8 @@ void Campaign::run() try {
     const int missed = missedTurns();
     const double endFrom = match.server.now();
     playFor(pace_.endSeconds);
+    // A match that ends without the player may leave them on a connection that the server has not let in.
+    watchLogins(0);
     if (!turnedAway_.isNull() || heldForGood_) return endTurnedAway();
     if (!isOver()) {
         ADD_FAILURE() << "the match never ended\n" << story_ << '\n' << me.describe();
@@ -101,7 +103,7 @@ void Campaign::endTurnedAway() {
 
 // What the server has done with the player's authentications: a token turned away ends the run, and so does a live
 // connection whose authentication has waited in vain for long.
-void Campaign::watchLogins() {
+void Campaign::watchLogins(double heldSeconds) {
     const Json logins = match.server.command("logins");
     for (const Json& expired : logins.at("expired").items()) {
         if (expired.at("player").asText() == "player1" && turnedAway_.isNull()) {
@@ -111,7 +113,7 @@ void Campaign::watchLogins() {
     }
     for (const Json& held : logins.at("unanswered").items()) {
         const bool live = held.at("end").isNull() && held.at("player").asText() == "player1";
-        if (live && match.server.now() - held.at("time").asDouble() > kHeldLoginSeconds && !heldForGood_) {
+        if (live && match.server.now() - held.at("time").asDouble() >= heldSeconds && !heldForGood_) {
             heldForGood_ = true;
             story_ += fmt::format("\n  {:.2f} s: the server never answers the authentication", me.now());
         }
@@ -140,7 +142,7 @@ void Campaign::playFor(float seconds, const std::function<bool()>& until) {
         if (me.now() < nextCount_) continue;
         nextCount_ = me.now() + kCountSeconds;
         if (match.server.connections() > humans_) throw PlayerError("a player has two connections");
-        watchLogins();
+        watchLogins(kHeldLoginSeconds);
     }
 }
 

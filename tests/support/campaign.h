@@ -55,7 +55,7 @@ private:
     void expectTableRight();
     bool wasLoginHeld(double since, const Json& logins);
     bool isDone();
-    void watchLogins();
+    void watchLogins(double heldSeconds);
     void endTurnedAway();
     void tellChoices();
 
