@@ -10,6 +10,7 @@ export class Client {
   hangUpDrawn = false; // whether, and when, the server closes it has been settled
   loginDrawn = false; // whether, and how late, its authentication is answered has been settled
   heldLogin = null; // its authentication, left unanswered
+  turnedAway = false; // its authentication brought a token that had expired
   stale = false; // its late authentication came after it had gone, or been replaced: nothing more from it is taken
   #server;
 

@@ -269,6 +269,7 @@ export class GameServer {
     }
     if (client.number === player.firstConnection || this.clock.now < player.tokenExpiresAt) return false;
     this.logins.expired.push({ player: player.id, connection: client.number, time: this.clock.now });
+    client.turnedAway = true;
     return true;
   }
 

@@ -147,6 +147,7 @@ void Campaign::playFor(float seconds, const std::function<bool()>& until) {
 }
 
 void Campaign::strike() {
+    if (isDone()) return;
     const float seconds = random.between(0.1f, 6);
     const auto tell = [&](std::string_view what) { story_ += fmt::format("\n  {:.2f} s: {}", me.now(), what); };
 

@@ -27,8 +27,10 @@ const shapes = {
   HalvoError: shapeOf('roomID playerID methodName error'),
 };
 
-// Every move names its player and carries the token.
+// Every move names its player and carries the token. One that was sent on a connection whose token has been turned
+// away, before the client heard of it, is not taken.
 const seated = (handle) => (client, move) => {
+  if (client.turnedAway) return undefined;
   ensure(client.authenticate(move.playerID ?? move.turnPlayerID, move.authToken), 'a wrong token');
   ensure(client.room?.id === move.gameContestID, 'not seated at that table');
   return handle(client.room, client.seat, move);
