@@ -81,7 +81,7 @@ private:
     std::shared_ptr<WebChannel> channel_;
     std::size_t framesUnwritten_ = 0;
     bool probeAnswered_ = false;  // the server has taken the WebSocket of the probe
-    IoLoop::Timer giveUp_;  // on the probe, or on leaving
+    IoLoop::Timer giveUp_;        // on the probe, or on leaving
 
     std::uint64_t messagesQueued_ = 0;
     std::uint64_t messagesHandedOver_ = 0;

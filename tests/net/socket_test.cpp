@@ -235,8 +235,8 @@ TEST(Connection, StaysOnPollingWhereTheUpgradeFailsAndKeepsToMaxPayload) {
     EXPECT_TRUE(phone.socket->connected() && !phone.socket->upgraded());
 }
 
-// A server may take the move to WebSocket late: long-polling carries the connection meanwhile, and a harness in lockstep
-// waits for neither.
+// A server may take the move to WebSocket late: long-polling carries the connection meanwhile, and a harness in
+// lockstep waits for neither.
 TEST(Connection, CarriesEverythingOnPollingWhileTheServerHoldsTheUpgrade) {
     StandIn server({.arguments = {R"(--options={"choices":{"any.slowUpgrade":5}})"}});
     server.replyRaw("echo", "say");
