@@ -166,8 +166,9 @@ void EngineSession::onPosted(HttpResult result) {
 
 void EngineSession::probe() {
     upgrade_ = Upgrade::Probing;
+    probeAnswered_ = false;
     channel_ =
-        hub_.dial(endpoint_.with("transport=websocket"), {.onOpen = [] {},
+        hub_.dial(endpoint_.with("transport=websocket"), {.onOpen = weakCall(this, &EngineSession::onProbeOpen),
                                                           .onMessage = weakCall(this, &EngineSession::onFrame),
                                                           .onWritten = weakCall(this, &EngineSession::onFrameWritten),
                                                           .onClose = weakCall(this, &EngineSession::onChannelClosed)});
@@ -183,6 +184,10 @@ void EngineSession::abandonProbe() {
     framesUnwritten_ = 0;
     upgrade_ = Upgrade::None;
     advance();
+}
+
+void EngineSession::onProbeOpen() {
+    probeAnswered_ = true;
 }
 
 void EngineSession::onFrame(std::string frame) {
@@ -253,8 +258,12 @@ void EngineSession::report(NetworkTraffic& traffic) const {
         return;
     }
     traffic.sessions.push_back({id_, sent_, received_});
-    const bool upgrading = upgrade_ == Upgrade::Probing || upgrade_ == Upgrade::Pausing;
-    traffic.changing |= state_ == State::Leaving || upgrading || post_ || framesUnwritten_ > 0;
+    // A probe that the server has not yet taken waits for its answer as a handshake does: a server may hold it.
+    const bool probeWaits = upgrade_ == Upgrade::Probing && !probeAnswered_;
+    if (probeWaits) ++traffic.requests;
+    // Its first frame waits with it, unwritten.
+    const bool upgrading = (upgrade_ == Upgrade::Probing || upgrade_ == Upgrade::Pausing) && !probeWaits;
+    traffic.changing |= state_ == State::Leaving || upgrading || post_ || (framesUnwritten_ > 0 && !probeWaits);
 }
 
 }  // namespace mg::net

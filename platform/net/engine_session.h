@@ -53,6 +53,7 @@ private:
 
     void probe();
     void abandonProbe();
+    void onProbeOpen();
     void onFrame(std::string frame);
     void onFrameWritten();
     void onChannelClosed(std::string error);
@@ -80,7 +81,8 @@ private:
     std::shared_ptr<HttpJob> post_;
     std::shared_ptr<WebChannel> channel_;
     std::size_t framesUnwritten_ = 0;
-    IoLoop::Timer giveUp_;  // on the probe, or on leaving
+    bool probeAnswered_ = false;  // the server has taken the WebSocket of the probe
+    IoLoop::Timer giveUp_;        // on the probe, or on leaving
 
     std::uint64_t messagesQueued_ = 0;
     std::uint64_t messagesHandedOver_ = 0;

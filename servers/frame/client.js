@@ -8,6 +8,10 @@ export class Client {
   connected = true;
   joined = false; // it sent its join
   hangUpDrawn = false; // whether, and when, the server closes it has been settled
+  loginDrawn = false; // whether, and how late, its authentication is answered has been settled
+  heldLogin = null; // its authentication, left unanswered
+  turnedAway = false; // its authentication brought a token that had expired
+  stale = false; // its late authentication came after it had gone, or been replaced: nothing more from it is taken
   #server;
 
   constructor(server, socket, number) {
@@ -33,10 +37,13 @@ export class Client {
     return this.seat?.room ?? null;
   }
 
-  // Makes this the player's connection. Null for an unknown player or a wrong token.
+  // Makes this the player's connection. Null for an unknown player, a wrong token, or one that has expired by the time
+  // a later connection brings it (frame/server.js).
   authenticate(playerId, token) {
     const player = this.#server.players.get(playerId);
-    return player && player.token === token ? this.identify(playerId) : null;
+    if (!player || player.token !== token) return null;
+    if (this.player !== player && this.#server.tokenExpired(player, this)) return null;
+    return this.identify(playerId);
   }
 
   // The same, for a game that sends its token later.

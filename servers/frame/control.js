@@ -30,6 +30,7 @@ function commandsFor(server) {
     takeRefusals: () => server.refusals.splice(0),
     choices: () => server.choices.taken,
     attendance: () => server.attendance,
+    logins: () => server.logins,
     connections: ({ player }) => clientsOf(player).length,
     balance: ({ player, amount }) => {
       if (amount !== undefined) playerOf(player).wallet.balance = amount;

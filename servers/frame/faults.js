@@ -27,7 +27,8 @@ export class Faults {
     for (const { deliver } of released) deliver();
   }
 
-  pass(direction, client, event, deliver) {
+  // `seconds` holds this message back, as a delay would, whatever the rules say.
+  pass(direction, client, event, deliver, seconds = 0) {
     const rule = this.#rules.find(
       (r) => r.left > 0 && r.direction === direction && ['', event].includes(r.event) && ['', client.playerId].includes(r.player),
     );
@@ -39,11 +40,11 @@ export class Faults {
     // timers that fall due together go off in the order they were set.
     if (!this.#onTheWay.has(client)) this.#onTheWay.set(client, {});
     const way = (this.#onTheWay.get(client)[direction] ??= { due: 0, waiting: 0 });
-    const seconds = Math.max(rule?.action === 'delay' ? rule.seconds : 0, way.due - this.#clock.now, 0);
-    if (seconds === 0 && way.waiting === 0) return send();
-    way.due = this.#clock.now + seconds;
+    const held = Math.max(rule?.action === 'delay' ? rule.seconds : 0, seconds, way.due - this.#clock.now, 0);
+    if (held === 0 && way.waiting === 0) return send();
+    way.due = this.#clock.now + held;
     way.waiting++;
-    this.#clock.after(seconds, () => {
+    this.#clock.after(held, () => {
       way.waiting--;
       send();
     });

@@ -14,7 +14,17 @@ import { Refusal, check, ensure } from './refusal.js';
 import { Rooms } from './room.js';
 import { Web } from './web.js';
 
-const SMALL_ACCEPT_DELAY = 2; // seconds, for a game whose client sets no connect timeout of its own
+const DEFAULT_CONNECT_TIMEOUT = 20; // seconds, for a game whose client sets no connect timeout of its own
+const PAST_THE_TIMEOUT = 1.5; // the longest hold of an accept, as a share of the client's connect timeout
+const ACCEPT_CHANCE = 0.3; // for each new connection
+const CONNECT_CHANCE = 0.15; // for each namespace connect
+const PROBE_TIMEOUT = 10; // seconds that a client gives its move to WebSocket
+const UPGRADE_CHANCE = 0.2; // for each move to WebSocket
+const LATEST_LOGIN = 20; // seconds that an authentication's answer may be held
+const LATE_LOGIN_CHANCE = 0.1; // for each connection's authentication
+const UNANSWERED_LOGIN_CHANCE = 0.04; // for each connection's authentication
+const LONGEST_TOKEN = 600; // seconds after a player's first authentication that the token may expire
+const EXPIRY_CHANCE = 0.1; // for each player
 const LONGEST_BEFORE_HANG_UP = 60; // seconds after a connection's first event
 const HANG_UP_CHANCE = 0.2; // for each connection
 const IN_AUTHENTICATION = 1; // seconds: a hang-up drawn sooner comes as the first event arrives, before its answer
@@ -27,6 +37,9 @@ export class GameServer {
   players = new Players(this);
   rooms = new Rooms();
   refusals = [];
+  // Authentications that the server left unanswered ({player, connection, time, end}, `end` null while the connection
+  // lasts), and those it turned away because the token had expired ({player, connection, time}).
+  logins = { unanswered: [], expired: [] };
   history = { received: [], sent: [] };
   replies = new Map(); // event name to a script's answer, which takes the place of the rules
   #connections = 0;
@@ -113,10 +126,24 @@ export class GameServer {
     console.error(`[${entry.time.toFixed(2)}] ${direction} ${entry.player} ${entry.event} ${data}`);
   }
 
-  // How long the accept of a new connection takes: up to just under the time that the client gives it.
+  // How long the polling handshake of a new connection takes (`any.slowAccept`), and then its namespace connect
+  // (`any.slowConnect`): each up to and past the time that the client gives an attempt, after which it tries again.
   acceptDelay() {
-    const timeout = this.game.connectTimeoutSeconds;
-    return this.choices.amount('any.slowAccept', timeout ? timeout - 1 : SMALL_ACCEPT_DELAY, 0.3);
+    return this.choices.amount('any.slowAccept', this.#connectTimeout() * PAST_THE_TIMEOUT, ACCEPT_CHANCE);
+  }
+
+  connectDelay() {
+    return this.choices.amount('any.slowConnect', this.#connectTimeout() * PAST_THE_TIMEOUT, CONNECT_CHANCE);
+  }
+
+  // How long the move of a connection to WebSocket is held (`any.slowUpgrade`): past the client's probe, which then
+  // stays on polling.
+  upgradeDelay() {
+    return this.choices.amount('any.slowUpgrade', PROBE_TIMEOUT * PAST_THE_TIMEOUT, UPGRADE_CHANCE);
+  }
+
+  #connectTimeout() {
+    return this.game.connectTimeoutSeconds || DEFAULT_CONNECT_TIMEOUT;
   }
 
   // Attempts to connect may be turned away, any number in a row, as a server that is down or restarting does: now and
@@ -157,9 +184,20 @@ export class GameServer {
         if (extra.length > 0) this.report(new Refusal('more than one argument'), event);
         this.note('received', client, message);
         if (this.#mayHangUp(client)) return;
+        if (this.#isHeldUp(client, event)) return;
         const early = this.#opening(client, event);
-        const handle = () => this.#guarded(`"${event}" from ${client.playerId}`, () => this.#handle(client, message, early));
-        this.faults.pass('received', client, event, handle);
+        const late = this.#loginDelay(client, event);
+        if (late === null) return;
+        // A late authentication, and what waits behind it, is dropped where its connection has gone meanwhile, or the
+        // player has come back on a newer one: its disconnect has been handled, or the player has gone on without it.
+        const handle = () => {
+          if (late > 0 && (!client.connected || this.#isReplaced(client))) client.stale = true;
+          if (client.stale) return;
+          // Joined from the moment the server takes the join: a join held behind a late authentication is not yet.
+          if (this.game.opening.joins.includes(event)) this.attendance.joined(client);
+          this.#guarded(`"${event}" from ${client.playerId}`, () => this.#handle(client, message, early));
+        };
+        this.faults.pass('received', client, event, handle, late);
       });
     });
     socket.on('disconnect', () => this.inTurn(client, () => this.#onDisconnect(client)));
@@ -168,10 +206,7 @@ export class GameServer {
   // Within one connection the join comes first: a server acts on nothing else from a socket that has not joined.
   #opening(client, event) {
     const { joins, beforeJoin } = this.game.opening;
-    if (joins.includes(event)) {
-      client.joined = true;
-      this.attendance.joined(client);
-    }
+    if (joins.includes(event)) client.joined = true;
     if (this.scripted || client.joined || beforeJoin.includes(event)) return '';
     return `"${event}" came before the connection's ${[...beforeJoin.filter((name) => name !== 'ping'), joins[0]].join(' and ')}`;
   }
@@ -198,6 +233,51 @@ export class GameServer {
     return false;
   }
 
+  // A connection's authentication (the join, in a game whose join carries the token) may be answered late
+  // (`any.authLate`, the seconds), or not at all (`any.authUnanswered`): the server then acts on it never, and on what
+  // follows it on that connection only after it. Seconds to hold it, or null to leave it unanswered.
+  #loginDelay(client, event) {
+    if (this.scripted || client.loginDrawn || event !== this.#authentication()) return 0;
+    client.loginDrawn = true;
+    if (this.choices.take('any.authUnanswered', UNANSWERED_LOGIN_CHANCE)) {
+      client.heldLogin = { player: client.playerId, connection: client.number, time: this.clock.now, end: null };
+      this.logins.unanswered.push(client.heldLogin);
+      return null;
+    }
+    return this.choices.amount('any.authLate', LATEST_LOGIN, LATE_LOGIN_CHANCE);
+  }
+
+  // Behind an authentication left unanswered the server takes nothing more from that connection but what may come before
+  // a join, the keep-alive among it.
+  #isHeldUp(client, event) {
+    return client.heldLogin !== null && !this.game.opening.beforeJoin.includes(event);
+  }
+
+  #isReplaced(client) {
+    const latest = this.players.get(client.playerId)?.client;
+    return Boolean(latest) && latest !== client && latest.number > client.number;
+  }
+
+  #authentication() {
+    const { joins, beforeJoin } = this.game.opening;
+    return [...joins, ...beforeJoin].includes('authPlayer') ? 'authPlayer' : joins[0];
+  }
+
+  // A token may expire: from a moment drawn at a player's first authentication (`any.tokenExpires`, the seconds after
+  // it), every authentication on a later connection is turned away. True where this one is.
+  tokenExpired(player, client) {
+    if (this.scripted) return false;
+    if (player.firstConnection === undefined) {
+      player.firstConnection = client.number;
+      const seconds = this.choices.amount('any.tokenExpires', LONGEST_TOKEN, EXPIRY_CHANCE);
+      player.tokenExpiresAt = seconds ? this.clock.now + seconds : Infinity;
+    }
+    if (client.number === player.firstConnection || this.clock.now < player.tokenExpiresAt) return false;
+    this.logins.expired.push({ player: player.id, connection: client.number, time: this.clock.now });
+    client.turnedAway = true;
+    return true;
+  }
+
   #handle(client, { event, sealed, data }, early) {
     ensure(!holdsDisposedRecord(data), 'a record that was disposed before it was sent');
     if (this.replies.has(event)) return this.replies.get(event)(client, data);
@@ -212,6 +292,7 @@ export class GameServer {
 
   #onDisconnect(client) {
     client.connected = false;
+    if (client.heldLogin) client.heldLogin.end = this.clock.now;
     this.clients.delete(client);
     this.attendance.lost(client);
     // A player who is back on a newer connection has not gone anywhere.

@@ -31,11 +31,15 @@ export class Web {
     this.#http.on('request', (request, response) => this.#onRequest(request, response));
     this.#http.on('upgrade', (request, socket, head) => this.#onUpgrade(request, socket, head));
     // In turn, as every other decision of the server: a connection arrives whenever the machine lets it, and in lockstep
-    // only a turn knows what time the test says it is.
+    // only a turn knows what time the test says it is. The namespace connect may be held as well, up to and past the
+    // client's timeout.
     this.io.use((_, next) =>
-      server.inTurn(null, () =>
-        next(server.faults.doors.connections === 'reject' || server.refuses() ? new Error('not welcome') : undefined),
-      ),
+      server.inTurn(null, () => {
+        if (server.faults.doors.connections === 'reject' || server.refuses()) return next(new Error('not welcome'));
+        const delay = server.connectDelay();
+        if (!delay) return next();
+        server.clock.after(delay, () => next());
+      }),
     );
   }
 
@@ -84,7 +88,7 @@ export class Web {
     });
   }
 
-  // A new connection may be accepted at once, or only just before the client would give up on it.
+  // A new connection may be accepted at once, or late: up to and past the moment the client gives up on it.
   #accept(request, response, isNew, tag) {
     const { lockstep, clock } = this.#server;
     if (!isNew) return this.io.engine.handleRequest(request, response);
@@ -118,6 +122,29 @@ export class Web {
     const plain = this.#webSockets.get(pathname);
     if (plain) plain.sockets.handleUpgrade(request, socket, head, (webSocket) => plain.onConnection(webSocket, request));
     else if (pathname !== SOCKET_PATH || this.#server.faults.doors.upgrades === 'refuse') socket.destroy();
-    else this.io.engine.handleUpgrade(request, socket, head);
+    else this.#upgrade(request, socket, head);
+  }
+
+  // The move to WebSocket may be held, up to and past the moment the client gives up on it and stays on polling. The
+  // held socket counts as a request that waits for its answer, as the client counts its probe.
+  #upgrade(request, socket, head) {
+    const { lockstep, clock } = this.#server;
+    const delay = this.#server.upgradeDelay();
+    if (!delay) return this.io.engine.handleUpgrade(request, socket, head);
+    lockstep?.hold(socket);
+    // Read meanwhile, so that a client that gives up is noticed; it sends nothing before the answer.
+    let gone = false;
+    const forget = () => {
+      gone = true;
+      lockstep?.heldRequests.delete(socket);
+    };
+    socket.on('error', forget).once('end', forget).once('close', forget).resume();
+    this.#server.inTurn(null, () =>
+      clock.after(delay, () => {
+        lockstep?.heldRequests.delete(socket);
+        if (gone || socket.destroyed) socket.destroy();
+        else this.io.engine.handleUpgrade(request, socket, head);
+      }),
+    );
   }
 }

@@ -47,7 +47,9 @@ private:
         }
     }
 
-    bool isOver() override { return me.sees("winPanel") || me.sees("alreadyEnded"); }
+    // A server that holds every attempt of the player's for longer than the search lasts closes the room before they
+    // join it, and says so to the join that comes at last.
+    bool isOver() override { return me.sees("winPanel") || me.sees("alreadyEnded") || me.sees("matchNotExitsPanel"); }
 
     std::string difference() override {
         if (match.server.sent("turn").empty()) return "no turn yet";
@@ -69,7 +71,14 @@ private:
         return me.engine().shared<carrom::GlobalParam>().isLocalPlayerTurn == isMine ? "" : "whose turn it is";
     }
 
-    void checkEnd() override { expectPrizeAndHome(); }
+    void checkEnd() override {
+        if (me.sees("matchNotExitsPanel")) {
+            EXPECT_TRUE(match.server.sent("roomJoined", "player1").empty()) << "the player had a seat";
+            EXPECT_TRUE(wasServerInTheWay(0)) << "the player could have joined in time";
+            return;
+        }
+        expectPrizeAndHome();
+    }
 
     static const Json& seatOf(const Json& snapshot, std::string_view id) {
         for (const Json& seat : snapshot.at("playersInRoom").items()) {

@@ -80,10 +80,17 @@ private:
     }
 
     void checkEnd() override {
-        // The app may have been started again at the very end, and its connection be slow to be accepted.
-        me.waitUntil(
-            [&] { return me.sees("WalletText") && me.text("WalletText") == formatNumber(match.server.balance()); }, 30,
-            "the wallet");
+        // The app may have been started again at the very end, and the server be slow to let it in: once, or an accept
+        // held past the client's timeout and then another.
+        const auto isWalletRight = [&] {
+            return me.sees("WalletText") && me.text("WalletText") == formatNumber(match.server.balance());
+        };
+        double since = match.server.now();
+        for (int wait = 0; wait < 8 && !isWalletRight() && (wait == 0 || wasServerInTheWay(since)); ++wait) {
+            since = match.server.now();
+            for (const double end = me.now() + 30; me.now() < end && !isWalletRight();) match.step();
+        }
+        me.waitUntil(isWalletRight, 1, "the wallet");
         EXPECT_GT(match.server.received("placeBet").size(), 0u);
         // Every stake and every payout is in the wallet, and each cash-out carried the stake that rode.
         const Json books = match.server.call("ledger");

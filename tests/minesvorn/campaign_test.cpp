@@ -1,6 +1,7 @@
 #include "tests/support/campaign.h"
 
 #include <cmath>
+#include <optional>
 
 #include "moves.h"
 #include "platform/base/numbers.h"
@@ -60,7 +61,16 @@ private:
 
     bool isWinChecked_ = false;
 
-    bool isOver() override { return ledger().at("rounds").asInt() >= kRounds && me.canTap("playButton"); }
+    // A launch whose first connection is not up within ten seconds goes back to the host, as the game has it; where the
+    // server held that connection, by a slow accept or connect or by refusals, the run ends there.
+    bool isOver() override {
+        if (me.hasQuit()) {
+            if (!quitAt_) quitAt_ = match.server.now();
+            return true;
+        }
+        return ledger().at("rounds").asInt() >= kRounds && me.canTap("playButton");
+    }
+    std::optional<double> quitAt_;
 
     std::string difference() override {
         const Json books = ledger();
@@ -92,6 +102,10 @@ private:
     }
 
     void checkEnd() override {
+        if (quitAt_) {
+            EXPECT_TRUE(wasServerInTheWay(*quitAt_ - 10)) << "back in the host while the server let the player in";
+            return;
+        }
         const Json books = ledger();
         EXPECT_EQ(books.at("twice").size(), 0u);
         EXPECT_NEAR(match.server.balance(), balanceOf(books), 1e-6);

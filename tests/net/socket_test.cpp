@@ -239,6 +239,24 @@ TEST(Connection, StaysOnPollingWhereTheUpgradeFailsAndKeepsToMaxPayload) {
     EXPECT_TRUE(phone.socket->connected() && !phone.socket->upgraded());
 }
 
+// A server may take the move to WebSocket late: long-polling carries the connection meanwhile, and a harness in
+// lockstep waits for neither.
+TEST(Connection, CarriesEverythingOnPollingWhileTheServerHoldsTheUpgrade) {
+    StandIn server({.arguments = {R"(--options={"choices":{"any.slowUpgrade":5}})"}});
+    server.replyRaw("echo", "say");
+    Phone phone;
+    phone.connect(server);
+    phone.socket->emit("echo", "on polling");
+    phone.run(server, 1);
+    EXPECT_THAT(phone.take(), ElementsAre("on polling"));
+    EXPECT_FALSE(phone.socket->upgraded());
+    phone.run(server, 5);
+    EXPECT_TRUE(phone.socket->upgraded());
+    phone.socket->emit("echo", "on WebSocket");
+    phone.run(server);
+    EXPECT_THAT(phone.take(), ElementsAre("on WebSocket"));
+}
+
 TEST(Connection, ASilentServerTimesOutAndIsTriedAgain) {
     StandIn server;
     Phone phone;

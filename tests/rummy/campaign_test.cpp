@@ -21,15 +21,20 @@ public:
                     .seed = seed,
                     .overrides = Json::object({{"auto_play_count", "10"}}),
                     // The table gives its first connection and the join ten seconds in all, and then ends with an
-                    // error code, as it should; an accept that is slow later on, up to the whole connect timeout, is
-                    // met by a test of its own, as is a server that refuses for longer. A slow echo holds picking and
-                    // discarding back until the next echo, as it should, and a line that then goes silent for a spell
-                    // keeps it: a turn may pass meanwhile, and the campaign would count that as the player's failure.
+                    // error code, as it should: a slow accept, a held connect, a join answered late or never, and a
+                    // spell of refusals may each take longer than that at the launch. A slow accept later on, up to
+                    // the whole connect timeout, is met by a test of its own, as is a server that refuses for longer.
+                    // A slow echo holds picking and discarding back until the next echo, as it should, and a line that
+                    // then goes silent for a spell keeps it: a turn may pass meanwhile, and the campaign would count
+                    // that as the player's failure.
                     .serverOptions = Json::object({{"turnSeconds", 20},
                                                    {"waitSeconds", 1},
                                                    {"choices", Json::object({{"*", true},
                                                                              {"any.slowAccept", false},
                                                                              {"any.refuses", false},
+                                                                             {"any.slowConnect", false},
+                                                                             {"any.authLate", false},
+                                                                             {"any.authUnanswered", false},
                                                                              {"any.latePong", false},
                                                                              {"any.noPong", false}})}})},
                    // No card may be picked or let go of in a turn's last 3 s, and a turn is two moves, the second

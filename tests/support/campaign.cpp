@@ -14,10 +14,16 @@ namespace {
 
 constexpr float kAnimationSeconds = 15;  // within this of a join the screen must have caught up with the server
 constexpr float kCountSeconds = 0.5f;    // between two counts of the connections
-// How long the server may keep the player out before the screen can catch up: a spell of refusals (up to 30 s), an
-// accept held to just under the connect timeout (20 s), and a hang-up as the next join arrives, which starts the
-// accept over.
-constexpr float kLongestKeptOut = 75;
+// How long the server may keep the player out before the screen can catch up: its delays may follow one another, a
+// spell of refusals (up to 30 s), an accept and a namespace connect each held past the connect timeout (up to 30 s),
+// an authentication answered late (up to 20 s), and a hang-up as the next join arrives, which starts them over.
+constexpr float kLongestKeptOut = 240;
+// How long a connection whose authentication goes unanswered must last before the campaign takes the player as held
+// there for good: a client waits for the answer as long as the connection lasts.
+constexpr double kHeldLoginSeconds = 60;
+// What the server's own way with a connection may cost on top: its slowest accept, after the longest wait between two
+// attempts, and the join.
+constexpr float kConnectionSeconds = 30;
 // After late answers, until a ping is answered promptly: a game pings every second, or every two while its pongs are
 // late.
 constexpr double kPromptPingSeconds = 2;
@@ -52,10 +58,10 @@ Campaign::Campaign(MatchOptions options, Pace pace)
 
 void Campaign::run() try {
     playFor(random.between(0, pace_.calmSeconds));
-    for (int count = 0; count < pace_.mishaps && !isOver() && !testing::Test::HasFailure(); ++count) {
+    for (int count = 0; count < pace_.mishaps && !isDone() && !testing::Test::HasFailure(); ++count) {
         strike();
         // Troubles do not always come singly.
-        for (; random.below(3) == 0 && !isOver(); strike()) playFor(random.between(0, 2));
+        for (; random.below(3) == 0 && !isDone(); strike()) playFor(random.between(0, 2));
         playFor(pace_.recoverySeconds);
         expectTableRight();
         playFor(random.between(0, pace_.calmSeconds));
@@ -63,6 +69,12 @@ void Campaign::run() try {
     }
 
     playFor(pace_.endSeconds);
+    // A match that ends without the player may leave them on a connection that the server has not let in.
+    watchLogins(0);
+    if (!turnedAway_.isNull() || heldForGood_) {
+        expectNoTurnLetPass();
+        return endTurnedAway();
+    }
     if (!isOver()) {
         ADD_FAILURE() << "the match never ended\n" << story_ << '\n' << me.describe();
         expectNoTurnLetPass();
@@ -75,6 +87,42 @@ void Campaign::run() try {
 } catch (const PlayerError& error) {
     ADD_FAILURE() << error.what() << '\n' << story_;
     tellChoices();
+}
+
+bool Campaign::isDone() {
+    return heldForGood_ || !turnedAway_.isNull() || isOver();
+}
+
+// A token turned away ends the session as the game's protocol says: the player may not play on, and the client asks
+// for no seat again. An authentication that is never answered holds the player as long as its connection lasts.
+void Campaign::endTurnedAway() {
+    if (heldForGood_) return;
+    const double refused = turnedAway_.at("time").asDouble();
+    for (const double end = me.now() + kAnimationSeconds; me.now() < end; match.step()) {
+    }
+    for (const WireEvent& join : match.server.received("joinGame", kPlayer)) {
+        EXPECT_LE(join.time, refused) << "a join after the token was turned away\n" << story_ << '\n' << me.describe();
+    }
+    if (testing::Test::HasFailure()) tellChoices();
+}
+
+// What the server has done with the player's authentications: a token turned away ends the run, and so does a live
+// connection whose authentication has waited in vain for long.
+void Campaign::watchLogins(double heldSeconds) {
+    const Json logins = match.server.command("logins");
+    for (const Json& expired : logins.at("expired").items()) {
+        if (expired.at("player").asText() == kPlayer && turnedAway_.isNull()) {
+            turnedAway_ = expired;
+            story_ += fmt::format("\n  {:.2f} s: the server turns the token away", me.now());
+        }
+    }
+    for (const Json& held : logins.at("unanswered").items()) {
+        const bool live = held.at("end").isNull() && held.at("player").asText() == kPlayer;
+        if (live && match.server.now() - held.at("time").asDouble() >= heldSeconds && !heldForGood_) {
+            heldForGood_ = true;
+            story_ += fmt::format("\n  {:.2f} s: the server never answers the authentication", me.now());
+        }
+    }
 }
 
 // Which of the server's choices went off their plain side, for the reader of a failure.
@@ -93,16 +141,18 @@ void Campaign::tellChoices() try {
 }
 
 void Campaign::playFor(float seconds, const std::function<bool()>& until) {
-    for (const double end = me.now() + seconds; me.now() < end && !isOver(); match.step()) {
+    for (const double end = me.now() + seconds; me.now() < end && !isDone(); match.step()) {
         if (until && until()) return;
         play();
         if (me.now() < nextCount_) continue;
         nextCount_ = me.now() + kCountSeconds;
         if (match.server.connections() > humans_) throw PlayerError("a player has two connections");
+        watchLogins(kHeldLoginSeconds);
     }
 }
 
 void Campaign::strike() {
+    if (isDone()) return;
     const float seconds = random.between(0.1f, 6);
     const auto tell = [&](std::string_view what) { story_ += fmt::format("\n  {:.2f} s: {}", me.now(), what); };
 
@@ -219,17 +269,45 @@ void Campaign::expectNoTurnLetPass() {
     }
 }
 
+// A hang-up, a refused attempt or a slow accept of the server's own costs the player time that no client can win back:
+// the screen can catch up only once it is over.
+bool Campaign::wasServerInTheWay(double since) {
+    if (wasLoginHeld(since, match.server.command("logins"))) return true;
+    const Json choices = match.server.command("choices");
+    for (const Json& choice : choices.items()) {
+        const std::string name = choice.at("name").asText();
+        // A slow or silent keep-alive holds no connection back; a game whose player must wait for it keeps it out.
+        if (!name.starts_with("any.") || name.ends_with("Pong") || name.ends_with("Pongs")) continue;
+        // Long-polling carries the game while the move to WebSocket waits. An expired token ends the session, and an
+        // unanswered authentication holds it for as long as its connection lasts (wasLoginHeld).
+        if (name == "any.slowUpgrade" || name == "any.tokenExpires" || name == "any.authUnanswered") continue;
+        // A number is the seconds after which a hang-up strikes, or that an accept takes.
+        const double seconds = choice.at("value").isNumber() ? choice.at("value").asDouble() : 0;
+        const double start = choice.at("time").asDouble() + (name == "any.hangsUp" ? seconds : 0);
+        const double end = start + (name == "any.hangsUp" ? 0 : seconds) + kConnectionSeconds;
+        if (start <= match.server.now() && end >= since) return true;
+    }
+    return false;
+}
+bool Campaign::wasLoginHeld(double since, const Json& logins) {
+    for (const Json& held : logins.at("unanswered").items()) {
+        const double end = held.at("end").isNull() ? match.server.now() : held.at("end").asDouble();
+        if (held.at("time").asDouble() <= match.server.now() && end + kConnectionSeconds >= since) return true;
+    }
+    return false;
+}
+
 void Campaign::expectTableRight() {
     const double from = match.server.now();
-    const auto isRight = [this] { return difference().empty(); };
+    const auto isRight = [this] { return isDone() || difference().empty(); };
     playFor(kAnimationSeconds, isRight);
     // A server that keeps the player out holds the screen back with it: the table must come right within the time of
     // its animations after a join that lasts, however long that join was in coming.
-    while (!isOver() && !isRight() && match.server.now() - from < kLongestKeptOut) {
+    while (!isRight() && match.server.now() - from < kLongestKeptOut) {
         if (match.server.now() - std::max(joinedSince(), from) >= kAnimationSeconds) break;
         playFor(kCountSeconds, isRight);
     }
-    if (isOver()) return;
+    if (isDone()) return;
     EXPECT_EQ(difference(), "") << story_ << '\n' << me.describe();
 }
 

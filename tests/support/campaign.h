@@ -49,6 +49,9 @@ protected:
     // A table game's end: the wallet holds what it began with, less the entry, plus the prize of the stand-in's
     // "result"; the home button leaves.
     void expectPrizeAndHome();
+    // Whether a hang-up, a refused attempt, a held accept or an unanswered authentication of the server's own may have
+    // held the player since then.
+    bool wasServerInTheWay(double since);
 
     Match match;
     Player& me = match.player();
@@ -66,6 +69,10 @@ private:
     double joinedSince();
     double longestPlayable(const std::vector<Stretch>& joined, Stretch turn) const;
     void expectNoTurnLetPass();
+    bool wasLoginHeld(double since, const Json& logins);
+    bool isDone();
+    void watchLogins(double heldSeconds);
+    void endTurnedAway();
     void tellChoices();
 
     Pace pace_;
@@ -75,6 +82,10 @@ private:
     // In the server's time: while the campaign held the app in the background, or the moves on a slow line.
     std::vector<Stretch> away_;
     size_t turnsLookedAt_ = 0;  // of the server's record of turns that ran out
+    // The server turned the player's token away, or has left the live connection's authentication unanswered for
+    // good: the session has ended, or is held, as the game's protocol has it, and the run ends there.
+    Json turnedAway_;
+    bool heldForGood_ = false;
 };
 
 // 1 to 3, or those that MINIGAMES_SEEDS names: "17" or "1-100". A test's name ends in its seed.

@@ -424,6 +424,20 @@ TEST(Leaving, GoesOnTheNextConnectionThatJoinsAndWaitsTwentySecondsAtMost) {
 
 namespace mg::test {
 
+// A token may expire while its match runs: the server turns the next connection's authentication away, and the
+// session ends there with the popup, asking for no seat again and opening no other connection.
+TEST(Session, EndsWhereTheServerTurnsAnExpiredTokenAway) {
+    Match match({.game = "tictactoe", .serverOptions = Json::parse(R"({"choices":{"any.tokenExpires":1}})")});
+    Player& me = match.player();
+    me.waitUntil([&] { return isMyTurn(me); }, 30);
+    match.server.dropConnections();
+    me.waitUntil([&] { return me.sees("AuthFailed"); }, 30);
+    me.run(30);
+    EXPECT_EQ(match.server.received("authPlayer").size(), 2u);
+    EXPECT_EQ(match.server.received("joinGame").size(), 1u);
+    EXPECT_EQ(match.server.command("logins").at("expired").size(), 1u);
+}
+
 // Forced, the server's own ways with connections: a server that is down for spells of 6 s, at the launch and after a
 // loss, and one that cuts every connection 8 s after it began. The player gets back to the table each time.
 TEST(Session, GetsBackToTheTableFromAServerThatRefusesOrCutsConnections) {

@@ -27,8 +27,10 @@ const shapes = {
   HalvoError: shapeOf('roomID playerID methodName error'),
 };
 
-// Every move names its player and carries the token.
+// Every move names its player and carries the token. One that was sent on a connection whose token has been turned
+// away, before the client heard of it, is not taken.
 const seated = (handle) => (client, move) => {
+  if (client.turnedAway) return undefined;
   ensure(client.authenticate(move.playerID ?? move.turnPlayerID, move.authToken), 'a wrong token');
   ensure(client.room?.id === move.gameContestID, 'not seated at that table');
   return handle(client.room, client.seat, move);
@@ -95,6 +97,12 @@ export default {
       return history;
     };
 
+    const bringBack = seated((table, seat) => {
+      if (table.phase !== 'waiting') table.offerKey(seat);
+      bringUpToDate(table, seat);
+      if (server.choices.take('rummy.turnAgain')) table.announceTurnAgain(seat);
+    });
+
     return {
       events: {
         heartBeat: (client, beat) => client.send('heartBeatData', beat),
@@ -118,11 +126,14 @@ export default {
           if (seat.dropped) seat.send('playerDropped', seat.id);
         },
 
-        sendRecoonection: seated((table, seat) => {
-          if (table.phase !== 'waiting') table.offerKey(seat);
-          bringUpToDate(table, seat);
-          if (server.choices.take('rummy.turnAgain')) table.announceTurnAgain(seat);
-        }),
+        // A new connection's first request for the table brings the token, which may have expired meanwhile.
+        sendRecoonection(client, request) {
+          const isTheirs = server.players.get(request.playerID)?.token === request.authToken;
+          if (isTheirs && !client.player && !client.authenticate(request.playerID, request.authToken)) {
+            return client.send('gameAuthError');
+          }
+          return bringBack(client, request);
+        },
         playerPermark: seated((table, seat) => table.answerKeyRequest(seat)),
 
         cardPicked: inTurn((table, seat, { cardPickDeck }) => table.pick(seat, cardPickDeck)),
