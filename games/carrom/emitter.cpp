@@ -61,19 +61,30 @@ void Emitter::PreTempPocketEmit(Vec2 place, int id) {
 
 void Emitter::EndtrunEmit(std::vector<CoinData> coins, Vec2 striker) {
     Endturn record{turnId, params.RoomID, std::move(coins), striker.x, striker.y};
-    if (!heldPottings_.empty() || !emit(SocketEmit::Endturn, record)) heldEnd_ = std::move(record);
+    sentEnd_.reset();
+    if (!heldPottings_.empty() || !emit(SocketEmit::Endturn, record)) {
+        heldEnd_ = std::move(record);
+    } else {
+        sentEnd_ = std::move(record);
+    }
 }
 
 void Emitter::sendHeld() {
     while (!heldPottings_.empty() && emit(SocketEmit::Potting, heldPottings_.front())) {
         heldPottings_.erase(heldPottings_.begin());
     }
-    if (heldPottings_.empty() && heldEnd_ && emit(SocketEmit::Endturn, *heldEnd_)) heldEnd_.reset();
+    if (heldPottings_.empty() && heldEnd_ && emit(SocketEmit::Endturn, *heldEnd_))
+        sentEnd_ = std::exchange(heldEnd_, {});
+}
+
+void Emitter::sendEndAgain() {
+    if (sentEnd_) emit(SocketEmit::Endturn, *sentEnd_);
 }
 
 void Emitter::dropHeld() {
     heldPottings_.clear();
     heldEnd_.reset();
+    sentEnd_.reset();
 }
 
 void Emitter::LevaeGameEmit() {

@@ -23,7 +23,11 @@ public:
     void PreTempPocketEmit(Vec2 place, int id);
     void EndtrunEmit(std::vector<CoinData> coins, Vec2 striker);
     bool holdsEnd() const { return heldEnd_.has_value(); }
+    // The end is held, or has gone without word that the server has it.
+    bool awaitsEnd() const { return heldEnd_ || sentEnd_; }
     void sendHeld();
+    // The end that went may have been lost with a connection that died without a sign, and the server still awaits it.
+    void sendEndAgain();
     void dropHeld();  // the server has ended the turn meanwhile
     void LevaeGameEmit();
     void SendMsg(const std::string& text);
@@ -43,6 +47,7 @@ private:
     kit::Connection& connection;
     std::vector<PottingData> heldPottings_;
     std::optional<Endturn> heldEnd_;
+    std::optional<Endturn> sentEnd_;  // until the server has ended the turn
 };
 
 }  // namespace mg::carrom

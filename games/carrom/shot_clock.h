@@ -19,11 +19,15 @@ public:
     void stopped(const std::string& seat, float reading, double now, bool isRough);
     void shot(const std::string& seat, float reading, double now, bool isRough);
     bool hasShot() const { return shot_.has_value(); }
+    // The server has ended `seat`'s shot: its resting board has come. A turn of that seat that began after it is new.
+    void ended(const std::string& seat, double now);
 
     // Whether the news of `seat`'s turn with `secondsLeft` on its clock (of `duration` when full) is of the turn that
     // has been shot. `isWhole`: the server wrote the seconds without a fraction, and may have rounded either way.
-    bool isShotTurn(const std::string& seat, float secondsLeft, bool isWhole, float duration, double now,
-                    News news) const;
+    // `isEndUnheard`: the shot is this client's own, and its end has not gone to the server yet, as it still rolls
+    // here or its report waits for the connection: the server cannot have begun a new turn on it.
+    bool isShotTurn(const std::string& seat, float secondsLeft, bool isWhole, float duration, double now, News news,
+                    bool isEndUnheard = false) const;
 
 private:
     struct Shot {
@@ -31,6 +35,7 @@ private:
         float reading;  // here, at the shot; the server's own clock read no more then
         double time;
         std::optional<float> stop;  // the reading here when the server said it stopped the clock
+        std::optional<double> end;  // when the server's word of its end came
         bool isRough = false;
     };
     std::optional<Shot> shot_;
