@@ -29,6 +29,12 @@ public:
     // The end that went may have been lost with a connection that died without a sign, and the server still awaits it.
     void sendEndAgain();
     void dropHeld();  // the server has ended the turn meanwhile
+    // The pings of a connection and their answers tell when the server has read an end that went on it: it answers
+    // them in order, so the answer to a ping that left after the end comes once the end has been read.
+    void connected();
+    void pinged() { ++pings_; }
+    void answered();
+    Signal<const WireText&, double> onEndRead;  // the shooter, and when the end left here
     void LevaeGameEmit();
     void SendMsg(const std::string& text);
     void SendEmojiMsg(int index);
@@ -40,6 +46,7 @@ private:
     bool emit(std::string_view event, const Record& record) {
         return connection.emit(event, {}, record);
     }
+    void endWent();
     PottingData potting(Vec2 place, int id) const;
     ChatData chat(std::string type, std::string text, int emoji) const;
 
@@ -48,6 +55,10 @@ private:
     std::vector<PottingData> heldPottings_;
     std::optional<Endturn> heldEnd_;
     std::optional<Endturn> sentEnd_;  // until the server has ended the turn
+    double endSentAt_ = 0;            // when it first went
+    int pings_ = 0;                   // on this connection
+    int pongs_ = 0;
+    std::optional<int> pingsBeforeEnd_;  // while it is not known to have been read
 };
 
 }  // namespace mg::carrom

@@ -17,6 +17,8 @@ NetworkManager::NetworkManager(Node& root, GlobalParam& params, kit::Connection&
       ui(screens.ui),
       screens(screens) {
     EventSubscirber(connection);
+    // The server has read the player's report: a turn that began after it went is a new one.
+    emitter.onEndRead.add([this](const WireText& shooter, double at) { striker.shotClock.ended(shooter.str(), at); });
     // An event that fails stops where it is, and the match goes on. Its code, if it has one, leads the log line.
     connection.onFailure.add([this](const kit::Connection::Failure& failure) {
         const std::string lead =

@@ -285,40 +285,52 @@ namespace mg::test {
 
 // The player pockets a man and goes again, but hears of the new turn only from the snapshot that answers a drop, which
 // comes when the new turn's clock reads about where the shot stopped the old one, finely or in whole seconds. The
-// shot's resting board came before: the new turn began after it.
+// new turn began after the shot ended: after the server's resting board came, or, when the server sends that to the
+// other player only, after the server had read this player's report.
 TEST(Snapshot, OfTheNextTurnOfTheSamePlayerReadingNearTheShotIsPlayed) {
+    struct Case {
+        const char* rounding;
+        float offset;
+        bool isSyncToTheOpponentOnly;
+    };
+    std::vector<Case> cases;
     for (const char* rounding : {"no", "round"}) {
-        for (const float offset : {-3.0f, -1.5f, -0.6f, -0.2f, 0.0f, 0.3f, 1.0f}) {
-            SCOPED_TRACE(fmt::format("clock {}, snapshot {} s from the stopped reading", rounding, offset));
-            Match match(
-                {.game = "carrom",
-                 .serverOptions = choosing(Json::object({{"carrom.clockInWholeSeconds", rounding}}), coinsCount(3))});
-            Player& me = match.player();
-            const auto& params = me.engine().shared<carrom::GlobalParam>();
-            waitForTurn(me);
-            lineUp(match, 3);
-            me.run(5);
-            match.server.swallow("turn", {.player = "player1", .count = 1});
-            pocketLinedUp(me);
-            me.run(0.3f);
-            ASSERT_TRUE(params.stopTurn);
-            const float stopped = params.currentTurnTimer;
-            match.waitForReceived("EndTurn");
-            me.waitUntil([&] { return match.server.call("snapshot")["currentTurnTimerTimeStamp"].asFloat() > 0; }, 5,
-                         "the new turn");
-            me.waitUntil(
-                [&] {
-                    return match.server.call("snapshot")["currentTurnTimerTimeStamp"].asFloat() <=
-                           stopped + offset + 0.3f;
-                },
-                25, "the clock");
-            const size_t snapshots = match.server.sent("reconnectToGame").size();
-            match.server.dropConnections("player1");
-            match.waitForSent("reconnectToGame", snapshots + 1, 5);
-            me.run(0.5f);
-            EXPECT_TRUE(isMyTurn(me));
-            EXPECT_FALSE(params.stopTurn);
-        }
+        for (const float offset : {-3.0f, -1.5f, -0.6f, -0.2f, 0.0f, 0.3f, 1.0f})
+            cases.push_back({rounding, offset, false});
+        for (const float offset : {-0.6f, 0.0f, 0.3f}) cases.push_back({rounding, offset, true});
+    }
+    for (const auto& [rounding, offset, isSyncToTheOpponentOnly] : cases) {
+        SCOPED_TRACE(fmt::format("clock {}, snapshot {} s from the stopped reading{}", rounding, offset,
+                                 isSyncToTheOpponentOnly ? ", no resting board for the shooter" : ""));
+        Match match(
+            {.game = "carrom",
+             .serverOptions = choosing(Json::object({{"carrom.clockInWholeSeconds", rounding},
+                                                     {"carrom.syncToTheOpponentOnly", isSyncToTheOpponentOnly}}),
+                                       coinsCount(3))});
+        Player& me = match.player();
+        const auto& params = me.engine().shared<carrom::GlobalParam>();
+        waitForTurn(me);
+        lineUp(match, 3);
+        me.run(5);
+        match.server.swallow("turn", {.player = "player1", .count = 1});
+        pocketLinedUp(me);
+        me.run(0.3f);
+        ASSERT_TRUE(params.stopTurn);
+        const float stopped = params.currentTurnTimer;
+        match.waitForReceived("EndTurn");
+        me.waitUntil([&] { return match.server.call("snapshot")["currentTurnTimerTimeStamp"].asFloat() > 0; }, 5,
+                     "the new turn");
+        me.waitUntil(
+            [&] {
+                return match.server.call("snapshot")["currentTurnTimerTimeStamp"].asFloat() <= stopped + offset + 0.3f;
+            },
+            25, "the clock");
+        const size_t snapshots = match.server.sent("reconnectToGame").size();
+        match.server.dropConnections("player1");
+        match.waitForSent("reconnectToGame", snapshots + 1, 5);
+        me.run(0.5f);
+        EXPECT_TRUE(isMyTurn(me));
+        EXPECT_FALSE(params.stopTurn);
     }
 }
 
