@@ -19,7 +19,8 @@ public:
     void stopped(const std::string& seat, float reading, double now, bool isRough);
     void shot(const std::string& seat, float reading, double now, bool isRough);
     bool hasShot() const { return shot_.has_value(); }
-    // The server has ended `seat`'s shot: its resting board has come. A turn of that seat that began after it is new.
+    // The server has ended `seat`'s shot, at `now` or later: its resting board has come, or it has read the player's
+    // report, which went then. A turn of that seat that began after it is new.
     void ended(const std::string& seat, double now);
 
     // Whether the news of `seat`'s turn with `secondsLeft` on its clock (of `duration` when full) is of the turn that
@@ -35,7 +36,7 @@ private:
         float reading;  // here, at the shot; the server's own clock read no more then
         double time;
         std::optional<float> stop;  // the reading here when the server said it stopped the clock
-        std::optional<double> end;  // when the server's word of its end came
+        std::optional<double> end;  // the server ended it no earlier
         bool isRough = false;
     };
     std::optional<Shot> shot_;
