@@ -1,6 +1,9 @@
 #include "games/carrom/emitter.h"
 
+#include <limits>
+
 #include "games/carrom/shot.h"
+#include "platform/scene/engine.h"
 
 namespace mg::carrom {
 
@@ -61,19 +64,54 @@ void Emitter::PreTempPocketEmit(Vec2 place, int id) {
 
 void Emitter::EndtrunEmit(std::vector<CoinData> coins, Vec2 striker) {
     Endturn record{turnId, params.RoomID, std::move(coins), striker.x, striker.y};
-    if (!heldPottings_.empty() || !emit(SocketEmit::Endturn, record)) heldEnd_ = std::move(record);
+    sentEnd_.reset();
+    if (!heldPottings_.empty() || !emit(SocketEmit::Endturn, record)) {
+        heldEnd_ = std::move(record);
+    } else {
+        sentEnd_ = std::move(record);
+        endWent();
+    }
 }
 
 void Emitter::sendHeld() {
     while (!heldPottings_.empty() && emit(SocketEmit::Potting, heldPottings_.front())) {
         heldPottings_.erase(heldPottings_.begin());
     }
-    if (heldPottings_.empty() && heldEnd_ && emit(SocketEmit::Endturn, *heldEnd_)) heldEnd_.reset();
+    if (heldPottings_.empty() && heldEnd_ && emit(SocketEmit::Endturn, *heldEnd_)) {
+        sentEnd_ = std::exchange(heldEnd_, {});
+        endWent();
+    }
+}
+
+void Emitter::endWent() {
+    endSentAt_ = engine().clock().time;
+    pingsBeforeEnd_ = pings_;
+}
+
+// The server may have read the first one after all: it ends the turn on the first that it reads.
+void Emitter::sendEndAgain() {
+    if (sentEnd_ && emit(SocketEmit::Endturn, *sentEnd_)) pingsBeforeEnd_ = pings_;
 }
 
 void Emitter::dropHeld() {
     heldPottings_.clear();
     heldEnd_.reset();
+    sentEnd_.reset();
+    pingsBeforeEnd_.reset();
+}
+
+// What went on the connection before is not answered on this one.
+void Emitter::connected() {
+    pings_ = pongs_ = 0;
+    if (pingsBeforeEnd_) pingsBeforeEnd_ = std::numeric_limits<int>::max();
+}
+
+void Emitter::answered() {
+    ++pongs_;
+    if (!sentEnd_ || !pingsBeforeEnd_ || pongs_ <= *pingsBeforeEnd_) return;
+    pingsBeforeEnd_.reset();
+    const WireText shooter = std::exchange(sentEnd_, {})->playerID;
+    onEndRead(shooter, endSentAt_);
 }
 
 void Emitter::LevaeGameEmit() {

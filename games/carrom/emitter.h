@@ -23,8 +23,18 @@ public:
     void PreTempPocketEmit(Vec2 place, int id);
     void EndtrunEmit(std::vector<CoinData> coins, Vec2 striker);
     bool holdsEnd() const { return heldEnd_.has_value(); }
+    // The end is held, or has gone without word that the server has it.
+    bool awaitsEnd() const { return heldEnd_ || sentEnd_; }
     void sendHeld();
+    // The end that went may have been lost with a connection that died without a sign, and the server still awaits it.
+    void sendEndAgain();
     void dropHeld();  // the server has ended the turn meanwhile
+    // The pings of a connection and their answers tell when the server has read an end that went on it: it answers
+    // them in order, so the answer to a ping that left after the end comes once the end has been read.
+    void connected();
+    void pinged() { ++pings_; }
+    void answered();
+    Signal<const WireText&, double> onEndRead;  // the shooter, and when the end left here
     void LevaeGameEmit();
     void SendMsg(const std::string& text);
     void SendEmojiMsg(int index);
@@ -36,6 +46,7 @@ private:
     bool emit(std::string_view event, const Record& record) {
         return connection.emit(event, {}, record);
     }
+    void endWent();
     PottingData potting(Vec2 place, int id) const;
     ChatData chat(std::string type, std::string text, int emoji) const;
 
@@ -43,6 +54,11 @@ private:
     kit::Connection& connection;
     std::vector<PottingData> heldPottings_;
     std::optional<Endturn> heldEnd_;
+    std::optional<Endturn> sentEnd_;  // until the server has ended the turn
+    double endSentAt_ = 0;            // when it first went
+    int pings_ = 0;                   // on this connection
+    int pongs_ = 0;
+    std::optional<int> pingsBeforeEnd_;  // while it is not known to have been read
 };
 
 }  // namespace mg::carrom

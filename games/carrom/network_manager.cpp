@@ -17,6 +17,8 @@ NetworkManager::NetworkManager(Node& root, GlobalParam& params, kit::Connection&
       ui(screens.ui),
       screens(screens) {
     EventSubscirber(connection);
+    // The server has read the player's report: a turn that began after it went is a new one.
+    emitter.onEndRead.add([this](const WireText& shooter, double at) { striker.shotClock.ended(shooter.str(), at); });
     // An event that fails stops where it is, and the match goes on. Its code, if it has one, leads the log line.
     connection.onFailure.add([this](const kit::Connection::Failure& failure) {
         const std::string lead =
@@ -92,9 +94,10 @@ void NetworkManager::ReconectionData(const ReconnectionGameData& game) {
     const bool isWhole = game.currentTurnTimerTimeStamp.str().find('.') == std::string::npos;
     const bool isShot = hasTurn && isShotTurn(game.currentTurnPlayer, secondsLeft, isWhole, params.turnTimerDuration,
                                               ShotClock::News::Snapshot);
-    // A shot of the turn named that still rolls here, or whose end is still to be reported, ends as it goes: the
-    // server learns from its report where the pieces lie, and the snapshot has them where they stood before it.
-    if (isShot && (board.isRolling() || emitter.holdsEnd())) {
+    // A shot of the turn named that still rolls here, or whose end is still to be reported or may not have reached
+    // the server, ends as it goes: the server learns from its report where the pieces lie, and the snapshot has them
+    // where they stood before it.
+    if (isShot && (board.isRolling() || emitter.awaitsEnd())) {
         board.makeCoins(game.coins.coins);
     } else {
         board.setCoin(game.coins.coins);
@@ -119,7 +122,10 @@ void NetworkManager::ReconectionData(const ReconnectionGameData& game) {
     const bool isSameSeat = &onTurn == seats.selectPlayer;
     if (isShot) {
         // A shot taken stays taken: the turn runs on to its end as it stands, and hears what is left of its report.
+        // Its end, sent before the drop, may have gone down with the connection without a sign: the server would
+        // have ended the turn on it.
         setClock(secondsLeft, isWhole);
+        emitter.sendEndAgain();
         emitter.sendHeld();
         striker.reportStoppedShot();
         return;
@@ -188,9 +194,13 @@ void NetworkManager::TurnStart(const CurrentTurn& turn) {
     if (params.isLocalPlayerTurn) sound.PlaySound("your_turn");
 }
 
+// The player's own shot that still rolls here, or whose end waits for the connection, has not ended on a server that
+// waits for its end.
 bool NetworkManager::isShotTurn(const WireText& playerID, float secondsLeft, bool isWhole, float duration,
                                 ShotClock::News news) const {
-    return striker.shotClock.isShotTurn(playerID.str(), secondsLeft, isWhole, duration, engine().clock().time, news);
+    const bool isEndUnheard = playerID == params.PlayerID && (board.isRolling() || emitter.holdsEnd());
+    return striker.shotClock.isShotTurn(playerID.str(), secondsLeft, isWhole, duration, engine().clock().time, news,
+                                        isEndUnheard);
 }
 
 void NetworkManager::stopTurnTimerDuration() {
@@ -243,10 +253,15 @@ void NetworkManager::coinPottedPentality(const CoinPottedPenality& penalty) {
 // Once a shot has been taken in the turn in progress, the local player's own or one replayed, a resting board that is
 // the other player's while the local player shoots, or that has the men where the shot found them, is of a turn that
 // this shot has left behind: the shot plays on from where it began, and its own end tells where it ends.
+// A resting board of the shot itself ends it: any news of its player's turn that began after it is of a new turn.
 void NetworkManager::EndTurnVarification(const Endturn& end) {
     const bool isOwn = end.playerID == params.PlayerID;
-    if (isOwn && !striker.isShotUnreported()) return;
-    if (striker.shotClock.hasShot() && ((!isOwn && params.isLocalPlayerTurn) || striker.beganFrom(end.coins))) return;
+    const bool isOld =
+        striker.shotClock.hasShot() &&
+        (end.playerID != emitter.turnId || (!isOwn && params.isLocalPlayerTurn) || striker.beganFrom(end.coins));
+    if (isOld) return;
+    striker.shotClock.ended(end.playerID.str(), engine().clock().time);
+    if (isOwn && !striker.isShotUnreported()) return emitter.dropHeld();
     striker.forgetShot();
     board.syncCoins(end.coins);
 }

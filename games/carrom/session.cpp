@@ -38,6 +38,7 @@ void Session::EstablishConnection() {
 void Session::OnConnectedServer() {
     log.MyLog("log Connected to server - ");
     params.socketConnect = params.isInternet = true;
+    emitter.connected();
     emitter.AuthEmit();
     SendPing();
     every(1, [this] { SendPing(); });
@@ -73,10 +74,11 @@ void Session::showReconnecting() {
 // ping it answers.
 void Session::SendPing() {
     pingStartTime = engine().clock().time;
-    connection.emitPlain("ping", static_cast<float>(pingStartTime));
+    if (connection.emitPlain("ping", static_cast<float>(pingStartTime))) emitter.pinged();
 }
 
 void Session::Pong(const std::string& text) {
+    emitter.answered();
     ui.PingValue(static_cast<float>((engine().clock().time - pingStartTime) * 1000));
     ui.TimerTxt.setLiteral(text);
 }

@@ -24,28 +24,38 @@ void ShotClock::shot(const std::string& seat, float reading, double now, bool is
     stop_.reset();
 }
 
+void ShotClock::ended(const std::string& seat, double now) {
+    for (std::optional<Shot>* last : {&shot_, &stop_}) {
+        if (*last && (*last)->seat == seat && !(*last)->end) (*last)->end = now;
+    }
+}
+
 bool ShotClock::isShotTurn(const std::string& seat, float secondsLeft, bool isWhole, float duration, double now,
-                           News news) const {
+                           News news, bool isEndUnheard) const {
     const Shot* last = shot_ ? &*shot_ : stop_ ? &*stop_ : nullptr;
     if (!last || last->seat != seat) return false;
     // A clock in whole seconds may have been rounded either way. A finer one reads a moment below this client's, as
     // the news of the turn took that long to arrive here; or longer below, when that news came late.
     const float slack = isWhole || last->isRough ? 1 : 0.25f;
     const float above = isWhole || last->isRough ? 1 : 0.02f;
+    // When a turn with these seconds left must have begun.
+    const double began = now - (duration - secondsLeft);
+    // Once the shot has ended, its turn is the one that began before the end, whatever its clock reads: the next
+    // turn begins after it, and may read anything near where the shot stood.
+    if (last->end) return began < *last->end - slack;
     const float stop = last->stop.value_or(last->reading);
     const float highest = std::max(stop, last->reading);
     if (secondsLeft > highest + above) return false;
     if (secondsLeft <= slack) return true;  // it reads nothing, or has run out
-    // When a turn with these seconds left must have begun. A new one cannot have begun before the shot: a server may
-    // end a shot as soon as it has it, while it still rolls here or while this client was away.
-    const double began = now - (duration - secondsLeft);
+    // A new turn cannot have begun before the shot: a server may end a shot as soon as it has it, while it still rolls
+    // here or while this client was away.
     if (began < last->time - slack) return true;
     // A new turn may have begun since. Only a clock that still reads as it did at the shot, or as it would have run
     // on since, may be the shot turn's; and a turn announced at its full length is new.
     const float runOn = last->reading - static_cast<float>(now - last->time);
     const bool readsAsShot =
         secondsLeft >= std::min(stop, last->reading) - slack || (!last->stop && std::abs(secondsLeft - runOn) <= slack);
-    if (!readsAsShot) return false;
+    if (!readsAsShot && !isEndUnheard) return false;
     return !(news == News::Turn && secondsLeft >= duration - (isWhole ? 0.5f : above));
 }
 

@@ -19,11 +19,16 @@ public:
     void stopped(const std::string& seat, float reading, double now, bool isRough);
     void shot(const std::string& seat, float reading, double now, bool isRough);
     bool hasShot() const { return shot_.has_value(); }
+    // The server has ended `seat`'s shot, at `now` or later: its resting board has come, or it has read the player's
+    // report, which went then. A turn of that seat that began after it is new.
+    void ended(const std::string& seat, double now);
 
     // Whether the news of `seat`'s turn with `secondsLeft` on its clock (of `duration` when full) is of the turn that
     // has been shot. `isWhole`: the server wrote the seconds without a fraction, and may have rounded either way.
-    bool isShotTurn(const std::string& seat, float secondsLeft, bool isWhole, float duration, double now,
-                    News news) const;
+    // `isEndUnheard`: the shot is this client's own, and its end has not gone to the server yet, as it still rolls
+    // here or its report waits for the connection: the server cannot have begun a new turn on it.
+    bool isShotTurn(const std::string& seat, float secondsLeft, bool isWhole, float duration, double now, News news,
+                    bool isEndUnheard = false) const;
 
 private:
     struct Shot {
@@ -31,6 +36,7 @@ private:
         float reading;  // here, at the shot; the server's own clock read no more then
         double time;
         std::optional<float> stop;  // the reading here when the server said it stopped the clock
+        std::optional<double> end;  // the server ended it no earlier
         bool isRough = false;
     };
     std::optional<Shot> shot_;

@@ -281,7 +281,9 @@ TEST(Snapshot, BeforeTheFirstTurnSeatsTheTableAndWaitsForTheTurn) {
     }
 }
 
-// The snapshot of a turn that has been shot names that turn's player; it is not a turn to shoot again.
+// The snapshot of a turn that has been shot names that turn's player; it is not a turn to shoot again. Its clock stands
+// where the shot left it, seconds below the full turn, so that it cannot be of a turn that began after the shot ended.
+// (Shot at once, its clock would read as a new turn's that began as the connection went.)
 TEST(Snapshot, AfterTheShotLeavesItShot) {
     for (const bool drops : {false, true}) {
         SCOPED_TRACE(drops ? "a drop" : "the background");
@@ -290,6 +292,7 @@ TEST(Snapshot, AfterTheShotLeavesItShot) {
                          Json::object({{"carrom.clockAfterTheShot", true}, {"carrom.pauseBetweenTurns", 4}}))});
         Player& me = match.player();
         waitForTurn(me);
+        me.run(3);
         shoot(me, {0, -750});
         match.waitForReceived("EndTurn");
         drops ? match.server.dropConnections("player1") : (me.pause(), me.resume());

@@ -39,6 +39,47 @@ TEST(ShotClock, TellsTheShotTurnFromANewOne) {
     }
 }
 
+// The same turn, shot at 15 s left at the time 100 with the clock stopped, whose end the server told at 103: a turn
+// that began after that is new, however near the shot its clock reads, in the last second too.
+TEST(ShotClock, TellsTheTurnAfterTheShotsEndByWhenItBegan) {
+    struct Case {
+        const char* what;
+        float secondsLeft;
+        bool isWhole;
+        double now;
+        bool isShotTurn;
+    };
+    const Case cases[] = {
+        {"a new turn just below the stop", 14.7f, false, 108.8, false},
+        {"the same in whole seconds, rounded down", 14, true, 109.2, false},
+        {"and rounded up", 15, true, 108.2, false},
+        {"a new turn in its last second", 1, true, 122.5, false},
+        {"the ended turn, reading nothing", 0, false, 103.5, true},
+        {"the ended turn, its clock kept at the stop", 14.9f, false, 104, true},
+    };
+    for (const Case& c : cases) {
+        ShotClock clock;
+        clock.shot("me", 15, 100, false);
+        clock.stopped("me", 14.9f, 100.1, false);
+        clock.ended("me", 103);
+        EXPECT_EQ(clock.isShotTurn("me", c.secondsLeft, c.isWhole, 20, c.now, ShotClock::News::Snapshot), c.isShotTurn)
+            << c.what;
+    }
+}
+
+// While the player's own shot rolls, or its end has not gone, a server that waits for the end has not begun a new
+// turn: a clock below the shot's, however long after, is the shot turn's, unless the turn is announced full.
+TEST(ShotClock, TakesAnyClockBelowTheShotForItWhileItsEndIsUnheard) {
+    ShotClock clock;
+    clock.shot("me", 16.86f, 100, false);
+    clock.stopped("me", 16.86f, 100.05, false);
+    for (const bool isEndUnheard : {false, true}) {
+        EXPECT_EQ(clock.isShotTurn("me", 16.58f, false, 20, 112, ShotClock::News::Snapshot, isEndUnheard),
+                  isEndUnheard);
+    }
+    EXPECT_FALSE(clock.isShotTurn("me", 20, true, 20, 112, ShotClock::News::Turn, true));
+}
+
 // A watcher may hear that the clock stopped before the shot reaches it, or never get the shot at all.
 TEST(ShotClock, TakesAStoppedClockForAShot) {
     ShotClock clock;

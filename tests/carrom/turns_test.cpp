@@ -53,11 +53,9 @@ TEST(Snapshot, OfANewTurnThatHasRunDownIsPlayed) {
         EXPECT_FALSE(theirs.stopTurn);
         EXPECT_FALSE(theirs.isLocalPlayerTurn);
         shoot(me, {0, 2000});
-        const Json shot = match.waitForSent("strikerReleasedMovement", 2).data;
-        other.run(0.3f);
-        EXPECT_GT(distance(boardOf(other).striker().position(),
-                           Vec2{shot["positionX"].asFloat(), shot["positionY"].asFloat()}),
-                  0.3f);
+        match.waitForSent("strikerReleasedMovement", 2);
+        other.step();
+        EXPECT_TRUE(boardOf(other).isRolling()) << "the opponent's shot is not replayed";
     }
 }
 
@@ -279,6 +277,187 @@ TEST(Hits, OfAPieceTakenOffAreNotHeard) {
     me.run(2);
     EXPECT_THAT(me.sounds(), Not(Contains("strikerHitCoinSound")));
     EXPECT_THAT(me.sounds(), Contains("strikerHitEdgeSound"));
+}
+
+}  // namespace mg::test
+
+namespace mg::test {
+
+// The player pockets a man and goes again, but hears of the new turn only from the snapshot that answers a drop, which
+// comes when the new turn's clock reads about where the shot stopped the old one, finely or in whole seconds. The
+// new turn began after the shot ended: after the server's resting board came, or, when the server sends that to the
+// other player only, after the server had read this player's report.
+TEST(Snapshot, OfTheNextTurnOfTheSamePlayerReadingNearTheShotIsPlayed) {
+    struct Case {
+        const char* rounding;
+        float offset;
+        bool isSyncToTheOpponentOnly;
+    };
+    std::vector<Case> cases;
+    for (const char* rounding : {"no", "round"}) {
+        for (const float offset : {-3.0f, -1.5f, -0.6f, -0.2f, 0.0f, 0.3f, 1.0f})
+            cases.push_back({rounding, offset, false});
+        for (const float offset : {-0.6f, 0.0f, 0.3f}) cases.push_back({rounding, offset, true});
+    }
+    for (const auto& [rounding, offset, isSyncToTheOpponentOnly] : cases) {
+        SCOPED_TRACE(fmt::format("clock {}, snapshot {} s from the stopped reading{}", rounding, offset,
+                                 isSyncToTheOpponentOnly ? ", no resting board for the shooter" : ""));
+        Match match(
+            {.game = "carrom",
+             .serverOptions = choosing(Json::object({{"carrom.clockInWholeSeconds", rounding},
+                                                     {"carrom.syncToTheOpponentOnly", isSyncToTheOpponentOnly}}),
+                                       coinsCount(3))});
+        Player& me = match.player();
+        const auto& params = me.engine().shared<carrom::GlobalParam>();
+        waitForTurn(me);
+        lineUp(match, 3);
+        me.run(5);
+        match.server.swallow("turn", {.player = "player1", .count = 1});
+        pocketLinedUp(me);
+        me.run(0.3f);
+        ASSERT_TRUE(params.stopTurn);
+        const float stopped = params.currentTurnTimer;
+        match.waitForReceived("EndTurn");
+        me.waitUntil([&] { return match.server.call("snapshot")["currentTurnTimerTimeStamp"].asFloat() > 0; }, 5,
+                     "the new turn");
+        me.waitUntil(
+            [&] {
+                return match.server.call("snapshot")["currentTurnTimerTimeStamp"].asFloat() <= stopped + offset + 0.3f;
+            },
+            25, "the clock");
+        const size_t snapshots = match.server.sent("reconnectToGame").size();
+        match.server.dropConnections("player1");
+        match.waitForSent("reconnectToGame", snapshots + 1, 5);
+        me.run(0.5f);
+        EXPECT_TRUE(isMyTurn(me));
+        EXPECT_FALSE(params.stopTurn);
+    }
+}
+
+// The same for the one watching: the opponent pockets and goes again, the watcher hears of that turn only from a
+// snapshot whose clock reads about where the shot stopped the old one, and plays the opponent's next shot.
+TEST(Snapshot, OfTheOpponentsNextTurnReadingNearTheShotLetsTheWatcherPlayIt) {
+    for (const char* rounding : {"no", "round"}) {
+        SCOPED_TRACE(rounding);
+        Match match(
+            {.game = "carrom",
+             .humans = 2,
+             .serverOptions = choosing(Json::object({{"carrom.clockInWholeSeconds", rounding}}), coinsCount(3))});
+        Player& me = match.player();
+        Player& other = match.player(2);
+        const auto& theirs = other.engine().shared<carrom::GlobalParam>();
+        waitForTurn(me);
+        lineUp(match, 3);
+        me.run(5);
+        match.server.swallow("turn", {.player = "player2", .count = 1});
+        pocketLinedUp(me);
+        me.run(0.3f);
+        ASSERT_TRUE(theirs.stopTurn);
+        const float stopped = theirs.currentTurnTimer;
+        match.waitForReceived("EndTurn");
+        me.waitUntil([&] { return match.server.call("snapshot")["currentTurnTimerTimeStamp"].asFloat() > 0; }, 5);
+        me.waitUntil(
+            [&] { return match.server.call("snapshot")["currentTurnTimerTimeStamp"].asFloat() <= stopped + 0.1f; }, 25);
+        const size_t snapshots = match.server.sent("reconnectToGame", "player2").size();
+        match.server.dropConnections("player2");
+        me.waitUntil([&] { return match.server.sent("reconnectToGame", "player2").size() > snapshots; }, 5);
+        me.run(0.5f);
+        EXPECT_FALSE(theirs.stopTurn) << "the ring stands still";
+        ASSERT_TRUE(isMyTurn(me));
+        shoot(me, {0, 2000});
+        match.waitForSent("strikerReleasedMovement", 2);
+        other.step();
+        EXPECT_TRUE(boardOf(other).isRolling()) << "the opponent's shot is not replayed";
+        EXPECT_FALSE(theirs.isLocalPlayerTurn);
+    }
+}
+
+// One shot a turn, when a snapshot and then the turn announced again both read the stopped clock, finely or whole.
+TEST(Snapshot, AndTheTurnAnnouncedAgainAtTheStoppedClockLeaveItShot) {
+    for (const bool whole : {false, true}) {
+        SCOPED_TRACE(whole ? "whole" : "fine");
+        Match match({.game = "carrom"});
+        Player& me = match.player();
+        waitForTurn(me);
+        me.run(3);
+        match.server.setScripted(true);
+        const Json turn = match.server.sent("turn").back().data;
+        shoot(me, {0, -750});
+        match.server.emit("stopTurnTimerDuration", Json::object({{"playerID", "player1"}}));
+        me.run(0.2f);
+        const float reading = me.engine().shared<carrom::GlobalParam>().currentTurnTimer;
+        match.waitForReceived("EndTurn");
+        me.run(1);
+        Json snapshot = match.server.call("snapshot");
+        const std::string text = whole ? fmt::format("{}", std::round(reading)) : fmt::format("{:.2f}", reading);
+        snapshot.set("currentTurnPlayer", "player1").set("currentTurnTimerTimeStamp", text);
+        match.server.emit("reconnectToGame", snapshot);
+        me.run(0.3f);
+        match.server.emit("turn", Json(turn).set("turnTimerCurrentSeconds", whole ? std::round(reading) : reading));
+        me.run(0.3f);
+        EXPECT_FALSE(isMyTurn(me));
+        shoot(me, {0, 2000});
+        me.run(0.5f);
+        EXPECT_EQ(match.server.received("strikerRelease").size(), 1u);
+    }
+}
+
+// The news of the player's second turn comes late, the clock stop at once; the shot comes to rest offline, and the
+// player is back some seconds later. The server waits for the report with its clock stopped where the shot left it:
+// the turn is the shot one, and its report goes once.
+TEST(Snapshot, OfAShotTurnWhoseNewsCameLateStaysShotAfterAnOfflineRest) {
+    for (const float lateBy : {0.0f, 0.3f, 0.6f}) {
+        for (const float away : {2.0f, 6.0f, 12.0f}) {
+            SCOPED_TRACE(fmt::format("away {} s, turn {} s late", away, lateBy));
+            Match match({.game = "carrom",
+                         .serverOptions = choosing(
+                             Json::object({{"carrom.waitsForTheEndTurn", true}, {"carrom.clockAfterTheShot", true}}),
+                             coinsCount(3))});
+            Player& me = match.player();
+            waitForTurn(me);
+            lineUp(match, 3);
+            if (lateBy > 0) match.server.delay(lateBy, "turn", {.player = "player1", .count = 1});
+            pocketLinedUp(me);
+            match.waitForReceived("EndTurn");
+            me.waitUntil([&] { return isMyTurn(me); }, 5, "the second turn");
+            me.run(3);
+            shoot(me, {0, 2000});
+            me.run(0.1f);
+            me.setReachable(false);
+            me.run(away);
+            const size_t snapshots = match.server.sent("reconnectToGame").size();
+            me.setReachable(true);
+            match.waitForSent("reconnectToGame", snapshots + 1, 5);
+            me.run(0.5f);
+            EXPECT_FALSE(isMyTurn(me));
+            EXPECT_EQ(match.server.received("EndTurn").size(), 2u);
+        }
+    }
+}
+
+// The report of the resting board goes into a connection that has died without a sign; the snapshot that answers the
+// return still shows the shot turn, whose server waits for that report with its clock stopped. The report goes again,
+// with the board where this shot left it.
+TEST(Snapshot, ThatShowsTheShotTurnStillRunningBringsItsLostReportAgain) {
+    Match match({.game = "carrom",
+                 .serverOptions = choosing(Json::object({{"carrom.waitsForTheEndTurn", true}}), coinsCount(3))});
+    Player& me = match.player();
+    waitForTurn(me);
+    lineUp(match, 3);
+    pocketLinedUp(me);
+    me.waitUntil([&] { return !match.server.received("poting").empty(); }, 3, "the man's fall");
+    match.server.silenceConnections("player1");
+    me.waitUntil([&] { return !boardOf(me).isRolling(); }, 10, "the rest");
+    const Json rested = toJson(boardOf(me).records());
+    me.run(0.5f);
+    const size_t snapshots = match.server.sent("reconnectToGame").size();
+    match.server.dropConnections("player1");
+    match.waitForSent("reconnectToGame", snapshots + 1, 10);
+    const WireEvent end = match.waitForReceived("EndTurn", 1, 3);
+    EXPECT_EQ(end.data["coins"], rested);
+    me.run(1);
+    EXPECT_EQ(match.server.received("EndTurn").size(), 1u);
+    EXPECT_EQ(toJson(boardOf(me).records()), match.server.call("snapshot")["coins"]["coins"]);
 }
 
 }  // namespace mg::test
