@@ -13,6 +13,7 @@ constexpr float kLeastSecondsToResume = 0.6f;
 constexpr int kNoPickYet = -1;
 constexpr auto kOpenStakeKey = "MinesVornOpenStake";  // the player whose stake it is
 constexpr int kRoundStillInPlay = 107;                // the refusal of a stake that may be placed again
+constexpr size_t kEndsKept = 2;                       // the last ends heard, that a copy may repeat
 
 // Reads a record now, and keeps what it throws for when the record is needed.
 template <class Record>
@@ -226,7 +227,10 @@ void RoundFlow::GameOverFun(const Payload<GameOverData>& read) {
     if (!unreadable && answersOnlyPicks && !namesAnyOf(result, asked.boxes)) {
         return engine().log().info("A \"gameOver\" that names none of the boxes awaiting their answer is left alone");
     }
+    // A copy comes soon after its end, in the result, at home or in the round that follows: older ends are let go, as
+    // a round's own mines match one of them more often the more of them there are, the more so on a small grid.
     if (!unreadable) ends_.push_back(result);
+    if (ends_.size() > kEndsKept) ends_.erase(ends_.begin());
     emitter.report("Game Over");
     params.isGameOver = true;
     if (std::exchange(params.Pause, false)) ui.reconecting.hide();
@@ -242,6 +246,9 @@ bool RoundFlow::isSeen(const GameOverData& result) const {
 }
 
 void RoundFlow::endRound() {
+    // The copy of an unseen end comes soon, in the round that follows it if at all; later, a pickless end is the
+    // server's own.
+    isUnseenEndDue_ = false;
     emitter.asked = {};
     isEndDue_ = false;
     forgetOpenStake();
@@ -277,9 +284,10 @@ void RoundFlow::forgetOpenStake() {
 }
 
 void RoundFlow::noRoundInPlay(bool isOpenStake) {
-    // A stake whose end did not come, with no pick answered after it: the server may still say that end, which lists
-    // no pick when none of the taps reached it.
-    if (isOpenStake || (params.isBetPlaces && !gamewinloseCoroutine.running() && !isEndDue_ && grid.sixCount() == 0)) {
+    // A round on the screen whose end did not come, with no pick answered in it: the server may still say that end,
+    // which lists no pick when none of the taps reached it. A stake still at home had no round: it was refused, or the
+    // server never got it.
+    if (isOpenStake || (isInPlay() && !isEndDue_ && grid.sixCount() == 0)) {
         isUnseenEndDue_ = true;
     }
     forgetOpenStake();

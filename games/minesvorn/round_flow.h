@@ -61,7 +61,7 @@ private:
     Task gamewinloseCoroutine;
     bool isRoundAsked_ = false;       // the next "multiplierDetails" may be the snapshot of an earlier run's round
     bool isEndDue_ = false;           // a wicket was shown: the end of the round follows, at home too
-    std::vector<GameOverData> ends_;  // every "gameOver" that ended a round
+    std::vector<GameOverData> ends_;  // the last "gameOver"s that ended a round
     bool isUnseenEndDue_ = false;     // the end of a round staked with no pick may still come
 };
 

@@ -607,4 +607,76 @@ TEST(Round, TakesNoCopyOfAPicklessEndForTheAnswerToAPick) {
     EXPECT_TRUE(me.sees("gamePlayPanel"));
 }
 
+// The server may end a round before its first pick whenever it will. A round whose end this device did not see, or a
+// stake that had no round, leaves such an end awaited as a copy only up to the end of the round after it.
+TEST(Round, EndsWhenTheServerEndsItBeforeAPickRoundsAfterAnUnseenEnd) {
+    enum class Before { Nothing, RoundLostWithTheConnection, StakeRefusedThenDrop, StakeLostThenDrop };
+    for (const Before before :
+         {Before::Nothing, Before::RoundLostWithTheConnection, Before::StakeRefusedThenDrop, Before::StakeLostThenDrop}) {
+        SCOPED_TRACE(static_cast<int>(before));
+        Match match({.game = "minesvorn"});
+        Player& me = match.player();
+        me.waitFor("home");
+        if (before == Before::RoundLostWithTheConnection) {
+            startRound(match);
+            match.server.refuseConnections();
+            match.server.dropConnections();
+            me.run(12.5f);
+            ASSERT_EQ(match.server.call("ledger").at("rounds"), Json(1));
+            match.server.allowConnections();
+        } else if (before == Before::StakeRefusedThenDrop) {
+            match.server.setBalance(0);
+            me.tap("playButton");
+            me.waitFor("warning");
+            me.run(2);
+            match.server.setBalance(1000);
+            match.server.dropConnections();
+        } else if (before == Before::StakeLostThenDrop) {
+            match.server.swallow("placeBet", {.count = 1, .fromClient = true});
+            me.tap("playButton");
+            me.run(0.5f);
+            match.server.dropConnections();
+        }
+        me.waitUntil([&] { return me.canTap("playButton"); }, 5);
+        for (int i = 0; i < 2; ++i) {
+            startRound(match);
+            hitSix(match);
+            me.tap("cashOutButton");
+            me.waitFor("winningPanel");
+            me.waitUntil([&] { return me.canTap("playButton"); }, 4);
+        }
+        startRound(match);
+        me.run(0.5f);
+        match.send("gameOver", Json::object({{"multiplier", Json::array()},
+                                             {"minesIndex", match.server.call("closed").at("wickets")}}));
+        me.run(1);
+        EXPECT_TRUE(me.sees("gameOver"));
+    }
+}
+
+// A copy repeats one of the last ends heard. On a small grid a round's own mines soon match an end heard long before,
+// and the server's own end of that round, before its first pick, still ends it.
+TEST(Round, EndsWhenTheServerEndsItBeforeAPickWithTheMinesOfAnEndLongPast) {
+    Match match({.game = "minesvorn", .mode = "3x3"});
+    Player& me = match.player();
+    me.waitFor("home");
+    std::vector<Json> earlier;
+    for (int round = 1; round <= 60; ++round) {
+        startRound(match);
+        const Json mines = match.server.call("closed").at("wickets");
+        const auto longPast = earlier.end() - std::min<std::ptrdiff_t>(2, std::ssize(earlier));
+        if (std::find(earlier.begin(), longPast, mines) != longPast) {
+            me.run(0.5f);
+            match.send("gameOver", Json::object({{"multiplier", Json::array()}, {"minesIndex", mines}}));
+            me.run(1);
+            EXPECT_TRUE(me.sees("gameOver")) << "round " << round;
+            return;
+        }
+        earlier.push_back(mines);
+        me.waitFor("gameOver", 14);  // the turn runs out with no pick
+        me.waitUntil([&] { return me.canTap("playButton"); }, 4);
+    }
+    ADD_FAILURE() << "no round repeated the mines of an end long past";
+}
+
 }  // namespace mg::test
