@@ -349,27 +349,38 @@ TEST(Round, EndsWhenTheServerEndsItWithTimeLeft) {
     }
 }
 
-// The end of a round staked with no pick may be lost with the connection, and its copy come in the next round: that
-// one lists no pick and mines that this device never saw, and the next round goes on.
+// The end of a round staked with no pick may be lost with the connection, and its copy come in the next round, or
+// after a round that ended at once: that one lists no pick and mines that this device never saw, and the round on the
+// screen goes on.
 TEST(Round, IsNotEndedByACopyOfAnEndThatWasLostWithTheConnection) {
-    Match match({.game = "minesvorn", .serverOptions = forcing({{"minesvorn.endTwice", 8}})});
-    Player& me = match.player();
-    startRound(match);
-    match.server.refuseConnections();
-    match.server.dropConnections();
-    me.run(12.5f);
-    EXPECT_EQ(match.server.call("ledger").at("rounds"), Json(1));
-    match.server.allowConnections();
-    me.waitUntil([&] { return me.canTap("playButton"); }, 5);
-    startRound(match);
-    EXPECT_TRUE(match.waitForSent("gameOver", 1, 8).data.at("multiplier").empty())
-        << "the copy, as the first went nowhere";
-    me.run(1);
-    EXPECT_FALSE(me.sees("gameOver"));
-    hitSix(match);
-    me.tap("cashOutButton");
-    me.waitFor("winningPanel");
-    EXPECT_EQ(me.text("walletAmount"), formatFixed(match.server.balance(), 2));
+    for (const bool isRoundBetween : {false, true}) {
+        SCOPED_TRACE(isRoundBetween ? "after a round that ended at once" : "in the next round");
+        Match match({.game = "minesvorn", .serverOptions = forcing({{"minesvorn.endTwice", 11}})});
+        Player& me = match.player();
+        startRound(match);
+        match.server.refuseConnections();
+        match.server.dropConnections();
+        me.run(12.5f);
+        EXPECT_EQ(match.server.call("ledger").at("rounds"), Json(1));
+        match.server.allowConnections();
+        me.waitUntil([&] { return me.canTap("playButton"); }, 5);
+        if (isRoundBetween) {
+            startRound(match);
+            tapClosed(match, "wickets");
+            me.waitFor("playAgainButton");
+            me.tap("playAgainButton");
+        }
+        startRound(match);
+        const size_t ends = isRoundBetween ? 2 : 1;
+        EXPECT_TRUE(match.waitForSent("gameOver", ends, 11).data.at("multiplier").empty())
+            << "the copy, as the first went nowhere";
+        me.run(1);
+        EXPECT_FALSE(me.sees("gameOver"));
+        hitSix(match);
+        me.tap("cashOutButton");
+        me.waitFor("winningPanel");
+        EXPECT_EQ(me.text("walletAmount"), formatFixed(match.server.balance(), 2));
+    }
 }
 
 // The server may hang up as it tells the result, and be slow to take the player back.
@@ -607,8 +618,8 @@ TEST(Round, TakesNoCopyOfAPicklessEndForTheAnswerToAPick) {
     EXPECT_TRUE(me.sees("gamePlayPanel"));
 }
 
-// The server may end a round before its first pick whenever it will. A round whose end this device did not see, or a
-// stake that had no round, leaves such an end awaited as a copy only up to the end of the round after it.
+// The server may end a round before its first pick whenever it will. A round whose end this device did not see leaves
+// such an end awaited as its copy only for a while, and a stake that had no round leaves none awaited.
 TEST(Round, EndsWhenTheServerEndsItBeforeAPickRoundsAfterAnUnseenEnd) {
     enum class Before { Nothing, RoundLostWithTheConnection, StakeRefusedThenDrop, StakeLostThenDrop };
     for (const Before before :
