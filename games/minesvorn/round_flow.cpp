@@ -245,7 +245,7 @@ void RoundFlow::GameOverFun(const Payload<GameOverData>& read) {
 }
 
 bool RoundFlow::isUnseenEndDue() const {
-    return engine().clock().time < unseenEndDueUntil_;
+    return engine().clock().realTime < unseenEndDueUntil_;
 }
 
 bool RoundFlow::isSeen(const GameOverData& result) const {
@@ -290,11 +290,10 @@ void RoundFlow::forgetOpenStake() {
 void RoundFlow::noRoundInPlay(bool isOpenStake) {
     // A round on the screen whose end did not come, with no pick answered in it: the server may still say that end,
     // which lists no pick when none of the taps reached it. A stake still at home had no round: it was refused, or the
-    // server never got it.
-    // That end came before this answer, and a copy of it comes soon after it if at all, however many rounds are
-    // played meanwhile; later, an end that lists no pick is the server's own.
+    // server never got it. The end came before this answer, and a copy of it comes soon after it if at all, however
+    // many rounds are played meanwhile, in the server's time; later, an end that lists no pick is the server's own.
     if (isOpenStake || (isInPlay() && !isEndDue_ && grid.sixCount() == 0)) {
-        unseenEndDueUntil_ = engine().clock().time + kUnseenEndCopySeconds;
+        unseenEndDueUntil_ = engine().clock().realTime + kUnseenEndCopySeconds;
     }
     forgetOpenStake();
     mainMenu();
