@@ -52,15 +52,13 @@ void GameScreens::GamePlayMethod() {
     }
     ui.swipe.ActiveBetText(false);
     ui.GamePlayTimer.show();
+    showCashOutAmount();
     if (params.currentMultiplier > 0) {
-        ui.CashOutBtn_text.setLiteral("Cashout " +
-                                      rupees(params.betAmount * static_cast<float>(params.currentMultiplier)));
         const std::string multiplier = formatFixed(params.currentMultiplier, 2) + "x";
         // A new spot's multiplier catches the eye.
         if (ui.CurrentMultipler_text.text() != multiplier) ui.multiplierBump.play("bump");
         ui.CurrentMultipler_text.setLiteral(multiplier);
     } else {
-        ui.CashOutBtn_text.setLiteral("Cashout " + rupees(params.betAmount));
         ui.CurrentMultipler_text.setText("--");
     }
     engine().log().info(std::string("GamePlayMethod ") + (params.isCashOut ? "True" : "False"));
@@ -84,7 +82,14 @@ void GameScreens::GamePlayMethod() {
     hideSlidePanel();
 }
 
-void GameScreens::walletsMethod(bool answersCashOut) {
+void GameScreens::showCashOutAmount() {
+    const float stake = params.betAmount;
+    const bool isOnASpot = params.currentMultiplier > 0;
+    ui.CashOutBtn_text.setLiteral("Cashout " +
+                                  rupees(isOnASpot ? stake * static_cast<float>(params.currentMultiplier) : stake));
+}
+
+void GameScreens::walletsMethod() {
     ui.showWallet();
     // In play, a stake that still rides keeps its Cash out: the answer to its bet said again, or come late, must not
     // take the way out of the stake away until the next roll.
@@ -99,11 +104,12 @@ void GameScreens::walletsMethod(bool answersCashOut) {
                                               rupees(params.CashoutAmount) + "</b></color>");
         ui.CashOutPanel.show();
         ui.ContinuePanel.hide();
-        // A cash-out wins at the finish only once the token stands on it: one paid on the way is paid at a spot before
-        // it. The server may pay the riders, unasked, as soon as the token is bound for the finish.
-        const bool isAtFinish = answersCashOut ? !token.ISMove && token.CurrentspotIndexOnLudoBoard == kLastSpot
-                                               : token.destination() == kLastSpot;
-        if (isAtFinish) {
+        // The finish's win is a pay at the finish's multiplier, with the token there or bound for it: the server may
+        // pay the riders, unasked, as soon as the move to the finish is told, also while a cash-out crosses it. A
+        // cash-out paid at a spot before the finish is no win there, however late its answer comes, or however often.
+        const bool isFinishsPay = token.destination() == kLastSpot && params.gameBoard.size() > kLastSpot &&
+                                  params.WinMultiplier == params.gameBoard[kLastSpot];
+        if (isFinishsPay) {
             ui.SlidePanel.show();
             ui.WinEffect.show();
             ui.GameProgressPanel.hide();

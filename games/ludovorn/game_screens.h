@@ -14,7 +14,9 @@ public:
 
     void GametimerMethod();
     void GamePlayMethod();
-    void walletsMethod(bool answersCashOut);
+    void walletsMethod();
+    // The label of Cash out: the stake at the multiplier that the token stands on.
+    void showCashOutAmount();
     void hideWinEffect();
     // Unless the win shows in it: its own timer hides both, so that a timer or an end that comes with the win does
     // not take it away at once.

@@ -320,9 +320,8 @@ void NetWorkManager::walletDetails(const std::string& json) {
         params.WinMultiplier = wallet.winMultiplier;
         params.CashoutAmount = wallet.cashoutAmount;
     }
-    const bool answersCashOut = std::exchange(params.cashOutAwaited, false);
-    params.betAwaited = false;
-    screens.walletsMethod(answersCashOut);
+    params.betAwaited = params.cashOutAwaited = false;
+    screens.walletsMethod();
 }
 
 void NetWorkManager::playerList(const std::string& json) {
@@ -330,7 +329,11 @@ void NetWorkManager::playerList(const std::string& json) {
     const auto list = parseRecord<ludovorn::playerList>(json);
     // A stake that rides, of which nothing else has said how much.
     if (params.isGameJoined && params.betAmount <= 0) {
-        if (const float own = ownStake(list); own > 0) params.betAmount = own;
+        // Cash out says at once what it will carry.
+        if (const float own = ownStake(list); own > 0) {
+            params.betAmount = own;
+            screens.showCashOutAmount();
+        }
     }
     onlinePlayerManager.AddPlayerLists(list);
 }

@@ -13,6 +13,8 @@ constexpr float kLeastSecondsToResume = 0.6f;
 constexpr int kNoPickYet = -1;
 constexpr auto kOpenStakeKey = "MinesVornOpenStake";  // the player whose stake it is
 constexpr int kRoundStillInPlay = 107;                // the refusal of a stake that may be placed again
+constexpr size_t kEndsKept = 2;                       // the last ends heard, that a copy may repeat
+constexpr double kUnseenEndCopySeconds = 12;          // how long after it the copy of an unseen end may still come
 
 // Reads a record now, and keeps what it throws for when the record is needed.
 template <class Record>
@@ -198,7 +200,7 @@ void RoundFlow::GameOverFun(const Payload<GameOverData>& read) {
     if (!isEndOfThisRound(event::GameOver, isInPlay() || isEndDue_)) {
         // That may have been the copy of an end that this device never got.
         const auto [result, unreadable] = readEarly(read);
-        if (!unreadable && result.multiplier.empty() && !isSeen(result)) isUnseenEndDue_ = false;
+        if (!unreadable && result.multiplier.empty() && !isSeen(result)) unseenEndDueUntil_ = 0;
         return;
     }
     // It is this round's unless it cannot be: it lists a box that was not picked, or names a six as a mine. A result
@@ -210,11 +212,13 @@ void RoundFlow::GameOverFun(const Payload<GameOverData>& read) {
     // One that nothing of this round asked for may be a copy of an earlier round's end, said again. An end that this
     // device got is told by its boxes: the same picks and the same mines, in the same order, which a new round's own
     // mines match only by chance. One that it never got, of a round that it staked with no pick, lists no pick and
-    // mines that it never saw, and may come rounds later: nothing tells that one from the server's own end of a round
-    // before its first pick, and the first such end to come is taken for it.
+    // mines that it never saw, and may come rounds later, though soon: nothing tells that one from the server's own end
+    // of a round before its first pick, and the first such end to come in that time is taken for it.
     const bool isAsked = emitter.asked.mayEnd() || isEndDue_ || game.isTurnOut();
     if (!unreadable && !isAsked) {
-        if (isSeen(result) || (result.multiplier.empty() && std::exchange(isUnseenEndDue_, false))) {
+        const bool isUnseenEndsCopy = !isSeen(result) && result.multiplier.empty() && isUnseenEndDue();
+        if (isUnseenEndsCopy) unseenEndDueUntil_ = 0;
+        if (isSeen(result) || isUnseenEndsCopy) {
             return engine().log().info("A \"gameOver\" that nothing of this round asked for is left alone");
         }
     }
@@ -226,7 +230,10 @@ void RoundFlow::GameOverFun(const Payload<GameOverData>& read) {
     if (!unreadable && answersOnlyPicks && !namesAnyOf(result, asked.boxes)) {
         return engine().log().info("A \"gameOver\" that names none of the boxes awaiting their answer is left alone");
     }
+    // A copy comes soon after its end, in the result, at home or in the round that follows: older ends are let go, as
+    // a round's own mines match one of them more often the more of them there are, the more so on a small grid.
     if (!unreadable) ends_.push_back(result);
+    if (ends_.size() > kEndsKept) ends_.erase(ends_.begin());
     emitter.report("Game Over");
     params.isGameOver = true;
     if (std::exchange(params.Pause, false)) ui.reconecting.hide();
@@ -235,6 +242,10 @@ void RoundFlow::GameOverFun(const Payload<GameOverData>& read) {
     ui.gameOver.show();
     if (unreadable) std::rethrow_exception(unreadable);
     grid.revealAfterGameOver(result);
+}
+
+bool RoundFlow::isUnseenEndDue() const {
+    return engine().clock().realTime < unseenEndDueUntil_;
 }
 
 bool RoundFlow::isSeen(const GameOverData& result) const {
@@ -277,10 +288,12 @@ void RoundFlow::forgetOpenStake() {
 }
 
 void RoundFlow::noRoundInPlay(bool isOpenStake) {
-    // A stake whose end did not come, with no pick answered after it: the server may still say that end, which lists
-    // no pick when none of the taps reached it.
-    if (isOpenStake || (params.isBetPlaces && !gamewinloseCoroutine.running() && !isEndDue_ && grid.sixCount() == 0)) {
-        isUnseenEndDue_ = true;
+    // A round on the screen whose end did not come, with no pick answered in it: the server may still say that end,
+    // which lists no pick when none of the taps reached it. A stake still at home had no round: it was refused, or the
+    // server never got it. The end came before this answer, and a copy of it comes soon after it if at all, however
+    // many rounds are played meanwhile, in the server's time; later, an end that lists no pick is the server's own.
+    if (isOpenStake || (isInPlay() && !isEndDue_ && grid.sixCount() == 0)) {
+        unseenEndDueUntil_ = engine().clock().realTime + kUnseenEndCopySeconds;
     }
     forgetOpenStake();
     mainMenu();

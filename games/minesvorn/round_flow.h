@@ -48,6 +48,7 @@ private:
     bool isInPlay() const;  // a stake rides on a round that is not over
     bool isEndOfThisRound(std::string_view event, bool isOwed) const;
     bool isSeen(const GameOverData& result) const;  // it says just what an end heard earlier said
+    bool isUnseenEndDue() const;
     void askForTheRound();
     void GameStartFun();
     void showStake();
@@ -61,8 +62,8 @@ private:
     Task gamewinloseCoroutine;
     bool isRoundAsked_ = false;       // the next "multiplierDetails" may be the snapshot of an earlier run's round
     bool isEndDue_ = false;           // a wicket was shown: the end of the round follows, at home too
-    std::vector<GameOverData> ends_;  // every "gameOver" that ended a round
-    bool isUnseenEndDue_ = false;     // the end of a round staked with no pick may still come
+    std::vector<GameOverData> ends_;  // the last "gameOver"s that ended a round
+    double unseenEndDueUntil_ = 0;    // the end of a round staked with no pick may still come, until then
 };
 
 }  // namespace mg::minesvorn

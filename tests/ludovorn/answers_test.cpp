@@ -124,11 +124,15 @@ TEST(Answers, ABareSnapshotAfterTheStakeWasForgottenCashesOutTheListedOne) {
     me.prefs().remove("LudoVornStake");
     me.restart();
     match.waitForSent("gameJoined", 2);
-    me.waitUntil([&] { return me.canTap("CashoutButton") && me.text("CashoutButton") != "Cashout ₹0.00"; }, kPatience,
-                 "the stake to be known");
+    // Cash out shows the stake as soon as the list names it: the list comes after the timer that offers Cash out.
+    match.waitForSent("playerList", match.server.sent("playerList").size() + 1);
+    me.waitUntil([&] { return me.canTap("CashoutButton"); }, kPatience, "Cash out");
+    const std::string offered = me.text("CashoutButton");
     me.tap("CashoutButton");
     me.waitFor("CashOutPanel");
-    EXPECT_EQ(match.server.received("cashOut").back().data.at("betAmount"), Json(490));
+    const Json sent = match.server.received("cashOut").back().data;
+    EXPECT_EQ(sent.at("betAmount"), Json(490));
+    EXPECT_EQ(offered, "Cashout ₹" + formatFixed(sent.at("cashoutAmount").asDouble(), 2));
     EXPECT_TRUE(isWalletTheServers(match, me));
 }
 
@@ -166,31 +170,76 @@ TEST(Answers, AStakeThatTheServerPaysAtTheFinishShowsTheWin) {
     }
 }
 
-// The answer to a cash-out may come while the token walks to the finish: it was paid at the spot before, and is shown
-// as a cash-out, not as the finish's win.
-TEST(Answers, ACashOutPaidDuringTheWalkToTheFinishIsNoWinAtTheFinish) {
-    const Json choices = Json::object({{"ludovorn.cashOutAnswerWithMove", true}});
+// A cash-out tapped on the spot before the finish may cross the move to the finish, with which the server pays every
+// rider at the finish's multiplier, unasked, and then refuses the tap: that pay is the finish's win.
+TEST(Answers, TheFinishsPayThatCrossesACashOutShowsTheWin) {
+    const Json choices = Json::object({{"ludovorn.settlesAtFinish", "withMove"}});
     Match match(ludovorn(Json::object({{"playSeconds", 40}, {"dice", kToTheFinish}, {"choices", choices}})));
     Player& me = match.player();
     waitForBetting(me);
     me.tap("PlayBetButton");
     waitForMultiplier(me, "48.17x");
+    match.server.hold("cashOut", {.fromClient = true});
     me.tap("CashoutButton");
+    match.waitForSent("walletDetails", 2);  // the bet's answer, then the finish's pay
+    match.server.release();
     me.waitFor("CashOutPanel");
-    EXPECT_GT(distance(me.node("Token").screenBounds().center(), me.node("spot[56]").screenBounds().center()), 1)
-        << "on the way to the finish";
-    EXPECT_EQ(me.text("CashOutpanelMultipler_text"),
-              "<size=36>Cash out@</size><br><color=#16B817><b>48.17x</b></color>");
     EXPECT_EQ(me.text("CashOutpanelWinAmount_text"),
-              "<size=36>You won</size><br><color=#16B817><b>₹12042.50</b></color>");
-    me.run(0.5f);
-    me.screenshot("ludovorn-cashed-out-on-the-way");
+              "<size=36>You won</size><br><color=#16B817><b>₹13917.50</b></color>");
+    me.waitFor("WinEffect");
     me.waitUntil([&] { return spotOfToken(match) == 56; });
     me.run(1);
-    EXPECT_TRUE(me.sees("CashOutPanel"));
-    EXPECT_FALSE(me.sees("WinEffect"));
-    EXPECT_THAT(me.sounds(), testing::Not(testing::Contains("win")));
+    EXPECT_THAT(me.sounds(), testing::Contains("win"));
     EXPECT_TRUE(isWalletTheServers(match, me));
+}
+
+// The answer to a cash-out paid at the spot before the finish may come while the token walks to the finish, be said
+// again on the way, or come once the token stands there: it is shown as a cash-out, not as the finish's win.
+TEST(Answers, ACashOutPaidBeforeTheFinishIsNoWinAtTheFinish) {
+    enum class Answer { WithTheMove, SaidAgainOnTheWay, AfterTheWalk };
+    for (const Answer answer : {Answer::WithTheMove, Answer::SaidAgainOnTheWay, Answer::AfterTheWalk}) {
+        SCOPED_TRACE(static_cast<int>(answer));
+        const Json choices = Json::object({{"ludovorn.cashOutAnswerWithMove", answer != Answer::AfterTheWalk}});
+        Match match(ludovorn(Json::object({{"playSeconds", 40}, {"dice", kToTheFinish}, {"choices", choices}})));
+        Player& me = match.player();
+        const auto tokenToFinish = [&] {
+            return distance(me.node("Token").screenBounds().center(), me.node("spot[56]").screenBounds().center());
+        };
+        waitForBetting(me);
+        me.tap("PlayBetButton");
+        waitForMultiplier(me, "48.17x");
+        if (answer == Answer::AfterTheWalk) {
+            match.server.hold("walletDetails");
+            me.tap("CashoutButton");
+            match.waitForReceived("cashOut");
+            me.waitUntil([&] { return spotOfToken(match) == 56 && tokenToFinish() < 1; });
+            me.run(0.3f);
+            match.server.release();
+            me.waitFor("CashOutPanel");
+        } else {
+            me.tap("CashoutButton");
+            me.waitFor("CashOutPanel");
+            if (answer == Answer::SaidAgainOnTheWay) {
+                match.server.resend("walletDetails");
+                me.run(0.3f);
+            }
+            EXPECT_GT(tokenToFinish(), 1) << "on the way to the finish";
+        }
+        EXPECT_EQ(me.text("CashOutpanelMultipler_text"),
+                  "<size=36>Cash out@</size><br><color=#16B817><b>48.17x</b></color>");
+        EXPECT_EQ(me.text("CashOutpanelWinAmount_text"),
+                  "<size=36>You won</size><br><color=#16B817><b>₹12042.50</b></color>");
+        if (answer == Answer::WithTheMove) {
+            me.run(0.5f);
+            me.screenshot("ludovorn-cashed-out-on-the-way");
+        }
+        me.waitUntil([&] { return spotOfToken(match) == 56; });
+        me.run(1);
+        EXPECT_TRUE(me.sees("CashOutPanel"));
+        EXPECT_FALSE(me.sees("WinEffect"));
+        EXPECT_THAT(me.sounds(), testing::Not(testing::Contains("win")));
+        EXPECT_TRUE(isWalletTheServers(match, me));
+    }
 }
 
 }  // namespace mg::test

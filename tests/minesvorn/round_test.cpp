@@ -349,27 +349,38 @@ TEST(Round, EndsWhenTheServerEndsItWithTimeLeft) {
     }
 }
 
-// The end of a round staked with no pick may be lost with the connection, and its copy come in the next round: that
-// one lists no pick and mines that this device never saw, and the next round goes on.
+// The end of a round staked with no pick may be lost with the connection, and its copy come in the next round, or
+// after a round that ended at once: that one lists no pick and mines that this device never saw, and the round on the
+// screen goes on.
 TEST(Round, IsNotEndedByACopyOfAnEndThatWasLostWithTheConnection) {
-    Match match({.game = "minesvorn", .serverOptions = forcing({{"minesvorn.endTwice", 8}})});
-    Player& me = match.player();
-    startRound(match);
-    match.server.refuseConnections();
-    match.server.dropConnections();
-    me.run(12.5f);
-    EXPECT_EQ(match.server.call("ledger").at("rounds"), Json(1));
-    match.server.allowConnections();
-    me.waitUntil([&] { return me.canTap("playButton"); }, 5);
-    startRound(match);
-    EXPECT_TRUE(match.waitForSent("gameOver", 1, 8).data.at("multiplier").empty())
-        << "the copy, as the first went nowhere";
-    me.run(1);
-    EXPECT_FALSE(me.sees("gameOver"));
-    hitSix(match);
-    me.tap("cashOutButton");
-    me.waitFor("winningPanel");
-    EXPECT_EQ(me.text("walletAmount"), formatFixed(match.server.balance(), 2));
+    for (const bool isRoundBetween : {false, true}) {
+        SCOPED_TRACE(isRoundBetween ? "after a round that ended at once" : "in the next round");
+        Match match({.game = "minesvorn", .serverOptions = forcing({{"minesvorn.endTwice", 11}})});
+        Player& me = match.player();
+        startRound(match);
+        match.server.refuseConnections();
+        match.server.dropConnections();
+        me.run(12.5f);
+        EXPECT_EQ(match.server.call("ledger").at("rounds"), Json(1));
+        match.server.allowConnections();
+        me.waitUntil([&] { return me.canTap("playButton"); }, 5);
+        if (isRoundBetween) {
+            startRound(match);
+            tapClosed(match, "wickets");
+            me.waitFor("playAgainButton");
+            me.tap("playAgainButton");
+        }
+        startRound(match);
+        const size_t ends = isRoundBetween ? 2 : 1;
+        EXPECT_TRUE(match.waitForSent("gameOver", ends, 11).data.at("multiplier").empty())
+            << "the copy, as the first went nowhere";
+        me.run(1);
+        EXPECT_FALSE(me.sees("gameOver"));
+        hitSix(match);
+        me.tap("cashOutButton");
+        me.waitFor("winningPanel");
+        EXPECT_EQ(me.text("walletAmount"), formatFixed(match.server.balance(), 2));
+    }
 }
 
 // The server may hang up as it tells the result, and be slow to take the player back.
@@ -605,6 +616,78 @@ TEST(Round, TakesNoCopyOfAPicklessEndForTheAnswerToAPick) {
     match.server.release();
     me.waitUntil([&] { return me.sprite(box(six) + "/face") == "boxes/diamond"; });
     EXPECT_TRUE(me.sees("gamePlayPanel"));
+}
+
+// The server may end a round before its first pick whenever it will. A round whose end this device did not see leaves
+// such an end awaited as its copy only for a while, and a stake that had no round leaves none awaited.
+TEST(Round, EndsWhenTheServerEndsItBeforeAPickRoundsAfterAnUnseenEnd) {
+    enum class Before { Nothing, RoundLostWithTheConnection, StakeRefusedThenDrop, StakeLostThenDrop };
+    for (const Before before :
+         {Before::Nothing, Before::RoundLostWithTheConnection, Before::StakeRefusedThenDrop, Before::StakeLostThenDrop}) {
+        SCOPED_TRACE(static_cast<int>(before));
+        Match match({.game = "minesvorn"});
+        Player& me = match.player();
+        me.waitFor("home");
+        if (before == Before::RoundLostWithTheConnection) {
+            startRound(match);
+            match.server.refuseConnections();
+            match.server.dropConnections();
+            me.run(12.5f);
+            ASSERT_EQ(match.server.call("ledger").at("rounds"), Json(1));
+            match.server.allowConnections();
+        } else if (before == Before::StakeRefusedThenDrop) {
+            match.server.setBalance(0);
+            me.tap("playButton");
+            me.waitFor("warning");
+            me.run(2);
+            match.server.setBalance(1000);
+            match.server.dropConnections();
+        } else if (before == Before::StakeLostThenDrop) {
+            match.server.swallow("placeBet", {.count = 1, .fromClient = true});
+            me.tap("playButton");
+            me.run(0.5f);
+            match.server.dropConnections();
+        }
+        me.waitUntil([&] { return me.canTap("playButton"); }, 5);
+        for (int i = 0; i < 2; ++i) {
+            startRound(match);
+            hitSix(match);
+            me.tap("cashOutButton");
+            me.waitFor("winningPanel");
+            me.waitUntil([&] { return me.canTap("playButton"); }, 4);
+        }
+        startRound(match);
+        me.run(0.5f);
+        match.send("gameOver", Json::object({{"multiplier", Json::array()},
+                                             {"minesIndex", match.server.call("closed").at("wickets")}}));
+        me.run(1);
+        EXPECT_TRUE(me.sees("gameOver"));
+    }
+}
+
+// A copy repeats one of the last ends heard. On a small grid a round's own mines soon match an end heard long before,
+// and the server's own end of that round, before its first pick, still ends it.
+TEST(Round, EndsWhenTheServerEndsItBeforeAPickWithTheMinesOfAnEndLongPast) {
+    Match match({.game = "minesvorn", .mode = "3x3"});
+    Player& me = match.player();
+    me.waitFor("home");
+    std::vector<Json> earlier;
+    for (int round = 1; round <= 60; ++round) {
+        startRound(match);
+        const Json mines = match.server.call("closed").at("wickets");
+        const auto longPast = earlier.end() - std::min<std::ptrdiff_t>(2, std::ssize(earlier));
+        if (std::find(earlier.begin(), longPast, mines) != longPast) {
+            me.run(0.5f);
+            match.send("gameOver", Json::object({{"multiplier", Json::array()}, {"minesIndex", mines}}));
+            me.run(1);
+            EXPECT_TRUE(me.sees("gameOver")) << "round " << round;
+            return;
+        }
+        earlier.push_back(mines);
+        me.waitFor("gameOver", 14);  // the turn runs out with no pick
+        me.waitUntil([&] { return me.canTap("playButton"); }, 4);
+    }
+    ADD_FAILURE() << "no round repeated the mines of an end long past";
 }
 
 }  // namespace mg::test
