@@ -89,7 +89,8 @@ void NetworkHandler::join(const Json& room) {
     // Said again on a connection that has joined, for the round it joined: what this connection's own bet and cash-out
     // made of the first slot stands, for the record may be older than they are.
     const Json* id = room.find("gameID");
-    const bool isSaidAgain = values.IsRoomJoined && id && id->isText() && id->asText() == values.GameID;
+    const bool isSaidAgain =
+        values.IsRoomJoined && id && (id->isText() || id->isNumber()) && id->asText() == values.GameID;
     const bool keepsFirstSlot = isSaidAgain && ui.first.hasOwnBetIn(values.GameID);
 
     // The server has answered: whatever the room lacks, the wait for it is over.

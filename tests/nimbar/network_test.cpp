@@ -282,7 +282,7 @@ TEST(Join, SaidAgainLeavesTheBetAndItsCashOutAsThisConnectionMadeThem) {
     }
 }
 
-// A room that lacks a key of the join has still answered it: the reconnecting dialog and the splash close, and the
+// A room that lacks a key of the join has still answered it: the splash closes, and the
 // join ends at that key, with no ping going and no round taken for the room's. No "no internet" follows.
 TEST(Join, ThatLacksAKeyStillEndsTheWaitForIt) {
     for (const char* key : {"gameStatus", "roomStatus", "gameID", "isJoined"}) {
@@ -522,6 +522,36 @@ TEST(Latency, PingsEveryTwoSecondsWhileNoPongComes) {
     Match match({.game = "nimbar", .serverOptions = Json::parse(R"({"choices":{"any.neverPong":true}})")});
     match.run(3);
     expectPingsEvery(match, "ping", {2});
+}
+
+// A join said again whose gameID is written as a number keeps the bet of this connection, as one whose gameID is text
+// does.
+TEST(Join, SaidAgainWithANumericGameIdKeepsTheBet) {
+    for (const Json& gameID : {Json("7"), Json(7)}) {
+        SCOPED_TRACE(gameID.dump());
+        Match match({.game = "nimbar", .scripted = true});
+        Player& me = match.player();
+        match.waitForReceived("authPlayer");
+        match.send("authStatus", Json::object({{"status", true}}));
+        match.waitForReceived("joinGame");
+        const Json room = Json::object({{"gameStatus", "waiting"},
+                                        {"gameID", gameID},
+                                        {"roomStatus", "created"},
+                                        {"isJoined", false},
+                                        {"isCashOut", false}});
+        match.send("roomJoined", room);
+        match.send("walletDetails",
+                   Json::object({{"isDone", true}, {"data", Json::object({{"winning", "1000"}, {"rewards", "0"}})}}));
+        match.send("nextRoundTime", Json(10));
+        bet(me);
+        match.waitForReceived("placeBet");
+        EXPECT_EQ(betLabel(me), "ACCEPTED");
+        match.send("roomJoined", room);  // as it was before the bet arrived
+        me.run(0.5f);
+        EXPECT_EQ(betLabel(me), "ACCEPTED");
+        EXPECT_EQ(storedStake(me), 100);
+        EXPECT_FALSE(me.canTap("BetBtn"));
+    }
 }
 
 }  // namespace mg::test
