@@ -1,7 +1,10 @@
 #include "games/tictactoe/game_manager.h"
 
 #include <fmt/core.h>
+#include <algorithm>
 #include <array>
+
+#include "platform/scene/engine.h"
 
 namespace mg::tictactoe {
 namespace {
@@ -40,6 +43,30 @@ void GameManager::SetPlayerAndGameData(const GameData& game) {
     prize_.show(table.currency(), game.gamePrizeAmount);
     gameId_.set(game.uniqueTimeStampForRoom);
     board.SetBoard(game.gameBoardPaths);
+    noteBoard(game.gameBoardPaths);
+}
+
+int GameManager::ownSigns(const std::vector<Cells>& cells) const {
+    return static_cast<int>(
+        std::ranges::count_if(cells, [&](const Cells& cell) { return cell.isCellClicked && table.isLocal(cell.playerID); }));
+}
+
+void GameManager::noteBoard(const std::vector<Cells>& cells) {
+    ownSigns_ = ownSigns(cells);
+    // The move that ended a turn may be told after the turn that follows.
+    if (ownSigns_ > missed_.signs) missed_.untold = false;
+}
+
+bool GameManager::ownTurnRunsIn(const GameData& snapshot) const {
+    return ownTurn_.running && !params.CurrentMoveEmit && engine().clock().realTime < ownTurn_.endsAt &&
+           ownSigns(snapshot.gameBoardPaths) == ownTurn_.signs;
+}
+
+void GameManager::resumeOwnTurn(bool runs) {
+    ownTurn_.running = runs;
+    if (!runs || params.CurrentTurntimerDuration <= kShortestUsableTurn) return;
+    board.openFreeCells();
+    board.unblock();
 }
 
 void GameManager::SetupSignConditionForGame(int count, std::string_view sign, std::string_view walletAmount) {
@@ -54,6 +81,14 @@ void GameManager::SetupSignConditionForGame(int count, std::string_view sign, st
 
 void GameManager::SetPlayerTurn(const TurnData& turn) {
     const bool mine = table.isLocal(turn.turnPlayerID);
+    // The same turn may be told again, with the time it has left; any other ends the player's turn before it.
+    const double now = engine().clock().realTime;
+    const bool toldAgain = mine && ownTurn_.running && now < ownTurn_.endsAt;
+    if (ownTurn_.running && !toldAgain && ownSigns_ == ownTurn_.signs) missed_ = {.untold = true, .signs = ownSigns_};
+    if (!toldAgain) ownTurn_.signs = ownSigns_;
+    ownTurn_.running = mine;
+    ownTurn_.endsAt = now + params.CurrentTurntimerDuration;
+
     clock.run();
     TurnTextValue.setText(mine ? "Your Turn!" : "Opponent Turn!");
     DisableTurnObj.setAlpha(mine ? 1 : kOpponentTurnAlpha);
@@ -71,8 +106,13 @@ void GameManager::CheckSkips(const kit::SkipsData& skips) {
     if (seat->CurrentAutoPlayChances(skips.skipChances) == params.TotalSkipPerPlayer) clock.stop();
     if (!table.isLocal(skips.playerID)) return hideSkipWarning();
 
-    params.CurrentMoveEmit = false;
-    board.block();
+    // The count of a turn that passed before, come while a later turn of the player's runs, leaves that turn playable.
+    const bool ofAnEarlierTurn = std::exchange(missed_.untold, false) && ownTurn_.running;
+    if (!ofAnEarlierTurn) {
+        ownTurn_.running = false;
+        params.CurrentMoveEmit = false;
+        board.block();
+    }
     SkipsMessage.setText(fmt::format("If you miss {} turns, you will be out of the game", params.TotalSkipPerPlayer));
     SkipsPanel.showFor(kSkipWarningSeconds);
 }

@@ -57,8 +57,10 @@ void NetworkManager::GameStart(const GameData&) {
 
 void NetworkManager::ReconnectToGame(const GameData& snapshot) {
     if (isOverAlready(event::ReconnectToGame)) return;
+    const bool ownTurnRuns = game.ownTurnRunsIn(snapshot);
     applySnapshot(snapshot);
     game.clock.resume(parseFloat(snapshot.currentTurnTimerTimeStamp));
+    game.resumeOwnTurn(ownTurnRuns);
     PreGameStartpanel.hide();
     game.showTurnBanner(true);
     params.IsReconnected = true;
@@ -85,6 +87,7 @@ void NetworkManager::SetPlayerTurn(const TurnData& turn) {
 void NetworkManager::OnCellClicked(const OnCellClickCellsData& move) {
     params.CurrentMoveEmit = false;
     board.CellClickedByOpponent(move);
+    game.noteBoard(move.gameBoardPaths);
     params.IsReconnected = false;
 }
 
