@@ -4,12 +4,14 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/base/numbers.h"
 #include "platform/scene/engine.h"
 
 namespace mg::tictactoe {
 namespace {
 
 constexpr float kShortestUsableTurn = 1.5f;  // seconds
+constexpr double kLastTapSeconds = 1;
 constexpr float kSkipWarningSeconds = 1;
 constexpr float kOpponentTurnAlpha = 0.3f;
 
@@ -36,6 +38,7 @@ void GameManager::SetPlayerAndGameData(const GameData& game) {
     seats.fill(game.playersInRoom, [&](Players& seat, const PlayerData& player) {
         seat.sit(player);
         if (!table.isLocal(player.playerID)) return;
+        ownSkips_ = parseInt(player.skipChances);
         params.playerSign = player.sign;
         SetupSignConditionForGame(game.winningLineCellCount, player.sign, player.walletAmount);
     });
@@ -103,11 +106,18 @@ void GameManager::SetPlayerTurn(const TurnData& turn) {
 void GameManager::CheckSkips(const kit::SkipsData& skips) {
     Players* seat = seats.find(skips.playerID);
     if (!seat) return;
-    if (seat->CurrentAutoPlayChances(skips.skipChances) == params.TotalSkipPerPlayer) clock.stop();
+    const int missed = seat->CurrentAutoPlayChances(skips.skipChances);
+    if (missed == params.TotalSkipPerPlayer) clock.stop();
     if (!table.isLocal(skips.playerID)) return hideSkipWarning();
 
     // The count of a turn that passed before, come while a later turn of the player's runs, leaves that turn playable.
-    const bool ofAnEarlierTurn = std::exchange(missed_.untold, false) && ownTurn_.running;
+    // It is an earlier turn's when a turn of the player's passed with no sign and no count yet, when it is no higher
+    // than the count known already, or when the turn that runs still has more than its last second to go: a turn is
+    // counted as missed only once its time is up.
+    const bool untold = std::exchange(missed_.untold, false);
+    const bool timeLeft = ownTurn_.endsAt - engine().clock().realTime > kLastTapSeconds;
+    const bool ofAnEarlierTurn = ownTurn_.running && (untold || missed <= ownSkips_ || timeLeft);
+    ownSkips_ = std::max(ownSkips_, missed);
     if (!ofAnEarlierTurn) {
         ownTurn_.running = false;
         params.CurrentMoveEmit = false;

@@ -50,6 +50,7 @@ private:
     OwnTurn ownTurn_;
     UntoldMiss missed_;
     int ownSigns_ = 0;  // on the latest board
+    int ownSkips_ = 0;  // the player's missed turns, as counted so far
 
     GlobalParams& params;
     kit::TableServices& table;

@@ -30,6 +30,9 @@ public:
         // it: a turn has none of that time, nor the time until a ping is answered promptly again.
         bool heldWhileLate = false;
         std::vector<std::string> repeatable;  // events of the server that may arrive twice
+        // The client plays on in its own turn after a return that the server answered without telling the turn again,
+        // as long as it remembers the turn: only an app started again within the turn cannot play the rest of it.
+        bool playsWithheldTurns = false;
     };
 
     Campaign(MatchOptions options, Pace pace);
@@ -74,6 +77,7 @@ private:
     double nextCount_ = 0;
     // In the server's time: while the campaign held the app in the background, or the moves on a slow line.
     std::vector<Stretch> away_;
+    std::vector<double> restarts_;  // in the server's time: when the campaign killed the app and started it again
     size_t turnsLookedAt_ = 0;  // of the server's record of turns that ran out
 };
 
