@@ -50,8 +50,8 @@ void GameManager::SetPlayerAndGameData(const GameData& game) {
 }
 
 int GameManager::ownSigns(const std::vector<Cells>& cells) const {
-    return static_cast<int>(
-        std::ranges::count_if(cells, [&](const Cells& cell) { return cell.isCellClicked && table.isLocal(cell.playerID); }));
+    return static_cast<int>(std::ranges::count_if(
+        cells, [&](const Cells& cell) { return cell.isCellClicked && table.isLocal(cell.playerID); }));
 }
 
 void GameManager::noteBoard(const std::vector<Cells>& cells) {

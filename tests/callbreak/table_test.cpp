@@ -488,7 +488,7 @@ TEST(Ending, KeepsTheResultWhateverNewsOfTheMatchComesAfterIt) {
         Player& me = match.player();
         me.waitUntil([&] { return isMyBid(me); });
         const Json news = event == std::string("reconnectToGame") ? match.server.call("snapshot")
-                                                                   : match.server.sent(event).back().data;
+                                                                  : match.server.sent(event).back().data;
         match.server.setScripted(true);
         match.send("gameResult", Json::array({match.server.call("result")}));
         expectTheResultToStay(match, event, news);

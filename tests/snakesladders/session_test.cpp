@@ -395,7 +395,7 @@ TEST(Ending, KeepsTheResultWhateverNewsOfTheMatchComesAfterIt) {
         Player& me = match.player();
         me.waitFor("hint");
         const Json news = event == std::string("roomJoined") ? match.server.sent("roomJoined").back().data
-                                                              : match.server.call("snapshot");
+                                                             : match.server.call("snapshot");
         match.server.setScripted(true);
         match.send("sendGameOver", Json::array({match.server.call("result")}));
         expectTheResultToStay(match, event, news);

@@ -214,7 +214,8 @@ void Campaign::expectNoTurnLetPass() {
             const bool heard = std::ranges::any_of(joined, [&](const Stretch& stretch) {
                 return stretch.from <= told && stretch.to >= told + kToldSeconds;
             });
-            return heard && std::ranges::none_of(restarts_, [&](double time) { return time >= told && time <= returned; });
+            return heard &&
+                   std::ranges::none_of(restarts_, [&](double time) { return time >= told && time <= returned; });
         };
         for (const Json& withheld : record.at("withheld").items()) {
             const double time = withheld.at("time").asDouble();

@@ -459,7 +459,7 @@ TEST(Ending, KeepsTheResultWhateverNewsOfTheMatchComesAfterIt) {
         Player& me = match.player();
         me.waitUntil([&] { return isMyTurn(me); });
         const Json news = event == std::string("roomJoined") ? match.server.sent("roomJoined").back().data
-                                                              : match.server.call("snapshot");
+                                                             : match.server.call("snapshot");
         match.server.setScripted(true);
         match.send("sendGameOver", Json::array({match.server.call("result")}));
         expectTheResultToStay(match, event, news);

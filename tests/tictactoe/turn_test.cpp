@@ -41,6 +41,7 @@ TEST(Turns, GoOnAfterASnapshotThatShowsTheTurnStillRunning) {
         }
         match.waitForSent("reconnectToGame");
         me.waitUntil([&] { return isMyTurn(me); }, 1, "the board opens with the snapshot");
+        if (away == Away::Dropped) me.screenshot("tictactoe-turn-after-snapshot");
         EXPECT_EQ(match.server.sent("turn").size(), 1u) << "the turn was told once";
         EXPECT_EQ(me.text("TurnTextValue"), "Your Turn!");
         tapBestCell(match);
@@ -93,6 +94,7 @@ TEST(Turns, ACountOfAMissedTurnThatComesLateLeavesTheNextTurnPlayable) {
     match.waitForSent("sendRemainingSkipChancesData", 1, 15);
     ASSERT_EQ(match.server.sent("turn").size(), 3u) << "the count follows the player's next turn";
     me.run(0.2f);
+    me.screenshot("tictactoe-late-skip-count");
     EXPECT_TRUE(me.sees("SkipsPanel"));
     EXPECT_TRUE(isMyTurn(me));
     tapBestCell(match);
