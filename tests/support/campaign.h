@@ -74,11 +74,12 @@ private:
     Pace pace_;
     int humans_;
     std::string story_;
+    // In the server's time: when the campaign killed the app and started it again.
+    std::vector<double> restarts_;
     double nextCount_ = 0;
     // In the server's time: while the campaign held the app in the background, or the moves on a slow line.
     std::vector<Stretch> away_;
-    std::vector<double> restarts_;  // in the server's time: when the campaign killed the app and started it again
-    size_t turnsLookedAt_ = 0;      // of the server's record of turns that ran out
+    size_t turnsLookedAt_ = 0;  // of the server's record of turns that ran out
 };
 
 // 1 to 3, or those that MINIGAMES_SEEDS names: "17" or "1-100". A test's name ends in its seed.
