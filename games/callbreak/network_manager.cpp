@@ -76,6 +76,7 @@ void NetworkManager::showTable() {
 }
 
 void NetworkManager::RoomJoined(const RoomJoinedData& room) {
+    if (isOverAlready(event::RoomJoined)) return;
     matchMaking.SetData(room);
     params.IsRoomJoined = true;
     animationManager.EnableDisableallCardDistributionPoition(true);
@@ -84,7 +85,7 @@ void NetworkManager::RoomJoined(const RoomJoinedData& room) {
 }
 
 void NetworkManager::PlayCardDistributionAnimation(const RoomJoinedData& deal) {
-    if (hasNoTable(event::CardDistribute)) return;
+    if (hasNoTable(event::CardDistribute) || isOverAlready(event::CardDistribute)) return;
     // The round goes back with each bid; a deal that does not name it is the one after the last round played.
     matchMaking.setRound(deal.currentRound.empty() ? matchMaking.nextRound() : parseInt(deal.currentRound));
     matchMaking.info.stopWaiting();
@@ -109,6 +110,7 @@ void NetworkManager::layOutHands(const RoomJoinedData& deal) {
 }
 
 void NetworkManager::ReconnectToGame(const RoomJoinedData& snapshot) {
+    if (isOverAlready(event::ReconnectToGame)) return;
     if (!snapshot.playerTurn) throw std::invalid_argument("the snapshot names no turn");
     // Either would overwrite the snapshot's hand.
     pendingDeal_.stop();

@@ -55,6 +55,7 @@ Json NetworkManager::joinRecord(std::string_view reason) const {
 // Starting and resuming
 
 void NetworkManager::GameStart(const GameData& snapshot) {
+    if (isOverAlready(event::GameStart)) return;
     applySnapshot(snapshot);
     params.IsStart = params.IsGameStarted = true;
     params.IsReconnected = params.CurrentMoveEmit = false;
@@ -63,12 +64,14 @@ void NetworkManager::GameStart(const GameData& snapshot) {
 }
 
 void NetworkManager::ReconnectToGame(const GameData& snapshot) {
+    if (isOverAlready(event::ReconnectToGame)) return;
     applySnapshot(snapshot);
     params.IsReconnected = true;
     params.IsStart = false;
 }
 
 void NetworkManager::GameSync(const GameData& snapshot) {
+    if (isOverAlready(event::GameSync)) return;
     applySnapshot(snapshot);
     params.IsReconnected = true;
     params.CurrentMoveEmit = false;

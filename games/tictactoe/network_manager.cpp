@@ -35,6 +35,7 @@ Json NetworkManager::joinRecord(std::string_view reason) const {
 // Starting and resuming
 
 void NetworkManager::OnPreGameStart(const GameData& snapshot) {
+    if (isOverAlready(event::PreGameStart)) return;
     params.gameStartingTime = static_cast<float>(snapshot.gameStartTime);
     applySnapshot(snapshot);
     Reconnecting.hide();
@@ -44,6 +45,7 @@ void NetworkManager::OnPreGameStart(const GameData& snapshot) {
 }
 
 void NetworkManager::GameStart(const GameData&) {
+    if (isOverAlready(event::GameStart)) return;
     showScreen(GamePanel);
     Reconnecting.hide();
     PreGameStartpanel.hide();
@@ -54,8 +56,11 @@ void NetworkManager::GameStart(const GameData&) {
 }
 
 void NetworkManager::ReconnectToGame(const GameData& snapshot) {
+    if (isOverAlready(event::ReconnectToGame)) return;
+    const bool ownTurnRuns = game.ownTurnRunsIn(snapshot);
     applySnapshot(snapshot);
     game.clock.resume(parseFloat(snapshot.currentTurnTimerTimeStamp));
+    game.resumeOwnTurn(ownTurnRuns);
     PreGameStartpanel.hide();
     game.showTurnBanner(true);
     params.IsReconnected = true;
@@ -82,6 +87,7 @@ void NetworkManager::SetPlayerTurn(const TurnData& turn) {
 void NetworkManager::OnCellClicked(const OnCellClickCellsData& move) {
     params.CurrentMoveEmit = false;
     board.CellClickedByOpponent(move);
+    game.noteBoard(move.gameBoardPaths);
     params.IsReconnected = false;
 }
 

@@ -16,9 +16,11 @@ void TurnClock::stop() {
     TurnTimeText.setText("");
 }
 
+// The clock starts for any time left but exactly six seconds, which leaves it stopped at 0 as no time left does.
 void TurnClock::resume(float secondsLeft) {
-    params.CurrentTurntimerDuration = secondsLeft > 0 ? std::min(secondsLeft - 1, kRingSeconds) : 0;
-    if (secondsLeft > 0) run();
+    const bool runs = secondsLeft > 0 && secondsLeft != kRingSeconds + 1;
+    params.CurrentTurntimerDuration = runs ? std::min(secondsLeft - 1, kRingSeconds) : 0;
+    if (runs) run();
 }
 
 bool TurnClock::isAlmostOver() const {

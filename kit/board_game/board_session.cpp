@@ -58,6 +58,7 @@ void BoardSession::showScreen(Node& screen) {
 }
 
 void BoardSession::RoomJoined(const RoomJoinedData& room) {
+    if (isOverAlready(event::RoomJoined)) return;
     params.IsRoomJoined = true;
     showScreen(Searching);
     matchMaking.SetData(room);

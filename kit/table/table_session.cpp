@@ -188,6 +188,12 @@ void TableSession::measurePong(const std::string& text) {
     Pong(text, static_cast<float>((engine().clock().time - StartTime) * 1000));
 }
 
+bool TableSession::isOverAlready(std::string_view event) const {
+    if (!params.hasEnded()) return false;
+    table.log.MyLog(fmt::format("{} after the end, left alone", event));
+    return true;
+}
+
 // Sessions that end unplayed
 
 void TableSession::PlayersNotMatched() {

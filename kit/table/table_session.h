@@ -60,6 +60,9 @@ protected:
     virtual void CancelGame();
 
     const SessionRules& rules() const { return rules_; }
+    // Whether the match has ended, so that news of it that comes late (a snapshot, a start, a room, a deal) is put
+    // away: after the end nothing takes the player back to the table, and the result stays.
+    bool isOverAlready(std::string_view event) const;
     void stopPing() { ping_.stop(); }
     void emitInBackground();
     void keepCheckingInternet() { reachability_.repeat(rules_.retrySeconds, rules_.retrySeconds); }

@@ -60,6 +60,7 @@ class Table extends BoardRoom {
   static game = 'tictactoe';
   turnSeconds = this.server.options.turnSeconds ?? 10;
   board = new Board(this.join.boardSize, this.join.winningLineCellCount);
+  untoldSkips = new Map(); // seat to the count of its missed turn, held until its next turn
 
   playerData(seat) {
     const own = { sign: SIGNS[seat.index], isPlayerLeft: String(seat.left), walletAmount: String(seat.wallet.balance) };
@@ -143,6 +144,11 @@ class Table extends BoardRoom {
     this.turn = seat;
     this.turnTimer = this.timers.after(this.turnSeconds, () => this.missTurn());
     this.broadcast('turn', this.turnData());
+    const untold = this.untoldSkips.get(seat);
+    if (untold) {
+      this.untoldSkips.delete(seat);
+      this.broadcast('sendRemainingSkipChancesData', untold);
+    }
     if (!seat.isBot) return;
     const careless = this.random.chance(this.server.options.carelessness ?? 0.15);
     const choice = this.random.pick(careless ? this.board.free : this.board.bestFor(seat));
@@ -150,8 +156,14 @@ class Table extends BoardRoom {
   }
 
   missTurn() {
-    this.turn.missedAt = this.server.clock.now;
-    if (!this.turn.isBot) this.server.attendance.turnMissed(this.turn.id, this.server.clock.now - this.turnSeconds);
+    const seat = this.turn;
+    seat.missedAt = this.server.clock.now;
+    if (!seat.isBot) this.server.attendance.turnMissed(seat.id, this.server.clock.now - this.turnSeconds);
+    // Nothing bounds how late the count of a missed turn comes: it may follow the player's next turn.
+    if (seat.skips + 1 < this.allowedSkips && this.chooses('skipsAfterNextTurn', 0.2)) {
+      this.untoldSkips.set(seat, { playerID: seat.id, skipChances: String(++seat.skips) });
+      return this.passTurn();
+    }
     super.missTurn();
   }
 

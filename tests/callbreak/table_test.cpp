@@ -4,6 +4,7 @@
 #include "moves.h"
 #include "platform/prefs/prefs.h"
 #include "platform/ui/text.h"
+#include "tests/support/refusals.h"
 
 namespace mg::test {
 namespace {
@@ -475,6 +476,22 @@ TEST(StandIn, MakesAPlayerFollowSuitAndBeatTheTable) {
     for (const auto& [held, trick, allowed] : cases) {
         EXPECT_EQ(match.server.call("allowed", Json::object({{"hand", cards(held)}, {"trick", cards(trick)}})),
                   cards(allowed));
+    }
+}
+
+// The deal, the room or a snapshot that comes after the result changes nothing: the result stays, and a close after it
+// reconnects nothing.
+TEST(Ending, KeepsTheResultWhateverNewsOfTheMatchComesAfterIt) {
+    for (const char* event : {"reconnectToGame", "roomJoined", "cardDistribute"}) {
+        SCOPED_TRACE(event);
+        Match match({.game = "callbreak"});
+        Player& me = match.player();
+        me.waitUntil([&] { return isMyBid(me); });
+        const Json news = event == std::string("reconnectToGame") ? match.server.call("snapshot")
+                                                                  : match.server.sent(event).back().data;
+        match.server.setScripted(true);
+        match.send("gameResult", Json::array({match.server.call("result")}));
+        expectTheResultToStay(match, event, news);
     }
 }
 

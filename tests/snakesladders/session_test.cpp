@@ -385,3 +385,21 @@ TEST(Session, TheDieOfferedStaysLiveWhateverOrderTheTurnsNewsTakes) {
 }
 
 }  // namespace mg::test::snakes
+
+namespace mg::test::snakes {
+
+TEST(Ending, KeepsTheResultWhateverNewsOfTheMatchComesAfterIt) {
+    for (const char* event : {"reconnectToGame", "gameStart", "gameSync", "roomJoined"}) {
+        SCOPED_TRACE(event);
+        Match match({.game = "snakesladders"});
+        Player& me = match.player();
+        me.waitFor("hint");
+        const Json news = event == std::string("roomJoined") ? match.server.sent("roomJoined").back().data
+                                                             : match.server.call("snapshot");
+        match.server.setScripted(true);
+        match.send("sendGameOver", Json::array({match.server.call("result")}));
+        expectTheResultToStay(match, event, news);
+    }
+}
+
+}  // namespace mg::test::snakes

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 #include <limits>
@@ -28,6 +29,8 @@ constexpr float kConnectionSeconds = 30;
 // late.
 constexpr double kPromptPingSeconds = 2;
 constexpr const char* kPlayer = "player1";  // the one whose turns the campaign plays and counts
+// What a connection must last after an event goes for the event to have arrived: an answer takes a frame.
+constexpr double kToldSeconds = 0.1;
 
 }  // namespace
 
@@ -190,7 +193,10 @@ void Campaign::strike() {
             playFor(seconds);
             match.server.release();
             break;
-        default: tell("the app is killed and started again"); me.restart();
+        default:
+            tell("the app is killed and started again");
+            restarts_.push_back(match.server.now());
+            me.restart();
     }
 }
 
@@ -252,10 +258,19 @@ void Campaign::expectNoTurnLetPass() {
             const double time = declined.at("time").asDouble();
             if (declined.at("player").asText() == kPlayer && time >= span.from && time <= span.to) span.from = time;
         }
-        // A return that the server answered without the turn leaves the rest of it unplayable.
+        // A return that the server answered without the turn leaves the rest of it unplayable, unless the client
+        // knows the turn from before: it was told on a joined connection, and the app was not started again since.
+        const auto toldTheTurn = [&](double told, double returned) {
+            const bool heard = std::ranges::any_of(joined, [&](const Stretch& stretch) {
+                return stretch.from <= told && stretch.to >= told + kToldSeconds;
+            });
+            return heard &&
+                   std::ranges::none_of(restarts_, [&](double time) { return time >= told && time <= returned; });
+        };
         for (const Json& withheld : record.at("withheld").items()) {
             const double time = withheld.at("time").asDouble();
-            if (withheld.at("player").asText() == kPlayer && time >= span.from && time <= span.to) span.to = time;
+            if (withheld.at("player").asText() != kPlayer || time < span.from || time > span.to) continue;
+            if (!pace_.playsWithheldTurns || !toldTheTurn(span.from, time)) span.to = time;
         }
         const double playable = longestPlayable(joined, span);
         if (playable < pace_.playSeconds) continue;

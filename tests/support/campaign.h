@@ -30,6 +30,9 @@ public:
         // it: a turn has none of that time, nor the time until a ping is answered promptly again.
         bool heldWhileLate = false;
         std::vector<std::string> repeatable;  // events of the server that may arrive twice
+        // The client plays on in its own turn after a return that the server answered without telling the turn again,
+        // as long as it remembers the turn: only an app started again within the turn cannot play the rest of it.
+        bool playsWithheldTurns = false;
     };
 
     Campaign(MatchOptions options, Pace pace);
@@ -78,6 +81,8 @@ private:
     Pace pace_;
     int humans_;
     std::string story_;
+    // In the server's time: when the campaign killed the app and started it again.
+    std::vector<double> restarts_;
     double nextCount_ = 0;
     // In the server's time: while the campaign held the app in the background, or the moves on a slow line.
     std::vector<Stretch> away_;

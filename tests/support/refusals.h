@@ -44,4 +44,17 @@ inline void expectNoReturnAfterTheEnd(Match& match, bool cutsTheLine) {
     EXPECT_TRUE(match.server.received("joinGame").empty());
 }
 
+// After the result, news of the match that comes late (a snapshot, a start, a room, a deal) leaves the result on the
+// screen, and the close that may follow it reconnects nothing.
+inline void expectTheResultToStay(Match& match, std::string_view event, const Json& news) {
+    Player& me = match.player();
+    me.waitFor("GameOverPanel/homeButton");
+    match.send(event, news);
+    me.run(1);
+    EXPECT_TRUE(me.canTap("GameOverPanel/homeButton")) << event;
+    expectNoReturnAfterTheEnd(match, false);
+    EXPECT_TRUE(me.canTap("GameOverPanel/homeButton")) << event;
+    EXPECT_FALSE(me.sees("SomethingWentWrong")) << event;
+}
+
 }  // namespace mg::test

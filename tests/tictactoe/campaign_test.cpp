@@ -14,7 +14,8 @@ public:
                .seed = seed,
                .overrides = board(6 + seed % 4, 5).set("auto_play_count", 10)},
               {.repeatable = {"authStatus", "roomJoined", "preStart", "gameStart", "onCellClicked", "sendWinningLine",
-                              "sendRemainingSkipChancesData", "sendGameOver", "reconnectToGame", "turn", "pong"}}) {}
+                              "sendRemainingSkipChancesData", "sendGameOver", "reconnectToGame", "turn", "pong"},
+               .playsWithheldTurns = true}) {}
 
 private:
     void play() override {

@@ -463,3 +463,21 @@ TEST(Session, GetsBackToTheTableFromAServerThatRefusesOrCutsConnections) {
 }
 
 }  // namespace mg::test
+
+namespace mg::test {
+
+TEST(Ending, KeepsTheResultWhateverNewsOfTheMatchComesAfterIt) {
+    for (const char* event : {"reconnectToGame", "gameStart", "preStart", "roomJoined"}) {
+        SCOPED_TRACE(event);
+        Match match({.game = "tictactoe"});
+        Player& me = match.player();
+        me.waitUntil([&] { return isMyTurn(me); });
+        const Json news = event == std::string("roomJoined") ? match.server.sent("roomJoined").back().data
+                                                             : match.server.call("snapshot");
+        match.server.setScripted(true);
+        match.send("sendGameOver", Json::array({match.server.call("result")}));
+        expectTheResultToStay(match, event, news);
+    }
+}
+
+}  // namespace mg::test

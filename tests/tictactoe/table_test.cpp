@@ -226,7 +226,7 @@ TEST(Table, ResumesTheTurnClockASecondShortAndAtMostAtFive) {
     match.player().waitFor("board");
     Json snapshot = match.server.call("snapshot");
     match.server.setScripted(true);
-    for (const auto& [left, shown] : {std::pair{"3.2", "2"}, {"6", "5"}, {"40", "5"}}) {
+    for (const auto& [left, shown] : {std::pair{"3.2", "2"}, {"6", "0"}, {"40", "5"}, {"7", "5"}}) {
         match.send("reconnectToGame", snapshot.set("currentTurnTimerTimeStamp", left));
         EXPECT_EQ(match.player().text("TurnTimeText"), shown) << left;
     }

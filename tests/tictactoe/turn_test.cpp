@@ -1,0 +1,105 @@
+// Whose turn it is, when the server's news does not say.
+#include <gmock/gmock.h>
+
+#include "moves.h"
+#include "tests/support/refusals.h"
+
+namespace mg::test {
+namespace {
+
+Json choosing(std::string_view choice) {
+    return Json::object({{"choices", Json::object({{std::string(choice), true}})}});
+}
+
+void tapBestCell(Match& match) {
+    match.player().tap(fmt::format("cell[{}]", match.server.call("hint").asInt()));
+}
+
+}  // namespace
+
+// A returning player's join may be answered with the snapshot alone, which names nobody's turn. A player whose own turn
+// was running when the line went, and whom the snapshot shows still in it, plays on: whether the line dropped, the app
+// went to the background or the network went away.
+TEST(Turns, GoOnAfterASnapshotThatShowsTheTurnStillRunning) {
+    enum class Away { Dropped, Background, Offline };
+    for (const Away away : {Away::Dropped, Away::Background, Away::Offline}) {
+        SCOPED_TRACE(static_cast<int>(away));
+        Match match({.game = "tictactoe", .serverOptions = choosing("tictactoe.noTurnAfterSnapshot")});
+        Player& me = match.player();
+        me.waitUntil([&] { return isMyTurn(me); });
+        me.run(1);
+        if (away == Away::Dropped) match.server.dropConnections();
+        if (away == Away::Background) {
+            me.pause();
+            me.run(1.5f);
+            me.resume();
+        }
+        if (away == Away::Offline) {
+            match.setOnline(false);
+            me.run(1.5f);
+            match.setOnline(true);
+        }
+        match.waitForSent("reconnectToGame");
+        me.waitUntil([&] { return isMyTurn(me); }, 1, "the board opens with the snapshot");
+        if (away == Away::Dropped) me.screenshot("tictactoe-turn-after-snapshot");
+        EXPECT_EQ(match.server.sent("turn").size(), 1u) << "the turn was told once";
+        EXPECT_EQ(me.text("TurnTextValue"), "Your Turn!");
+        tapBestCell(match);
+        match.waitForSent("onCellClicked");
+        EXPECT_EQ(match.server.call("missedTurns").asInt(), 0);
+    }
+}
+
+// Only that same turn goes on: not one whose move had reached the server before the line went, nor one whose time ran
+// out while the player was away. The snapshot is what the server sends: a turn of 8 s, of whoever's it is.
+TEST(Turns, StayShutWhenTheSnapshotShowsTheTurnOver) {
+    const struct {
+        const char* name;
+        float awaySeconds;
+        bool ownMoveArrived;
+        bool playable;
+    } cases[] = {
+        {"the same turn, nothing new", 1, false, true},
+        {"the move went before the line", 1, true, false},
+        {"the turn ran out while away", 11, false, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        Match match({.game = "tictactoe"});
+        Player& me = match.player();
+        me.waitUntil([&] { return isMyTurn(me); });
+        Json snapshot = match.server.call("snapshot");
+        match.server.setScripted(true);
+        if (each.ownMoveArrived) {
+            snapshot.at("gameBoardPaths").at(0).set("sign", "X").set("playerID", "player1").set("isCellClicked", true);
+        }
+        match.setOnline(false);
+        me.run(each.awaySeconds);
+        match.setOnline(true);
+        match.waitForReceived("authPlayer", 2);
+        match.send("authStatus", Json("true"));
+        match.waitForReceived("joinGame", 2);
+        match.send("reconnectToGame", snapshot.set("currentTurnTimerTimeStamp", "8"));
+        me.run(0.2f);
+        EXPECT_EQ(isMyTurn(me), each.playable);
+    }
+}
+
+// The count of a missed turn may come only after the player's next turn has been told. It counts the miss, and the
+// turn that runs stays the player's.
+TEST(Turns, ACountOfAMissedTurnThatComesLateLeavesTheNextTurnPlayable) {
+    Match match({.game = "tictactoe", .serverOptions = choosing("tictactoe.skipsAfterNextTurn")});
+    Player& me = match.player();
+    me.waitUntil([&] { return isMyTurn(me); });
+    match.waitForSent("sendRemainingSkipChancesData", 1, 15);
+    ASSERT_EQ(match.server.sent("turn").size(), 3u) << "the count follows the player's next turn";
+    me.run(0.2f);
+    me.screenshot("tictactoe-late-skip-count");
+    EXPECT_TRUE(me.sees("SkipsPanel"));
+    EXPECT_TRUE(isMyTurn(me));
+    tapBestCell(match);
+    match.waitForSent("onCellClicked", 2);
+    EXPECT_EQ(match.server.call("missedTurns").asInt(), 1);
+}
+
+}  // namespace mg::test
