@@ -60,10 +60,22 @@ private:
         if (me.canTap("ShowExitDialog")) me.tap("ShowExitDialog");
     }
 
+    // Whether the server has told the wallet since this app's latest join.
+    bool hasToldTheWallet() {
+        const auto joins = match.server.received("joinGame", "player1");
+        const double since = joins.empty() ? 0 : joins.back().time;
+        for (const WireEvent& told : match.server.sent("walletDetails", "player1")) {
+            if (told.time >= since) return true;
+        }
+        return false;
+    }
+
     std::string difference() override {
         const Json round = match.server.call("state");
         const std::string wallet = "<sprite=0> " + nimbar::generalNumber(static_cast<float>(match.server.balance()));
-        if (me.text("walletAmtValue") != wallet) return "the wallet reads " + me.text("walletAmtValue");
+        // A server may tell the wallet only once a bet has moved it: until then this app has none to show.
+        const std::string shown = me.text("walletAmtValue");
+        if (shown != wallet && !(shown.empty() && !hasToldTheWallet())) return "the wallet reads " + shown;
         const bool isRiding = round.at("phase").asText() == "running" && round.at("stake").asInt() > 0 &&
                               round.at("cashedAt").asDouble() == 0;
         if (isRiding && !betLabel(me).starts_with("CASH OUT")) return "a riding stake shows " + betLabel(me);
