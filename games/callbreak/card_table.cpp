@@ -34,9 +34,12 @@ void CardTable::ResetAllDeckCard() {
 
 void CardTable::beginDeal() {
     dealing_ = true;
+    hasPlayTurn_ = false;
 }
 
 void CardTable::SetUpCards(const RoomJoinedData& room) {
+    // A hand that no deal began is a snapshot's, of a round whose play may have begun.
+    if (!dealing_) hasPlayTurn_ = true;
     ResetAllDeckCard();
     scene().layOut();  // the table may have been hidden until now, and the hand is spread over its width
     for (const PlayerData& player : room.playersInRoomArray) {
@@ -74,6 +77,7 @@ void CardTable::allow(const std::vector<Cards>& canMoveCards) {
         settleSentCard();
     }
     allowed_ = canMoveCards;
+    hasPlayTurn_ = true;
     dropHint.setActive(seats.local().markAllowed(canMoveCards));
 }
 
@@ -92,8 +96,9 @@ void CardTable::SendCardToServer(Card& card) {
 void CardTable::OnCardThrown(const CardData& thrown) {
     const bool isOwn = seats.of(thrown.playerID).isLocal();
     // The news of the player's own card may come after its trick was taken, and after the lead that follows it: a card
-    // no longer in the hand leaves that turn as it stands.
-    if (isOwn && !seats.local().findInHand(thrown)) return;
+    // no longer in the hand leaves that turn as it stands. Nor can a card of a new hand have gone before the player's
+    // first turn to play it: that news is of the round before.
+    if (isOwn && (!hasPlayTurn_ || !seats.local().findInHand(thrown))) return;
     // The player's own turn may be told before the card that came before it: that turn's cards stay playable.
     const auto turn = isOwn ? std::vector<Cards>{} : allowed_;
     ResetAllPlayerCard();
@@ -128,9 +133,13 @@ void CardTable::OnWinningCard(const winCardData& win) {
     const auto lead = allowed_;
     ResetAllPlayerCard();
     GamePlayers& winner = seats.of(win.playerID);
-    settleSentCard();
+    // A trick holds a card of each player: cards beyond them are the next trick's lead, played before this news came.
+    const auto players = static_cast<std::ptrdiff_t>(seats.playing());
+    if (std::ssize(AllWinCard) < players) settleSentCard();
     // Taken out now: the next card may be led before these are swept away.
-    const auto trick = std::exchange(AllWinCard, {});
+    const auto taken = AllWinCard.begin() + std::min(players, std::ssize(AllWinCard));
+    const std::vector<Card*> trick(AllWinCard.begin(), taken);
+    AllWinCard.erase(AllWinCard.begin(), taken);
     for (Card* card : trick) {
         card->setHighlighted(card->is(win));
         killTweens(card->node());

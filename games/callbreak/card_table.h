@@ -37,6 +37,7 @@ private:
     std::vector<Card*> AllWinCard;  // the trick that is being played
     std::vector<Cards> allowed_;    // of the player's own turn to play, until a card goes or the turn ends
     bool dealing_ = false;
+    bool hasPlayTurn_ = false;     // in this hand: the player's own card can have gone only since
     std::vector<CardData> early_;  // thrown while the hands were being dealt out
 };
 

@@ -189,21 +189,51 @@ TEST_F(Table, ALeadStaysPlayableWhenTheOwnCardsNewsComesAfterIt) {
     EXPECT_EQ(match.server.received("card").size(), 2u) << "the lead could not be played";
 }
 
-// The news of the player's card from the round just ended may come while the next round is dealt: it names no card
-// of the new hand.
-TEST_F(Table, AStaleOwnCardDuringTheDealLeavesTheNewHandAlone) {
+// The news of the player's card from the round just ended may come while the next round is dealt, or once it is, in
+// the bidding: no card of the new hand can have been played before the player's first turn to play in it.
+TEST_F(Table, AStaleOwnCardInTheNextDealLeavesTheNewHandAlone) {
+    for (const bool isDealt : {false, true}) {
+        SCOPED_TRACE(isDealt ? "in the bidding" : "in the deal");
+        giveTurn(king);
+        dragToMiddle(me, "K_hearts");
+        match.waitForReceived("card");
+        match.send("cardThrown", thrownBy("bot1", card("5", "hearts")));
+        match.send("winCard", thrownBy("player1", card("K", "hearts")).set("points", 1));
+        sendHistory({1}, {-1});
+        me.run(3.2f);
+        match.send("cardDistribute", Json(room).set("currentRound", isDealt ? "3" : "2"));
+        me.run(isDealt ? 5.0f : 0.5f);
+        if (isDealt) {
+            match.send(
+                "turn",
+                Json::object({{"turnPlayerID", "player1"}, {"turnTimerDuration", "15"}, {"enableBidSelection", true}}));
+            me.run(0.3f);
+        }
+        match.send("cardThrown", thrownBy("player1", card("K", "hearts")));
+        me.run(isDealt ? 0.5f : 4.5f);
+        EXPECT_THAT(idsUnder(hand(me)), ElementsAre("A_spades", "K_hearts", "2_clubs"));
+    }
+}
+
+// The lead may be told, played and echoed before the news of the trick it follows: that trick takes its own cards.
+TEST_F(Table, ALeadPlayedBeforeTheTrickItFollowsWasTakenStaysInTheMiddle) {
+    match.send("cardThrown", thrownBy("bot1", card("5", "hearts")));
     giveTurn(king);
     dragToMiddle(me, "K_hearts");
     match.waitForReceived("card");
-    match.send("cardThrown", thrownBy("bot1", card("5", "hearts")));
-    match.send("winCard", thrownBy("player1", card("K", "hearts")).set("points", 1));
-    sendHistory({1}, {-1});
-    me.run(3.2f);
-    match.send("cardDistribute", Json(room).set("currentRound", "2"));
-    me.run(0.5f);
     match.send("cardThrown", thrownBy("player1", card("K", "hearts")));
-    me.run(4.5f);
-    EXPECT_THAT(idsUnder(hand(me)), ElementsAre("A_spades", "K_hearts", "2_clubs"));
+    me.run(0.3f);
+    // The trick of two is taken; the lead of the next comes before the news of it.
+    giveTurn(Json::array({card("A", "spades"), card("2", "clubs")}));
+    dragToMiddle(me, "A_spades");
+    match.waitForReceived("card", 2);
+    match.send("cardThrown", thrownBy("player1", card("A", "spades")));
+    me.run(0.3f);
+    match.send("winCard", thrownBy("player1", card("K", "hearts")).set("points", 1));
+    me.run(2);
+    EXPECT_TRUE(me.sees("A_spades")) << "the new lead went with the trick";
+    EXPECT_FALSE(me.sees("K_hearts"));
+    EXPECT_FALSE(me.sees("5_hearts"));
 }
 
 TEST_F(Table, ADealThatNamesNoRoundDealsTheOneAfterTheLastPlayed) {
