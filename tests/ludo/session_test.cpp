@@ -428,18 +428,33 @@ TEST(Session, IsLeftWhileTheLineIsDownOnTheNextJoinOrAfterTwentySeconds) {
     }
 }
 
-// Ludo's join carries its authentication: a new connection whose join the server has not answered yet cannot take the
-// leave either. It goes once the answer comes, on that connection, or the player goes home 20 s after the tap.
-TEST(Session, IsLeftOnlyOnceTheNewConnectionsJoinIsAnswered) {
-    for (const bool answered : {true, false}) {
-        SCOPED_TRACE(answered);
-        Match match({.game = "ludo", .players = 2});
+// Ludo's join carries its authentication: a connection whose join the server has not answered yet may not have taken
+// the player back, and the leave waits for the answer, on that connection. If none comes, the leave still goes on it
+// when the player goes home 20 s after the tap: there the server meets it after the join, and without it the player
+// would stay seated.
+TEST(Session, IsLeftOnceTheJoinIsAnsweredOrOnItsConnectionAfterTwentySeconds) {
+    struct Case {
+        const char* name;
+        bool firstJoin;  // the first connection's join, or the one after a drop
+        bool answered;
+    };
+    for (const Case& c : {Case{"a new connection's join, answered", false, true},
+                          Case{"a new connection's join, unanswered", false, false},
+                          Case{"the first join, unanswered", true, false}}) {
+        SCOPED_TRACE(c.name);
+        MatchOptions options{.game = "ludo", .players = 2};
+        if (c.firstJoin) options.serverOptions = json(R"({"choices": {"any.authUnanswered": true}})");
+        Match match(std::move(options));
         Player& me = match.player();
-        me.waitFor("yourTurn");
-        match.server.hold("authStatus");
-        match.server.hold("reconnection");
-        match.server.dropConnections();
-        match.waitForReceived("joinGame", 2);
+        if (c.firstJoin) {
+            match.waitForReceived("joinGame");
+        } else {
+            me.waitFor("yourTurn");
+            match.server.hold("authStatus");
+            match.server.hold("reconnection");
+            match.server.dropConnections();
+            match.waitForReceived("joinGame", 2);
+        }
         me.run(1);
         me.pressBack();
         me.tap("ExitYesBtn");
@@ -448,17 +463,17 @@ TEST(Session, IsLeftOnlyOnceTheNewConnectionsJoinIsAnswered) {
         me.run(3);
         EXPECT_FALSE(me.hasQuit());
         EXPECT_TRUE(match.server.received("leaveGame").empty()) << "the leave went on a join not yet answered";
-        if (answered) {
+        if (c.answered) {
             match.server.release();
             me.waitForQuit(5);
-            const auto leaves = match.server.received("leaveGame");
-            ASSERT_EQ(leaves.size(), 1u);
-            EXPECT_EQ(leaves[0].connection, match.server.received("joinGame", "player1").back().connection);
         } else {
             me.waitForQuit(kit::Departure::kPatience);
             EXPECT_NEAR(me.now() - tapped, kit::Departure::kPatience, 0.2);
-            EXPECT_TRUE(match.server.received("leaveGame").empty());
         }
+        const auto leaves = match.server.received("leaveGame");
+        ASSERT_EQ(leaves.size(), 1u);
+        EXPECT_EQ(leaves[0].connection, match.server.received("joinGame", "player1").back().connection);
+        EXPECT_EQ(me.analytics("Game Exit").size(), 1u);
         EXPECT_EQ(me.hostCalls().back(), "halvoBack");
     }
 }
