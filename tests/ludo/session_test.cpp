@@ -513,3 +513,28 @@ TEST(Session, PingsAgainOnceEachPongIsReadOrLost) {
 }
 
 }  // namespace mg::test
+
+namespace mg::test {
+
+// A server may close the first connection while it authenticates the join, and take the next join as the first: it
+// answers with the lobby, not a snapshot. That connection pings as the first one does, and the read-out comes back.
+TEST(Session, PingsOnANewConnectionWhoseJoinIsTakenAsTheFirst) {
+    Match match({.game = "ludo",
+                 .players = 2,
+                 .beforeGame = [](StandIn& server) { server.swallow("joinGame", {.count = 1, .fromClient = true}); }});
+    Player& me = match.player();
+    match.waitForReceived("joinGame");
+    me.run(0.3f);
+    match.server.disconnect();
+    match.waitForReceived("joinGame", 2);
+    me.waitFor("yourTurn");
+    EXPECT_THAT(match.server.sent("reconnection"), IsEmpty());
+    EXPECT_THAT(match.server.sent("waitingReconnection"), IsEmpty());
+    const std::size_t before = match.server.received("ping").size();
+    me.run(5);
+    EXPECT_GE(match.server.received("ping").size(), before + 4);
+    EXPECT_EQ(match.server.received("ping").back().connection, match.server.received("joinGame").back().connection);
+    EXPECT_THAT(me.text("gameScreenPingText"), testing::EndsWith("ms"));
+}
+
+}  // namespace mg::test
