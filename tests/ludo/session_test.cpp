@@ -438,9 +438,9 @@ TEST(Session, IsLeftOnceTheJoinIsAnsweredOrOnItsConnectionAfterTwentySeconds) {
         bool firstJoin;  // the first connection's join, or the one after a drop
         bool answered;
     };
-    for (const Case& c : {Case{"a new connection's join, answered", false, true},
-                          Case{"a new connection's join, unanswered", false, false},
-                          Case{"the first join, unanswered", true, false}}) {
+    for (const Case& c :
+         {Case{"a new connection's join, answered", false, true},
+          Case{"a new connection's join, unanswered", false, false}, Case{"the first join, unanswered", true, false}}) {
         SCOPED_TRACE(c.name);
         MatchOptions options{.game = "ludo", .players = 2};
         if (c.firstJoin) options.serverOptions = json(R"({"choices": {"any.authUnanswered": true}})");
@@ -519,9 +519,9 @@ namespace mg::test {
 // A server may close the first connection while it authenticates the join, and take the next join as the first: it
 // answers with the lobby, not a snapshot. That connection pings as the first one does, and the read-out comes back.
 TEST(Session, PingsOnANewConnectionWhoseJoinIsTakenAsTheFirst) {
-    Match match({.game = "ludo",
-                 .players = 2,
-                 .beforeGame = [](StandIn& server) { server.swallow("joinGame", {.count = 1, .fromClient = true}); }});
+    Match match({.game = "ludo", .players = 2, .beforeGame = [](StandIn& server) {
+                     server.swallow("joinGame", {.count = 1, .fromClient = true});
+                 }});
     Player& me = match.player();
     match.waitForReceived("joinGame");
     me.run(0.3f);
