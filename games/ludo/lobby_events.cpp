@@ -54,6 +54,9 @@ LobbyEvents::LobbyEvents(Node& node, Services& services, kit::Connection& connec
 // The lobby's news may come after the game has begun, even after a snapshot of it: then the board stays in view.
 // Without its countdown the lobby counts down the waiting time already known.
 void LobbyEvents::RoomJoined(const UsersDetails& room) {
+    // A later connection leaves the ping to the snapshot that answers its join. A server that lost the first
+    // connection before it took the join answers the next one as the first, with the lobby: the ping starts then.
+    if (!ping_.isRunning() && !params.gameOver) ping_.restart();
     if (params.IsStart) return search_.showSlots(required(room.playersInRoomList));
     const float waitingSeconds =
         room.waitingTimerTime.isNull() ? params.waitingTimerTime : parseFloat(room.waitingTimerTime);

@@ -14,6 +14,7 @@ public:
 
     void restart();
     void stop();  // and forgets the samples
+    bool isRunning() const { return loop_.isRunning(); }
     // The pings that have gone on this connection, and the pongs that have come back on it. A server answers a ping
     // once at most, in its own time: once more pongs have come than pings had gone at some moment, a ping sent after
     // that moment has been answered, and whatever the server sent before that answer has come.

@@ -25,6 +25,10 @@ void Departure::leave(std::function<void()> go, std::function<void()> home) {
     go_ = std::move(go);
     leavingNotice.show();
     waiting_ = after(kPatience, [this, home = std::move(home)] {
+        // A join that has gone out but is still unanswered does not hold the leave back any longer: on one socket the
+        // server meets the join before the leave, and the leave may yet count, where without it the player stays
+        // seated.
+        if (connection_.mayCarry(event_)) return goNow();
         leavingNotice.hide();
         home();
     });

@@ -7,8 +7,8 @@ namespace mg::kit {
 // The player's leave of a match, in every state of the line. On a connection that can carry it, it goes at once.
 // While the line is down, or a new connection has not joined again, the screen says that the player is leaving (the
 // scene's "leavingNotice"), and the leave goes once the next connection has joined. The player's own way out does not
-// wait on the network for ever: if no connection has joined `kPatience` seconds after the tap, they go home without it.
-// The connection goes on trying meanwhile.
+// wait on the network for ever: `kPatience` seconds after the tap they go home, with the leave if a connection that can
+// carry it is up by then, and without it otherwise. The connection goes on trying meanwhile.
 class Departure : public Component {
 public:
     static constexpr float kPatience = 20;  // seconds
@@ -20,7 +20,8 @@ public:
     bool isLeaving() const { return waiting_.running(); }
 
     // For a game whose join carries the authentication, a join that has gone out is not enough: the server may not
-    // have taken the player back yet. The leave then waits for `answered`, the server's first answer to that join.
+    // have taken the player back yet. The leave then waits for `answered`, the server's first answer to that join, and
+    // goes without it once the patience runs out.
     void waitsForTheAnswer() { waitsForTheAnswer_ = true; }
     void answered();
 

@@ -428,18 +428,33 @@ TEST(Session, IsLeftWhileTheLineIsDownOnTheNextJoinOrAfterTwentySeconds) {
     }
 }
 
-// Ludo's join carries its authentication: a new connection whose join the server has not answered yet cannot take the
-// leave either. It goes once the answer comes, on that connection, or the player goes home 20 s after the tap.
-TEST(Session, IsLeftOnlyOnceTheNewConnectionsJoinIsAnswered) {
-    for (const bool answered : {true, false}) {
-        SCOPED_TRACE(answered);
-        Match match({.game = "ludo", .players = 2});
+// Ludo's join carries its authentication: a connection whose join the server has not answered yet may not have taken
+// the player back, and the leave waits for the answer, on that connection. If none comes, the leave still goes on it
+// when the player goes home 20 s after the tap: there the server meets it after the join, and without it the player
+// would stay seated.
+TEST(Session, IsLeftOnceTheJoinIsAnsweredOrOnItsConnectionAfterTwentySeconds) {
+    struct Case {
+        const char* name;
+        bool firstJoin;  // the first connection's join, or the one after a drop
+        bool answered;
+    };
+    for (const Case& c :
+         {Case{"a new connection's join, answered", false, true},
+          Case{"a new connection's join, unanswered", false, false}, Case{"the first join, unanswered", true, false}}) {
+        SCOPED_TRACE(c.name);
+        MatchOptions options{.game = "ludo", .players = 2};
+        if (c.firstJoin) options.serverOptions = json(R"({"choices": {"any.authUnanswered": true}})");
+        Match match(std::move(options));
         Player& me = match.player();
-        me.waitFor("yourTurn");
-        match.server.hold("authStatus");
-        match.server.hold("reconnection");
-        match.server.dropConnections();
-        match.waitForReceived("joinGame", 2);
+        if (c.firstJoin) {
+            match.waitForReceived("joinGame");
+        } else {
+            me.waitFor("yourTurn");
+            match.server.hold("authStatus");
+            match.server.hold("reconnection");
+            match.server.dropConnections();
+            match.waitForReceived("joinGame", 2);
+        }
         me.run(1);
         me.pressBack();
         me.tap("ExitYesBtn");
@@ -448,17 +463,17 @@ TEST(Session, IsLeftOnlyOnceTheNewConnectionsJoinIsAnswered) {
         me.run(3);
         EXPECT_FALSE(me.hasQuit());
         EXPECT_TRUE(match.server.received("leaveGame").empty()) << "the leave went on a join not yet answered";
-        if (answered) {
+        if (c.answered) {
             match.server.release();
             me.waitForQuit(5);
-            const auto leaves = match.server.received("leaveGame");
-            ASSERT_EQ(leaves.size(), 1u);
-            EXPECT_EQ(leaves[0].connection, match.server.received("joinGame", "player1").back().connection);
         } else {
             me.waitForQuit(kit::Departure::kPatience);
             EXPECT_NEAR(me.now() - tapped, kit::Departure::kPatience, 0.2);
-            EXPECT_TRUE(match.server.received("leaveGame").empty());
         }
+        const auto leaves = match.server.received("leaveGame");
+        ASSERT_EQ(leaves.size(), 1u);
+        EXPECT_EQ(leaves[0].connection, match.server.received("joinGame", "player1").back().connection);
+        EXPECT_EQ(me.analytics("Game Exit").size(), 1u);
         EXPECT_EQ(me.hostCalls().back(), "halvoBack");
     }
 }
@@ -495,6 +510,31 @@ TEST(Session, PingsAgainOnceEachPongIsReadOrLost) {
         expectPingsEvery(match, "ping", gaps);
         match.player().screenshot(gaps.size() == 1 ? "ludo-silent" : "ludo-late");
     }
+}
+
+}  // namespace mg::test
+
+namespace mg::test {
+
+// A server may close the first connection while it authenticates the join, and take the next join as the first: it
+// answers with the lobby, not a snapshot. That connection pings as the first one does, and the read-out comes back.
+TEST(Session, PingsOnANewConnectionWhoseJoinIsTakenAsTheFirst) {
+    Match match({.game = "ludo", .players = 2, .beforeGame = [](StandIn& server) {
+                     server.swallow("joinGame", {.count = 1, .fromClient = true});
+                 }});
+    Player& me = match.player();
+    match.waitForReceived("joinGame");
+    me.run(0.3f);
+    match.server.disconnect();
+    match.waitForReceived("joinGame", 2);
+    me.waitFor("yourTurn");
+    EXPECT_THAT(match.server.sent("reconnection"), IsEmpty());
+    EXPECT_THAT(match.server.sent("waitingReconnection"), IsEmpty());
+    const std::size_t before = match.server.received("ping").size();
+    me.run(5);
+    EXPECT_GE(match.server.received("ping").size(), before + 4);
+    EXPECT_EQ(match.server.received("ping").back().connection, match.server.received("joinGame").back().connection);
+    EXPECT_THAT(me.text("gameScreenPingText"), testing::EndsWith("ms"));
 }
 
 }  // namespace mg::test
