@@ -263,3 +263,32 @@ TEST(Answers, ABetsAnswerSaidAgainInPlayLeavesItsCashOut) {
 }
 
 }  // namespace mg::test
+
+namespace mg::test {
+
+// The last game's end said again in the next game's countdown, once the player's bet there is taken: the stake rides,
+// Play is not offered for a second one, no join goes for a game that did not end, and the stake cashes out in play.
+TEST(Answers, TheLastGamesEndSaidAgainBeforeTheNextGamesPlayEndsNothing) {
+    Match match(ludovorn(Json::object({{"countdownSeconds", 8}, {"dice", dice({{1, 1}, {1, 1, 1, 1}})}})));
+    Player& me = match.player();
+    match.waitForSent("gameOver");
+    match.waitForSent("gameJoined", 2);
+    waitForBetting(me);
+    me.tap("PlayBetButton");
+    me.waitFor("AcceptedGameProgressPanel");
+    const size_t joins = match.server.received("joinGame").size();
+    match.server.resend("gameOver");
+    me.run(1.2f);  // the countdown's next second
+    me.screenshot("ludovorn-end-said-again-in-the-countdown");
+    EXPECT_FALSE(me.canTap("PlayBetButton")) << "a second stake is offered for the game";
+    EXPECT_TRUE(me.sees("AcceptedGameProgressPanel"));
+    me.run(1.3f);  // past the rejoin that an end asks for
+    EXPECT_EQ(match.server.received("joinGame").size(), joins);
+    waitForMultiplier(me, "1.04x");
+    me.tap("CashoutButton");
+    me.waitFor("CashOutPanel");
+    EXPECT_EQ(match.server.received("placeBet").size(), 1u);
+    EXPECT_TRUE(isWalletTheServers(match, me));
+}
+
+}  // namespace mg::test
