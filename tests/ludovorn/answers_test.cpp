@@ -292,3 +292,31 @@ TEST(Answers, TheLastGamesEndSaidAgainBeforeTheNextGamesPlayEndsNothing) {
 }
 
 }  // namespace mg::test
+
+namespace mg::test {
+
+// A stake that rides unknown to the device, its preferences lost with the app: the answer to its bet, said again in
+// play, names it, and Cash out says at once what it will carry, before any further roll.
+TEST(Answers, AWalletInPlayThatNamesTheStakeShowsItsCashOutAtOnce) {
+    const Json choices = Json::object({{"ludovorn.snapshotWithoutStake", "absent"}, {"ludovorn.bareSnapshot", true}});
+    Match match(ludovorn(Json::object({{"dice", dice({{1, 1, 1, 1}})}, {"choices", choices}})));
+    Player& me = match.player();
+    waitForBetting(me);
+    me.tap("BetAmt_Slide[4]");
+    me.tap("PlayBetButton");
+    waitForMultiplier(me, "1.04x");
+    match.server.call("freeze");  // no roll timer more
+    me.prefs().remove("LudoVornStake");
+    me.restart();
+    match.waitForSent("gameJoined", 2);
+    waitForCashOut(me);
+    match.server.resend("walletDetails");
+    me.run(0.3f);
+    EXPECT_EQ(me.text("CashoutButton"), "Cashout ₹509.60");
+    me.tap("CashoutButton");
+    me.waitFor("CashOutPanel");
+    EXPECT_EQ(match.server.received("cashOut").back().data.at("betAmount"), Json(490));
+    EXPECT_TRUE(isWalletTheServers(match, me));
+}
+
+}  // namespace mg::test
