@@ -93,7 +93,8 @@ void GameScreens::walletsMethod() {
     ui.showWallet();
     // In play, a stake that still rides keeps its Cash out: the answer to its bet said again, or come late, must not
     // take the way out of the stake away until the next roll.
-    if (params.isGameJoined && !params.isCashOut && ui.GamePlayTimer.isActive()) return;
+    // It may name the stake, which Cash out then says at once.
+    if (params.isGameJoined && !params.isCashOut && ui.GamePlayTimer.isActive()) return showCashOutAmount();
     if (params.isGameJoined && !params.isCashOut) ui.SlidePanel.hide();
     if (params.isGameJoined && params.isCashOut) {
         sound.vibration();

@@ -241,6 +241,8 @@ void NetWorkManager::gameJoined(const std::string& json) {
     params.GamePlayTime = joined.diceRollTimer;
     params.MaxGameStartTime = joined.maxServerTime;
     params.currentMultiplier = joined.currentMultiplier;
+    // Only the play time says that the game plays: a game not yet begun may still be told with the last one's moves.
+    if (joined.diceRollTimer > 0) isEndedBeforePlay_ = false;
     engine().log().info(std::string("GlobalParams.isGameJoined ") + (joined.isJoined ? "True" : "False"));
 
     if (params.GameStartTime > 0) screens.GametimerMethod();
@@ -278,12 +280,14 @@ void NetWorkManager::rollDiceTimer(const std::string& json) {
     params.MaxGamePlayTime = timer.maxTimerValue;
     params.GamePlayTime = timer.timer;
     params.currentMultiplier = timer.currentMultiplier;
+    isEndedBeforePlay_ = false;
     screens.GamePlayMethod();
 }
 
 void NetWorkManager::diceValue(const std::string& json) {
     const auto dice = parseRecord<DiceData>(json);
     engine().log().info("diceValue " + json);
+    isEndedBeforePlay_ = false;
     Screens::dice.DiceRoll(dice.diceValue);
     ui.PlayBetButton.hide();
     ui.parentPlayButton.hide();
@@ -296,6 +300,7 @@ void NetWorkManager::diceValue(const std::string& json) {
 void NetWorkManager::tokenMovement(const std::string& text) {
     const int target = parseInt(text);
     engine().log().info("tokenMovement " + std::to_string(target));
+    isEndedBeforePlay_ = false;
     token.Movetoken(target);
 }
 
@@ -369,8 +374,12 @@ void NetWorkManager::previousGameMultiplierDetails(const std::string& json) {
 
 void NetWorkManager::GameOver(const std::string& text) {
     engine().log().info("gameOver");
+    // An end names no game. A game cannot end before its play, so one that comes before any of the next game's play is
+    // the last game's said again: it ends nothing more, and the stake that the player has placed since still rides.
+    if (text == "gameOver" && isEndedBeforePlay_) return engine().log().info("An end said again is left alone");
     token.showImage(false);
     if (text != "gameOver") return;
+    isEndedBeforePlay_ = true;
     params.IsGameOver = true;
     params.isGameJoined = params.isCashOut = false;
     // A game may end with its last move, before the walk has got there: it ends where the server moved the token.

@@ -71,6 +71,7 @@ void RoundFlow::GameStartFun() {
     cancelResultPause();
     emitter.asked = {};
     isEndDue_ = false;
+    leftAlone_.clear();
     params.isGameWin = params.isGameOver = false;
     ui.gameOver.hide();
     ui.winningPanel.hide();
@@ -218,17 +219,19 @@ void RoundFlow::GameOverFun(const Payload<GameOverData>& read) {
     if (!unreadable && !isAsked) {
         const bool isUnseenEndsCopy = !isSeen(result) && result.multiplier.empty() && isUnseenEndDue();
         if (isUnseenEndsCopy) unseenEndDueUntil_ = 0;
-        if (isSeen(result) || isUnseenEndsCopy) {
-            return engine().log().info("A \"gameOver\" that nothing of this round asked for is left alone");
-        }
+        if (isSeen(result) || isUnseenEndsCopy) return leaveAlone(result, "that nothing of this round asked for");
     }
     // One that answers only picks names a box of theirs, a mine or a box revealed: a copy of an earlier end that
-    // crossed them on the wire does not.
+    // crossed them on the wire does not. But the server may have ended this round, before those picks, with an end
+    // just like an earlier one, which was taken for its copy: a copy is said once, and the same end as the answer to a
+    // pick is the server's word that this round is over. Taken for a copy again, it would hold the player in a round
+    // that the server has ended.
     const Asked& asked = emitter.asked;
     const bool answersOnlyPicks =
         asked.picks > 0 && !asked.cashOut && !asked.timeOver && !isEndDue_ && !game.isTurnOut();
-    if (!unreadable && answersOnlyPicks && !namesAnyOf(result, asked.boxes)) {
-        return engine().log().info("A \"gameOver\" that names none of the boxes awaiting their answer is left alone");
+    const bool isSaidAgain = !unreadable && isLeftAloneInThisRound(result);
+    if (!unreadable && answersOnlyPicks && !isSaidAgain && !namesAnyOf(result, asked.boxes)) {
+        return leaveAlone(result, "that names none of the boxes awaiting their answer");
     }
     // A copy comes soon after its end, in the result, at home or in the round that follows: older ends are let go, as
     // a round's own mines match one of them more often the more of them there are, the more so on a small grid.
@@ -246,6 +249,15 @@ void RoundFlow::GameOverFun(const Payload<GameOverData>& read) {
 
 bool RoundFlow::isUnseenEndDue() const {
     return engine().clock().realTime < unseenEndDueUntil_;
+}
+
+bool RoundFlow::isLeftAloneInThisRound(const GameOverData& result) const {
+    return std::ranges::any_of(leftAlone_, [&](const GameOverData& end) { return isSameEnd(result, end); });
+}
+
+void RoundFlow::leaveAlone(const GameOverData& result, std::string_view why) {
+    leftAlone_.push_back(result);
+    engine().log().info(fmt::format("A \"gameOver\" {} is left alone", why));
 }
 
 bool RoundFlow::isSeen(const GameOverData& result) const {

@@ -48,6 +48,8 @@ private:
     bool isInPlay() const;  // a stake rides on a round that is not over
     bool isEndOfThisRound(std::string_view event, bool isOwed) const;
     bool isSeen(const GameOverData& result) const;  // it says just what an end heard earlier said
+    bool isLeftAloneInThisRound(const GameOverData& result) const;
+    void leaveAlone(const GameOverData& result, std::string_view why);
     bool isUnseenEndDue() const;
     void askForTheRound();
     void GameStartFun();
@@ -64,6 +66,9 @@ private:
     bool isEndDue_ = false;           // a wicket was shown: the end of the round follows, at home too
     std::vector<GameOverData> ends_;  // the last "gameOver"s that ended a round
     double unseenEndDueUntil_ = 0;    // the end of a round staked with no pick may still come, until then
+    // The ends that this round took for copies of earlier ones: the same end again, as the answer to a pick, is this
+    // round's.
+    std::vector<GameOverData> leftAlone_;
 };
 
 }  // namespace mg::minesvorn

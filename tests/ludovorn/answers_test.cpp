@@ -263,3 +263,60 @@ TEST(Answers, ABetsAnswerSaidAgainInPlayLeavesItsCashOut) {
 }
 
 }  // namespace mg::test
+
+namespace mg::test {
+
+// The last game's end said again in the next game's countdown, once the player's bet there is taken: the stake rides,
+// Play is not offered for a second one, no join goes for a game that did not end, and the stake cashes out in play.
+TEST(Answers, TheLastGamesEndSaidAgainBeforeTheNextGamesPlayEndsNothing) {
+    Match match(ludovorn(Json::object({{"countdownSeconds", 8}, {"dice", dice({{1, 1}, {1, 1, 1, 1}})}})));
+    Player& me = match.player();
+    match.waitForSent("gameOver");
+    match.waitForSent("gameJoined", 2);
+    waitForBetting(me);
+    me.tap("PlayBetButton");
+    me.waitFor("AcceptedGameProgressPanel");
+    const size_t joins = match.server.received("joinGame").size();
+    match.server.resend("gameOver");
+    me.run(1.2f);  // the countdown's next second
+    me.screenshot("ludovorn-end-said-again-in-the-countdown");
+    EXPECT_FALSE(me.canTap("PlayBetButton")) << "a second stake is offered for the game";
+    EXPECT_TRUE(me.sees("AcceptedGameProgressPanel"));
+    me.run(1.3f);  // past the rejoin that an end asks for
+    EXPECT_EQ(match.server.received("joinGame").size(), joins);
+    waitForMultiplier(me, "1.04x");
+    me.tap("CashoutButton");
+    me.waitFor("CashOutPanel");
+    EXPECT_EQ(match.server.received("placeBet").size(), 1u);
+    EXPECT_TRUE(isWalletTheServers(match, me));
+}
+
+}  // namespace mg::test
+
+namespace mg::test {
+
+// A stake that rides unknown to the device, its preferences lost with the app: the answer to its bet, said again in
+// play, names it, and Cash out says at once what it will carry, before any further roll.
+TEST(Answers, AWalletInPlayThatNamesTheStakeShowsItsCashOutAtOnce) {
+    const Json choices = Json::object({{"ludovorn.snapshotWithoutStake", "absent"}, {"ludovorn.bareSnapshot", true}});
+    Match match(ludovorn(Json::object({{"dice", dice({{1, 1, 1, 1}})}, {"choices", choices}})));
+    Player& me = match.player();
+    waitForBetting(me);
+    me.tap("BetAmt_Slide[4]");
+    me.tap("PlayBetButton");
+    waitForMultiplier(me, "1.04x");
+    match.server.call("freeze");  // no roll timer more
+    me.prefs().remove("LudoVornStake");
+    me.restart();
+    match.waitForSent("gameJoined", 2);
+    waitForCashOut(me);
+    match.server.resend("walletDetails");
+    me.run(0.3f);
+    EXPECT_EQ(me.text("CashoutButton"), "Cashout ₹509.60");
+    me.tap("CashoutButton");
+    me.waitFor("CashOutPanel");
+    EXPECT_EQ(match.server.received("cashOut").back().data.at("betAmount"), Json(490));
+    EXPECT_TRUE(isWalletTheServers(match, me));
+}
+
+}  // namespace mg::test

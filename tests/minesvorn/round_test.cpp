@@ -274,6 +274,38 @@ TEST(Round, TakesNoEarlierResultForTheAnswerToARequest) {
     EXPECT_EQ(countFaces(me, "boxes/bomb"), 3);
 }
 
+// A copy is said once. The server ends the next round before its first pick with an end just like the last round's (a
+// round with no pick, or a wicket on the first), which is taken for that one's copy; the same end said again, as the
+// answer to the pick that follows, is this round's, and the player sees it and goes home.
+TEST(Round, EndsOnAnEndSaidAgainThatWasTakenForACopy) {
+    Match match({.game = "minesvorn"});
+    Player& me = match.player();
+    startRound(match);
+    me.waitFor("gameOver", 12);
+    const Json end = match.waitForSent("gameOver").data;
+    ASSERT_TRUE(end.at("multiplier").empty());
+    me.waitFor("home", 3);
+    startRound(match);
+    match.send("gameOver", end);
+    me.run(1);
+    EXPECT_FALSE(me.sees("gameOver")) << "the last round's end, said again";
+    // A box that the end does not name, as it named none of the round's.
+    const Json closed = match.server.call("closed");
+    const auto& sixes = closed.at("sixes").items();
+    const auto unnamed = std::ranges::find_if(
+        sixes, [&](const Json& six) { return std::ranges::count(end.at("minesIndex").items(), six) == 0; });
+    ASSERT_NE(unnamed, sixes.end());
+    const int pick = unnamed->asInt();
+    match.server.hold("multiplierDetails");
+    me.tap(box(pick));
+    match.waitForReceived("boxClick");
+    match.send("gameOver", end);
+    me.waitFor("gameOver", 1);
+    me.screenshot("minesvorn-end-said-again-after-its-copy");
+    me.waitUntil([&] { return me.canTap("playButton"); }, 4, "Play at home");
+    EXPECT_EQ(std::ranges::count(me.analytics(), "Game Over"), 2);
+}
+
 // A copy of the end of a round that timed out lists no pick, and may come while the next round plays with nothing
 // asked.
 TEST(Round, IsNotEndedByACopyOfAnEndThatListsNoPick) {
