@@ -412,8 +412,8 @@ MatchOptions awayFromAWaitingTurn() {
     return {.game = "snakesladders",
             .players = 2,
             .humans = 2,
-            .serverOptions = contest(2, 30)
-                                 .set("rolls", Json::parse("[3, 5, 4]"))
+            .overrides = contest(2, 30),
+            .serverOptions = rolls("3, 5, 4")
                                  .set("turnSeconds", 15)
                                  .set("choices", Json::object({{"snakesladders.noTurnAfterSnapshot", true}}))};
 }
@@ -450,6 +450,7 @@ TEST(Session, RollsOnlyWithinTheTurnItWasToldAfterALostLine) {
         Player& me = match.player();
         me.waitUntil([&] { return me.sees("hint") && me.text("hint") == "Tap to roll"; });
         tapOnReturn(match, absence.away, absence.inBackground, [] { return Spot("_btnDice"); });
+        if (!absence.rolls && !absence.inBackground) me.screenshot("snakesladders-turn-over-while-away");
         EXPECT_EQ(match.server.received("rollDice").size(), absence.rolls ? 1u : 0u);
         EXPECT_FALSE(me.canTap("_btnDice"));
     }
