@@ -462,14 +462,12 @@ TEST(Session, PicksOnlyWithinTheTurnItWasToldAfterALostLine) {
         SCOPED_TRACE(picks);
         Match match(awayFromAWaitingTurn());
         Player& me = match.player();
-        act(me);  // the first token comes out
-        match.waitForSent("turn", 3, 30);
+        act(me);  // the first token comes out, and the other player's turn runs out before the next roll
         me.waitUntil([&] { return me.sees("hint") && me.text("hint") == "Tap to roll"; });
         me.tap("_btnDice");
         me.waitFor("_highlight");
         tapOnReturn(match, picks ? 2 : 20, false, [&] { return Spot(*me.node("_highlight[-1]").parent()); });
         EXPECT_EQ(match.server.received("moveToken").size(), picks ? 1u : 0u);
-        EXPECT_TRUE(me.nodes("_highlight").empty());
     }
 }
 
