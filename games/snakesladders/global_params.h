@@ -19,6 +19,11 @@ struct TurnState {
     int DiceValue = 0;                   // the server names it before the roll
     float CurrentTurntimerDuration = 0;  // seconds, counting down
     bool CurrentMoveEmit = false;        // "currentMoves" is newer than the last token record
+    // When the turn told last runs out, on the engine's real clock: like the server's, that one runs on while a lost
+    // line hides the board or the app is in the background.
+    double turnEndsAt = 0;
+
+    float secondsLeft(double realTime) const { return static_cast<float>(turnEndsAt - realTime); }
 };
 
 struct GlobalParams : kit::TableParams, TurnState {

@@ -89,6 +89,7 @@ void NetworkManager::applySnapshot(const GameData& snapshot) {
 void NetworkManager::SetPlayerTurn(const TurnData& turn) {
     game.SetPlayerTurn(turn);
     params.CurrentTurntimerDuration = parseFloat(turn.turnTimerCurrentSeconds);
+    params.turnEndsAt = engine().clock().realTime + params.CurrentTurntimerDuration;
     params.DiceValue = parseInt(turn.currentDiceValue);
     params.CurrentMoveEmit = false;
     // The player's own news may have come just before the table's: when it asks for what this turn is at (a roll

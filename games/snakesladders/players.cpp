@@ -1,5 +1,7 @@
 #include "games/snakesladders/players.h"
 
+#include "platform/scene/engine.h"
+
 namespace mg::snakesladders {
 namespace {
 
@@ -74,9 +76,19 @@ void Players::fillRings(float amount) {
     if (MyPlayerTurnTimer) MyPlayerTurnTimer->setFillAmount(amount);
 }
 
-void Players::update(float elapsed) {
-    if (!StartPlayerTurnTimer || params.InBackGround) return;
-    const float left = params.CurrentTurntimerDuration -= elapsed;
+void Players::update(float) {
+    if (!params.InBackGround) countDown();
+}
+
+// The board may come back after the turn is over: the ring has its say before the next tap can.
+void Players::onEnable() {
+    if (!params.InBackGround) countDown();
+}
+
+void Players::countDown() {
+    if (!StartPlayerTurnTimer) return;
+    // From the turn's end, so that the time away from the board counts too.
+    const float left = params.CurrentTurntimerDuration = params.secondsLeft(engine().clock().realTime);
     fillRings(left / kRingSeconds);
     StartPlayerTurnTimer = left > 0;
     if (left < kLastTapSeconds) onLastSecond();

@@ -21,6 +21,7 @@ public:
     void setOnTurn(bool onTurn);
     void emptyRings();
     void update(float elapsed) override;
+    void onEnable() override;
 
     std::vector<Token*> Tokens;
     DiceFace& die = node().find("DiceAnimator").add<DiceFace>();
@@ -32,6 +33,7 @@ private:
     void SetupToken(const std::vector<TokensData>& tokens);
     void arrangeForMode();
     void fillRings(float amount);
+    void countDown();
 
     GlobalParams& params;
     std::map<std::string, Token*> _playersTokens;

@@ -403,3 +403,72 @@ TEST(Ending, KeepsTheResultWhateverNewsOfTheMatchComesAfterIt) {
 }
 
 }  // namespace mg::test::snakes
+
+namespace mg::test::snakes {
+
+// The other player lets every turn run out, so that the server is in that player's turn when this one is back; the
+// server answers a return with the snapshot alone.
+MatchOptions awayFromAWaitingTurn() {
+    return {.game = "snakesladders",
+            .players = 2,
+            .humans = 2,
+            .overrides = contest(2, 30),
+            .serverOptions = rolls("3, 5, 4")
+                                 .set("turnSeconds", 15)
+                                 .set("choices", Json::object({{"snakesladders.noTurnAfterSnapshot", true}}))};
+}
+
+// Takes the line away for so long, with the app in the background or not, and has the player tap where they were
+// asked to as soon as the board is back: 2 s after the connection, and here before the snapshot.
+void tapOnReturn(Match& match, float away, bool inBackground, const std::function<Spot()>& where) {
+    Player& me = match.player();
+    if (inBackground) me.pause();
+    match.server.goOffline();
+    me.run(away);
+    match.server.hold("reconnectToGame");
+    match.server.goOnline();
+    if (inBackground) me.resume();
+    match.waitForReceived("joinGame", 2);
+    me.waitUntil([&] { return me.sees("GamePanel") && !me.sees("Reconnecting"); });
+    me.tapAt(where());
+    match.server.release("reconnectToGame");
+    me.run(0.5f);
+}
+
+// The turn's clock runs on at the server while the line is down and the board is hidden, or the app is away. Come back
+// to the snapshot alone, the player rolls only while the turn that was told still has time: after it, a tap sends
+// nothing, for the server has long moved on.
+TEST(Session, RollsOnlyWithinTheTurnItWasToldAfterALostLine) {
+    const struct {
+        float away;
+        bool inBackground;
+        bool rolls;
+    } absences[] = {{2, false, true}, {20, false, false}, {20, true, false}};
+    for (const auto& absence : absences) {
+        SCOPED_TRACE(fmt::format("{} s away{}", absence.away, absence.inBackground ? " in the background" : ""));
+        Match match(awayFromAWaitingTurn());
+        Player& me = match.player();
+        me.waitUntil([&] { return me.sees("hint") && me.text("hint") == "Tap to roll"; });
+        tapOnReturn(match, absence.away, absence.inBackground, [] { return Spot("_btnDice"); });
+        if (!absence.rolls && !absence.inBackground) me.screenshot("snakesladders-turn-over-while-away");
+        EXPECT_EQ(match.server.received("rollDice").size(), absence.rolls ? 1u : 0u);
+        EXPECT_FALSE(me.canTap("_btnDice"));
+    }
+}
+
+// So with a token offered after the roll.
+TEST(Session, PicksOnlyWithinTheTurnItWasToldAfterALostLine) {
+    for (const bool picks : {true, false}) {
+        SCOPED_TRACE(picks);
+        Match match(awayFromAWaitingTurn());
+        Player& me = match.player();
+        act(me);  // the first token comes out, and the other player's turn runs out before the next roll
+        me.waitUntil([&] { return me.sees("hint") && me.text("hint") == "Tap to roll"; });
+        me.tap("_btnDice");
+        me.waitFor("_highlight");
+        tapOnReturn(match, picks ? 2 : 20, false, [&] { return Spot(*me.node("_highlight[-1]").parent()); });
+        EXPECT_EQ(match.server.received("moveToken").size(), picks ? 1u : 0u);
+    }
+}
+
+}  // namespace mg::test::snakes
