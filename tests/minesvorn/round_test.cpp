@@ -654,8 +654,8 @@ TEST(Round, TakesNoCopyOfAPicklessEndForTheAnswerToAPick) {
 // such an end awaited as its copy only for a while, and a stake that had no round leaves none awaited.
 TEST(Round, EndsWhenTheServerEndsItBeforeAPickRoundsAfterAnUnseenEnd) {
     enum class Before { Nothing, RoundLostWithTheConnection, StakeRefusedThenDrop, StakeLostThenDrop };
-    for (const Before before :
-         {Before::Nothing, Before::RoundLostWithTheConnection, Before::StakeRefusedThenDrop, Before::StakeLostThenDrop}) {
+    for (const Before before : {Before::Nothing, Before::RoundLostWithTheConnection, Before::StakeRefusedThenDrop,
+                                Before::StakeLostThenDrop}) {
         SCOPED_TRACE(static_cast<int>(before));
         Match match({.game = "minesvorn"});
         Player& me = match.player();

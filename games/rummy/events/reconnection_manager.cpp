@@ -78,7 +78,8 @@ void ReconnectionManager::restoreGame(const ReconnectionJSON& snapshot) {
     table.panels.CloseDeclarePanel(true);
     if (params.cardsDeclared) restoreDeclaration(snapshot);
     table.groups.CreateAllGroups(snapshot.myCards, false);
-    // The hand announced for the deal has been dealt now, as the table has it: a start said again finds nothing to deal.
+    // The hand announced for the deal has been dealt now, as the table has it: a start said again finds nothing to
+    // deal.
     params.myPlayer.myGroupsData.reset();
     if (params.isDropped) events.DisableDragComponentFromCards();
     restoreTurn(snapshot);
