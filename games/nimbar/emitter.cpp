@@ -65,11 +65,21 @@ bool Emitter::EmitSecondBet(int stake) {
 }
 
 void Emitter::CancelBet1() {
-    connection.emit(event::Cancel, FirstBetData{.playerID = values.PlayerId, .gameID = values.GameID});
+    if (connection.emit(event::Cancel, FirstBetData{.playerID = values.PlayerId, .gameID = values.GameID}))
+        ++cancelsAwaited_[0];
 }
 
 bool Emitter::CancelBet2() {
-    return connection.emitPlain(event::Cancel, writeRecord(SecondBetData{values.PlayerId, values.GameID}));
+    if (!connection.emitPlain(event::Cancel, writeRecord(SecondBetData{values.PlayerId, values.GameID}))) return false;
+    ++cancelsAwaited_[1];
+    return true;
+}
+
+bool Emitter::takeCancelAnswer(bool isFirst) {
+    int& awaited = cancelsAwaited_[isFirst ? 0 : 1];
+    if (awaited == 0) return false;
+    --awaited;
+    return true;
 }
 
 bool Emitter::CashOut(std::string_view slot) {

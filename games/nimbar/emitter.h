@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "games/nimbar/services.h"
 
 namespace mg::nimbar {
@@ -25,12 +27,18 @@ public:
     bool CancelBet2();                    // false when it could not go
     bool CashOut(std::string_view slot);  // "c1" is the first slot, anything else the second
 
+    // An answer to a cancel names no request: it answers the oldest cancel of its slot that this connection still
+    // awaits an answer for. Whether one did.
+    bool takeCancelAnswer(bool isFirst);
+    void newConnection() { cancelsAwaited_.fill(0); }
+
 private:
     HeartBeat heartBeat() const { return {values.PlayerId, values.ContestId}; }
 
     Services& game;
     Values& values = game.values;
     kit::Connection& connection = game.connection;
+    std::array<int, 2> cancelsAwaited_{};  // of the first slot and of the second
 };
 
 }  // namespace mg::nimbar

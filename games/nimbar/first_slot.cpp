@@ -1,5 +1,7 @@
 #include "games/nimbar/first_slot.h"
 
+#include <cmath>
+
 #include "games/nimbar/amounts.h"
 #include "platform/base/numbers.h"
 
@@ -7,6 +9,13 @@ namespace mg::nimbar {
 namespace {
 
 constexpr std::string_view kCashoutFailed = "Cashout Unsucessful.";
+constexpr double kHalfAHundredth = 0.005;
+
+// As the server wrote it, to the last digit: the stakes are whole, and a debit is told to the paisa.
+std::optional<double> walletOf(const Values& values) {
+    if (values.WinningAmount.isNull()) return {};
+    return parseDouble(values.WinningAmount) + parseDouble(values.RewardAmount);
+}
 
 }  // namespace
 
@@ -42,7 +51,8 @@ void FirstSlot::placeBet() {
     // Betting is open on a connection whose join has been answered: an answer still to come would wipe the bet from
     // the screen while the server holds it, and a socket that is down carries nothing.
     if (!values.IsRoomJoined || !emitter.EmitFirstBet(*betAmount)) return toasts.ShowToast(WAIT_NEXT_ROUND);
-    ++betsAwaited_;
+    const auto before = walletOf(values);
+    betsAwaited_.push_back(before ? std::optional(*before - *betAmount) : std::nullopt);
     ownBetIn(values.GameID);
     values.MyFirstBet = *betAmount;
     values.IsBetPlaced = true;
@@ -120,9 +130,16 @@ void FirstSlot::ResetBetButton() {
 }
 
 bool FirstSlot::takeBetRefusal() {
-    if (betsAwaited_ == 0) return false;
-    --betsAwaited_;
+    if (betsAwaited_.empty()) return false;
+    betsAwaited_.pop_front();
     return true;
+}
+
+void FirstSlot::walletTold() {
+    // Where the wallet was not known when the bet went, no wallet says that it moved: only a refusal answers that bet.
+    const auto now = walletOf(values);
+    if (betsAwaited_.empty() || !betsAwaited_.front() || !now) return;
+    if (std::abs(*now - *betsAwaited_.front()) < kHalfAHundredth) betsAwaited_.pop_front();
 }
 
 bool FirstSlot::holdsStake() const {
@@ -159,7 +176,7 @@ void FirstSlot::Bet1CashoutAck(bool isSuccessful, std::string_view x, float cash
 
 void FirstSlot::newConnection() {
     cashOutsAwaited_.clear();
-    betsAwaited_ = 0;
+    betsAwaited_.clear();
     ownRound_.clear();
 }
 

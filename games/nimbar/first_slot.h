@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 
 #include "games/nimbar/bet_button.h"
 #include "games/nimbar/dialogs.h"
@@ -38,7 +39,9 @@ public:
     bool takeCashOutAnswer();  // whether the answer is for the round on screen
     bool takeBetRefusal();     // whether a bet of this connection awaited it
     // The server holds this round's stake: a bet is placed once a round, so no refusal is still to come for it.
-    void betHeld() { betsAwaited_ = 0; }
+    void betHeld() { betsAwaited_.clear(); }
+    // A wallet that shows the oldest bet still awaited debited has answered it: the server took that bet.
+    void walletTold();
     bool holdsStake() const;  // a stake of this run is placed or riding
     // A cash-out tapped where it could not go is kept for the answer to the next join, which sends it when it finds the
     // stake riding (HandleButtonsOnRun). Once the join has been answered, or the round has ended, it is settled.
@@ -65,7 +68,8 @@ private:
     Node& disablePanel = bind("disablePanel");
     Phase phase_ = Phase::Idle;
     std::deque<std::string> cashOutsAwaited_;  // the round of each, oldest first
-    int betsAwaited_ = 0;
+    // Oldest first, the wallet that each leaves once taken, where the wallet was known when it went.
+    std::deque<std::optional<double>> betsAwaited_;
     bool cashOutKept_ = false;  // tapped where it could not go, for the next join's answer
     std::string ownRound_;
 };

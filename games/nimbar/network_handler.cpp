@@ -21,6 +21,7 @@ NetworkHandler::NetworkHandler(Node& root, Services& game, Emitter& emitter, Scr
     connection.onConnect.add([this, &emitter] {
         values.IsRoomJoined = false;
         this->ui.first.newConnection();
+        emitter.newConnection();
         emitter.AuthPlayer();
     });
     connection.onDisconnect.add([this] { OnDisconnected(); });

@@ -108,6 +108,9 @@ void RoundEvents::BetCancelRequest(const Json& reply) {
     const std::string betNum = reply.at("betNum").asText();
     const bool isFirst = betNum == "bet1";
     if (!isFirst && betNum != "bet2") return;
+    // One that answers no cancel of this connection, as a stake that was never cancelled, is no news of that stake.
+    if (!emitter.takeCancelAnswer(isFirst))
+        return game.log.MyLog("The cancel answer belongs to no request of this connection");
     if (isCancelled) return isFirst ? ui.first.ResetBetFirst() : ui.second.ResetBetSecond();
 
     const int betAmt = reply.at("betAmt").asInt();
@@ -128,6 +131,7 @@ void RoundEvents::CashoutRequest(const Json& reply) {
 void RoundEvents::WalletResponse(const Json& reply) {
     if (!reply.at("isDone").asBool()) return ui.dialogs.LoginAgain(true);
     storeWallet(values, reply.at("data"));
+    ui.first.walletTold();
     ui.top.DisplayWalletAmount();
 }
 

@@ -185,6 +185,50 @@ TEST(Bet, RefusalAfterAJoinThatHoldsTheStakeLeavesItPlaced) {
     expectServersWallet(match);
 }
 
+// A bet that the wallet shows debited was taken, so a refusal that comes after it answers no bet of this connection,
+// in the window or in the flight. A bet that nothing has answered may still be refused, however late: the refusal frees
+// its slot then.
+TEST(Bet, RefusalAfterTheDebitLeavesTheStakePlacedAndALateOneOfAnUnansweredBetFreesIt) {
+    struct Case {
+        const char* name;
+        bool isAnswered, inFlight;
+    };
+    for (const auto& [name, isAnswered, inFlight] :
+         {Case{"window", true, false}, Case{"flight", true, true}, Case{"unanswered", false, true}}) {
+        SCOPED_TRACE(name);
+        Match match(flights({5}, 6));
+        Player& me = match.player();
+        if (!isAnswered) match.server.swallow("placeBet", {.fromClient = true});
+        bet(me);
+        if (isAnswered) me.waitForText("walletAmtValue", "<sprite=0> 900");
+        if (inFlight) waitForMultiplier(me, 1.2f);
+        match.send("errorBetPlace", Json("Bet not allowed"));
+        me.waitForText("Toast", "Bet not allowed");
+        me.screenshot(std::string("nimbar-refusal-after-the-debit-") + name);
+        if (!isAnswered) {
+            EXPECT_EQ(betLabel(me), "PLAY");
+            EXPECT_EQ(storedStake(me), 0);
+            me.tap("ShowExitDialog");
+            EXPECT_EQ(me.text("leaveHameHeadingTxt"), "Are you sure you want to exit this game ?");
+            continue;
+        }
+        EXPECT_EQ(storedStake(me), 100);
+        if (inFlight) {
+            EXPECT_TRUE(betLabel(me).starts_with("CASH OUT")) << betLabel(me);
+        } else {
+            EXPECT_EQ(betLabel(me), "ACCEPTED");
+            EXPECT_FALSE(me.canTap("BetBtn"));
+        }
+        me.tap("ShowExitDialog");
+        EXPECT_EQ(me.text("leaveHameHeadingTxt"), "You’II lose, if you exit");
+        me.tap("ContinuePlay");
+        waitForMultiplier(me, 1.4f);
+        EXPECT_GE(cashOut(match), 140);
+        EXPECT_EQ(match.server.received("placeBet").size(), 1u);
+        expectServersWallet(match);
+    }
+}
+
 TEST(Bet, IsTurnedAwayOnceGetReadyReachesOne) {
     Match match(flights({2}));
     Player& me = match.player();
@@ -241,6 +285,27 @@ TEST(CashOut, AnswerToNoRequestLeavesTheStakeRiding) {
     EXPECT_EQ(storedStake(me), 100);
     waitForMultiplier(me, 1.6f);
     EXPECT_GE(cashOut(match), 160);
+    expectServersWallet(match);
+}
+
+// The first slot's bet is never cancelled, so an answer to a cancel is no news of its stake, whatever it says.
+TEST(CashOut, IsLeftToAStakeThatACancelAnswerNoCancelOf) {
+    Match match(flights({5}, 6));
+    Player& me = match.player();
+    bet(me);
+    waitForMultiplier(me, 1.2f);
+    for (const bool isCancelled : {true, false}) {
+        match.send("cancelRequest", Json::object({{"status", isCancelled},
+                                                  {"playerId", "player1"},
+                                                  {"betNum", "bet1"},
+                                                  {"betAmt", isCancelled ? 100 : 0}}));
+    }
+    me.run(0.2f);
+    me.screenshot("nimbar-cancel-answer-to-no-cancel");
+    EXPECT_TRUE(betLabel(me).starts_with("CASH OUT")) << betLabel(me);
+    EXPECT_EQ(storedStake(me), 100);
+    waitForMultiplier(me, 1.4f);
+    EXPECT_GE(cashOut(match), 140);
     expectServersWallet(match);
 }
 
