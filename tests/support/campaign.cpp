@@ -28,6 +28,8 @@ constexpr float kConnectionSeconds = 30;
 // After late answers, until a ping is answered promptly: a game pings every second, or every two while its pongs are
 // late.
 constexpr double kPromptPingSeconds = 2;
+// What a ping's reading takes on top of the lateness of its answer: its way, and the frame that reads the answer.
+constexpr double kPingWaySeconds = 0.1;
 constexpr const char* kPlayer = "player1";  // the one whose turns the campaign plays and counts
 // From the kill of the app to its first attempt to connect: the launcher starts, reads the launch record and opens the
 // game.
@@ -182,13 +184,14 @@ void Campaign::strike() {
             away_.back().to = match.server.now();
             break;
         case 3: {
-            tell(fmt::format("answers come {:.2f} s late", seconds / 4));
+            const double late = seconds / 4;
+            tell(fmt::format("answers come {:.2f} s late", late));
             const double lateFrom = match.server.now();
-            match.server.delay(seconds / 4);
+            match.server.delay(late);
             playFor(4);
             match.server.release();
             slowed_.push_back({lateFrom, match.server.now()});
-            if (pace_.heldWhileLate) away_.push_back({lateFrom, match.server.now() + kPromptPingSeconds});
+            if (pace_.heldWhenLateBy > 0 && late + kPingWaySeconds >= pace_.heldWhenLateBy) away_.push_back({lateFrom, match.server.now() + kPromptPingSeconds});
             break;
         }
         case 4:

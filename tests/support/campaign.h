@@ -34,9 +34,10 @@ public:
         // to a join: the connection library's reconnection delay, which rises to 5 s with a randomisation of 0.5, and
         // the connection's handshake, authentication and join.
         float retrySeconds = 10;
-        // The game's own rule holds the player's moves while the line reads slow, as the campaign's late answers make
-        // it: a turn has none of that time, nor the time until a ping is answered promptly again.
-        bool heldWhileLate = false;
+        // How late an answer must be for the game's own rule to hold the player's moves while the line reads slow; 0
+        // where none does. A spell of late answers that reaches it gives a turn none of its time, nor the time until a
+        // ping is answered promptly again; a spell that stays below it holds nothing back.
+        double heldWhenLateBy = 0;
         std::vector<std::string> repeatable;  // events of the server that may arrive twice
     };
 
