@@ -484,12 +484,13 @@ TEST(Ending, NothingReconnectsAfterTheGameWhoeverClosesTheSocket) {
 namespace mg::test {
 
 // A server that turns every attempt away for longer than the joining check, once the table is joined, only keeps the
-// table reconnecting: the snapshot of the connection it lets in restores it, and the player plays the next turn. At the
-// launch the same ends the table with its code, as GivesUpAfterTenSecondsUnlessTheServerAnswers shows.
+// table reconnecting: the snapshot of the connection it lets in restores it, and the player plays on in its turn. At
+// the launch the same ends the table with its code, as GivesUpAfterTenSecondsUnlessTheServerAnswers shows.
 TEST(Connecting, ComesBackAfterAServerThatWasDownInMidGame) {
     for (const float down : {15.0f, 30.0f}) {
         SCOPED_TRACE(fmt::format("down for {} s", down));
-        Match match(prepared());
+        // A turn long enough to outlast the spell: the player is back in it.
+        Match match(prepared({{"turnSeconds", 60}}));
         Player& me = match.player();
         waitForTurn(me);
         match.server.setDoor("connections", "reject");

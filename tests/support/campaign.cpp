@@ -191,7 +191,8 @@ void Campaign::strike() {
             playFor(4);
             match.server.release();
             slowed_.push_back({lateFrom, match.server.now()});
-            if (pace_.heldWhenLateBy > 0 && late + kPingWaySeconds >= pace_.heldWhenLateBy) away_.push_back({lateFrom, match.server.now() + kPromptPingSeconds});
+            if (pace_.heldWhenLateBy > 0 && late + kPingWaySeconds >= pace_.heldWhenLateBy)
+                away_.push_back({lateFrom, match.server.now() + kPromptPingSeconds});
             break;
         }
         case 4:
@@ -260,8 +261,8 @@ std::vector<Campaign::Stretch> Campaign::keptOut(const Json& record) {
         const double from = choice.at("time").asDouble();
         const double seconds = choice.at("value").isNumber() ? choice.at("value").asDouble() : 0;
         // A hang-up strikes that many seconds after the connection's first event, perhaps before its join.
-        if (name == "any.hangsUp") kept.push_back({from + seconds, from + seconds + retry});
-        else kept.push_back({from, from + seconds + retry});
+        const double start = name == "any.hangsUp" ? from + seconds : from;
+        kept.push_back({start, from + seconds + retry});
     }
     const Json logins = match.server.command("logins");
     for (const Json& held : logins.at("unanswered").items()) {
@@ -292,8 +293,8 @@ double Campaign::longestPlayable(const std::vector<Stretch>& joined, const std::
     double longest = 0, run = 0;
     for (size_t i = 1; i < bounds.size(); ++i) {
         const double middle = (bounds[i - 1] + bounds[i]) / 2;
-        const bool playable = !within(away_, middle) && !within(offline_, middle) &&
-                              (within(joined, middle) || !within(keptOut, middle));
+        const bool playable =
+            !within(away_, middle) && !within(offline_, middle) && (within(joined, middle) || !within(keptOut, middle));
         run = playable ? run + bounds[i] - bounds[i - 1] : 0;
         longest = std::max(longest, run);
     }
