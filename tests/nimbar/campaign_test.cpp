@@ -63,7 +63,11 @@ private:
     std::string difference() override {
         const Json round = match.server.call("state");
         const std::string wallet = "<sprite=0> " + nimbar::generalNumber(static_cast<float>(match.server.balance()));
-        if (me.text("walletAmtValue") != wallet) return "the wallet reads " + me.text("walletAmtValue");
+        // A server may tell the wallet only after the first bet: until it has, the screen has no amount to show.
+        const bool isWalletTold = !match.server.sent("walletDetails", "player1").empty();
+        if (me.text("walletAmtValue") != wallet && (isWalletTold || !me.text("walletAmtValue").empty())) {
+            return "the wallet reads " + me.text("walletAmtValue");
+        }
         const bool isRiding = round.at("phase").asText() == "running" && round.at("stake").asInt() > 0 &&
                               round.at("cashedAt").asDouble() == 0;
         if (isRiding && !betLabel(me).starts_with("CASH OUT")) return "a riding stake shows " + betLabel(me);
