@@ -2,7 +2,7 @@
 // that ran out on its player, from the moment it could first be played. It is what a test needs to tell a turn that a
 // client let pass from one that it never had a joined connection to play, without taking the client's word for it.
 export class Attendance {
-  connections = []; // {player, connection, joined, lost}; lost is null while it lasts
+  connections = []; // {player, connection, arrived, joined, lost}; lost is null while it lasts
   missed = []; // {player, from, to}
   declined = []; // {player, time}
   withheld = []; // {player, time}
@@ -16,13 +16,14 @@ export class Attendance {
   // The connection's join has arrived.
   joined(client) {
     if (this.#entries.has(client)) return;
-    const entry = { player: client.playerId, connection: client.number, joined: this.#clock.now, lost: null };
+    const now = this.#clock.now;
+    const entry = { player: client.playerId, connection: client.number, arrived: now, joined: now, lost: null };
     this.#entries.set(client, entry);
     this.connections.push(entry);
   }
 
   // A game that holds the answer to a join back says when it gives it: until then the connection knows nothing of the
-  // table, and is joined only from then on.
+  // table, and is joined only from then on. Until then it is the server that keeps the player out.
   answered(client) {
     const entry = this.#entries.get(client);
     if (entry && entry.lost === null) entry.joined = this.#clock.now;

@@ -27,8 +27,10 @@ export class Lockstep {
     response.on('close', () => this.heldRequests.delete(response));
   }
 
-  defer(client, action) {
-    this.#queue.push({ client, action });
+  // `tag` names a connection that has no player yet: the tag of its handshake, which the client counts in the order
+  // it opens them.
+  defer(client, action, tag = '') {
+    this.#queue.push({ client, action, tag: tag || client?.socket?.handshake?.query?.lockstep || '' });
   }
 
   // Once the wire is quiet, handles the queue and then moves the clock on to `to`. Asked again until nothing is `busy`.
@@ -36,9 +38,11 @@ export class Lockstep {
     await new Promise(setImmediate);
     let busy = this.#difference(traffic);
     if (!busy) {
-      // Two clients that spoke in the same frame are heard in the same order on every run.
+      // Two clients that spoke in the same frame are heard in the same order on every run, and so are two connections
+      // that arrive together before either has named its player: by their handshakes' tags.
       const name = ({ client }) => client?.playerId ?? '';
-      for (const { action } of this.#queue.splice(0).sort((a, b) => name(a).localeCompare(name(b)))) action();
+      const order = (a, b) => name(a).localeCompare(name(b)) || a.tag.localeCompare(b.tag, 'en', { numeric: true });
+      for (const { action } of this.#queue.splice(0).sort(order)) action();
       await new Promise(setImmediate);
       await this.#clock.advanceTo(to);
       busy = this.#queue.length > 0 ? 'events are queued' : this.#difference(traffic);

@@ -158,8 +158,8 @@ export class GameServer {
   }
 
   // Now, or in lockstep when the test next says what time it is.
-  inTurn(client, action) {
-    if (this.lockstep) this.lockstep.defer(client, action);
+  inTurn(client, action, tag = '') {
+    if (this.lockstep) this.lockstep.defer(client, action, tag);
     else action();
   }
 

@@ -33,13 +33,17 @@ export class Web {
     // In turn, as every other decision of the server: a connection arrives whenever the machine lets it, and in lockstep
     // only a turn knows what time the test says it is. The namespace connect may be held as well, up to and past the
     // client's timeout.
-    this.io.use((_, next) =>
-      server.inTurn(null, () => {
-        if (server.faults.doors.connections === 'reject' || server.refuses()) return next(new Error('not welcome'));
-        const delay = server.connectDelay();
-        if (!delay) return next();
-        server.clock.after(delay, () => next());
-      }),
+    this.io.use((socket, next) =>
+      server.inTurn(
+        null,
+        () => {
+          if (server.faults.doors.connections === 'reject' || server.refuses()) return next(new Error('not welcome'));
+          const delay = server.connectDelay();
+          if (!delay) return next();
+          server.clock.after(delay, () => next());
+        },
+        socket.handshake.query.lockstep,
+      ),
     );
   }
 
@@ -98,11 +102,15 @@ export class Web {
     };
     // Drawn in turn, for the same reason as a refusal.
     lockstep?.hold(response, tag);
-    this.#server.inTurn(null, () => {
-      const delay = this.#server.acceptDelay();
-      if (delay) clock.after(delay, handle);
-      else handle();
-    });
+    this.#server.inTurn(
+      null,
+      () => {
+        const delay = this.#server.acceptDelay();
+        if (delay) clock.after(delay, handle);
+        else handle();
+      },
+      tag,
+    );
   }
 
   #answer(request) {
@@ -126,8 +134,25 @@ export class Web {
   }
 
   // The move to WebSocket may be held, up to and past the moment the client gives up on it and stays on polling. The
-  // held socket counts as a request that waits for its answer, as the client counts its probe.
+  // held socket counts as a request that waits for its answer, as the client counts its probe. Drawn in turn, for the
+  // same reason as a refusal: in lockstep the socket waits for its turn, and two that arrive together are taken in the
+  // order of their connections' handshakes.
   #upgrade(request, socket, head) {
+    const { lockstep } = this.#server;
+    if (!lockstep) return this.#upgradeNow(request, socket, head);
+    lockstep.hold(socket);
+    this.#server.inTurn(
+      null,
+      () => {
+        lockstep.heldRequests.delete(socket);
+        if (socket.destroyed) return;
+        this.#upgradeNow(request, socket, head);
+      },
+      this.#tagOf(request),
+    );
+  }
+
+  #upgradeNow(request, socket, head) {
     const { lockstep, clock } = this.#server;
     const delay = this.#server.upgradeDelay();
     if (!delay) return this.io.engine.handleUpgrade(request, socket, head);
@@ -139,12 +164,17 @@ export class Web {
       lockstep?.heldRequests.delete(socket);
     };
     socket.on('error', forget).once('end', forget).once('close', forget).resume();
-    this.#server.inTurn(null, () =>
-      clock.after(delay, () => {
-        lockstep?.heldRequests.delete(socket);
-        if (gone || socket.destroyed) socket.destroy();
-        else this.io.engine.handleUpgrade(request, socket, head);
-      }),
-    );
+    clock.after(delay, () => {
+      lockstep?.heldRequests.delete(socket);
+      if (gone || socket.destroyed) socket.destroy();
+      else this.io.engine.handleUpgrade(request, socket, head);
+    });
+  }
+
+  // The tag that the handshake of this upgrade's connection carried, if any.
+  #tagOf(request) {
+    const sid = new URL(request.url.replace(/^\/+/, '/'), this.#server.url).searchParams.get('sid');
+    const first = this.io.engine.clients[sid]?.request?.url;
+    return first ? (new URL(first.replace(/^\/+/, '/'), this.#server.url).searchParams.get('lockstep') ?? '') : '';
   }
 }

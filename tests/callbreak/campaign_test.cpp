@@ -20,7 +20,8 @@ public:
                     // had, slow or not.
                     .serverOptions = Json::parse(R"({"choices": {"*": true, "any.latePong": false, "any.noPong": false,
                                                             "any.somePongs": false, "any.neverPong": false}})")},
-                   {.heldWhileLate = true,
+                   // Its line reads slow, and holds the player, on a ping answered 0.5 s or more after it was sent.
+                   {.heldWhenLateBy = 0.5,
                     .repeatable = {"roomJoined", "cardDistribute", "selectBidStatus", "cardThrown", "winCard",
                                    "roundHistory", "autoPlayChance", "gameResult", "reconnectToGame", "pong"}}) {}
 

@@ -28,8 +28,9 @@ public:
                     // Long enough a search for two people whose connections the server accepts slowly.
                     .overrides = Json::object({{"auto_play_count", 40}, {"waiting_time", 90}}),
                     .serverOptions = coinsCount(2 + seed % 3).set("turnSeconds", 8).set("choices", choices())},
-                   // The player shoots only with 3 s or more on the clock, as one who needs the time to aim.
-                   {.playSeconds = Campaign::Pace{}.playSeconds + 3,
+                   // The player shoots with 1.2 s or more on the clock, a little above the least that aiming and
+                   // letting go of the striker take.
+                   {.playSeconds = Campaign::Pace{}.playSeconds + 1,
                     .repeatable = {"authStatus", "roomJoined", "preStart", "gameStart", "turn", "coinPotted",
                                    "collectedCoinsCount", "queenCoinPotted", "coinPottedPentality", "endTurnSync",
                                    "strikerReleasedMovement", "sendRemainingSkipChancesData", "reconnectToGame",
@@ -42,7 +43,7 @@ private:
         for (Player* player : {&me, other}) {
             if (!player || player->hasQuit()) continue;
             const auto& params = player->engine().shared<carrom::GlobalParam>();
-            if (!isMyTurn(*player) || params.currentTurnTimer < 3 || random.below(8) > 0) continue;
+            if (!isMyTurn(*player) || params.currentTurnTimer < 1.2f || random.below(8) > 0) continue;
             playWell(*player, colorOf(player == &me ? "player1" : "player2"));
         }
     }
@@ -57,7 +58,9 @@ private:
         const Json snapshot = match.server.call("snapshot");
         const Json truth = snapshot.at("coins").at("coins");
         const Json shown = toJson(boardOf(me).records());
-        if (shown != truth) return fmt::format("the pieces: {}\nwhere the server has {}", shown.dump(), truth.dump());
+        if (shown != truth && !isOwnRestingBoard(shown)) {
+            return fmt::format("the pieces: {}\nwhere the server has {}", shown.dump(), truth.dump());
+        }
         const Json& mine = seatOf(snapshot, "player1");
         const std::string count = mine.at("collectedCoinsCount").asText();
         const std::string collected =
@@ -78,6 +81,22 @@ private:
             return;
         }
         expectPrizeAndHome();
+    }
+
+    // A server may tell the resting board of a shot to the opponent only, even one that it settled on the prediction:
+    // the shooter then keeps the board of its own report until the next resting board or snapshot that it is told.
+    bool isOwnRestingBoard(const Json& shown) {
+        const auto reports = match.server.received("EndTurn", "player1");
+        if (reports.empty() || !reports.back().data.isObject() || reports.back().data["coins"] != shown) return false;
+        const auto shots = match.server.received("strikerRelease", "player1");
+        if (shots.empty()) return false;
+        const double shot = shots.back().time;
+        for (const char* told : {"endTurnSync", "reconnectToGame"}) {
+            for (const WireEvent& event : match.server.sent(told, "player1")) {
+                if (event.time >= shot) return false;
+            }
+        }
+        return true;
     }
 
     static const Json& seatOf(const Json& snapshot, std::string_view id) {

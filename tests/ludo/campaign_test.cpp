@@ -25,7 +25,8 @@ public:
                     .serverOptions = json(R"({"choices": {"*": true, "any.latePong": false, "any.somePongs": false,
                                                           "any.noPong": false, "any.neverPong": false}})")},
                    {.mishaps = 8,
-                    .heldWhileLate = true,
+                    // Its line reads slow, and holds the player, on a ping answered 0.7 s or more after it was sent.
+                    .heldWhenLateBy = 0.7,
                     .repeatable = {"authStatus", "roomJoined", "turn", "diceData", "playerMovableTokens",
                                    "openTokenData", "sendMoveTokenData", "killedPlayerTokenData", "sendPlayerScore",
                                    "sendPlayerRemainingMoves", "sendRemainingAutoplayChancesData", "gameOver",

@@ -16,9 +16,9 @@ class MinesVorn : public Campaign {
 public:
     explicit MinesVorn(int seed)
         : Campaign({.game = "minesvorn", .mode = std::array{"3x3", "4x4", "5x5"}[seed % 3], .seed = seed},
-                   // The player takes its time: it acts on one frame in twenty, and its picks in a round come up to
-                   // 3.5 s apart.
-                   {.playSeconds = 6,
+                   // The player takes its time: it acts on one frame in twenty, and picks only a box still closed
+                   // that can be tapped.
+                   {.playSeconds = 4,
                     .repeatable = {"authStatus", "walletDetails", "multiplierDetails", "cashoutWalletDetails",
                                    "gameOver", "pong"}}) {}
 
@@ -39,10 +39,11 @@ private:
             return;
         }
         if (me.canTap("cashOutButton") && random.below(4) == 0) return me.tapAt("cashOutButton");
-        const auto boxes = me.nodes("box");
-        if (boxes.empty()) return;
-        const std::string chosen = box(random.below(boxes.size()));
-        if (me.canTap(chosen)) me.tapAt(chosen);
+        std::vector<std::string> tappable;
+        for (size_t i = 0; i < me.nodes("box").size(); ++i) {
+            if (me.canTap(box(i)) && me.sprite(box(i) + "/face") == "boxes/star") tappable.push_back(box(i));
+        }
+        if (!tappable.empty()) me.tapAt(tappable[random.below(tappable.size())]);
     }
 
     // The amount won that the result shows is the one paid.

@@ -40,7 +40,8 @@ public:
                    // No card may be picked or let go of in a turn's last 3 s, and a turn is two moves, the second
                    // after the first card's flight.
                    {.playSeconds = Campaign::Pace{}.playSeconds + 3 + 1,
-                    .heldWhileLate = true,
+                    // Its line reads slow, and holds the player, on a ping answered 0.55 s or more after it was sent.
+                    .heldWhenLateBy = 0.55,
                     .repeatable = {"roomJoined", "gameInfo", "playerHistory", "turn", "myTurnData", "hint",
                                    "myCardsPointsAndGroup", "discard_result", "playerEncKey", "cardsAlreadySubmitted",
                                    "gameOver", "reconnection", "heartBeatData", "serverDateTime"}}) {}

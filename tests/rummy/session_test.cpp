@@ -484,20 +484,27 @@ TEST(Ending, NothingReconnectsAfterTheGameWhoeverClosesTheSocket) {
 namespace mg::test {
 
 // A server that turns every attempt away for longer than the joining check, once the table is joined, only keeps the
-// table reconnecting: the snapshot of the connection it lets in restores it. At the launch the same ends the table
-// with its code, as GivesUpAfterTenSecondsUnlessTheServerAnswers shows.
+// table reconnecting: the snapshot of the connection it lets in restores it, and the player plays on in its turn. At
+// the launch the same ends the table with its code, as GivesUpAfterTenSecondsUnlessTheServerAnswers shows.
 TEST(Connecting, ComesBackAfterAServerThatWasDownInMidGame) {
-    Match match(prepared());
-    Player& me = match.player();
-    waitForTurn(me);
-    match.server.setDoor("connections", "reject");
-    match.server.dropConnections();
-    me.waitFor("reconnectingPanelGO");
-    me.run(15);
-    match.server.setDoor("connections", "accept");
-    match.waitForReceived("sendRecoonection", 1, 10);
-    me.waitUntilGone("reconnectingPanelGO", 5);
-    EXPECT_FALSE(me.sees("somethingWentWrongPanelGO"));
+    for (const float down : {15.0f, 30.0f}) {
+        SCOPED_TRACE(fmt::format("down for {} s", down));
+        // A turn long enough to outlast the spell: the player is back in it.
+        Match match(prepared({{"turnSeconds", 60}}));
+        Player& me = match.player();
+        waitForTurn(me);
+        match.server.setDoor("connections", "reject");
+        match.server.dropConnections();
+        me.waitFor("reconnectingPanelGO");
+        me.run(down);
+        match.server.setDoor("connections", "accept");
+        match.waitForReceived("sendRecoonection", 1, 10);
+        me.waitUntilGone("reconnectingPanelGO", 5);
+        EXPECT_FALSE(me.sees("somethingWentWrongPanelGO"));
+        const size_t picks = match.server.received("cardPicked").size();
+        pick(me);
+        match.waitForReceived("cardPicked", picks + 1, 5);
+    }
 }
 
 }  // namespace mg::test

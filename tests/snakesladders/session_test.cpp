@@ -104,6 +104,25 @@ TEST(Session, RollsAgainWhenTheServerAnnouncesTheSameTurnAgain) {
     EXPECT_EQ(match.server.call("missedTurns").asInt(), 0);
 }
 
+// A server may answer a return in the player's own turn with the snapshot alone: the die that the turn offered before
+// the drop still rolls, and the roll reaches the server.
+TEST(Session, RollsOnAReturnInItsOwnTurnThatIsNotSaidAgain) {
+    Match match(
+        {.game = "snakesladders",
+         .serverOptions = rolls("2, 2").set("choices", Json::object({{"snakesladders.noTurnAfterSnapshot", true}}))});
+    Player& me = match.player();
+    const Node& hint = me.scene().find("hint");
+    me.waitUntil([&] { return hint.isShown() && me.text("hint") == "Tap to roll"; }, kPatience, "the first roll");
+    const size_t turns = match.server.sent("turn", "player1").size();
+    const size_t snapshots = match.server.sent("reconnectToGame", "player1").size();
+    match.server.dropConnections();
+    match.waitForSent("reconnectToGame", snapshots + 1, 10);
+    me.run(0.5f);
+    ASSERT_EQ(match.server.sent("turn", "player1").size(), turns) << "the turn was said again";
+    me.tap("_btnDice");
+    match.waitForReceived("rollDice", 1, 3);
+}
+
 // The player's own news of a turn may come before the table's: the die and the tokens still answer.
 TEST(Session, PlaysATurnWhoseOwnNewsCameFirst) {
     Match match(

@@ -28,9 +28,14 @@ constexpr float kConnectionSeconds = 30;
 // After late answers, until a ping is answered promptly: a game pings every second, or every two while its pongs are
 // late.
 constexpr double kPromptPingSeconds = 2;
+// What a ping's reading takes on top of the lateness of its answer: its way, and the frame that reads the answer.
+constexpr double kPingWaySeconds = 0.1;
 constexpr const char* kPlayer = "player1";  // the one whose turns the campaign plays and counts
 // What a connection must last after an event goes for the event to have arrived: an answer takes a frame.
 constexpr double kToldSeconds = 0.1;
+// From the kill of the app to its first attempt to connect: the launcher starts, reads the launch record and opens the
+// game.
+constexpr double kLaunchSeconds = 5;
 
 }  // namespace
 
@@ -166,9 +171,11 @@ void Campaign::strike() {
             break;
         case 1:
             tell(fmt::format("no network for {:.2f} s", seconds));
+            offline_.push_back({match.server.now(), 0});
             match.setOnline(false);
             playFor(seconds);
             match.setOnline(true);
+            offline_.back().to = match.server.now();
             break;
         case 2:
             tell(fmt::format("in the background for {:.2f} s", seconds));
@@ -179,12 +186,15 @@ void Campaign::strike() {
             away_.back().to = match.server.now();
             break;
         case 3: {
-            tell(fmt::format("answers come {:.2f} s late", seconds / 4));
+            const double late = seconds / 4;
+            tell(fmt::format("answers come {:.2f} s late", late));
             const double lateFrom = match.server.now();
-            match.server.delay(seconds / 4);
+            match.server.delay(late);
             playFor(4);
             match.server.release();
-            if (pace_.heldWhileLate) away_.push_back({lateFrom, match.server.now() + kPromptPingSeconds});
+            slowed_.push_back({lateFrom, match.server.now()});
+            if (pace_.heldWhenLateBy > 0 && late + kPingWaySeconds >= pace_.heldWhenLateBy)
+                away_.push_back({lateFrom, match.server.now() + kPromptPingSeconds});
             break;
         }
         case 4:
@@ -196,6 +206,7 @@ void Campaign::strike() {
         default:
             tell("the app is killed and started again");
             restarts_.push_back(match.server.now());
+            slowed_.push_back({match.server.now(), match.server.now() + kLaunchSeconds});
             me.restart();
     }
 }
@@ -227,18 +238,68 @@ double Campaign::joinedSince() {
     return since;
 }
 
-// The longest time on end within the turn that one joined connection gave the player with the app in the foreground.
-double Campaign::longestPlayable(const std::vector<Stretch>& joined, Stretch turn) const {
-    double longest = 0;
-    for (const Stretch& stretch : joined) {
-        double from = std::max(stretch.from, turn.from);
-        const double to = std::min(stretch.to, turn.to);
-        for (const Stretch& away : away_) {
-            if (away.to <= from || away.from >= to) continue;
-            longest = std::max(longest, away.from - from);
-            from = std::max(from, away.to);
+// What kept the player out without a joined connection, each stretch with the client's own way back to a join after
+// it: the server's hang-ups, refusals, held accepts, namespace connects, authentications and answers to a join, and
+// the campaign's own mishaps.
+std::vector<Campaign::Stretch> Campaign::keptOut(const Json& record) {
+    const double now = match.server.now();
+    const double retry = pace_.retrySeconds;
+    std::vector<Stretch> kept;
+    for (const Json& connection : record.at("connections").items()) {
+        if (connection.at("player").asText() != kPlayer) continue;
+        kept.push_back({connection.at("arrived").asDouble(), connection.at("joined").asDouble()});
+        const Json& lost = connection.at("lost");
+        if (!lost.isNull()) kept.push_back({lost.asDouble(), lost.asDouble() + retry});
+    }
+    for (const auto* stretches : {&away_, &offline_}) {
+        for (const Stretch& stretch : *stretches) kept.push_back({stretch.to, stretch.to + retry});
+    }
+    for (const Stretch& stretch : slowed_) kept.push_back({stretch.from, stretch.to + retry});
+    const Json choices = match.server.command("choices");
+    for (const Json& choice : choices.items()) {
+        const std::string name = choice.at("name").asText();
+        static const std::vector<std::string> kKeepingOut{"any.refuses", "any.slowAccept", "any.slowConnect",
+                                                          "any.authLate", "any.hangsUp"};
+        if (std::find(kKeepingOut.begin(), kKeepingOut.end(), name) == kKeepingOut.end()) continue;
+        const double from = choice.at("time").asDouble();
+        const double seconds = choice.at("value").isNumber() ? choice.at("value").asDouble() : 0;
+        // A hang-up strikes that many seconds after the connection's first event, perhaps before its join.
+        const double start = name == "any.hangsUp" ? from + seconds : from;
+        kept.push_back({start, from + seconds + retry});
+    }
+    const Json logins = match.server.command("logins");
+    for (const Json& held : logins.at("unanswered").items()) {
+        if (held.at("player").asText() != kPlayer) continue;
+        const double end = held.at("end").isNull() ? now : held.at("end").asDouble();
+        kept.push_back({held.at("time").asDouble(), end + retry});
+    }
+    return kept;
+}
+
+// The longest time on end within the turn that the player could have played in: with the app in the foreground and the
+// device online, and a joined connection or nothing that kept the player out of one.
+double Campaign::longestPlayable(const std::vector<Stretch>& joined, const std::vector<Stretch>& keptOut,
+                                 Stretch turn) const {
+    const auto within = [](const std::vector<Stretch>& stretches, double time) {
+        return std::any_of(stretches.begin(), stretches.end(),
+                           [time](const Stretch& stretch) { return stretch.from <= time && time < stretch.to; });
+    };
+    std::vector<double> bounds{turn.from, turn.to};
+    for (const auto* stretches : {&joined, &keptOut, &away_, &offline_}) {
+        for (const Stretch& stretch : *stretches) {
+            for (const double bound : {stretch.from, stretch.to}) {
+                if (bound > turn.from && bound < turn.to) bounds.push_back(bound);
+            }
         }
-        longest = std::max(longest, to - from);
+    }
+    std::sort(bounds.begin(), bounds.end());
+    double longest = 0, run = 0;
+    for (size_t i = 1; i < bounds.size(); ++i) {
+        const double middle = (bounds[i - 1] + bounds[i]) / 2;
+        const bool playable =
+            !within(away_, middle) && !within(offline_, middle) && (within(joined, middle) || !within(keptOut, middle));
+        run = playable ? run + bounds[i] - bounds[i - 1] : 0;
+        longest = std::max(longest, run);
     }
     return longest;
 }
@@ -249,6 +310,7 @@ void Campaign::expectNoTurnLetPass() {
     const Json record = match.server.command("attendance");
     const Json& missed = record.at("missed");
     const std::vector<Stretch> joined = joinedStretches(kPlayer);
+    const std::vector<Stretch> kept = keptOut(record);
     for (; turnsLookedAt_ < missed.size(); ++turnsLookedAt_) {
         const Json& turn = missed.at(turnsLookedAt_);
         if (turn.at("player").asText() != kPlayer) continue;
@@ -272,11 +334,11 @@ void Campaign::expectNoTurnLetPass() {
             if (withheld.at("player").asText() != kPlayer || time < span.from || time > span.to) continue;
             if (!pace_.playsWithheldTurns || !toldTheTurn(span.from, time)) span.to = time;
         }
-        const double playable = longestPlayable(joined, span);
+        const double playable = longestPlayable(joined, kept, span);
         if (playable < pace_.playSeconds) continue;
         // In the time of the story.
         const double shift = me.now() - match.server.now();
-        ADD_FAILURE() << fmt::format("the player let a turn pass: {:.2f} s to {:.2f} s, {:.2f} s of it joined on end",
+        ADD_FAILURE() << fmt::format("the player let a turn pass: {:.2f} s to {:.2f} s, {:.2f} s of it playable on end",
                                      span.from + shift, span.to + shift, playable)
                       << '\n'
                       << story_ << '\n'

@@ -14,8 +14,12 @@ namespace mg::test {
 // reaches its end. A move or bet that is sent twice is refused by the server, which fails the test as in any Match.
 //
 // Whether a turn could have been played is the server's record to say, not the client's: a turn that ran out on the
-// player counts against the client when, within it, one connection of the player's was joined, with the app in the
-// foreground, for at least `playSeconds` on end. Only a turn that the player was kept out of so long is excused.
+// player counts against the client when, within it, the player had `playSeconds` on end with the app in the foreground
+// and the device online, and either a joined connection or nothing but the client's own delay in the way of one. Time
+// without a joined connection is excused only while the server kept the player out (refusing, holding an accept, a
+// namespace connect, an authentication or the answer to a join), and for `retrySeconds` after the server hung up, the
+// device came back, the app came to the front or was started again, or the server's hold ended: a client that waits
+// longer before it tries again lets the turn pass.
 class Campaign {
 public:
     struct Pace {
@@ -26,9 +30,14 @@ public:
         // What playing a turn takes once the connection has joined: the join's answer, which the campaign's own late
         // answers hold up to 1.5 s, the screen taking the snapshot in, the player's finger, and the move's way back.
         float playSeconds = 4;
-        // The game's own rule holds the player's moves while the line reads slow, as the campaign's late answers make
-        // it: a turn has none of that time, nor the time until a ping is answered promptly again.
-        bool heldWhileLate = false;
+        // The longest that the client's own schedule may take from a lost connection, or the end of whatever held it,
+        // to a join: the connection library's reconnection delay, which rises to 5 s with a randomisation of 0.5, and
+        // the connection's handshake, authentication and join.
+        float retrySeconds = 10;
+        // How late an answer must be for the game's own rule to hold the player's moves while the line reads slow; 0
+        // where none does. A spell of late answers that reaches it gives a turn none of its time, nor the time until a
+        // ping is answered promptly again; a spell that stays below it holds nothing back.
+        double heldWhenLateBy = 0;
         std::vector<std::string> repeatable;  // events of the server that may arrive twice
         // The client plays on in its own turn after a return that the server answered without telling the turn again,
         // as long as it remembers the turn: only an app started again within the turn cannot play the rest of it.
@@ -70,7 +79,8 @@ private:
     void expectTableRight();
     std::vector<Stretch> joinedStretches(std::string_view player);
     double joinedSince();
-    double longestPlayable(const std::vector<Stretch>& joined, Stretch turn) const;
+    double longestPlayable(const std::vector<Stretch>& joined, const std::vector<Stretch>& keptOut, Stretch turn) const;
+    std::vector<Stretch> keptOut(const Json& record);
     void expectNoTurnLetPass();
     bool wasLoginHeld(double since, const Json& logins);
     bool isDone();
@@ -86,6 +96,11 @@ private:
     double nextCount_ = 0;
     // In the server's time: while the campaign held the app in the background, or the moves on a slow line.
     std::vector<Stretch> away_;
+    // In the server's time: while the device was offline.
+    std::vector<Stretch> offline_;
+    // In the server's time: while the app was started again, or the answers came late, when the client's way back to a
+    // join is slowed by the campaign's own doing.
+    std::vector<Stretch> slowed_;
     size_t turnsLookedAt_ = 0;  // of the server's record of turns that ran out
     // The server turned the player's token away, or has left the live connection's authentication unanswered for
     // good: the session has ended, or is held, as the game's protocol has it, and the run ends there.

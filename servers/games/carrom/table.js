@@ -272,7 +272,7 @@ export class Table extends BoardRoom {
   }
 
   endTurn(seat, end) {
-    if (this.isOnTurn(seat, 'moving')) this.settle({ ...end, coins: this.checked(end.coins) }, { isShootersOwn: true });
+    if (this.isOnTurn(seat, 'moving')) this.settle({ ...end, coins: this.checked(end.coins) });
   }
 
   // A foul ends the turn there and then, and a server may say what it costs at once.
@@ -302,13 +302,13 @@ export class Table extends BoardRoom {
     this.settle({ playerID: this.turn.id, roomID: this.id, coins: structuredClone(now), StrikerPosx: 0, StrikerPosy: 0 });
   }
 
-  settle(end, { isShootersOwn = false } = {}) {
+  settle(end) {
     this.shot.relay?.(); // the opponent hears of a shot before they hear how it ended
     for (const coin of end.coins) {
       if (coin.isPocketed && !this.coins[coin.cid].isPocketed) this.pot({ ...coin, turnId: this.turn.id });
     }
     // The shooter knows where its pieces lie, unless this server did not wait to hear it.
-    const toShooter = !isShootersOwn || !this.server.choices.take('carrom.syncToTheOpponentOnly', 0.3);
+    const toShooter = !this.server.choices.take('carrom.syncToTheOpponentOnly', 0.3);
     this.broadcast('endTurnSync', end, { except: toShooter ? undefined : this.turn });
     this.coins = structuredClone(end.coins);
 
