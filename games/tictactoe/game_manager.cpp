@@ -91,6 +91,7 @@ void GameManager::SetPlayerTurn(const TurnData& turn) {
     if (!toldAgain) ownTurn_.signs = ownSigns_;
     ownTurn_.running = mine;
     ownTurn_.endsAt = now + params.CurrentTurntimerDuration;
+    ownTurn_.seconds = params.CurrentTurntimerDuration;
 
     clock.run();
     TurnTextValue.setText(mine ? "Your Turn!" : "Opponent Turn!");
@@ -112,10 +113,11 @@ void GameManager::CheckSkips(const kit::SkipsData& skips) {
 
     // The count of a turn that passed before, come while a later turn of the player's runs, leaves that turn playable.
     // It is an earlier turn's when a turn of the player's passed with no sign and no count yet, when it is no higher
-    // than the count known already, or when the turn that runs still has more than its last second to go: a turn is
-    // counted as missed only once its time is up.
+    // than the count known already, or when the turn that runs still has more than half its time to go: a turn is
+    // counted as missed only once its time is up, and a "turn" slow to arrive runs late here by as much.
     const bool untold = std::exchange(missed_.untold, false);
-    const bool timeLeft = ownTurn_.endsAt - engine().clock().realTime > kLastTapSeconds;
+    const double left = ownTurn_.endsAt - engine().clock().realTime;
+    const bool timeLeft = left > std::max<double>(kLastTapSeconds, ownTurn_.seconds / 2);
     const bool ofAnEarlierTurn = ownTurn_.running && (untold || missed <= ownSkips_ || timeLeft);
     ownSkips_ = std::max(ownSkips_, missed);
     if (!ofAnEarlierTurn) {

@@ -487,6 +487,7 @@ TEST(Session, PicksOnlyWithinTheTurnItWasToldAfterALostLine) {
         me.waitFor("_highlight");
         tapOnReturn(match, picks ? 2 : 20, false, [&] { return Spot(*me.node("_highlight[-1]").parent()); });
         EXPECT_EQ(match.server.received("moveToken").size(), picks ? 1u : 0u);
+        EXPECT_TRUE(me.nodes("_highlight").empty()) << "the offer after the return";
     }
 }
 

@@ -102,4 +102,20 @@ TEST(Turns, ACountOfAMissedTurnThatComesLateLeavesTheNextTurnPlayable) {
     EXPECT_EQ(match.server.call("missedTurns").asInt(), 1);
 }
 
+// The count of the turn that runs may come with more than a second left on the client's count, when the "turn" was
+// slow to arrive: late in the turn, it is this turn's miss.
+TEST(Turns, TheCountOfTheRunningTurnOnASlowLineShutsTheBoard) {
+    Match match({.game = "tictactoe"});
+    Player& me = match.player();
+    me.waitUntil([&] { return isMyTurn(me); });
+    match.server.setScripted(true);
+    Json turn = match.server.sent("turn").back().data;
+    match.send("turn", turn.set("turnTimerCurrentSeconds", "10"));
+    me.run(8.5f);
+    ASSERT_TRUE(isMyTurn(me));
+    match.send("sendRemainingSkipChancesData", Json::parse(R"({"playerID":"player1","skipChances":"1"})"));
+    me.run(0.2f);
+    EXPECT_FALSE(isMyTurn(me)) << "the board stays open after the server counted the turn as missed";
+}
+
 }  // namespace mg::test
