@@ -44,11 +44,12 @@ bool ShotClock::isShotTurn(const std::string& seat, float secondsLeft, bool isWh
     const float highest = std::max(stop, last->reading);
     // Once the shot has ended, its turn is the one that began before the end: the next turn begins after it, and may
     // read anything near where the shot stood. But a server may keep the shot turn's clock where the shot stopped it
-    // until the next turn: a fine reading just there is that clock, as a running one would pass it in a moment. In
-    // whole seconds a running clock reads so for two seconds of every turn, and only when the turn began tells.
+    // until the next turn: once it said so, a fine reading just there is that clock, as a running one would pass it in
+    // a moment. In whole seconds a running clock reads so for two seconds of every turn, and only when the turn began
+    // tells.
     if (last->end) {
-        const bool isKeptClock = !isWhole && !last->isRough && secondsLeft >= std::min(stop, last->reading) - above &&
-                                 secondsLeft <= highest + above;
+        const bool isKeptClock = last->stop && !isWhole && !last->isRough &&
+                                 secondsLeft >= std::min(stop, last->reading) - above && secondsLeft <= highest + above;
         return isKeptClock || began < *last->end - slack;
     }
     if (secondsLeft > highest + above) return false;
