@@ -23,8 +23,9 @@ public:
     void PreTempPocketEmit(Vec2 place, int id);
     void EndtrunEmit(std::vector<CoinData> coins, Vec2 striker);
     bool holdsEnd() const { return heldEnd_.has_value(); }
-    // The end is held, or has gone without word that the server has it.
-    bool awaitsEnd() const { return heldEnd_ || sentEnd_; }
+    // The end that went, while there is no word that the server has it, and when it went.
+    const Endturn* sentEnd() const { return sentEnd_ ? &*sentEnd_ : nullptr; }
+    double endSentAt() const { return endSentAt_; }
     void sendHeld();
     // The end that went may have been lost with a connection that died without a sign, and the server still awaits it.
     void sendEndAgain();

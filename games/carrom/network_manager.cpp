@@ -92,19 +92,35 @@ void NetworkManager::ReconectionData(const ReconnectionGameData& game) {
     const bool hasTurn = !game.currentTurnPlayer.empty();
     const float secondsLeft = hasTurn ? parseFloat(game.currentTurnTimerTimeStamp) : 0;
     const bool isWhole = game.currentTurnTimerTimeStamp.str().find('.') == std::string::npos;
+    const std::vector<CoinData>& coins = game.coins.coins;
+    // The server's board tells what it has of the player's last shot. The men where the shot began, but for those
+    // whose fall the server heard as the shot rolled, tell nothing of its end.
+    const bool isAsShotFound = striker.beganFrom(coins, true);
+    // The board of the report that went: the server has read it, no earlier than it went.
+    if (const Endturn* sent = emitter.sentEnd(); sent && !isAsShotFound && isSameBoard(sent->coins, coins)) {
+        striker.shotClock.ended(sent->playerID.str(), emitter.endSentAt());
+        emitter.dropHeld();
+    }
+    // The board where the shot came to rest here, and not where it began: the server has settled the shot, whether
+    // or not the report reached it, and may have begun the next turn.
+    const bool isSettled = !board.isRolling() && !striker.isShotStopped() && isSameBoard(board.records(), coins) &&
+                           !striker.beganFrom(coins);
     const bool isShot = hasTurn && isShotTurn(game.currentTurnPlayer, secondsLeft, isWhole, params.turnTimerDuration,
-                                              ShotClock::News::Snapshot);
-    // A shot of the turn named that still rolls here, or whose end is still to be reported or may not have reached
-    // the server, ends as it goes: the server learns from its report where the pieces lie, and the snapshot has them
+                                              ShotClock::News::Snapshot, isSettled);
+    // The men still where the shot began, but for those whose fall the server heard, with the report gone: the report
+    // may have gone down with a connection that died without a sign, and the server still awaits it.
+    const bool isReportLost = isShot && emitter.sentEnd() && isAsShotFound;
+    // A shot of the turn named that still rolls here, or whose end is still to be reported or has not reached the
+    // server, ends as it goes: the server learns from its report where the pieces lie, and the snapshot has them
     // where they stood before it.
-    if (isShot && (board.isRolling() || emitter.awaitsEnd())) {
-        board.makeCoins(game.coins.coins);
+    if (isShot && (board.isRolling() || emitter.holdsEnd() || isReportLost)) {
+        board.makeCoins(coins);
     } else {
-        board.setCoin(game.coins.coins);
+        board.setCoin(coins);
     }
     // The snapshot does not say how many men a colour has, and a player who comes back in a new app has not seen the
     // pre-start that did.
-    if (!isCoinsCountHeard) countMen(game.coins.coins);
+    if (!isCoinsCountHeard) countMen(coins);
     params.autoplayChances = parseInt(game.gameMaxAutoplayChances);
     ui.showRoom(game.gamePrizeAmount, game.uniqueTimeStampForRoom);
     fillSeats(game.playersInRoom);
@@ -121,11 +137,10 @@ void NetworkManager::ReconectionData(const ReconnectionGameData& game) {
     Player& onTurn = seats.at(game.currentTurnPlayer);
     const bool isSameSeat = &onTurn == seats.selectPlayer;
     if (isShot) {
-        // A shot taken stays taken: the turn runs on to its end as it stands, and hears what is left of its report.
-        // Its end, sent before the drop, may have gone down with the connection without a sign: the server would
-        // have ended the turn on it.
+        // A shot taken stays taken: the turn runs on to its end as it stands, and hears what is left of its report,
+        // unless the server has settled it.
         setClock(secondsLeft, isWhole);
-        emitter.sendEndAgain();
+        if (isReportLost) emitter.sendEndAgain();
         emitter.sendHeld();
         striker.reportStoppedShot();
         return;
@@ -195,10 +210,10 @@ void NetworkManager::TurnStart(const CurrentTurn& turn) {
 }
 
 // The player's own shot that still rolls here, or whose end waits for the connection, has not ended on a server that
-// waits for its end.
+// waits for its end; unless its board shows that the server has settled it.
 bool NetworkManager::isShotTurn(const WireText& playerID, float secondsLeft, bool isWhole, float duration,
-                                ShotClock::News news) const {
-    const bool isEndUnheard = playerID == params.PlayerID && (board.isRolling() || emitter.holdsEnd());
+                                ShotClock::News news, bool isSettled) const {
+    const bool isEndUnheard = playerID == params.PlayerID && (board.isRolling() || (emitter.holdsEnd() && !isSettled));
     return striker.shotClock.isShotTurn(playerID.str(), secondsLeft, isWhole, duration, engine().clock().time, news,
                                         isEndUnheard);
 }

@@ -36,8 +36,8 @@ private:
     void countMen(const std::vector<CoinData>& coins);
 
     void TurnStart(const CurrentTurn& turn);
-    bool isShotTurn(const WireText& playerID, float secondsLeft, bool isWhole, float duration,
-                    ShotClock::News news) const;
+    bool isShotTurn(const WireText& playerID, float secondsLeft, bool isWhole, float duration, ShotClock::News news,
+                    bool isSettled = false) const;
     void stopTurnTimerDuration();
     void giveTurnTo(Player& seat, float secondsLeft, bool isRough);
     void setClock(float secondsLeft, bool isRough);  // rough: from seconds written whole

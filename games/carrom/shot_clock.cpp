@@ -40,11 +40,18 @@ bool ShotClock::isShotTurn(const std::string& seat, float secondsLeft, bool isWh
     const float above = isWhole || last->isRough ? 1 : 0.02f;
     // When a turn with these seconds left must have begun.
     const double began = now - (duration - secondsLeft);
-    // Once the shot has ended, its turn is the one that began before the end, whatever its clock reads: the next
-    // turn begins after it, and may read anything near where the shot stood.
-    if (last->end) return began < *last->end - slack;
     const float stop = last->stop.value_or(last->reading);
     const float highest = std::max(stop, last->reading);
+    // Once the shot has ended, its turn is the one that began before the end: the next turn begins after it, and may
+    // read anything near where the shot stood. But a server may keep the shot turn's clock where the shot stopped it
+    // until the next turn: once it said so, a fine reading just there is that clock, as a running one would pass it in
+    // a moment. In whole seconds a running clock reads so for two seconds of every turn, and only when the turn began
+    // tells.
+    if (last->end) {
+        const bool isKeptClock = last->stop && !isWhole && !last->isRough &&
+                                 secondsLeft >= std::min(stop, last->reading) - above && secondsLeft <= highest + above;
+        return isKeptClock || began < *last->end - slack;
+    }
     if (secondsLeft > highest + above) return false;
     if (secondsLeft <= slack) return true;  // it reads nothing, or has run out
     // A new turn cannot have begun before the shot: a server may end a shot as soon as it has it, while it still rolls

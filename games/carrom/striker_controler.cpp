@@ -60,10 +60,10 @@ void StrikerControler::forgetShot() {
     emitter.dropHeld();
 }
 
-bool StrikerControler::beganFrom(const std::vector<CoinData>& coins) const {
+bool StrikerControler::beganFrom(const std::vector<CoinData>& coins, bool orFallen) const {
     constexpr float kSamePlace = 0.001f;  // what the wire's numbers leave of a place
     const auto isWhereItWas = [&](const CoinData& coin) {
-        if (coin.cid == kStrikerId) return true;
+        if (coin.cid == kStrikerId || (orFallen && coin.isPocketed)) return true;
         const auto was = std::ranges::find(shotFrom_, coin.cid, &CoinData::cid);
         return was != shotFrom_.end() && was->isPocketed == coin.isPocketed &&
                (coin.isPocketed || distance(placeOf(*was), placeOf(coin)) < kSamePlace);

@@ -19,7 +19,9 @@ public:
     bool isShotUnreported() const { return isShotUnreported_ || emitter.holdsEnd(); }
     // Whether these men lie where the last shot, the player's own or one replayed, found them: the end of the turn
     // before it.
-    bool beganFrom(const std::vector<CoinData>& coins) const;
+    // `orFallen`: a man that has fallen since counts as where it was, as the news of a fall comes while a shot rolls.
+    bool beganFrom(const std::vector<CoinData>& coins, bool orFallen = false) const;
+    bool isShotStopped() const { return isShotStopped_; }  // by the background, before it came to rest
     // The server has ended it: there is nothing more to report.
     void forgetShot();
     // A shot that the background stopped, reported at the board that the server's word has set since.

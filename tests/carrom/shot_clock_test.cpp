@@ -40,7 +40,8 @@ TEST(ShotClock, TellsTheShotTurnFromANewOne) {
 }
 
 // The same turn, shot at 15 s left at the time 100 with the clock stopped, whose end the server told at 103: a turn
-// that began after that is new, however near the shot its clock reads, in the last second too.
+// that began after that is new, however near the shot its clock reads, in the last second too; but a fine clock that
+// reads just where the shot stopped it is the one that the server kept.
 TEST(ShotClock, TellsTheTurnAfterTheShotsEndByWhenItBegan) {
     struct Case {
         const char* what;
@@ -56,6 +57,7 @@ TEST(ShotClock, TellsTheTurnAfterTheShotsEndByWhenItBegan) {
         {"a new turn in its last second", 1, true, 122.5, false},
         {"the ended turn, reading nothing", 0, false, 103.5, true},
         {"the ended turn, its clock kept at the stop", 14.9f, false, 104, true},
+        {"and late in the pause, when a new turn could read so", 14.92f, false, 108.9, true},
     };
     for (const Case& c : cases) {
         ShotClock clock;

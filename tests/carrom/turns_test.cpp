@@ -460,4 +460,155 @@ TEST(Snapshot, ThatShowsTheShotTurnStillRunningBringsItsLostReportAgain) {
     EXPECT_EQ(toJson(boardOf(me).records()), match.server.call("snapshot")["coins"]["coins"]);
 }
 
+// Shot at once; the server ends the shot and pauses before the next turn, keeping the clock where the shot left it; a
+// snapshot in that pause names the shot turn. It is not a turn to shoot again, and the next turn starts from the
+// server's board.
+TEST(Snapshot, InThePauseAfterAQuickShotsEndLeavesItShot) {
+    for (const bool opponentOnly : {false, true}) {
+        SCOPED_TRACE(opponentOnly ? "resting board to the opponent only" : "resting board to both");
+        Match match({.game = "carrom",
+                     .serverOptions = choosing(Json::object({{"carrom.clockAfterTheShot", true},
+                                                             {"carrom.pauseBetweenTurns", 3},
+                                                             {"carrom.syncToTheOpponentOnly", opponentOnly}}))});
+        Player& me = match.player();
+        waitForTurn(me);
+        shoot(me, {0, -750});
+        match.waitForReceived("EndTurn");
+        me.run(1.2f);  // the resting board, or the answer to a ping after the report
+        match.server.dropConnections("player1");
+        const Json snapshot = match.waitForSent("reconnectToGame").data;
+        EXPECT_EQ(snapshot["currentTurnPlayer"], "player1");
+        me.run(0.3f);
+        EXPECT_FALSE(isMyTurn(me)) << "clock " << snapshot["currentTurnTimerTimeStamp"].dump();
+        if (isMyTurn(me)) shoot(me, {0, 2000});
+        me.run(0.5f);
+        EXPECT_EQ(match.server.received("strikerRelease").size(), 1u);
+        match.waitForSent("turn", 2, 10);
+        me.waitUntil([&] { return !boardOf(me).isRolling(); }, 10, "the rest");
+        me.run(0.5f);
+        EXPECT_EQ(toJson(boardOf(me).records()), match.server.call("snapshot")["coins"]["coins"])
+            << "the board in the next turn";
+        match.server.takeRefusals();
+    }
+}
+
+// Shot after 3 s, the line drops 2.4 s after the report, late in the server's pause before the next turn, when a new
+// turn could have run down to where the shot stopped the clock. A clock that reads to the hundredth just where it
+// stopped is the kept one. (In whole seconds a running clock reads so for two seconds of every turn: there only when
+// the turn began tells, and the next turn of the same player is played.)
+TEST(Snapshot, LateInThePauseWithAFineClockLeavesTheShotTurnShot) {
+    {
+        Match match({.game = "carrom",
+                     .serverOptions = choosing(Json::object({{"carrom.clockAfterTheShot", true},
+                                                             {"carrom.pauseBetweenTurns", 3},
+                                                             {"carrom.clockInWholeSeconds", "no"}}))});
+        Player& me = match.player();
+        waitForTurn(me);
+        me.run(3);
+        shoot(me, {0, -750});
+        match.waitForReceived("EndTurn");
+        me.run(2.4f);
+        ASSERT_EQ(match.server.sent("turn").size(), 1u) << "still in the pause";
+        match.server.dropConnections("player1");
+        const Json snapshot = match.waitForSent("reconnectToGame").data;
+        me.run(0.3f);
+        EXPECT_FALSE(isMyTurn(me)) << "clock " << snapshot["currentTurnTimerTimeStamp"].dump();
+        match.server.takeRefusals();
+    }
+}
+
+// The report went; before any word that the server has it, a snapshot names the shot turn, clock kept, and carries the
+// server's resting board, which is not quite the player's. The server's board stands.
+TEST(Snapshot, OfTheShotTurnAfterTheReportSetsTheServersBoard) {
+    Match match({.game = "carrom"});
+    Player& me = match.player();
+    waitForTurn(me);
+    me.run(3);
+    match.server.setScripted(true);
+    shoot(me, {0, 2000});
+    match.server.emit("stopTurnTimerDuration", Json::object({{"playerID", "player1"}}));
+    me.run(0.2f);
+    const float reading = me.engine().shared<carrom::GlobalParam>().currentTurnTimer;
+    const WireEvent end = match.waitForReceived("EndTurn", 1, 15);
+    Json coins = end.data["coins"];
+    Json moved = Json::array();
+    for (size_t i = 0; i < coins.size(); ++i) {
+        Json coin = coins[i];
+        if (i == 4 && !coin["isPocketed"].asBool()) coin.set("positionX", coin["positionX"].asFloat() + 0.05f);
+        moved.push(coin);
+    }
+    Json snapshot = match.server.call("snapshot");
+    snapshot.set("currentTurnPlayer", "player1").set("currentTurnTimerTimeStamp", fmt::format("{:.2f}", reading));
+    Json inner = snapshot["coins"];
+    inner.set("coins", moved);
+    snapshot.set("coins", inner);
+    match.server.emit("reconnectToGame", snapshot);
+    me.run(0.5f);
+    EXPECT_EQ(toJson(boardOf(me).records()), moved);
+    EXPECT_FALSE(isMyTurn(me));
+}
+
+// The player pockets a man and the line goes while the shot rolls; the shot rests offline. A server that does not wait
+// for the report ends the shot on its prediction and gives the player the next turn: its board is where the shot came
+// to rest here. Back in that turn, the player plays it.
+TEST(Snapshot, AfterAnOfflineRestTheNextTurnThatTheServerGaveIsPlayed) {
+    for (const float away : {14.0f, 18.0f}) {
+        SCOPED_TRACE(fmt::format("away {} s", away));
+        Match match({.game = "carrom",
+                     .serverOptions = choosing(Json::object({{"carrom.waitsForTheEndTurn", false},
+                                                             {"carrom.settlesOnThePrediction", false},
+                                                             {"carrom.pauseBetweenTurns", 0},
+                                                             {"carrom.snapshotLate", 0}}),
+                                               coinsCount(3))});
+        Player& me = match.player();
+        const auto& params = me.engine().shared<carrom::GlobalParam>();
+        waitForTurn(me);
+        lineUp(match, 3);
+        me.run(2);
+        pocketLinedUp(me);
+        me.waitUntil([&] { return !match.server.received("poting").empty(); }, 3, "the man's fall");
+        me.setReachable(false);
+        me.step();
+        ASSERT_TRUE(match.server.received("EndTurn").empty());
+        me.run(away);
+        const size_t snapshots = match.server.sent("reconnectToGame").size();
+        me.setReachable(true);
+        const Json snapshot = match.waitForSent("reconnectToGame", snapshots + 1, 5).data;
+        ASSERT_EQ(snapshot["currentTurnPlayer"], "player1");
+        me.run(0.5f);
+        EXPECT_TRUE(isMyTurn(me)) << "clock " << snapshot["currentTurnTimerTimeStamp"].dump() << ", here "
+                                  << params.currentTurnTimer;
+        if (isMyTurn(me)) shoot(me, {0, 2000});
+        me.run(16);
+        EXPECT_TRUE(match.server.sent("sendRemainingSkipChancesData", "player1").empty()) << "the turn lapsed";
+        match.server.takeRefusals();
+    }
+}
+
+// The report went and the server read it; the line drops before any word of that comes back, in the server's pause
+// before the next turn. The snapshot's board is the reported one: the report does not go again.
+TEST(Snapshot, WithTheReportedBoardDoesNotBringTheReportAgain) {
+    for (const bool clockKept : {false, true}) {
+        SCOPED_TRACE(clockKept ? "clock kept" : "clock 0");
+        Match match({.game = "carrom",
+                     .serverOptions = choosing(
+                         Json::object({{"carrom.clockAfterTheShot", clockKept}, {"carrom.pauseBetweenTurns", 3}}))});
+        Player& me = match.player();
+        waitForTurn(me);
+        me.run(3);
+        shoot(me, {0, -750});
+        match.server.swallow("endTurnSync", {.player = "player1"});
+        match.server.swallow("pong", {.player = "player1"});
+        match.waitForReceived("EndTurn");
+        match.server.release();
+        match.server.dropConnections("player1");
+        const Json snapshot = match.waitForSent("reconnectToGame").data;
+        // The server has the report: the snapshot carries its board.
+        EXPECT_EQ(snapshot["coins"]["coins"], match.server.received("EndTurn")[0].data["coins"]);
+        me.run(1);
+        EXPECT_EQ(match.server.received("EndTurn").size(), 1u);
+        match.server.takeRefusals();
+    }
+}
+
 }  // namespace mg::test
