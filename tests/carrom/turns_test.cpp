@@ -334,6 +334,36 @@ TEST(Snapshot, OfTheNextTurnOfTheSamePlayerReadingNearTheShotIsPlayed) {
     }
 }
 
+// The connection drops as the player shoots, and the server keeps the player out until a later turn of theirs has
+// begun. The report of that old shot never got through; the snapshot that answers the return shows the later turn,
+// which is a new one, and the player shoots in it.
+TEST(Snapshot, OfALaterTurnAfterAReportLostWithTheConnectionIsPlayed) {
+    Match match({.game = "carrom", .serverOptions = coinsCount(3)});
+    Player& me = match.player();
+    const auto& params = me.engine().shared<carrom::GlobalParam>();
+    waitForTurn(me);
+    shoot(me, {0, 2000});
+    match.waitForReceived("strikerRelease");
+    match.server.setDoor("connections", "reject");
+    match.server.dropConnections();
+    bool wasOthers = false;
+    me.waitUntil(
+        [&] {
+            const Json snapshot = match.server.call("snapshot");
+            const bool isMine = snapshot["currentTurnPlayer"] == "player1";
+            wasOthers = wasOthers || !isMine;
+            return wasOthers && isMine && snapshot["currentTurnTimerTimeStamp"].asFloat() > 6;
+        },
+        60, "a later turn of the player's at the server");
+    ASSERT_TRUE(match.server.received("EndTurn").empty());
+    const size_t snapshots = match.server.sent("reconnectToGame", "player1").size();
+    match.server.setDoor("connections", "accept");
+    match.waitForSent("reconnectToGame", snapshots + 1, 10);
+    me.waitUntil([&] { return isMyTurn(me) && !params.stopTurn; }, 3, "the new turn, open to a shot");
+    shoot(me, {0, 2000});
+    match.waitForReceived("strikerRelease", 2, 3);
+}
+
 // The same for the one watching: the opponent pockets and goes again, the watcher hears of that turn only from a
 // snapshot whose clock reads about where the shot stopped the old one, and plays the opponent's next shot.
 TEST(Snapshot, OfTheOpponentsNextTurnReadingNearTheShotLetsTheWatcherPlayIt) {
