@@ -141,10 +141,14 @@ export class Web {
     const { lockstep } = this.#server;
     if (!lockstep) return this.#upgradeNow(request, socket, head);
     lockstep.hold(socket);
+    // Until its turn the socket is nobody's: a client that resets it meanwhile must not bring the server down.
+    const ignore = () => {};
+    socket.on('error', ignore);
     this.#server.inTurn(
       null,
       () => {
         lockstep.heldRequests.delete(socket);
+        socket.off('error', ignore);
         if (socket.destroyed) return;
         this.#upgradeNow(request, socket, head);
       },
