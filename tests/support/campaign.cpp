@@ -249,10 +249,10 @@ std::vector<Campaign::Stretch> Campaign::keptOut(const Json& record) {
         if (connection.at("player").asText() != kPlayer) continue;
         kept.push_back({connection.at("arrived").asDouble(), connection.at("joined").asDouble()});
         const Json& lost = connection.at("lost");
-        if (!lost.isNull()) kept.push_back({lost.asDouble(), lost.asDouble() + retry});
+        if (!lost.isNull()) kept.push_back({lost.asDouble(), lost.asDouble() + pace_.rejoinSeconds});
     }
     for (const auto* stretches : {&away_, &offline_}) {
-        for (const Stretch& stretch : *stretches) kept.push_back({stretch.to, stretch.to + retry});
+        for (const Stretch& stretch : *stretches) kept.push_back({stretch.to, stretch.to + pace_.rejoinSeconds});
     }
     for (const Stretch& stretch : slowed_) kept.push_back({stretch.from, stretch.to + retry});
     const Json choices = match.server.command("choices");
@@ -265,7 +265,7 @@ std::vector<Campaign::Stretch> Campaign::keptOut(const Json& record) {
         const double seconds = choice.at("value").isNumber() ? choice.at("value").asDouble() : 0;
         // A hang-up strikes that many seconds after the connection's first event, perhaps before its join.
         const double start = name == "any.hangsUp" ? from + seconds : from;
-        kept.push_back({start, from + seconds + retry});
+        kept.push_back({start, from + seconds + (name == "any.hangsUp" ? pace_.rejoinSeconds : retry)});
     }
     const Json logins = match.server.command("logins");
     for (const Json& held : logins.at("unanswered").items()) {

@@ -17,8 +17,8 @@ namespace mg::test {
 // player counts against the client when, within it, the player had `playSeconds` on end with the app in the foreground
 // and the device online, and either a joined connection or nothing but the client's own delay in the way of one. Time
 // without a joined connection is excused only while the server kept the player out (refusing, holding an accept, a
-// namespace connect, an authentication or the answer to a join), and for `retrySeconds` after the server hung up, the
-// device came back, the app came to the front or was started again, or the server's hold ended: a client that waits
+// namespace connect, an authentication or the answer to a join) and for `retrySeconds` after its hold ended, and for
+// `rejoinSeconds` after a connection was lost, the device came back or the app came to the front: a client that waits
 // longer before it tries again lets the turn pass.
 class Campaign {
 public:
@@ -34,6 +34,10 @@ public:
         // to a join: the connection library's reconnection delay, which rises to 5 s with a randomisation of 0.5, and
         // the connection's handshake, authentication and join.
         float retrySeconds = 10;
+        // The same after a connection lost with nothing to hold the next: a hang-up or a drop, the device back online,
+        // the app back in front. A game that starts its next connection at once is joined again within the handshake,
+        // the authentication and the join.
+        float rejoinSeconds = 3;
         // How late an answer must be for the game's own rule to hold the player's moves while the line reads slow; 0
         // where none does. A spell of late answers that reaches it gives a turn none of its time, nor the time until a
         // ping is answered promptly again; a spell that stays below it holds nothing back.
