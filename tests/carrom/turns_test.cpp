@@ -282,6 +282,26 @@ TEST(Hits, OfAPieceTakenOffAreNotHeard) {
 }  // namespace mg::test
 
 namespace mg::test {
+namespace {
+
+// The player aims for five seconds and pockets a man; the turn that this wins them is not announced to `untold`, who
+// hears of it only from a snapshot. Gives the clock at which the shot stopped the turn, as `params` read it.
+float pocketWithTheNextTurnUntold(Match& match, Player& me, const char* untold, const carrom::GlobalParam& params) {
+    waitForTurn(me);
+    lineUp(match, 3);
+    me.run(5);
+    match.server.swallow("turn", {.player = untold, .count = 1});
+    pocketLinedUp(me);
+    me.run(0.3f);
+    EXPECT_TRUE(params.stopTurn) << "the shot stops the clock";
+    const float stopped = params.currentTurnTimer;
+    match.waitForReceived("EndTurn");
+    me.waitUntil([&] { return match.server.call("snapshot")["currentTurnTimerTimeStamp"].asFloat() > 0; }, 5,
+                 "the new turn");
+    return stopped;
+}
+
+}  // namespace
 
 // The player pockets a man and goes again, but hears of the new turn only from the snapshot that answers a drop, which
 // comes when the new turn's clock reads about where the shot stopped the old one, finely or in whole seconds. The
@@ -309,17 +329,7 @@ TEST(Snapshot, OfTheNextTurnOfTheSamePlayerReadingNearTheShotIsPlayed) {
                                        coinsCount(3))});
         Player& me = match.player();
         const auto& params = me.engine().shared<carrom::GlobalParam>();
-        waitForTurn(me);
-        lineUp(match, 3);
-        me.run(5);
-        match.server.swallow("turn", {.player = "player1", .count = 1});
-        pocketLinedUp(me);
-        me.run(0.3f);
-        ASSERT_TRUE(params.stopTurn);
-        const float stopped = params.currentTurnTimer;
-        match.waitForReceived("EndTurn");
-        me.waitUntil([&] { return match.server.call("snapshot")["currentTurnTimerTimeStamp"].asFloat() > 0; }, 5,
-                     "the new turn");
+        const float stopped = pocketWithTheNextTurnUntold(match, me, "player1", params);
         me.waitUntil(
             [&] {
                 return match.server.call("snapshot")["currentTurnTimerTimeStamp"].asFloat() <= stopped + offset + 0.3f;
@@ -376,16 +386,7 @@ TEST(Snapshot, OfTheOpponentsNextTurnReadingNearTheShotLetsTheWatcherPlayIt) {
         Player& me = match.player();
         Player& other = match.player(2);
         const auto& theirs = other.engine().shared<carrom::GlobalParam>();
-        waitForTurn(me);
-        lineUp(match, 3);
-        me.run(5);
-        match.server.swallow("turn", {.player = "player2", .count = 1});
-        pocketLinedUp(me);
-        me.run(0.3f);
-        ASSERT_TRUE(theirs.stopTurn);
-        const float stopped = theirs.currentTurnTimer;
-        match.waitForReceived("EndTurn");
-        me.waitUntil([&] { return match.server.call("snapshot")["currentTurnTimerTimeStamp"].asFloat() > 0; }, 5);
+        const float stopped = pocketWithTheNextTurnUntold(match, me, "player2", theirs);
         me.waitUntil(
             [&] { return match.server.call("snapshot")["currentTurnTimerTimeStamp"].asFloat() <= stopped + 0.1f; }, 25);
         const size_t snapshots = match.server.sent("reconnectToGame", "player2").size();

@@ -393,19 +393,29 @@ TEST(Turn, TakesTheServersRollSaidTwiceAsOne) {
     EXPECT_EQ(table.waitForReceived("rollDice", 2).data["diceValue"], "2");
 }
 
-// A drop between the roll and its offer: the snapshot tells that a token may move, not which, and the server judges the
-// one tapped.
-TEST(Turn, TakesTheMoveOfARollWhoseOfferADropHasLost) {
-    Match match({.game = "ludo", .players = 2, .mode = "quick", .serverOptions = json(R"({"base": 1, "dice": [3]})")});
-    Player& me = match.player();
+namespace {
+
+// Rolls, and loses the connection before the offer can come; `whileAway` runs before the server lets the player back.
+void rollAndLoseTheOffer(Match& match, Player& me, const std::function<void()>& whileAway = {}) {
     me.tap("diceButton");
     match.waitForReceived("rollDice");
     match.server.dropConnections();
     match.server.refuseConnections();
     me.run(1);
+    if (whileAway) whileAway();
     match.server.allowConnections();
     match.waitForReceived("joinGame", 2);
     me.waitUntilGone("Reconnectionplanel");
+}
+
+}  // namespace
+
+// A drop between the roll and its offer: the snapshot tells that a token may move, not which, and the server judges the
+// one tapped.
+TEST(Turn, TakesTheMoveOfARollWhoseOfferADropHasLost) {
+    Match match({.game = "ludo", .players = 2, .mode = "quick", .serverOptions = json(R"({"base": 1, "dice": [3]})")});
+    Player& me = match.player();
+    rollAndLoseTheOffer(match, me);
     EXPECT_THAT(match.server.sent("playerMovableTokens"), IsEmpty());
     EXPECT_FALSE(me.sees("Heiglight"));
     me.tapAt(token(me, "player1-0").node());
@@ -482,14 +492,7 @@ TEST(Turn, KeepsTheMoveOfARollWhoseOfferADropHasLostForATokenThatCanMove) {
                  .players = 2,
                  .serverOptions = json(R"({"base": 1, "dice": [3], "places": {"player1": [56, 54, -1, 5]}})")});
     Player& me = match.player();
-    me.tap("diceButton");
-    match.waitForReceived("rollDice");
-    match.server.dropConnections();
-    match.server.refuseConnections();
-    me.run(1);
-    match.server.allowConnections();
-    match.waitForReceived("joinGame", 2);
-    me.waitUntilGone("Reconnectionplanel");
+    rollAndLoseTheOffer(match, me);
     ASSERT_FALSE(me.sees("Heiglight"));
 
     me.tapAt(token(me, "player1-0").node());  // at home
@@ -659,15 +662,7 @@ TEST(Turn, GivesAMoveBackOnANewConnectionThoughAPingOfTheLastWentUnanswered) {
 TEST(Turn, SendsTheStandInOneMoveForARollOnASlowLine) {
     Match match({.game = "ludo", .players = 2, .mode = "quick", .serverOptions = json(R"({"base": 1, "dice": [3]})")});
     Player& me = match.player();
-    me.tap("diceButton");
-    match.waitForReceived("rollDice");
-    match.server.dropConnections();
-    match.server.refuseConnections();
-    me.run(1);
-    match.server.delay(1.3);
-    match.server.allowConnections();
-    match.waitForReceived("joinGame", 2);
-    me.waitUntilGone("Reconnectionplanel");
+    rollAndLoseTheOffer(match, me, [&] { match.server.delay(1.3); });
     me.tapAt(token(me, "player1-0").node());
     me.run(1.1f);
     me.tapAt(token(me, "player1-1").node());
