@@ -107,6 +107,10 @@ void CardTable::OnCardThrown(const CardData& thrown) {
         allowed_ = turn;  // marked once the hand is laid out
         return;
     }
+    // Another player's card, when the trick in play already holds a card of everyone but the player, leads the next
+    // trick: the player's own card, sent and never told of, was taken into this one.
+    const auto players = static_cast<std::ptrdiff_t>(seats.playing());
+    if (!isOwn && players > 1 && std::ssize(AllWinCard) % players == players - 1) settleSentCard();
     throwFromHand(thrown);
     if (!turn.empty()) allow(turn);
 }

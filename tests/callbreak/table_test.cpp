@@ -236,6 +236,34 @@ TEST_F(Table, ALeadPlayedBeforeTheTrickItFollowsWasTakenStaysInTheMiddle) {
     EXPECT_FALSE(me.sees("5_hearts"));
 }
 
+// The server may never echo the player's own card, and the winner may lead the next trick before the news of this one:
+// the card the player sent, not the new lead, goes with the trick, whether the player led it or followed.
+TEST_F(Table, ACardNeverEchoedGoesWithItsTrickWhenTheNextLeadComesFirst) {
+    for (const bool isLead : {true, false}) {
+        SCOPED_TRACE(isLead ? "the player led" : "the player followed");
+        const size_t sent = match.server.received("card").size();
+        if (!isLead) match.send("cardThrown", thrownBy("bot1", card("9", "clubs")));
+        giveTurn(Json::array({card("2", "clubs")}));
+        dragToMiddle(me, "2_clubs");
+        match.waitForReceived("card", sent + 1);
+        if (isLead) match.send("cardThrown", thrownBy("bot1", card("9", "clubs")));
+        match.send("cardThrown", thrownBy("bot1", card("5", "hearts")));
+        me.run(0.5f);
+        match.send("winCard", thrownBy("bot1", card("9", "clubs")).set("points", 1));
+        me.run(2);
+        EXPECT_FALSE(me.sees("2_clubs")) << "the sent card stayed in the middle";
+        EXPECT_THAT(idsUnder(me.node("topSeat/CardThrownPos")), ElementsAre("5_hearts"));
+        EXPECT_THAT(idsUnder(hand(me)), ElementsAre("A_spades", "K_hearts"));
+        giveTurn(king);
+        dragToMiddle(me, "K_hearts");
+        match.waitForReceived("card", sent + 2);
+        if (!isLead) break;
+        // The next case begins from the same hands.
+        match.send("reconnectToGame", room);
+        me.run(1.2f);
+    }
+}
+
 TEST_F(Table, ADealThatNamesNoRoundDealsTheOneAfterTheLastPlayed) {
     sendHistory({1}, {-1});
     // A snapshot taken as the round ended still names it.
