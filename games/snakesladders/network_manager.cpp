@@ -1,6 +1,7 @@
 #include "games/snakesladders/network_manager.h"
 
 #include "platform/base/numbers.h"
+#include "platform/net/network.h"
 #include "platform/scene/engine.h"
 
 namespace mg::snakesladders {
@@ -89,7 +90,8 @@ void NetworkManager::applySnapshot(const GameData& snapshot) {
 void NetworkManager::SetPlayerTurn(const TurnData& turn) {
     game.SetPlayerTurn(turn);
     params.CurrentTurntimerDuration = parseFloat(turn.turnTimerCurrentSeconds);
-    params.turnEndsAt = engine().clock().realTime + params.CurrentTurntimerDuration;
+    // From when it was told: that may have been while the app was in the background and no frame ran.
+    params.turnEndsAt = engine().network().arrivedAt() + params.CurrentTurntimerDuration;
     params.DiceValue = parseInt(turn.currentDiceValue);
     params.CurrentMoveEmit = false;
     // The player's own news may have come just before the table's: when it asks for what this turn is at (a roll

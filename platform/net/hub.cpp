@@ -45,9 +45,12 @@ void Hub::shutDown() {
 
 void Hub::pump(double now) {
     if (!lockstep_) admit();
-    for (const auto& callback : std::exchange(admitted_, {})) {
-        if (log_) call(callback);
+    stamp(admitted_, now);
+    for (const Arrival& arrival : std::exchange(admitted_, {})) {
+        arrivedAt_ = *arrival.at;
+        if (log_) call(arrival.callback);
     }
+    arrivedAt_ = now;
     // By index: a tick may add tickers.
     for (std::size_t i = 0; log_ && i < tickers_.size(); ++i) {
         if (const auto ticker = tickers_[i].lock()) ticker->tick(now);
@@ -55,16 +58,29 @@ void Hub::pump(double now) {
     std::erase_if(tickers_, [](const auto& ticker) { return ticker.expired(); });
 }
 
+// What waits keeps its place in the queue, and so its share of the bound.
+void Hub::noteArrivals(double now) {
+    stamp(admitted_, now);
+    const std::lock_guard lock(mutex_);
+    stamp(inbox_, now);
+}
+
+void Hub::stamp(std::vector<Arrival>& arrivals, double now) {
+    for (Arrival& arrival : arrivals) {
+        if (!arrival.at) arrival.at = now;
+    }
+}
+
 void Hub::admit() {
     const std::lock_guard lock(mutex_);
-    for (auto& callback : inbox_) admitted_.push_back(std::move(callback));
+    for (auto& arrival : inbox_) admitted_.push_back(std::move(arrival));
     inbox_.clear();
     inboxBytes_ = 0;
 }
 
 void Hub::deliver(std::function<void()> callback) {
     const std::lock_guard lock(mutex_);
-    inbox_.push_back(std::move(callback));
+    inbox_.push_back({std::move(callback), std::nullopt});
     ++activity_;
 }
 
@@ -73,7 +89,7 @@ bool Hub::deliverMessage(std::function<void()> callback, std::size_t bytes) {
     const std::size_t cost = bytes + kBytesPerMessage;
     if (inboxBytes_ + cost > kInboxMessages * options.maxMessageBytes) return false;
     inboxBytes_ += cost;
-    inbox_.push_back(std::move(callback));
+    inbox_.push_back({std::move(callback), std::nullopt});
     ++activity_;
     return true;
 }

@@ -75,6 +75,10 @@ public:
     void call(const std::function<void()>& callback);  // logs what it throws
     void warn(std::string_view text);
     double random();  // 0 to 1
+    // While no frames run: what has come in since the last look arrived by now.
+    void noteArrivals(double now);
+    // In a callback of pump(): when what it handles came in. Elsewhere: the last pump's clock.
+    double arrivedAt() const { return arrivedAt_; }
     void setLockstep(bool on) { lockstep_ = tagsHandshakes_ = on; }
     bool tagsHandshakes() const { return tagsHandshakes_; }  // any thread
     void admit();
@@ -101,17 +105,23 @@ public:
     void remove(const std::shared_ptr<Link>& link);
 
 private:
+    struct Arrival {
+        std::function<void()> callback;
+        std::optional<double> at;  // on the module's clock, once a pump or a paused frame has seen it
+    };
+    static void stamp(std::vector<Arrival>& arrivals, double now);
     void startThreads();
 
     Log* log_;  // null once shut down
     std::minstd_rand random_;
     std::vector<std::weak_ptr<Ticker>> tickers_;
-    std::vector<std::function<void()>> admitted_;
+    std::vector<Arrival> admitted_;
+    double arrivedAt_ = 0;
     bool lockstep_ = false;
     std::atomic<bool> tagsHandshakes_ = false;
 
     std::mutex mutex_;
-    std::vector<std::function<void()>> inbox_;
+    std::vector<Arrival> inbox_;
     std::size_t inboxBytes_ = 0;
     std::atomic<std::uint64_t> activity_ = 0;
     std::atomic<int> requests_ = 0;

@@ -30,6 +30,14 @@ void Network::pump(double nowSeconds) {
     hub->pump(nowSeconds);
 }
 
+void Network::noteArrivals(double nowSeconds) {
+    hub_->noteArrivals(nowSeconds);
+}
+
+double Network::arrivedAt() const {
+    return hub_->arrivedAt();
+}
+
 HttpRequest Network::get(const std::string& url, HttpOptions options) {
     return net::HttpCall::start(hub_, jobFor(url, std::move(options)));
 }

@@ -57,6 +57,10 @@ public:
     // Once a frame, with the module's unscaled clock, which every timeout and reconnection delay reads. Runs the
     // callbacks for what has arrived, in order. One that throws is logged, and the rest still run.
     void pump(double nowSeconds);
+    // On a frame that does not pump, as in the background: what has arrived so far is stamped with this clock.
+    void noteArrivals(double nowSeconds);
+    // Inside a callback of pump(): when what it handles arrived, which may be before the pump when no frames ran.
+    double arrivedAt() const;
 
     // Only http and https, also after a redirect. These never throw: a bad address is a failed request.
     [[nodiscard]] HttpRequest get(const std::string& url, HttpOptions options = {});

@@ -240,7 +240,10 @@ void Engine::frame(float seconds) {
     Clock& clock = state.clock;
     clock.realTime += seconds;
     clock.unixTime = state.startedAt + clock.realTime;
-    if (state.paused) return;
+    if (state.paused) {
+        state.network.noteArrivals(clock.realTime);
+        return;
+    }
     clock.elapsed = std::min(seconds, kLongestFrame) * clock.scale;
     clock.time += clock.elapsed;
     ++clock.frame;

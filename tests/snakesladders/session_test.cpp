@@ -3,6 +3,7 @@
 #include "moves.h"
 #include "platform/base/numbers.h"
 #include "platform/base/strings.h"
+#include "platform/ui/image.h"
 #include "tests/support/latency.h"
 #include "tests/support/refusals.h"
 
@@ -488,6 +489,42 @@ TEST(Session, PicksOnlyWithinTheTurnItWasToldAfterALostLine) {
         tapOnReturn(match, picks ? 2 : 20, false, [&] { return Spot(*me.node("_highlight[-1]").parent()); });
         EXPECT_EQ(match.server.received("moveToken").size(), picks ? 1u : 0u);
         EXPECT_TRUE(me.nodes("_highlight").empty()) << "the offer after the return";
+    }
+}
+
+}  // namespace mg::test::snakes
+
+namespace mg::test::snakes {
+
+// The server may tell the player's turn while the app is in the background; its clock runs from then, not from the
+// return. Back with time left, the ring shows what is left and the roll goes; back in the turn's last second, the die is
+// already out of reach.
+TEST(Session, ATurnToldInTheBackgroundRunsFromWhenItWasTold) {
+    const struct {
+        float away;  // after the turn was told
+        float ring;
+        bool rolls;
+    } absences[] = {{8, 0.7f, true}, {14.5f, 0.05f, false}};
+    for (const auto& absence : absences) {
+        SCOPED_TRACE(fmt::format("back {} s after the turn was told", absence.away));
+        Match match(awayFromAWaitingTurn());
+        Player& me = match.player();
+        const auto toldTurns = [&](std::ptrdiff_t count) {
+            me.waitUntil([&] { return std::ranges::count(match.server.sent("turn"), "player1", &WireEvent::player) >= count; }, 40);
+        };
+        toldTurns(2);  // the player's first turn ran out, and the other player's is running out too
+        me.pause();
+        toldTurns(3);
+        me.run(absence.away);
+        me.resume();
+        match.waitForReceived("joinGame", 2);
+        const Image& ring = me.node("TurnTimer").get<Image>();
+        EXPECT_NEAR(ring.fillAmount(), absence.ring, 0.05f);
+        EXPECT_EQ(me.canTap("_btnDice"), absence.rolls);
+        if (absence.rolls) {
+            me.tap("_btnDice");
+            match.waitForReceived("rollDice");
+        }
     }
 }
 
