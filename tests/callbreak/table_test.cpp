@@ -251,6 +251,7 @@ TEST_F(Table, ACardNeverEchoedGoesWithItsTrickWhenTheNextLeadComesFirst) {
         me.run(0.5f);
         match.send("winCard", thrownBy("bot1", card("9", "clubs")).set("points", 1));
         me.run(2);
+        me.screenshot(isLead ? "callbreak-unechoed-lead" : "callbreak-unechoed-follow");
         EXPECT_FALSE(me.sees("2_clubs")) << "the sent card stayed in the middle";
         EXPECT_THAT(idsUnder(me.node("topSeat/CardThrownPos")), ElementsAre("5_hearts"));
         EXPECT_THAT(idsUnder(hand(me)), ElementsAre("A_spades", "K_hearts"));

@@ -497,8 +497,8 @@ TEST(Session, PicksOnlyWithinTheTurnItWasToldAfterALostLine) {
 namespace mg::test::snakes {
 
 // The server may tell the player's turn while the app is in the background; its clock runs from then, not from the
-// return. Back with time left, the ring shows what is left and the roll goes; back in the turn's last second, the die is
-// already out of reach.
+// return. Back with time left, the ring shows what is left and the roll goes; back in the turn's last second, the die
+// is already out of reach.
 TEST(Session, ATurnToldInTheBackgroundRunsFromWhenItWasTold) {
     const struct {
         float away;  // after the turn was told
@@ -509,8 +509,8 @@ TEST(Session, ATurnToldInTheBackgroundRunsFromWhenItWasTold) {
         SCOPED_TRACE(fmt::format("back {} s after the turn was told", absence.away));
         Match match(awayFromAWaitingTurn());
         Player& me = match.player();
-        const auto toldTurns = [&](std::ptrdiff_t count) {
-            me.waitUntil([&] { return std::ranges::count(match.server.sent("turn"), "player1", &WireEvent::player) >= count; }, 40);
+        const auto toldTurns = [&](size_t count) {
+            me.waitUntil([&] { return match.server.sent("turn", "player1").size() >= count; }, 40);
         };
         toldTurns(2);  // the player's first turn ran out, and the other player's is running out too
         me.pause();
@@ -522,6 +522,7 @@ TEST(Session, ATurnToldInTheBackgroundRunsFromWhenItWasTold) {
         EXPECT_NEAR(ring.fillAmount(), absence.ring, 0.05f);
         EXPECT_EQ(me.canTap("_btnDice"), absence.rolls);
         if (absence.rolls) {
+            me.screenshot("snakesladders-turn-told-in-background");
             me.tap("_btnDice");
             match.waitForReceived("rollDice");
         }
