@@ -80,7 +80,7 @@ private:
     };
     std::optional<Taken> taken_;
     std::optional<double> wallet_;  // as last told
-    bool cashOutKept_ = false;  // tapped where it could not go, for the next join's answer
+    bool cashOutKept_ = false;      // tapped where it could not go, for the next join's answer
     std::string ownRound_;
 };
 

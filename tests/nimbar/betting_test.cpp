@@ -250,8 +250,9 @@ TEST(Bet, RefusedWithTheDebitGivenBackHoldsNoStake) {
         Player& me = match.player();
         match.server.swallow("placeBet", {.fromClient = true});
         const auto tellWallet = [&](const std::string& winning) {
-            match.send("walletDetails", Json::object({{"isDone", true},
-                                                      {"data", Json::object({{"winning", winning}, {"rewards", "0"}})}}));
+            match.send(
+                "walletDetails",
+                Json::object({{"isDone", true}, {"data", Json::object({{"winning", winning}, {"rewards", "0"}})}}));
             me.waitForText("walletAmtValue", "<sprite=0> " + winning);
         };
         const auto refuse = [&] {
@@ -303,7 +304,8 @@ TEST(Bet, StrayRefusalLeavesAStakeWhoseWalletCameFirstAfterIt) {
         if (inFlight) waitForMultiplier(me, 1.2f);
         match.send("errorBetPlace", Json("Bet not allowed"));
         me.waitForText("Toast", "Bet not allowed");
-        me.screenshot(std::string("nimbar-stray-refusal-wallet-told-after-the-bet-") + (inFlight ? "flight" : "window"));
+        me.screenshot(std::string("nimbar-stray-refusal-wallet-told-after-the-bet-") +
+                      (inFlight ? "flight" : "window"));
         EXPECT_EQ(storedStake(me), 100);
         if (inFlight) {
             EXPECT_TRUE(betLabel(me).starts_with("CASH OUT")) << betLabel(me);
