@@ -53,6 +53,7 @@ void FirstSlot::placeBet() {
     if (!values.IsRoomJoined || !emitter.EmitFirstBet(*betAmount)) return toasts.ShowToast(WAIT_NEXT_ROUND);
     const auto before = walletOf(values);
     betsAwaited_.push_back(before ? std::optional(*before - *betAmount) : std::nullopt);
+    taken_.reset();
     ownBetIn(values.GameID);
     values.MyFirstBet = *betAmount;
     values.IsBetPlaced = true;
@@ -130,16 +131,32 @@ void FirstSlot::ResetBetButton() {
 }
 
 bool FirstSlot::takeBetRefusal() {
-    if (betsAwaited_.empty()) return false;
-    betsAwaited_.pop_front();
-    return true;
+    if (!betsAwaited_.empty()) {
+        betsAwaited_.pop_front();
+        return true;
+    }
+    // Said after the server took the bet, it is still that bet's if the server gives the stake back.
+    if (!taken_ || !holdsStake()) return false;
+    taken_->isRefused = true;
+    return taken_->isGivenBack;
 }
 
 void FirstSlot::walletTold() {
-    // Where the wallet was not known when the bet went, no wallet says that it moved: only a refusal answers that bet.
-    const auto now = walletOf(values);
-    if (betsAwaited_.empty() || !betsAwaited_.front() || !now) return;
-    if (std::abs(*now - *betsAwaited_.front()) < kHalfAHundredth) betsAwaited_.pop_front();
+    const auto before = std::exchange(wallet_, walletOf(values));
+    const auto& now = wallet_;
+    if (!now) return;
+    if (!betsAwaited_.empty()) {
+        // A server that told no wallet before the bet tells the one that the bet has moved.
+        const auto& left = betsAwaited_.front();
+        if (left && std::abs(*now - *left) >= kHalfAHundredth) return;
+        betsAwaited_.pop_front();
+        taken_ = Taken{.stake = values.MyFirstBet};
+        return;
+    }
+    // A rise of the stake, to the paisa; a win is the stake times more than one.
+    if (!taken_ || !before || !holdsStake() || std::abs(*now - *before - taken_->stake) >= kHalfAHundredth) return;
+    taken_->isGivenBack = true;
+    if (taken_->isRefused) ResetBetFirst();
 }
 
 bool FirstSlot::holdsStake() const {
@@ -149,6 +166,7 @@ bool FirstSlot::holdsStake() const {
 
 void FirstSlot::ResetBetFirst() {
     ownRound_.clear();
+    taken_.reset();
     values.MyFirstBet = 0;
     values.IsBetPlaced = values.IsPlaceBet2;
     game.storeStake(FIRSTBETKEY, 0);
@@ -177,6 +195,7 @@ void FirstSlot::Bet1CashoutAck(bool isSuccessful, std::string_view x, float cash
 void FirstSlot::newConnection() {
     cashOutsAwaited_.clear();
     betsAwaited_.clear();
+    taken_.reset();
     ownRound_.clear();
 }
 

@@ -37,10 +37,13 @@ public:
     void ownBetIn(const std::string& gameID) { ownRound_ = gameID; }  // the slot's stake was placed or told here
     bool hasOwnBetIn(const std::string& gameID) const { return !ownRound_.empty() && ownRound_ == gameID; }
     bool takeCashOutAnswer();  // whether the answer is for the round on screen
-    bool takeBetRefusal();     // whether a bet of this connection awaited it
+    // Whether a refusal frees the slot: it answers a bet of this connection that awaited it, or the server has given
+    // back the stake of a bet that it took.
+    bool takeBetRefusal();
     // The server holds this round's stake: a bet is placed once a round, so no refusal is still to come for it.
     void betHeld() { betsAwaited_.clear(); }
-    // A wallet that shows the oldest bet still awaited debited has answered it: the server took that bet.
+    // A wallet that shows the oldest bet still awaited debited has answered it: the server took that bet. One that
+    // gives that stake back, with a refusal before or after it, says that the server holds it no longer.
     void walletTold();
     bool holdsStake() const;  // a stake of this run is placed or riding
     // A cash-out tapped where it could not go is kept for the answer to the next join, which sends it when it finds the
@@ -70,7 +73,14 @@ private:
     std::deque<std::string> cashOutsAwaited_;  // the round of each, oldest first
     // Oldest first, the wallet that each leaves once taken, where the wallet was known when it went.
     std::deque<std::optional<double>> betsAwaited_;
-    bool cashOutKept_ = false;  // tapped where it could not go, for the next join's answer
+    // The bet of this connection that the server answered by taking it, and what has come of it since.
+    struct Taken {
+        int stake = 0;
+        bool isRefused = false, isGivenBack = false;
+    };
+    std::optional<Taken> taken_;
+    std::optional<double> wallet_;  // as last told
+    bool cashOutKept_ = false;      // tapped where it could not go, for the next join's answer
     std::string ownRound_;
 };
 

@@ -97,7 +97,7 @@ void RoundEvents::PreviousRoomStatus(const std::string& status) {
 void RoundEvents::BetPlaceError(const std::string& reason) {
     ui.toasts.ShowToast(reason);
     // A refusal names no bet: it answers the oldest that this connection still awaits an answer for. One that answers
-    // none, such as a refusal said again, is no news of the stake on screen.
+    // none, such as a refusal said again, is no news of the stake on screen, unless the server gives that stake back.
     if (ui.first.takeBetRefusal()) return ui.first.ResetBetFirst();
     // Leaving still loses the stake that rides, and the exit dialog keeps saying so.
     if (!ui.first.holdsStake()) values.IsBetPlaced = false;

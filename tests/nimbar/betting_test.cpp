@@ -229,6 +229,100 @@ TEST(Bet, RefusalAfterTheDebitLeavesTheStakePlacedAndALateOneOfAnUnansweredBetFr
     }
 }
 
+// A server that shows the debit may still turn the bet down and give the stake back, one before the other in either
+// order, in the window or in the flight, and also where the wallet it showed was the first it told. Then it holds no
+// bet: the slot is free again. Money that comes back in another amount gives back no stake.
+TEST(Bet, RefusedWithTheDebitGivenBackHoldsNoStake) {
+    struct Case {
+        const char* name;
+        bool isWalletToldBefore, isGivenBackFirst, inFlight;
+        const char* after;  // the wallet told once the debit has been shown
+    };
+    for (const auto& [name, isWalletToldBefore, isGivenBackFirst, inFlight, after] :
+         {Case{"refusal-then-stake-back", true, false, false, "1000"},
+          Case{"stake-back-then-refusal", true, true, false, "1000"},
+          Case{"refusal-then-stake-back-in-the-flight", true, false, true, "1000"},
+          Case{"stake-back-then-refusal-in-the-flight", true, true, true, "1000"},
+          Case{"no-wallet-before-the-bet", false, false, true, "1000"},
+          Case{"another-amount", true, false, false, "950"}}) {
+        SCOPED_TRACE(name);
+        Match match(withChoices(flights({5}, 6), Json::object({{"nimbar.noWalletBeforeBet", !isWalletToldBefore}})));
+        Player& me = match.player();
+        match.server.swallow("placeBet", {.fromClient = true});
+        const auto tellWallet = [&](const std::string& winning) {
+            match.send(
+                "walletDetails",
+                Json::object({{"isDone", true}, {"data", Json::object({{"winning", winning}, {"rewards", "0"}})}}));
+            me.waitForText("walletAmtValue", "<sprite=0> " + winning);
+        };
+        const auto refuse = [&] {
+            match.send("errorBetPlace", Json("Bet not allowed"));
+            me.waitForText("Toast", "Bet not allowed");
+        };
+        if (isWalletToldBefore) me.waitForText("walletAmtValue", "<sprite=0> 1000");
+        bet(me);
+        tellWallet("900");
+        if (inFlight) waitForMultiplier(me, 1.2f);
+        const char* riding = inFlight ? "CASH OUT" : "ACCEPTED";
+        if (isGivenBackFirst) {
+            tellWallet(after);
+            EXPECT_TRUE(betLabel(me).starts_with(riding)) << "not refused yet: " << betLabel(me);
+            refuse();
+        } else {
+            refuse();
+            EXPECT_TRUE(betLabel(me).starts_with(riding)) << "not given back yet: " << betLabel(me);
+            tellWallet(after);
+        }
+        me.screenshot(std::string("nimbar-refused-with-the-debit-") + name);
+        if (std::string_view(after) != "1000") {
+            EXPECT_TRUE(betLabel(me).starts_with(riding)) << betLabel(me);
+            EXPECT_EQ(storedStake(me), 100);
+            continue;
+        }
+        EXPECT_EQ(betLabel(me), "PLAY");
+        EXPECT_EQ(storedStake(me), 0);
+        me.tap("ShowExitDialog");
+        EXPECT_EQ(me.text("leaveHameHeadingTxt"), "Are you sure you want to exit this game ?");
+        me.tap("ContinuePlay");
+        waitForMultiplier(me, 1.3f);
+        EXPECT_FALSE(betLabel(me).starts_with("CASH OUT")) << betLabel(me);
+        me.tapAt("BetBtn");
+        EXPECT_TRUE(match.server.received("CashOutAmount").empty());
+    }
+}
+
+// Where the server told no wallet before the first bet, the wallet that it tells after it says that the bet was taken:
+// a stray refusal then leaves the stake riding, in the window as in the flight, and the stake can be cashed out.
+TEST(Bet, StrayRefusalLeavesAStakeWhoseWalletCameFirstAfterIt) {
+    for (const bool inFlight : {false, true}) {
+        SCOPED_TRACE(inFlight ? "flight" : "window");
+        Match match(withChoices(flights({5}, 6), Json::object({{"nimbar.noWalletBeforeBet", true}})));
+        Player& me = match.player();
+        me.run(1.0f);
+        bet(me);
+        me.waitForText("walletAmtValue", "<sprite=0> 900");
+        if (inFlight) waitForMultiplier(me, 1.2f);
+        match.send("errorBetPlace", Json("Bet not allowed"));
+        me.waitForText("Toast", "Bet not allowed");
+        me.screenshot(std::string("nimbar-stray-refusal-wallet-told-after-the-bet-") +
+                      (inFlight ? "flight" : "window"));
+        EXPECT_EQ(storedStake(me), 100);
+        if (inFlight) {
+            EXPECT_TRUE(betLabel(me).starts_with("CASH OUT")) << betLabel(me);
+        } else {
+            EXPECT_EQ(betLabel(me), "ACCEPTED");
+            EXPECT_FALSE(me.canTap("BetBtn"));
+        }
+        me.tap("ShowExitDialog");
+        EXPECT_EQ(me.text("leaveHameHeadingTxt"), "You’II lose, if you exit");
+        me.tap("ContinuePlay");
+        waitForMultiplier(me, 1.4f);
+        EXPECT_GE(cashOut(match), 140);
+        EXPECT_EQ(match.server.received("placeBet").size(), 1u);
+        expectServersWallet(match);
+    }
+}
+
 TEST(Bet, IsTurnedAwayOnceGetReadyReachesOne) {
     Match match(flights({2}));
     Player& me = match.player();
