@@ -20,6 +20,10 @@ public:
     // that moment has been answered, and whatever the server sent before that answer has come.
     int pingsSent() const { return pingsSent_; }
     int pongsReceived() const { return pongsReceived_; }
+    // The latest ping known to be answered although pings before it may never be: one whose pong came within the
+    // loop's first second, as a prompt answer does. It is taken for that ping's only when no earlier ping can still be
+    // answered that promptly, that is, when the ping before it went a second or more earlier or had its answer.
+    int promptlyAnswered() const { return promptlyAnswered_; }
     Signal<> onPong;
 
 private:
@@ -34,6 +38,9 @@ private:
     kit::LatencyWindow window_{params.pingLimits};
     int pingsSent_ = 0;
     int pongsReceived_ = 0;
+    int promptlyAnswered_ = 0;
+    double latestPingTime_ = 0;
+    bool isLatestPingPairable_ = false;
     Node& pingGO = bind("pingGO");
     Image& gameScreenWifiImage = bind("gameScreenWifiImage");
     Text& gameScreenPingText = bind("gameScreenPingText");

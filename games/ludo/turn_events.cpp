@@ -193,8 +193,13 @@ void TurnEvents::TokensEmit(const TokenManger& token) {
 
 // A move of the player's choosing that the server leaves unanswered was not taken: the player chooses again, rather
 // than lose the turn to autoplay. A server that takes a move answers it at once, and events on one socket keep their
-// order, so the answer comes before the pong of any ping sent after the move, however slow the line. Without such a
-// pong nothing tells an untaken move from a slow answer, and the move stays sent.
+// order, so the answer comes before the pong of any ping sent after the move. Pongs say not which ping they answer:
+// once more have come than pings had gone before the move, one of them answers a later ping, however slow the line.
+// That count never catches up with pings the server left unanswered, so a pong within a second of a later ping, the
+// ping loop's own mark of a prompt answer, is taken for that ping's as well: a pong of an earlier ping that late is
+// one the loop has read as lost, and on a line that answers within a second the move's answer would have come before
+// the second that the move is given anyway. Without either pong nothing tells an untaken move from a slow answer, and
+// the move stays sent.
 void TurnEvents::awaitJudgement(const std::string& tokenID) {
     judgedToken_ = tokenID;
     pingsBeforeMove_ = ping_.pingsSent();
@@ -207,7 +212,8 @@ void TurnEvents::awaitJudgement(const std::string& tokenID) {
 }
 
 void TurnEvents::judgeSilence() {
-    if (!judgedToken_.empty() && isLeastSilenceOver_ && ping_.pongsReceived() > pingsBeforeMove_) takeBackMove();
+    if (judgedToken_.empty() || !isLeastSilenceOver_) return;
+    if (ping_.pongsReceived() > pingsBeforeMove_ || ping_.promptlyAnswered() > pingsBeforeMove_) takeBackMove();
 }
 
 // Any answer of the server's to the move, a new turn or a lost connection has ended the wait.

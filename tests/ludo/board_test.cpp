@@ -575,6 +575,24 @@ TEST(Turn, GivesAMoveThatTheServerDidNotTakeBack) {
     }
 }
 
+// Pings that the server left unanswered before the move do not hold the move back: the server answers the first ping
+// after the move at once, and a second after the tap the move is the player's again.
+TEST(Turn, GivesAMoveBackOnTimeThoughEarlierPingsWentUnanswered) {
+    ScriptedTable table({.serverOptions = json(R"({"base": 1, "places": {"player1": [5, 10, -1, -1]}})")});
+    Player& me = table.me;
+    table.server.swallow("pong", {.count = 2});
+    me.run(4);
+    table.send("reconnection", snapshotOfMyMove(table, "3"));
+    me.run(0.2f);
+    me.tapAt(token(me, "player1-0").node());
+    me.step();
+    ASSERT_EQ(table.server.received("moveToken").size(), 1u);
+    me.run(1.2f);
+    me.tapAt(token(me, "player1-1").node());
+    me.step();
+    EXPECT_EQ(table.server.received("moveToken").size(), 2u);
+}
+
 // The offer is of its tokens as they stood, whatever keys the offer and the snapshot write of them: a snapshot of the
 // same roll that names only each token and its place (and that a token is in its base) lights it again.
 TEST(Turn, RelightsAnOfferWhoseRecordsCarryFewKeys) {

@@ -1,4 +1,5 @@
 // Starting, losing and ending a session.
+#include "kit/session/connection.h"
 #include "kit/session/departure.h"
 #include "kit/settings.h"
 #include "kit/voice/audio_call.h"
@@ -425,6 +426,31 @@ TEST(Session, IsLeftWhileTheLineIsDownOnTheNextJoinOrAfterTwentySeconds) {
         if (comesBack) {
             EXPECT_EQ(leaves[0].connection, match.server.received("joinGame", "player1").back().connection);
         }
+    }
+}
+
+// A server that is down turns every attempt away for half a minute, at the launch and again after a drop in play: the
+// client tries again no faster than its back-off, its reachability check no more than every three seconds, and it is
+// back at the table within a back-off of the server's return.
+TEST(Session, TriesAgainAtItsOwnPaceWhileTheServerIsDownAndComesBack) {
+    Match match({.game = "ludo", .players = 2, .serverOptions = json(R"({"choices": {"any.refuses": 30}})")});
+    Player& me = match.player();
+    int attempts = 0;
+    me.scene().root().get<kit::Connection>().onError.add([&](const std::string&) { ++attempts; });
+    for (const bool inPlay : {false, true}) {
+        SCOPED_TRACE(inPlay ? "in play" : "at the launch");
+        if (inPlay) match.server.dropConnections();
+        const double down = me.now();
+        const std::size_t checks = match.server.requests("/test/check-internet").size();
+        me.run(29);
+        EXPECT_EQ(match.server.connections(), 0);
+        EXPECT_LE(attempts, 15);
+        if (!inPlay) {
+            EXPECT_LE(match.server.requests("/test/check-internet").size() - checks, 12u);
+        }
+        attempts = 0;
+        me.waitFor("yourTurn", 10);
+        EXPECT_LT(me.now() - down, 39);
     }
 }
 
