@@ -179,7 +179,7 @@ TEST(Round, CashesOutAnOfferOfManyDigits) {
         const char* amountSent;
         const char* multiplierSent;
         const char* amountShown;
-        const char* multiplierShown;
+        const char* multiplierShown;  // in play, where the label shows what a float holds
         double paid;
     };
     for (const Case& each :
@@ -191,6 +191,7 @@ TEST(Round, CashesOutAnOfferOfManyDigits) {
         startRound(match);
         hitSix(match);
         EXPECT_EQ(me.text("cashOutButton"), fmt::format("<sprite=0> Cash Out<size=120%> ₹{}", each.amountShown));
+        EXPECT_EQ(me.text("currentWinning"), fmt::format("{}X", each.multiplierShown));
         shoot(me, "long-offer");
         me.tap("cashOutButton");
         const Json request = match.waitForReceived("cashOutAmount").data;
@@ -199,7 +200,8 @@ TEST(Round, CashesOutAnOfferOfManyDigits) {
         me.waitFor("winningPanel");
         EXPECT_EQ(me.text("cashOutAmount"), fmt::format("<size=100%><sprite=0></size>You won <size=125%>₹{}</size>\n"
                                                         "<COLOR=white>Cash out @ <size=125%>{}x</size>",
-                                                        each.amountShown, each.multiplierShown));
+                                                        each.amountShown, each.multiplierSent));
+        EXPECT_EQ(me.text("winningMultiplier"), fmt::format("Cash Out @ {}X", each.multiplierSent));
         shoot(me, "long-win");
         EXPECT_DOUBLE_EQ(match.server.balance(), 990 + each.paid);
         EXPECT_EQ(me.text("walletAmount"), formatFixed(match.server.balance(), 2));
