@@ -15,6 +15,7 @@ constexpr auto kOpenStakeKey = "MinesVornOpenStake";  // the player whose stake 
 constexpr int kRoundStillInPlay = 107;                // the refusal of a stake that may be placed again
 constexpr size_t kEndsKept = 2;                       // the last ends heard, that a copy may repeat
 constexpr double kUnseenEndCopySeconds = 12;          // how long after it the copy of an unseen end may still come
+constexpr float kAnswerSeconds = 1;                   // how long an answer is awaited before the player is told
 
 // Reads a record now, and keeps what it throws for when the record is needed.
 template <class Record>
@@ -71,7 +72,7 @@ void RoundFlow::GameStartFun() {
     cancelResultPause();
     emitter.asked = {};
     isEndDue_ = false;
-    leftAlone_.clear();
+    heldEnd_.reset();
     params.isGameWin = params.isGameOver = false;
     ui.gameOver.hide();
     ui.winningPanel.hide();
@@ -126,6 +127,8 @@ void RoundFlow::decide(const Payload<MyData>& read) {
     if (!isInPlay()) return engine().log().info("An answer after the end of its round is left alone");
     if (!isRepeat && emitter.asked.picks > 0) --emitter.asked.picks;
     if (!isRepeat) std::erase(emitter.asked.boxes, index);
+    // The server that answers a pick still plays the round: an end held aside was a copy after all.
+    if (!isRepeat) heldEnd_.reset();
     if (pick.currentMultiplier == 0) {
         showWicket(index, pick);
     } else {
@@ -214,25 +217,26 @@ void RoundFlow::GameOverFun(const Payload<GameOverData>& read) {
     // device got is told by its boxes: the same picks and the same mines, in the same order, which a new round's own
     // mines match only by chance. One that it never got, of a round that it staked with no pick, lists no pick and
     // mines that it never saw, and may come rounds later, though soon: nothing tells that one from the server's own end
-    // of a round before its first pick, and the first such end to come in that time is taken for it.
+    // of a round before its first pick, and the first such end to come in that time is taken for it. Either may still
+    // be the server's own end of this round, said with the very boxes of an earlier one: it is held aside, not dropped.
     const bool isAsked = emitter.asked.mayEnd() || isEndDue_ || game.isTurnOut();
     if (!unreadable && !isAsked) {
         const bool isUnseenEndsCopy = !isSeen(result) && result.multiplier.empty() && isUnseenEndDue();
         if (isUnseenEndsCopy) unseenEndDueUntil_ = 0;
-        if (isSeen(result) || isUnseenEndsCopy) return leaveAlone(result, "that nothing of this round asked for");
+        if (isSeen(result) || isUnseenEndsCopy) return holdAside(result, "that nothing of this round asked for");
     }
     // One that answers only picks names a box of theirs, a mine or a box revealed: a copy of an earlier end that
-    // crossed them on the wire does not. But the server may have ended this round, before those picks, with an end
-    // just like an earlier one, which was taken for its copy: a copy is said once, and the same end as the answer to a
-    // pick is the server's word that this round is over. Taken for a copy again, it would hold the player in a round
-    // that the server has ended.
+    // crossed them on the wire does not. The picks' own answers follow it; if none comes, it was this round's.
     const Asked& asked = emitter.asked;
     const bool answersOnlyPicks =
         asked.picks > 0 && !asked.cashOut && !asked.timeOver && !isEndDue_ && !game.isTurnOut();
-    const bool isSaidAgain = !unreadable && isLeftAloneInThisRound(result);
-    if (!unreadable && answersOnlyPicks && !isSaidAgain && !namesAnyOf(result, asked.boxes)) {
-        return leaveAlone(result, "that names none of the boxes awaiting their answer");
+    if (!unreadable && answersOnlyPicks && !namesAnyOf(result, asked.boxes)) {
+        return holdAside(result, "that names none of the boxes awaiting their answer");
     }
+    takeEnd(result, unreadable);
+}
+
+void RoundFlow::takeEnd(const GameOverData& result, const std::exception_ptr& unreadable) {
     // A copy comes soon after its end, in the result, at home or in the round that follows: older ends are let go, as
     // a round's own mines match one of them more often the more of them there are, the more so on a small grid.
     if (!unreadable) ends_.push_back(result);
@@ -247,17 +251,28 @@ void RoundFlow::GameOverFun(const Payload<GameOverData>& read) {
     grid.revealAfterGameOver(result);
 }
 
+// The wait counts as the answer wait does: from the later of the end held and the request, while in the foreground. A
+// request that went on a connection since lost is answered on none: the round is asked for again instead.
+void RoundFlow::update(float elapsed) {
+    if (!heldEnd_ || params.isBackground) return;
+    if (!emitter.asked.mayEnd() || params.Pause || !isInPlay()) {
+        heldEndWait_ = kAnswerSeconds;
+        return;
+    }
+    if ((heldEndWait_ -= elapsed) >= 0) return;
+    const GameOverData result = *std::exchange(heldEnd_, std::nullopt);
+    engine().log().info("A \"gameOver\" held aside ends the round: nothing of it was answered since");
+    takeEnd(result, nullptr);
+}
+
 bool RoundFlow::isUnseenEndDue() const {
     return engine().clock().realTime < unseenEndDueUntil_;
 }
 
-bool RoundFlow::isLeftAloneInThisRound(const GameOverData& result) const {
-    return std::ranges::any_of(leftAlone_, [&](const GameOverData& end) { return isSameEnd(result, end); });
-}
-
-void RoundFlow::leaveAlone(const GameOverData& result, std::string_view why) {
-    leftAlone_.push_back(result);
-    engine().log().info(fmt::format("A \"gameOver\" {} is left alone", why));
+void RoundFlow::holdAside(const GameOverData& result, std::string_view why) {
+    if (!heldEnd_) heldEndWait_ = kAnswerSeconds;
+    heldEnd_ = result;
+    engine().log().info(fmt::format("A \"gameOver\" {} is held aside", why));
 }
 
 bool RoundFlow::isSeen(const GameOverData& result) const {
@@ -267,6 +282,7 @@ bool RoundFlow::isSeen(const GameOverData& result) const {
 void RoundFlow::endRound() {
     emitter.asked = {};
     isEndDue_ = false;
+    heldEnd_.reset();
     forgetOpenStake();
     game.OffResponsePanel();
     game.isTimer = false;
@@ -320,6 +336,7 @@ void RoundFlow::mainMenu() {
     cancelResultPause();
     params.isBetPlaces = false;
     isEndDue_ = false;  // the next stake's wait owes no end
+    heldEnd_.reset();
     ui.startGaMEUI();
     // Play waits for the authentication of the connection that replaces a lost one, and the player sees why.
     if (params.Auth && !params.isSocketConnected) ui.reconecting.show();

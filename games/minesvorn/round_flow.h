@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "games/minesvorn/screens.h"
@@ -43,13 +44,15 @@ public:
     // Asks for the round of such a stake. Its snapshot resumes it, unless a round staked since has begun.
     void askForStakedRound();
 
+    void update(float elapsed) override;
+
 private:
     void decide(const Payload<MyData>& read);
     bool isInPlay() const;  // a stake rides on a round that is not over
     bool isEndOfThisRound(std::string_view event, bool isOwed) const;
     bool isSeen(const GameOverData& result) const;  // it says just what an end heard earlier said
-    bool isLeftAloneInThisRound(const GameOverData& result) const;
-    void leaveAlone(const GameOverData& result, std::string_view why);
+    void holdAside(const GameOverData& result, std::string_view why);
+    void takeEnd(const GameOverData& result, const std::exception_ptr& unreadable);
     bool isUnseenEndDue() const;
     void askForTheRound();
     void GameStartFun();
@@ -66,9 +69,10 @@ private:
     bool isEndDue_ = false;           // a wicket was shown: the end of the round follows, at home too
     std::vector<GameOverData> ends_;  // the last "gameOver"s that ended a round
     double unseenEndDueUntil_ = 0;    // the end of a round staked with no pick may still come, until then
-    // The ends that this round took for copies of earlier ones: the same end again, as the answer to a pick, is this
-    // round's.
-    std::vector<GameOverData> leftAlone_;
+    // The last end that this round took for a copy of an earlier one. It is this round's once a request of the round
+    // goes unanswered for as long as an answer is awaited: the server that ended the round answers nothing of it.
+    std::optional<GameOverData> heldEnd_;
+    float heldEndWait_ = 0;
 };
 
 }  // namespace mg::minesvorn

@@ -95,8 +95,9 @@ std::string shownMultiplier(double multiplier) {
     return formatNumber(static_cast<float>(multiplier));
 }
 
+// The multiplier is the one that the cash-out sent back, to its last digit, as the server wrote it.
 void UiManager::showWin(double amount, double multiplier) {
-    const std::string times = shownMultiplier(multiplier);
+    const std::string times = formatNumber(multiplier);
     winningPanel.find<Text>("winningMultiplier").setText(fmt::format("Cash Out @ {}X", times));
     winningPanel.find<Text>("cashOutAmount")
         .setText(fmt::format(

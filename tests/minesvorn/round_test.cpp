@@ -179,7 +179,7 @@ TEST(Round, CashesOutAnOfferOfManyDigits) {
         const char* amountSent;
         const char* multiplierSent;
         const char* amountShown;
-        const char* multiplierShown;
+        const char* multiplierShown;  // in play, where the label shows what a float holds
         double paid;
     };
     for (const Case& each :
@@ -191,6 +191,7 @@ TEST(Round, CashesOutAnOfferOfManyDigits) {
         startRound(match);
         hitSix(match);
         EXPECT_EQ(me.text("cashOutButton"), fmt::format("<sprite=0> Cash Out<size=120%> ₹{}", each.amountShown));
+        EXPECT_EQ(me.text("currentWinning"), fmt::format("{}X", each.multiplierShown));
         shoot(me, "long-offer");
         me.tap("cashOutButton");
         const Json request = match.waitForReceived("cashOutAmount").data;
@@ -199,7 +200,8 @@ TEST(Round, CashesOutAnOfferOfManyDigits) {
         me.waitFor("winningPanel");
         EXPECT_EQ(me.text("cashOutAmount"), fmt::format("<size=100%><sprite=0></size>You won <size=125%>₹{}</size>\n"
                                                         "<COLOR=white>Cash out @ <size=125%>{}x</size>",
-                                                        each.amountShown, each.multiplierShown));
+                                                        each.amountShown, each.multiplierSent));
+        EXPECT_EQ(me.text("winningMultiplier"), fmt::format("Cash Out @ {}X", each.multiplierSent));
         shoot(me, "long-win");
         EXPECT_DOUBLE_EQ(match.server.balance(), 990 + each.paid);
         EXPECT_EQ(me.text("walletAmount"), formatFixed(match.server.balance(), 2));
@@ -274,36 +276,95 @@ TEST(Round, TakesNoEarlierResultForTheAnswerToARequest) {
     EXPECT_EQ(countFaces(me, "boxes/bomb"), 3);
 }
 
-// A copy is said once. The server ends the next round before its first pick with an end just like the last round's (a
-// round with no pick, or a wicket on the first), which is taken for that one's copy; the same end said again, as the
-// answer to the pick that follows, is this round's, and the player sees it and goes home.
-TEST(Round, EndsOnAnEndSaidAgainThatWasTakenForACopy) {
+// The server may end a round before its first pick with an end that looks like a copy: just like the last round's (a
+// round with no pick, or a wicket on the first, on a server with one mine layout), or, soon after a round whose end
+// this device never saw, one that lists no pick. Once a request of the round then goes unanswered, or the end is said
+// again as the answer to a pick, that end is this round's, and the player sees it and goes home.
+TEST(Round, EndsOnAnEndTakenForACopyOnceARequestGoesUnanswered) {
+    enum class Looks { LikeTheLastEnd, LikeAnUnseenEnd };
+    enum class Then { PickUnanswered, PickAnsweredByTheSameEnd, TurnOutUnanswered };
+    for (const Looks looks : {Looks::LikeTheLastEnd, Looks::LikeAnUnseenEnd}) {
+        for (const Then then : {Then::PickUnanswered, Then::PickAnsweredByTheSameEnd, Then::TurnOutUnanswered}) {
+            SCOPED_TRACE(fmt::format("looks {}, then {}", static_cast<int>(looks), static_cast<int>(then)));
+            Match match({.game = "minesvorn"});
+            Player& me = match.player();
+            me.waitFor("home");
+            Json end;
+            if (looks == Looks::LikeTheLastEnd) {
+                startRound(match);
+                me.waitFor("gameOver", 12);
+                end = match.waitForSent("gameOver").data;
+                ASSERT_TRUE(end.at("multiplier").empty());
+                me.waitFor("home", 3);
+            } else {
+                // The stake's round is forfeited while the connection is down, and its end goes nowhere.
+                startRound(match);
+                match.server.refuseConnections();
+                match.server.dropConnections();
+                me.run(12.5f);
+                ASSERT_EQ(match.server.call("ledger").at("rounds"), Json(1));
+                match.server.allowConnections();
+                me.waitUntil([&] { return me.canTap("playButton"); }, 5);
+            }
+            startRound(match);
+            if (looks == Looks::LikeAnUnseenEnd) {
+                end = Json::object({{"multiplier", Json::array()},
+                                    {"minesIndex", match.server.call("closed").at("wickets")}});
+            }
+            // The server ends the round, and answers nothing of it from now on.
+            me.run(0.5f);
+            match.send("gameOver", end);
+            me.run(1);
+            EXPECT_FALSE(me.sees("gameOver")) << "nothing of this round is awaited yet";
+            EXPECT_TRUE(me.canTap(box(0)));
+            if (then == Then::TurnOutUnanswered) {
+                match.server.swallow("timerOver", {.fromClient = true});
+                match.server.swallow("gameOver");  // the stand-in's own, once the turn is out
+                me.waitFor("gameOver", 12);
+            } else {
+                match.server.swallow("boxClick", {.fromClient = true});
+                const Json closed = match.server.call("closed");
+                me.tap(box(closed.at("sixes").at(0).asInt()));
+                if (then == Then::PickAnsweredByTheSameEnd) match.send("gameOver", end);
+                me.run(0.5f);
+                EXPECT_FALSE(me.sees("gameOver")) << "the pick's answer may still come";
+                me.waitFor("gameOver", 1.5f);
+            }
+            me.screenshot("minesvorn-end-taken-for-a-copy");
+            me.waitUntil([&] { return me.canTap("playButton"); }, 4, "Play at home");
+            EXPECT_EQ(std::ranges::count(me.analytics(), "Game Over"), looks == Looks::LikeTheLastEnd ? 2 : 1);
+        }
+    }
+}
+
+// The end of a round that listed no pick, said again in the next round and once more just before the answer to that
+// round's first pick: the round that the server still plays goes on, and the stake keeps its cash-out.
+TEST(Round, GoesOnThoughACopyOfTheLastEndComesAgainJustBeforeAnAnswer) {
     Match match({.game = "minesvorn"});
     Player& me = match.player();
     startRound(match);
     me.waitFor("gameOver", 12);
-    const Json end = match.waitForSent("gameOver").data;
-    ASSERT_TRUE(end.at("multiplier").empty());
+    ASSERT_TRUE(match.waitForSent("gameOver").data.at("multiplier").empty());
     me.waitFor("home", 3);
     startRound(match);
-    match.send("gameOver", end);
+    me.run(1.5f);
+    match.server.resend("gameOver");
     me.run(1);
-    EXPECT_FALSE(me.sees("gameOver")) << "the last round's end, said again";
-    // A box that the end does not name, as it named none of the round's.
-    const Json closed = match.server.call("closed");
-    const auto& sixes = closed.at("sixes").items();
-    const auto unnamed = std::ranges::find_if(
-        sixes, [&](const Json& six) { return std::ranges::count(end.at("minesIndex").items(), six) == 0; });
-    ASSERT_NE(unnamed, sixes.end());
-    const int pick = unnamed->asInt();
     match.server.hold("multiplierDetails");
-    me.tap(box(pick));
+    const int six = tapClosed(match, "sixes");
     match.waitForReceived("boxClick");
-    match.send("gameOver", end);
-    me.waitFor("gameOver", 1);
-    me.screenshot("minesvorn-end-said-again-after-its-copy");
-    me.waitUntil([&] { return me.canTap("playButton"); }, 4, "Play at home");
-    EXPECT_EQ(std::ranges::count(me.analytics(), "Game Over"), 2);
+    match.server.resend("gameOver");
+    me.run(0.15f);
+    match.server.release();
+    me.waitUntil([&] { return me.sprite(box(six) + "/face") == "boxes/diamond"; });
+    me.run(2.5f);
+    EXPECT_FALSE(me.sees("gameOver"));
+    EXPECT_TRUE(me.sees("gamePlayPanel"));
+    hitSix(match);
+    me.tap("cashOutButton");
+    me.waitFor("winningPanel");
+    EXPECT_EQ(me.text("walletAmount"), formatFixed(match.server.balance(), 2));
+    EXPECT_EQ(std::ranges::count(me.analytics(), "Game Over"), 1);
 }
 
 // A copy of the end of a round that timed out lists no pick, and may come while the next round plays with nothing
