@@ -86,6 +86,7 @@ void Emitter::sendHeld() {
 void Emitter::endWent() {
     endSentAt_ = engine().clock().time;
     pingsBeforeEnd_ = pings_;
+    onEndSent(sentEnd_->playerID);
 }
 
 // The server may have read the first one after all: it ends the turn on the first that it reads.

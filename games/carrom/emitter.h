@@ -36,6 +36,7 @@ public:
     void pinged() { ++pings_; }
     void answered();
     Signal<const WireText&, double> onEndRead;  // the shooter, and when the end left here
+    Signal<const WireText&> onEndSent;          // the shooter
     void LevaeGameEmit();
     void SendMsg(const std::string& text);
     void SendEmojiMsg(int index);

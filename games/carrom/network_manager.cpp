@@ -19,6 +19,7 @@ NetworkManager::NetworkManager(Node& root, GlobalParam& params, kit::Connection&
     EventSubscirber(connection);
     // The server has read the player's report: a turn that began after it went is a new one.
     emitter.onEndRead.add([this](const WireText& shooter, double at) { striker.shotClock.ended(shooter.str(), at); });
+    emitter.onEndSent.add([this](const WireText& shooter) { striker.shotClock.reported(shooter.str()); });
     // An event that fails stops where it is, and the match goes on. Its code, if it has one, leads the log line.
     connection.onFailure.add([this](const kit::Connection::Failure& failure) {
         const std::string lead =
@@ -246,7 +247,10 @@ void NetworkManager::StrikerRelease(const StrikerData& shot) {
 }
 
 void NetworkManager::coinPotted(const PottingData& potting) {
-    if (potting.cid != kStrikerId) return board.takeOff(potting.cid, placeOf(potting));
+    if (potting.cid != kStrikerId) {
+        board.takeOff(potting.cid, placeOf(potting));
+        return striker.shotClock.pocketed(emitter.turnId.str());
+    }
     ui.toast("Foul <br><size=36>Pocketing the striker is a foul</size>");
     sound.PlaySound("error");
 }

@@ -30,12 +30,25 @@ void ShotClock::ended(const std::string& seat, double now) {
     }
 }
 
+void ShotClock::reported(const std::string& seat) {
+    if (shot_ && shot_->seat == seat) shot_->isReported = true;
+}
+
+void ShotClock::pocketed(const std::string& seat) {
+    if (shot_ && shot_->seat == seat) shot_->isPocketing = true;
+}
+
 bool ShotClock::isShotTurn(const std::string& seat, float secondsLeft, bool isWhole, float duration, double now,
                            News news, bool isEndUnheard) const {
     const Shot* last = shot_ ? &*shot_ : stop_ ? &*stop_ : nullptr;
     if (!last || last->seat != seat) return false;
     // A clock in whole seconds may have been rounded either way. A finer one reads a moment below this client's, as
     // the news of the turn took that long to arrive here; or longer below, when that news came late.
+    // A shot that pocketed a piece may win its player the next turn, and a server may let that turn's clock run on
+    // from the shot turn's, so that no reading tells the two apart. Once the shot's end has gone to the server, or come
+    // from it, the turn announced for that player is taken for the next one: the shot turn announced again then can
+    // only have crossed the end on the way, and the server, which has the shot, judges a second one.
+    if (news == News::Turn && last->isPocketing && (last->isReported || last->end) && !isEndUnheard) return false;
     const float slack = isWhole || last->isRough ? 1 : 0.25f;
     const float above = isWhole || last->isRough ? 1 : 0.02f;
     // When a turn with these seconds left must have begun.

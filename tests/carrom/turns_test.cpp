@@ -88,6 +88,41 @@ TEST(Snapshot, OrATurnAnnouncedAgainLeavesAShotTurnShot) {
     }
 }
 
+// A player who pockets a piece goes again, and a server may let that new turn's clock run on from the shot turn's, in
+// fine or in whole seconds: the turn announced after the report went is played, whether the pocketing was seen here or
+// only heard from the server. Without a pocket the same news is the shot turn announced again (above).
+TEST(Turn, OfThePlayerWhoPocketedWhoseClockRunsOnFromTheShotIsPlayed) {
+    const std::pair<bool, bool> cases[] = {{false, false}, {true, false}, {false, true}};
+    for (const auto& [isWhole, isHeardOnly] : cases) {
+        SCOPED_TRACE(fmt::format("{}, the pocket {}", isWhole ? "whole seconds" : "fine",
+                                 isHeardOnly ? "heard only" : "seen here"));
+        Match match({.game = "carrom", .serverOptions = coinsCount(3)});
+        Player& me = match.player();
+        waitForTurn(me);
+        if (!isHeardOnly) lineUp(match, 3);
+        match.server.setScripted(true);
+        const Json turn = match.server.sent("turn").back().data;
+        if (isHeardOnly) {
+            shoot(me, {0, -750});
+            match.waitForReceived("strikerRelease");
+            const Json potted = Json::object({{"roomId", "room1"}, {"playerId", "player1"}, {"cid", 3},
+                                              {"positionX", 3.02f}, {"positionY", 3.02f}, {"index", 0},
+                                              {"turnId", "player1"}});
+            match.server.emit("coinPotted", potted);
+        } else {
+            pocketLinedUp(me);
+        }
+        match.waitForReceived("EndTurn");
+        const float runOn = me.engine().shared<carrom::GlobalParam>().currentTurnTimer;
+        match.server.emit("turn", Json(turn).set("turnTimerCurrentSeconds", isWhole ? std::floor(runOn) : runOn));
+        me.run(0.3f);
+        EXPECT_TRUE(isMyTurn(me));
+        shoot(me, {0, 2000});
+        match.waitForReceived("strikerRelease", 2);
+        match.waitForReceived("EndTurn", 2);
+    }
+}
+
 // An app started again after its player shot knows of the shot only what the server says: the snapshot's clock of the
 // shot turn reads nothing left, and so does that turn when it is announced again, whether the server stopped its clock
 // or let it run on. The player cannot shoot it a second time, and shoots the next turn of their own.
