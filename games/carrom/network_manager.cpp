@@ -102,11 +102,18 @@ void NetworkManager::ReconectionData(const ReconnectionGameData& game) {
         striker.shotClock.ended(sent->playerID.str(), emitter.endSentAt());
         emitter.dropHeld();
     }
-    // The board where the shot came to rest here, and not where it began: the server has settled the shot, whether
-    // or not the report reached it, and may have begun the next turn.
-    const bool isSettled = !board.isRolling() && !striker.isShotStopped() && isSameBoard(board.records(), coins) &&
-                           !striker.beganFrom(coins);
-    const bool isShot = hasTurn && isShotTurn(game.currentTurnPlayer, secondsLeft, isWhole, params.turnTimerDuration,
+    // Men that lie elsewhere than where the shot found them, once it has stopped rolling here, or the board where it
+    // came to rest here: the server has settled the shot, whether or not the report reached it, perhaps on its
+    // prediction, and may have begun the next turn or more since.
+    const bool isSettled = !board.isRolling() &&
+                           (!isAsShotFound || (!striker.isShotStopped() && isSameBoard(board.records(), coins) &&
+                                               !striker.beganFrom(coins)));
+    if (isSettled) striker.shotClock.settled();
+    // An app started again has not heard how long a turn lasts: the turn has run for no less than the longest clock
+    // that it has seen allows, and so began no earlier than that says.
+    longestClock_ = std::max(longestClock_, secondsLeft);
+    const float duration = isDurationHeard_ ? params.turnTimerDuration : longestClock_;
+    const bool isShot = hasTurn && isShotTurn(game.currentTurnPlayer, secondsLeft, isWhole, duration,
                                               ShotClock::News::Snapshot, isSettled);
     // The men still where the shot began, but for those whose fall the server heard, with the report gone: the report
     // may have gone down with a connection that died without a sign, and the server still awaits it.
@@ -205,6 +212,7 @@ void NetworkManager::TurnStart(const CurrentTurn& turn) {
     emitter.dropHeld();
     giveTurnTo(onTurn, secondsLeft, isRough);
     params.turnTimerDuration = turn.turnTimerDuration;
+    isDurationHeard_ = true;
     striker.beginTurn(place);
     ui.toast(params.isLocalPlayerTurn ? "Your Turn!" : "Opponent Turn!");
     if (params.isLocalPlayerTurn) sound.PlaySound("your_turn");

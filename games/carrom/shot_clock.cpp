@@ -34,6 +34,10 @@ void ShotClock::reported(const std::string& seat) {
     if (shot_ && shot_->seat == seat) shot_->isReported = true;
 }
 
+void ShotClock::settled() {
+    if (shot_) shot_->isSettled = true;
+}
+
 void ShotClock::pocketed(const std::string& seat) {
     if (shot_ && shot_->seat == seat) shot_->isPocketing = true;
 }
@@ -44,25 +48,31 @@ bool ShotClock::isShotTurn(const std::string& seat, float secondsLeft, bool isWh
     if (!last || last->seat != seat) return false;
     // A clock in whole seconds may have been rounded either way. A finer one reads a moment below this client's, as
     // the news of the turn took that long to arrive here; or longer below, when that news came late.
-    // A shot that pocketed a piece may win its player the next turn, and a server may let that turn's clock run on
-    // from the shot turn's, so that no reading tells the two apart. Once the shot's end has gone to the server, or come
-    // from it, the turn announced for that player is taken for the next one: the shot turn announced again then can
-    // only have crossed the end on the way, and the server, which has the shot, judges a second one.
-    if (news == News::Turn && last->isPocketing && (last->isReported || last->end) && !isEndUnheard) return false;
     const float slack = isWhole || last->isRough ? 1 : 0.25f;
     const float above = isWhole || last->isRough ? 1 : 0.02f;
     // When a turn with these seconds left must have begun.
     const double began = now - (duration - secondsLeft);
     const float stop = last->stop.value_or(last->reading);
     const float highest = std::max(stop, last->reading);
+    // A server may keep the shot turn's clock where the shot stopped it until the next turn: once it said so, a fine
+    // reading just there is that clock, as a running one would pass it in a moment.
+    const bool isKeptClock = last->stop && !isWhole && !last->isRough &&
+                             secondsLeft >= std::min(stop, last->reading) - above && secondsLeft <= highest + above;
+    // A shot that pocketed a piece may win its player the next turn, and a server may let that turn's clock run on
+    // from the shot turn's, or write it in whole seconds, so that no reading tells the two apart. Once the server has
+    // the shot's end, the news of that player's turn is of the next one; but for a snapshot whose clock reads nothing
+    // or the kept clock, as the shot turn's may in the pause before the next. A "turn" is the next one as soon as the
+    // end has gone from here: the shot turn announced again then has crossed the end on the way, and the server, which
+    // has the shot, judges a second one. In whole seconds a snapshot in that pause reads like the next turn.
+    if (last->isPocketing && !isEndUnheard) {
+        const bool hasEnded = last->end || last->isSettled;
+        if (news == News::Turn && (hasEnded || last->isReported)) return false;
+        if (news == News::Snapshot && hasEnded && !isKeptClock && secondsLeft > slack) return false;
+    }
     // Once the shot has ended, its turn is the one that began before the end: the next turn begins after it, and may
-    // read anything near where the shot stood. But a server may keep the shot turn's clock where the shot stopped it
-    // until the next turn: once it said so, a fine reading just there is that clock, as a running one would pass it in
-    // a moment. In whole seconds a running clock reads so for two seconds of every turn, and only when the turn began
-    // tells.
+    // read anything near where the shot stood, but for the kept clock. In whole seconds a running clock reads as the
+    // kept one for two seconds of every turn, and only when the turn began tells.
     if (last->end) {
-        const bool isKeptClock = last->stop && !isWhole && !last->isRough &&
-                                 secondsLeft >= std::min(stop, last->reading) - above && secondsLeft <= highest + above;
         return isKeptClock || began < *last->end - slack;
     }
     if (secondsLeft > highest + above) return false;

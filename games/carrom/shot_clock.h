@@ -22,6 +22,8 @@ public:
     // The server has ended `seat`'s shot, at `now` or later: its resting board has come, or it has read the player's
     // report, which went then. A turn of that seat that began after it is new.
     void ended(const std::string& seat, double now);
+    // The server's board shows that it has ended the last shot, at a time not known.
+    void settled();
     // The shot's end went to the server from here, as the player's own report.
     void reported(const std::string& seat);
     // A piece other than the striker fell in the shot: its player may go again.
@@ -41,6 +43,7 @@ private:
         double time;
         std::optional<float> stop;  // the reading here when the server said it stopped the clock
         std::optional<double> end;  // the server ended it no earlier
+        bool isSettled = false;
         bool isReported = false;
         bool isPocketing = false;
         bool isRough = false;

@@ -651,6 +651,40 @@ TEST(Snapshot, AfterAnOfflineRestTheNextTurnThatTheServerGaveIsPlayed) {
     }
 }
 
+// An 8-second turn: the player pockets a man at once and goes again, but hears of the new turn only from a snapshot, in
+// whole seconds, which reads about where the shot stopped the clock. The shot rested offline and the server settled it
+// without the report.
+TEST(Snapshot, OfThePocketingPlayersNextTurnInWholeSecondsIsPlayed) {
+    for (const char* rounding : {"floor", "ceil", "round"}) {
+        SCOPED_TRACE(fmt::format("clock {}", rounding));
+        Match match({.game = "carrom",
+                     .serverOptions = choosing(Json::object({{"carrom.clockInWholeSeconds", rounding},
+                                                             {"carrom.waitsForTheEndTurn", false},
+                                                             {"carrom.settlesOnThePrediction", false},
+                                                             {"carrom.pauseBetweenTurns", 0},
+                                                             {"carrom.snapshotLate", 0}}),
+                                               coinsCount(3).set("turnSeconds", 8))});
+        Player& me = match.player();
+        waitForTurn(me);
+        lineUp(match, 3);
+        pocketLinedUp(me);
+        me.waitUntil([&] { return !match.server.received("poting").empty(); }, 3, "the man's fall");
+        me.setReachable(false);
+        me.waitUntil([&] { return match.server.call("snapshot")["currentTurnTimerTimeStamp"].asFloat() > 0; }, 15,
+                     "the new turn");
+        const size_t snapshots = match.server.sent("reconnectToGame").size();
+        me.setReachable(true);
+        const Json snapshot = match.waitForSent("reconnectToGame", snapshots + 1, 5).data;
+        ASSERT_EQ(snapshot["currentTurnPlayer"], "player1");
+        me.run(0.3f);
+        EXPECT_TRUE(isMyTurn(me)) << "clock " << snapshot["currentTurnTimerTimeStamp"].dump();
+        if (isMyTurn(me)) shoot(me, {0, 2000});
+        me.run(8);
+        EXPECT_TRUE(match.server.sent("sendRemainingSkipChancesData", "player1").empty()) << "the turn lapsed";
+        match.server.takeRefusals();
+    }
+}
+
 // The report went and the server read it; the line drops before any word of that comes back, in the server's pause
 // before the next turn. The snapshot's board is the reported one: the report does not go again.
 TEST(Snapshot, WithTheReportedBoardDoesNotBringTheReportAgain) {
