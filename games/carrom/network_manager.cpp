@@ -94,6 +94,7 @@ void NetworkManager::ReconectionData(const ReconnectionGameData& game) {
     const float secondsLeft = hasTurn ? parseFloat(game.currentTurnTimerTimeStamp) : 0;
     const bool isWhole = game.currentTurnTimerTimeStamp.str().find('.') == std::string::npos;
     const std::vector<CoinData>& coins = game.coins.coins;
+    emitter.dropFallen(coins);
     // The server's board tells what it has of the player's last shot. The men where the shot began, but for those
     // whose fall the server heard as the shot rolled, tell nothing of its end.
     const bool isAsShotFound = striker.beganFrom(coins, true);

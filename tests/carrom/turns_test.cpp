@@ -685,6 +685,40 @@ TEST(Snapshot, OfThePocketingPlayersNextTurnInWholeSecondsIsPlayed) {
     }
 }
 
+// The one watching goes offline while the replay of a pocketing shot rolls, and its man falls there offline. By the
+// return the server has settled that shot and the same player has shot again: the fall that the server has from the
+// shooter is not reported into the new shot.
+TEST(Snapshot, AfterAWatchersOfflineReplayReportsNoFallOfTheShotBefore) {
+    Match match({.game = "carrom",
+                 .humans = 2,
+                 .serverOptions = choosing(Json::object({{"carrom.waitsForTheEndTurn", false},
+                                                         {"carrom.settlesOnThePrediction", false},
+                                                         {"carrom.relayLate", 0},
+                                                         {"carrom.pauseBetweenTurns", 0},
+                                                         {"carrom.snapshotLate", 0}}),
+                                           coinsCount(3))});
+    Player& me = match.player();
+    Player& other = match.player(2);
+    waitForTurn(me);
+    lineUp(match, 3);
+    pocketLinedUp(me);
+    match.waitForSent("strikerReleasedMovement");
+    other.step();
+    other.setReachable(false);
+    match.waitForReceived("EndTurn");
+    match.waitUntil([&] { return isMyTurn(me); });
+    match.run(2);
+    shoot(me, {0, 2000});
+    match.waitForReceived("strikerRelease", 2);
+    const size_t snapshots = match.server.sent("reconnectToGame", "player2").size();
+    other.setReachable(true);
+    match.waitUntil([&] { return match.server.sent("reconnectToGame", "player2").size() > snapshots; });
+    match.run(2);
+    for (const WireEvent& potting : match.server.received("poting", "player2")) {
+        EXPECT_NE(potting.data["cid"], 3) << "the man that fell in the shot before";
+    }
+}
+
 // The report went and the server read it; the line drops before any word of that comes back, in the server's pause
 // before the next turn. The snapshot's board is the reported one: the report does not go again.
 TEST(Snapshot, WithTheReportedBoardDoesNotBringTheReportAgain) {
