@@ -205,6 +205,7 @@ void Board::fall(Coin& coin, const Shot::Piece& piece) {
     coin.pocket(piece.position);
     coin.isInShot = false;
     emitter.PottingEmit(piece.position, piece.cid);
+    onFall(piece.cid);
     coin.PlaySound("pottingSound", 1);
 
     Node& Corner = Pockets_obj.child(piece.pocket);

@@ -38,6 +38,7 @@ public:
     void onPause(bool) override { stop(); }
 
     Signal<> onRest;
+    Signal<int> onFall;  // the piece's id, the striker's too
     int maxIterations;  // steps of a prediction
 
 private:

@@ -1,5 +1,6 @@
 #include "games/carrom/emitter.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "games/carrom/shot.h"
@@ -86,11 +87,19 @@ void Emitter::sendHeld() {
 void Emitter::endWent() {
     endSentAt_ = engine().clock().time;
     pingsBeforeEnd_ = pings_;
+    onEndSent(sentEnd_->playerID);
 }
 
 // The server may have read the first one after all: it ends the turn on the first that it reads.
 void Emitter::sendEndAgain() {
     if (sentEnd_ && emit(SocketEmit::Endturn, *sentEnd_)) pingsBeforeEnd_ = pings_;
+}
+
+void Emitter::dropFallen(const std::vector<CoinData>& coins) {
+    std::erase_if(heldPottings_, [&](const PottingData& held) {
+        const auto piece = std::ranges::find(coins, held.cid, &CoinData::cid);
+        return piece != coins.end() && piece->isPocketed;
+    });
 }
 
 void Emitter::dropHeld() {

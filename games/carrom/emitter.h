@@ -30,12 +30,16 @@ public:
     // The end that went may have been lost with a connection that died without a sign, and the server still awaits it.
     void sendEndAgain();
     void dropHeld();  // the server has ended the turn meanwhile
+    // The falls that the server's board has already: it heard them from the other player, or has settled their shot,
+    // and one reported now would count in the shot in progress.
+    void dropFallen(const std::vector<CoinData>& coins);
     // The pings of a connection and their answers tell when the server has read an end that went on it: it answers
     // them in order, so the answer to a ping that left after the end comes once the end has been read.
     void connected();
     void pinged() { ++pings_; }
     void answered();
     Signal<const WireText&, double> onEndRead;  // the shooter, and when the end left here
+    Signal<const WireText&> onEndSent;          // the shooter
     void LevaeGameEmit();
     void SendMsg(const std::string& text);
     void SendEmojiMsg(int index);

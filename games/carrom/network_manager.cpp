@@ -19,6 +19,7 @@ NetworkManager::NetworkManager(Node& root, GlobalParam& params, kit::Connection&
     EventSubscirber(connection);
     // The server has read the player's report: a turn that began after it went is a new one.
     emitter.onEndRead.add([this](const WireText& shooter, double at) { striker.shotClock.ended(shooter.str(), at); });
+    emitter.onEndSent.add([this](const WireText& shooter) { striker.shotClock.reported(shooter.str()); });
     // An event that fails stops where it is, and the match goes on. Its code, if it has one, leads the log line.
     connection.onFailure.add([this](const kit::Connection::Failure& failure) {
         const std::string lead =
@@ -93,6 +94,7 @@ void NetworkManager::ReconectionData(const ReconnectionGameData& game) {
     const float secondsLeft = hasTurn ? parseFloat(game.currentTurnTimerTimeStamp) : 0;
     const bool isWhole = game.currentTurnTimerTimeStamp.str().find('.') == std::string::npos;
     const std::vector<CoinData>& coins = game.coins.coins;
+    emitter.dropFallen(coins);
     // The server's board tells what it has of the player's last shot. The men where the shot began, but for those
     // whose fall the server heard as the shot rolled, tell nothing of its end.
     const bool isAsShotFound = striker.beganFrom(coins, true);
@@ -101,11 +103,18 @@ void NetworkManager::ReconectionData(const ReconnectionGameData& game) {
         striker.shotClock.ended(sent->playerID.str(), emitter.endSentAt());
         emitter.dropHeld();
     }
-    // The board where the shot came to rest here, and not where it began: the server has settled the shot, whether
-    // or not the report reached it, and may have begun the next turn.
-    const bool isSettled = !board.isRolling() && !striker.isShotStopped() && isSameBoard(board.records(), coins) &&
-                           !striker.beganFrom(coins);
-    const bool isShot = hasTurn && isShotTurn(game.currentTurnPlayer, secondsLeft, isWhole, params.turnTimerDuration,
+    // Men that lie elsewhere than where the shot found them, once it has stopped rolling here, or the board where it
+    // came to rest here: the server has settled the shot, whether or not the report reached it, perhaps on its
+    // prediction, and may have begun the next turn or more since.
+    const bool isSettled = !board.isRolling() &&
+                           (!isAsShotFound || (!striker.isShotStopped() && isSameBoard(board.records(), coins) &&
+                                               !striker.beganFrom(coins)));
+    if (isSettled) striker.shotClock.settled();
+    // An app started again has not heard how long a turn lasts: the turn has run for no less than the longest clock
+    // that it has seen allows, and so began no earlier than that says.
+    longestClock_ = std::max(longestClock_, secondsLeft);
+    const float duration = isDurationHeard_ ? params.turnTimerDuration : longestClock_;
+    const bool isShot = hasTurn && isShotTurn(game.currentTurnPlayer, secondsLeft, isWhole, duration,
                                               ShotClock::News::Snapshot, isSettled);
     // The men still where the shot began, but for those whose fall the server heard, with the report gone: the report
     // may have gone down with a connection that died without a sign, and the server still awaits it.
@@ -204,6 +213,7 @@ void NetworkManager::TurnStart(const CurrentTurn& turn) {
     emitter.dropHeld();
     giveTurnTo(onTurn, secondsLeft, isRough);
     params.turnTimerDuration = turn.turnTimerDuration;
+    isDurationHeard_ = true;
     striker.beginTurn(place);
     ui.toast(params.isLocalPlayerTurn ? "Your Turn!" : "Opponent Turn!");
     if (params.isLocalPlayerTurn) sound.PlaySound("your_turn");
@@ -246,7 +256,10 @@ void NetworkManager::StrikerRelease(const StrikerData& shot) {
 }
 
 void NetworkManager::coinPotted(const PottingData& potting) {
-    if (potting.cid != kStrikerId) return board.takeOff(potting.cid, placeOf(potting));
+    if (potting.cid != kStrikerId) {
+        board.takeOff(potting.cid, placeOf(potting));
+        return striker.shotClock.pocketed(emitter.turnId.str());
+    }
     ui.toast("Foul <br><size=36>Pocketing the striker is a foul</size>");
     sound.PlaySound("error");
 }

@@ -67,6 +67,8 @@ private:
     bool isCoinsCountHeard = false;
     bool hasStarted_ = false;   // the pre-start or a snapshot has set the table
     bool isSideKnown_ = false;  // which side of the board the local player sits at
+    bool isDurationHeard_ = false;  // a turn has said how long a turn lasts
+    float longestClock_ = 0;        // of those the snapshots have given
 };
 
 }  // namespace mg::carrom

@@ -30,6 +30,18 @@ void ShotClock::ended(const std::string& seat, double now) {
     }
 }
 
+void ShotClock::reported(const std::string& seat) {
+    if (shot_ && shot_->seat == seat) shot_->isReported = true;
+}
+
+void ShotClock::settled() {
+    if (shot_) shot_->isSettled = true;
+}
+
+void ShotClock::pocketed(const std::string& seat) {
+    if (shot_ && shot_->seat == seat) shot_->isPocketing = true;
+}
+
 bool ShotClock::isShotTurn(const std::string& seat, float secondsLeft, bool isWhole, float duration, double now,
                            News news, bool isEndUnheard) const {
     const Shot* last = shot_ ? &*shot_ : stop_ ? &*stop_ : nullptr;
@@ -42,14 +54,25 @@ bool ShotClock::isShotTurn(const std::string& seat, float secondsLeft, bool isWh
     const double began = now - (duration - secondsLeft);
     const float stop = last->stop.value_or(last->reading);
     const float highest = std::max(stop, last->reading);
+    // A server may keep the shot turn's clock where the shot stopped it until the next turn: once it said so, a fine
+    // reading just there is that clock, as a running one would pass it in a moment.
+    const bool isKeptClock = last->stop && !isWhole && !last->isRough &&
+                             secondsLeft >= std::min(stop, last->reading) - above && secondsLeft <= highest + above;
+    // A shot that pocketed a piece may win its player the next turn, and a server may let that turn's clock run on
+    // from the shot turn's, or write it in whole seconds, so that no reading tells the two apart. Once the server has
+    // the shot's end, the news of that player's turn is of the next one; but for a snapshot whose clock reads nothing
+    // or the kept clock, as the shot turn's may in the pause before the next. A "turn" is the next one as soon as the
+    // end has gone from here: the shot turn announced again then has crossed the end on the way, and the server, which
+    // has the shot, judges a second one. In whole seconds a snapshot in that pause reads like the next turn.
+    if (last->isPocketing && !isEndUnheard) {
+        const bool hasEnded = last->end || last->isSettled;
+        if (news == News::Turn && (hasEnded || last->isReported)) return false;
+        if (news == News::Snapshot && hasEnded && !isKeptClock && secondsLeft > slack) return false;
+    }
     // Once the shot has ended, its turn is the one that began before the end: the next turn begins after it, and may
-    // read anything near where the shot stood. But a server may keep the shot turn's clock where the shot stopped it
-    // until the next turn: once it said so, a fine reading just there is that clock, as a running one would pass it in
-    // a moment. In whole seconds a running clock reads so for two seconds of every turn, and only when the turn began
-    // tells.
+    // read anything near where the shot stood, but for the kept clock. In whole seconds a running clock reads as the
+    // kept one for two seconds of every turn, and only when the turn began tells.
     if (last->end) {
-        const bool isKeptClock = last->stop && !isWhole && !last->isRough &&
-                                 secondsLeft >= std::min(stop, last->reading) - above && secondsLeft <= highest + above;
         return isKeptClock || began < *last->end - slack;
     }
     if (secondsLeft > highest + above) return false;

@@ -22,6 +22,12 @@ public:
     // The server has ended `seat`'s shot, at `now` or later: its resting board has come, or it has read the player's
     // report, which went then. A turn of that seat that began after it is new.
     void ended(const std::string& seat, double now);
+    // The server's board shows that it has ended the last shot, at a time not known.
+    void settled();
+    // The shot's end went to the server from here, as the player's own report.
+    void reported(const std::string& seat);
+    // A piece other than the striker fell in the shot: its player may go again.
+    void pocketed(const std::string& seat);
 
     // Whether the news of `seat`'s turn with `secondsLeft` on its clock (of `duration` when full) is of the turn that
     // has been shot. `isWhole`: the server wrote the seconds without a fraction, and may have rounded either way.
@@ -37,6 +43,9 @@ private:
         double time;
         std::optional<float> stop;  // the reading here when the server said it stopped the clock
         std::optional<double> end;  // the server ended it no earlier
+        bool isSettled = false;
+        bool isReported = false;
+        bool isPocketing = false;
         bool isRough = false;
     };
     std::optional<Shot> shot_;

@@ -31,6 +31,9 @@ StrikerControler::StrikerControler(Node& node, GlobalParam& params, Emitter& emi
     scene().onPointerMove.add([this](const Pointer& pointer) { HandleInputDrag(pointer.world); });
     scene().onPointerUp.add([this](const Pointer& pointer) { HandleInputUp(pointer); });
     board.onRest.add([this] { EndTrunEmit(); });
+    board.onFall.add([this](int cid) {
+        if (cid != kStrikerId) shotClock.pocketed(this->emitter.turnId.str());
+    });
     StopDraging();
 }
 

@@ -103,4 +103,41 @@ TEST(ShotClock, AllowsAClockSetFromWholeSecondsASecond) {
     }
 }
 
+// A 20-second turn of "me", shot at 15 s left at the time 100 with the clock stopped at 14.9, and a piece fell: the
+// player may go again, on a clock that runs on from the shot turn's. Once the server has the shot's end, or this
+// client's report of it has gone, that player's turn is the next one; but a snapshot that reads nothing, or a fine
+// reading at the stopped clock, is of the shot turn in the pause before the next.
+TEST(ShotClock, TakesThePocketingPlayersTurnAfterTheShotsEndForTheNext) {
+    struct Case {
+        const char* what;
+        const char* end;  // "reported", "ended", "settled" or "unknown"
+        float secondsLeft;
+        bool isWhole;
+        ShotClock::News news;
+        bool isShotTurn;
+    };
+    const auto Turn = ShotClock::News::Turn, Snapshot = ShotClock::News::Snapshot;
+    const Case cases[] = {
+        {"a turn running on after the report", "reported", 11.1f, false, Turn, false},
+        {"the same in whole seconds", "reported", 11, true, Turn, false},
+        {"a turn running on after the server's resting board", "ended", 11.1f, false, Turn, false},
+        {"a turn running on before the end went", "unknown", 11.1f, false, Turn, true},
+        {"a snapshot after the report only", "reported", 11.1f, false, Snapshot, true},
+        {"a snapshot of a settled shot, in whole seconds", "settled", 14, true, Snapshot, false},
+        {"a snapshot of a settled shot at the kept clock", "settled", 14.88f, false, Snapshot, true},
+        {"a snapshot of a settled shot reading nothing", "settled", 0, false, Snapshot, true},
+    };
+    for (const Case& c : cases) {
+        ShotClock clock;
+        clock.shot("me", 15, 100, false);
+        clock.stopped("me", 14.9f, 100.1f, false);
+        clock.pocketed("me");
+        const std::string_view end = c.end;
+        if (end == "reported") clock.reported("me");
+        if (end == "ended") clock.ended("me", 103);
+        if (end == "settled") clock.settled();
+        EXPECT_EQ(clock.isShotTurn("me", c.secondsLeft, c.isWhole, 20, 104, c.news), c.isShotTurn) << c.what;
+    }
+}
+
 }  // namespace mg::test

@@ -88,6 +88,41 @@ TEST(Snapshot, OrATurnAnnouncedAgainLeavesAShotTurnShot) {
     }
 }
 
+// A player who pockets a piece goes again, and a server may let that new turn's clock run on from the shot turn's, in
+// fine or in whole seconds: the turn announced after the report went is played, whether the pocketing was seen here or
+// only heard from the server. Without a pocket the same news is the shot turn announced again (above).
+TEST(Turn, OfThePlayerWhoPocketedWhoseClockRunsOnFromTheShotIsPlayed) {
+    const std::pair<bool, bool> cases[] = {{false, false}, {true, false}, {false, true}};
+    for (const auto& [isWhole, isHeardOnly] : cases) {
+        SCOPED_TRACE(fmt::format("{}, the pocket {}", isWhole ? "whole seconds" : "fine",
+                                 isHeardOnly ? "heard only" : "seen here"));
+        Match match({.game = "carrom", .serverOptions = coinsCount(3)});
+        Player& me = match.player();
+        waitForTurn(me);
+        if (!isHeardOnly) lineUp(match, 3);
+        match.server.setScripted(true);
+        const Json turn = match.server.sent("turn").back().data;
+        if (isHeardOnly) {
+            shoot(me, {0, -750});
+            match.waitForReceived("strikerRelease");
+            const Json potted = Json::object({{"roomId", "room1"}, {"playerId", "player1"}, {"cid", 3},
+                                              {"positionX", 3.02f}, {"positionY", 3.02f}, {"index", 0},
+                                              {"turnId", "player1"}});
+            match.server.emit("coinPotted", potted);
+        } else {
+            pocketLinedUp(me);
+        }
+        match.waitForReceived("EndTurn");
+        const float runOn = me.engine().shared<carrom::GlobalParam>().currentTurnTimer;
+        match.server.emit("turn", Json(turn).set("turnTimerCurrentSeconds", isWhole ? std::floor(runOn) : runOn));
+        me.run(0.3f);
+        EXPECT_TRUE(isMyTurn(me));
+        shoot(me, {0, 2000});
+        match.waitForReceived("strikerRelease", 2);
+        match.waitForReceived("EndTurn", 2);
+    }
+}
+
 // An app started again after its player shot knows of the shot only what the server says: the snapshot's clock of the
 // shot turn reads nothing left, and so does that turn when it is announced again, whether the server stopped its clock
 // or let it run on. The player cannot shoot it a second time, and shoots the next turn of their own.
@@ -613,6 +648,74 @@ TEST(Snapshot, AfterAnOfflineRestTheNextTurnThatTheServerGaveIsPlayed) {
         me.run(16);
         EXPECT_TRUE(match.server.sent("sendRemainingSkipChancesData", "player1").empty()) << "the turn lapsed";
         match.server.takeRefusals();
+    }
+}
+
+// An 8-second turn: the player pockets a man at once and goes again, but hears of the new turn only from a snapshot, in
+// whole seconds, which reads about where the shot stopped the clock. The shot rested offline and the server settled it
+// without the report.
+TEST(Snapshot, OfThePocketingPlayersNextTurnInWholeSecondsIsPlayed) {
+    for (const char* rounding : {"floor", "ceil", "round"}) {
+        SCOPED_TRACE(fmt::format("clock {}", rounding));
+        Match match({.game = "carrom",
+                     .serverOptions = choosing(Json::object({{"carrom.clockInWholeSeconds", rounding},
+                                                             {"carrom.waitsForTheEndTurn", false},
+                                                             {"carrom.settlesOnThePrediction", false},
+                                                             {"carrom.pauseBetweenTurns", 0},
+                                                             {"carrom.snapshotLate", 0}}),
+                                               coinsCount(3).set("turnSeconds", 8))});
+        Player& me = match.player();
+        waitForTurn(me);
+        lineUp(match, 3);
+        pocketLinedUp(me);
+        me.waitUntil([&] { return !match.server.received("poting").empty(); }, 3, "the man's fall");
+        me.setReachable(false);
+        me.waitUntil([&] { return match.server.call("snapshot")["currentTurnTimerTimeStamp"].asFloat() > 0; }, 15,
+                     "the new turn");
+        const size_t snapshots = match.server.sent("reconnectToGame").size();
+        me.setReachable(true);
+        const Json snapshot = match.waitForSent("reconnectToGame", snapshots + 1, 5).data;
+        ASSERT_EQ(snapshot["currentTurnPlayer"], "player1");
+        me.run(0.3f);
+        EXPECT_TRUE(isMyTurn(me)) << "clock " << snapshot["currentTurnTimerTimeStamp"].dump();
+        if (isMyTurn(me)) shoot(me, {0, 2000});
+        me.run(8);
+        EXPECT_TRUE(match.server.sent("sendRemainingSkipChancesData", "player1").empty()) << "the turn lapsed";
+        match.server.takeRefusals();
+    }
+}
+
+// The one watching goes offline while the replay of a pocketing shot rolls, and its man falls there offline. By the
+// return the server has settled that shot and the same player has shot again: the fall that the server has from the
+// shooter is not reported into the new shot.
+TEST(Snapshot, AfterAWatchersOfflineReplayReportsNoFallOfTheShotBefore) {
+    Match match({.game = "carrom",
+                 .humans = 2,
+                 .serverOptions = choosing(Json::object({{"carrom.waitsForTheEndTurn", false},
+                                                         {"carrom.settlesOnThePrediction", false},
+                                                         {"carrom.relayLate", 0},
+                                                         {"carrom.pauseBetweenTurns", 0},
+                                                         {"carrom.snapshotLate", 0}}),
+                                           coinsCount(3))});
+    Player& me = match.player();
+    Player& other = match.player(2);
+    waitForTurn(me);
+    lineUp(match, 3);
+    pocketLinedUp(me);
+    match.waitForSent("strikerReleasedMovement");
+    other.step();
+    other.setReachable(false);
+    match.waitForReceived("EndTurn");
+    match.waitUntil([&] { return isMyTurn(me); });
+    match.run(2);
+    shoot(me, {0, 2000});
+    match.waitForReceived("strikerRelease", 2);
+    const size_t snapshots = match.server.sent("reconnectToGame", "player2").size();
+    other.setReachable(true);
+    match.waitUntil([&] { return match.server.sent("reconnectToGame", "player2").size() > snapshots; });
+    match.run(2);
+    for (const WireEvent& potting : match.server.received("poting", "player2")) {
+        EXPECT_NE(potting.data["cid"], 3) << "the man that fell in the shot before";
     }
 }
 
