@@ -137,15 +137,23 @@ TEST(Answers, ABareSnapshotAfterTheStakeWasForgottenCashesOutTheListedOne) {
 }
 
 // A server may pay whoever still rides when the token makes the finish, unasked: the player sees the win, with the
-// stake placed on this connection or on one before it.
+// stake placed on this connection or on one before it, and with the multiplier paid written as the server's arithmetic
+// leaves it.
 TEST(Answers, AStakeThatTheServerPaysAtTheFinishShowsTheWin) {
-    // The game may end with that move, its pay told first.
-    for (const auto& [settles, endsAtOnce] : {std::pair{"withMove", false}, {"withMove", true}, {"onArrival", false}}) {
+    struct Pay {
+        const char* settles;
+        bool endsAtOnce = false;  // the game may end with that move, its pay told first
+        bool isDusty = false;
+    };
+    for (const Pay pay : {Pay{"withMove"}, {"withMove", true}, {"onArrival"}, {"withMove", false, true},
+                          {"onArrival", false, true}}) {
+        const auto& [settles, endsAtOnce, isDusty] = pay;
         for (const bool rejoins : {false, true}) {
-            SCOPED_TRACE(fmt::format("{}{}{}", settles, endsAtOnce ? ", ending at once" : "",
-                                     rejoins ? ", after a rejoin" : ""));
-            const Json choices =
-                Json::object({{"ludovorn.settlesAtFinish", settles}, {"ludovorn.gameOverAtOnce", endsAtOnce}});
+            SCOPED_TRACE(fmt::format("{}{}{}{}", settles, endsAtOnce ? ", ending at once" : "",
+                                     isDusty ? ", its multiplier dusty" : "", rejoins ? ", after a rejoin" : ""));
+            const Json choices = Json::object({{"ludovorn.settlesAtFinish", settles},
+                                               {"ludovorn.gameOverAtOnce", endsAtOnce},
+                                               {"ludovorn.paidMultiplierWithDust", isDusty}});
             Match match(ludovorn(Json::object({{"playSeconds", 40}, {"dice", kToTheFinish}, {"choices", choices}})));
             Player& me = match.player();
             waitForBetting(me);
