@@ -145,8 +145,8 @@ TEST(Answers, AStakeThatTheServerPaysAtTheFinishShowsTheWin) {
         bool endsAtOnce = false;  // the game may end with that move, its pay told first
         bool isDusty = false;
     };
-    for (const Pay pay : {Pay{"withMove"}, {"withMove", true}, {"onArrival"}, {"withMove", false, true},
-                          {"onArrival", false, true}}) {
+    for (const Pay pay :
+         {Pay{"withMove"}, {"withMove", true}, {"onArrival"}, {"withMove", false, true}, {"onArrival", false, true}}) {
         const auto& [settles, endsAtOnce, isDusty] = pay;
         for (const bool rejoins : {false, true}) {
             SCOPED_TRACE(fmt::format("{}{}{}{}", settles, endsAtOnce ? ", ending at once" : "",
