@@ -1,5 +1,8 @@
 #include "games/ludovorn/game_screens.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "kit/ui/money.h"
 #include "platform/base/numbers.h"
 
@@ -11,6 +14,13 @@ constexpr auto kWaitForNext = "Wait for the next game to start";
 
 std::string rupees(double amount) {
     return std::string(kit::kRupeeSign) + formatFixed(amount, 2);
+}
+
+// Whether two multipliers are one as a server writes them: its arithmetic leaves dust in the last of the digits that a
+// double holds (6.6 comes as 6.6000000000000005), and the board's multipliers differ long before those.
+bool isSameMultiplier(double a, double b) {
+    constexpr double kDust = 1e-12;  // relative
+    return std::abs(a - b) <= kDust * std::max(std::abs(a), std::abs(b));
 }
 
 }  // namespace
@@ -109,7 +119,7 @@ void GameScreens::walletsMethod() {
         // pay the riders, unasked, as soon as the move to the finish is told, also while a cash-out crosses it. A
         // cash-out paid at a spot before the finish is no win there, however late its answer comes, or however often.
         const bool isFinishsPay = token.destination() == kLastSpot && params.gameBoard.size() > kLastSpot &&
-                                  params.WinMultiplier == params.gameBoard[kLastSpot];
+                                  isSameMultiplier(params.WinMultiplier, params.gameBoard[kLastSpot]);
         if (isFinishsPay) {
             ui.SlidePanel.show();
             ui.WinEffect.show();

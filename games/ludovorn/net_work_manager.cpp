@@ -241,8 +241,12 @@ void NetWorkManager::gameJoined(const std::string& json) {
     params.GamePlayTime = joined.diceRollTimer;
     params.MaxGameStartTime = joined.maxServerTime;
     params.currentMultiplier = joined.currentMultiplier;
-    // Only the play time says that the game plays: a game not yet begun may still be told with the last one's moves.
-    if (joined.diceRollTimer > 0) isEndedBeforePlay_ = false;
+    // The play time says that the game plays; a game not yet begun may still be told with the last one's moves, and
+    // with no countdown, between two games. Once the next game's countdown has been heard, a snapshot that says it
+    // counts down no more says that it has begun, though its play went by unheard, or its play time is spent: its end
+    // is its own.
+    if (joined.diceRollTimer > 0 || (isCountdownSinceEnd_ && joined.serverTime <= 0)) isEndedBeforePlay_ = false;
+    if (joined.serverTime > 0) isCountdownSinceEnd_ = true;
     engine().log().info(std::string("GlobalParams.isGameJoined ") + (joined.isJoined ? "True" : "False"));
 
     if (params.GameStartTime > 0) screens.GametimerMethod();
@@ -271,6 +275,7 @@ void NetWorkManager::pong() {
 void NetWorkManager::gameTimer(const std::string& text) {
     engine().log().info("gameTimer" + text);
     params.GameStartTime = parseFloat(text);
+    if (params.GameStartTime > 0) isCountdownSinceEnd_ = true;
     screens.GametimerMethod();
 }
 
@@ -380,6 +385,7 @@ void NetWorkManager::GameOver(const std::string& text) {
     token.showImage(false);
     if (text != "gameOver") return;
     isEndedBeforePlay_ = true;
+    isCountdownSinceEnd_ = false;
     params.IsGameOver = true;
     params.isGameJoined = params.isCashOut = false;
     // A game may end with its last move, before the walk has got there: it ends where the server moved the token.

@@ -84,7 +84,8 @@ private:
     bool isAuthenticated_ = false;  // on this connection
     // A game has ended, and no game's play has been heard of since: an end now can only be that one said again.
     bool isEndedBeforePlay_ = false;
-    double pingEmittingTime = 0;  // when the last ping left
+    bool isCountdownSinceEnd_ = false;  // the next game's countdown has been heard since that end
+    double pingEmittingTime = 0;        // when the last ping left
     Task checks_;
     Task ping_;
     Task rejoin_;

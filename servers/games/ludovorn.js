@@ -11,6 +11,13 @@ const HISTORY = 100;
 const NAMES = ['Aditi', 'Bhavesh', 'Chetan', 'Divya', 'Farhan', 'Gauri', 'Hemant', 'Jaya', 'Karan', 'Lavanya', 'Mohit'];
 
 const hundredths = (value) => Math.floor(value * 100 + 1e-6) / 100;
+// The double next above a value, as a server's floating arithmetic may leave it (1.1 * 6 is 6.6000000000000005).
+const withDust = (value) => {
+  const bits = new DataView(new ArrayBuffer(8));
+  bits.setFloat64(0, value);
+  bits.setBigUint64(0, bits.getBigUint64(0) + 1n);
+  return bits.getFloat64(0);
+};
 const average = (list) => (list.length ? hundredths(list.reduce((sum, value) => sum + value, 0) / list.length) : 0);
 const highest = (list) => (list.length ? Math.max(...list) : 0);
 
@@ -296,6 +303,9 @@ class Table {
 
   wallet(player) {
     const bet = this.bets.get(player.id);
+    // The multiplier paid is a number of the server's arithmetic, not the spot's own text.
+    const isDusty = Boolean(bet?.cashedAt) && this.choices.take('ludovorn.paidMultiplierWithDust');
+    const paidAt = isDusty ? withDust(bet.cashedAt) : bet?.cashedAt;
     // The stake is the player's own, and the answer need not say it again.
     const told = this.choices.pick('ludovorn.walletWithoutStake', ['said', 'zero', 'absent']);
     const stake = { said: bet?.stake ?? 0, zero: 0 }[told];
@@ -307,7 +317,7 @@ class Table {
       playerName: player.name,
       totalAmount: player.wallet.balance,
       multiplier: this.multiplier,
-      winMultiplier: bet?.cashedAt ?? 0,
+      winMultiplier: paidAt ?? 0,
       cashoutAmount: bet?.won ?? 0,
     };
   }

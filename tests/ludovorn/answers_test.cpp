@@ -137,15 +137,23 @@ TEST(Answers, ABareSnapshotAfterTheStakeWasForgottenCashesOutTheListedOne) {
 }
 
 // A server may pay whoever still rides when the token makes the finish, unasked: the player sees the win, with the
-// stake placed on this connection or on one before it.
+// stake placed on this connection or on one before it, and with the multiplier paid written as the server's arithmetic
+// leaves it.
 TEST(Answers, AStakeThatTheServerPaysAtTheFinishShowsTheWin) {
-    // The game may end with that move, its pay told first.
-    for (const auto& [settles, endsAtOnce] : {std::pair{"withMove", false}, {"withMove", true}, {"onArrival", false}}) {
+    struct Pay {
+        const char* settles;
+        bool endsAtOnce = false;  // the game may end with that move, its pay told first
+        bool isDusty = false;
+    };
+    for (const Pay pay :
+         {Pay{"withMove"}, {"withMove", true}, {"onArrival"}, {"withMove", false, true}, {"onArrival", false, true}}) {
+        const auto& [settles, endsAtOnce, isDusty] = pay;
         for (const bool rejoins : {false, true}) {
-            SCOPED_TRACE(fmt::format("{}{}{}", settles, endsAtOnce ? ", ending at once" : "",
-                                     rejoins ? ", after a rejoin" : ""));
-            const Json choices =
-                Json::object({{"ludovorn.settlesAtFinish", settles}, {"ludovorn.gameOverAtOnce", endsAtOnce}});
+            SCOPED_TRACE(fmt::format("{}{}{}{}", settles, endsAtOnce ? ", ending at once" : "",
+                                     isDusty ? ", its multiplier dusty" : "", rejoins ? ", after a rejoin" : ""));
+            const Json choices = Json::object({{"ludovorn.settlesAtFinish", settles},
+                                               {"ludovorn.gameOverAtOnce", endsAtOnce},
+                                               {"ludovorn.paidMultiplierWithDust", isDusty}});
             Match match(ludovorn(Json::object({{"playSeconds", 40}, {"dice", kToTheFinish}, {"choices", choices}})));
             Player& me = match.player();
             waitForBetting(me);
@@ -317,6 +325,60 @@ TEST(Answers, AWalletInPlayThatNamesTheStakeShowsItsCashOutAtOnce) {
     me.waitFor("CashOutPanel");
     EXPECT_EQ(match.server.received("cashOut").back().data.at("betAmount"), Json(490));
     EXPECT_TRUE(isWalletTheServers(match, me));
+}
+
+}  // namespace mg::test
+
+namespace mg::test {
+
+// After an end, a snapshot that says the next game counts down no more: once that game's countdown was heard, the game
+// has begun, though its play went by while the connection was down, and the end that follows is its own: the token
+// goes, Play goes, and the game after it is joined and bet on. Before any countdown was heard, the snapshot may be of
+// the time between two games, and an end then is the last one's said again.
+TEST(Answers, AnEndAfterASnapshotOfTheNextGameBegunIsThatGamesEnd) {
+    for (const bool isCountdownHeard : {true, false}) {
+        SCOPED_TRACE(isCountdownHeard ? "its countdown heard" : "no countdown heard yet");
+        Match match(ludovorn());
+        Player& me = match.player();
+        waitForBetting(me);
+        match.server.call("freeze");
+        match.server.setScripted(true);
+        const auto game = [base = match.server.sent("gameJoined").back().data](std::string_view id, float countdown,
+                                                                               int spot) {
+            Json snapshot = base;
+            snapshot.set("gameID", Json(id)).set("serverTime", Json(countdown)).set("diceRollTimer", Json(0));
+            snapshot.set("currentMove", Json(spot)).set("diceValue", Json(spot > 0 ? 3 : 0));
+            return snapshot.set("previousDiceValues", spot > 0 ? Json::array({"6", "3"}) : Json::array());
+        };
+        match.server.reply("authPlayer", "authStatus",
+                           Json::object({{"isUserExist", true}, {"walletAmount", match.server.balance()}}));
+
+        match.server.reply("joinGame", "gameJoined", isCountdownHeard ? game("game2", 3, 0) : game("game2", 0, 4));
+        match.send("gameOver", Json("gameOver"));
+        match.waitForReceived("joinGame", 2, 2.5f);
+        me.run(0.2f);
+        if (isCountdownHeard) {
+            match.send("gameTimer", Json("2"));
+            match.server.reply("joinGame", "gameJoined", game("game2", 0, 9));
+            match.server.dropConnections();
+            match.waitForReceived("joinGame", 3);
+            me.run(0.2f);
+        }
+        const size_t joins = match.server.received("joinGame").size();
+        match.server.reply("joinGame", "gameJoined", game("game3", 5, 0));
+        match.send("gameOver", Json("gameOver"));
+        if (!isCountdownHeard) {
+            me.run(2.5f);
+            EXPECT_EQ(match.server.received("joinGame").size(), joins) << "a join for a game that did not end";
+            continue;
+        }
+        EXPECT_FALSE(me.sees("pawn"));
+        EXPECT_FALSE(me.canTap("PlayBetButton"));
+        match.waitForReceived("joinGame", joins + 1, 2.1f);
+        waitForBetting(me);
+        me.tap("PlayBetButton");
+        EXPECT_EQ(match.waitForReceived("placeBet").data.at("gameID"), Json("game3"));
+    }
 }
 
 }  // namespace mg::test
