@@ -555,5 +555,23 @@ TEST(Ending, KeepsTheResultWhateverNewsOfTheMatchComesAfterIt) {
     }
 }
 
+// News that the match is off comes too late once its result is on the screen: the won result stays, alone.
+TEST(Ending, KeepsAWinAloneWhenNewsThatTheMatchIsOffComesAfterIt) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"gameCancel", "GameCancelled"}, {"playersNotMatched", "NoPlayerPanel"}, {"matchNotExist", "MatchNotExist"}};
+    for (const auto& [event, panel] : cases) {
+        SCOPED_TRACE(event);
+        Match match({.game = "callbreak"});
+        Player& me = match.player();
+        me.waitUntil([&] { return isMyBid(me); });
+        match.server.setScripted(true);
+        Json won = match.server.call("result");
+        won.set("isWon", true);
+        match.send("gameResult", Json::array({won}));
+        expectTheResultToStay(match, event, Json("The match is off"));
+        EXPECT_FALSE(me.sees(panel));
+    }
+}
+
 }  // namespace
 }  // namespace mg::test

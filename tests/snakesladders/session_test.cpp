@@ -520,3 +520,27 @@ TEST(Session, PicksOnlyWithinTheTurnItWasToldAfterALostLine) {
 }
 
 }  // namespace mg::test::snakes
+
+namespace mg::test::snakes {
+
+// News that the match is off comes too late once its result is on the screen: the won result stays, alone.
+TEST(Ending, KeepsAWinAloneWhenNewsThatTheMatchIsOffComesAfterIt) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"gameCancel", "GameCancelled"}, {"playersNotMatched", "NoPlayerPanel"}, {"matchNotExist", "MatchNotExist"}};
+    for (const auto& [event, panel] : cases) {
+        SCOPED_TRACE(event);
+        Match match({.game = "snakesladders"});
+        Player& me = match.player();
+        me.waitFor("hint");
+        match.server.setScripted(true);
+        Json won = match.server.call("result");
+        won.set("isWon", true);
+        match.send("sendGameOver", Json::array({won}));
+        const std::string heading = me.text("_headingTxt");
+        expectTheResultToStay(match, event, Json("The match is off"));
+        EXPECT_FALSE(me.sees(panel));
+        EXPECT_EQ(me.text("_headingTxt"), heading);
+    }
+}
+
+}  // namespace mg::test::snakes

@@ -507,3 +507,26 @@ TEST(Ending, KeepsTheResultWhateverNewsOfTheMatchComesAfterIt) {
 }
 
 }  // namespace mg::test
+
+namespace mg::test {
+
+// News that the match is off comes too late once its result is on the screen: the won result stays, alone.
+TEST(Ending, KeepsAWinAloneWhenNewsThatTheMatchIsOffComesAfterIt) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"gameCancel", "GameCancelled"}, {"playersNotMatched", "NoPlayerPanel"}, {"matchNotExist", "MatchNotExist"}};
+    for (const auto& [event, panel] : cases) {
+        SCOPED_TRACE(event);
+        Match match({.game = "tictactoe"});
+        Player& me = match.player();
+        me.waitUntil([&] { return isMyTurn(me); });
+        match.server.setScripted(true);
+        Json won = match.server.call("result");
+        won.set("isWon", true);
+        match.send("sendGameOver", Json::array({won}));
+        expectTheResultToStay(match, event, Json("The match is off"));
+        EXPECT_FALSE(me.sees(panel));
+        EXPECT_EQ(me.text("_headingTxt"), "CONGRATULATIONS");
+    }
+}
+
+}  // namespace mg::test
