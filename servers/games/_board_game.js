@@ -61,9 +61,11 @@ export class BoardRoom extends Room {
   }
 
   // "roomJoined" tells who sits in the room; nothing says that it is sent only during the search, so a server may tell
-  // the room again to everyone as a player comes back, before or after the snapshot that answers them.
+  // the room again to everyone as a player comes back, before or after the snapshot that answers them. A game whose
+  // own resume takes that choice leaves `retellsRoomOnReturn` unset.
   resumeWithRoom(seat, reason) {
-    const roomJoined = this.server.choices.pick(`${this.constructor.game}.roomJoinedInMidMatch`, ['no', 'before', 'after'], 0.3);
+    const name = `${this.constructor.game}.roomJoinedInMidMatch`;
+    const roomJoined = this.constructor.retellsRoomOnReturn ? this.server.choices.pick(name, ['no', 'before', 'after'], 0.3) : 'no';
     if (roomJoined === 'before') this.announceRoom();
     this.resume(seat, reason);
     if (roomJoined === 'after') this.announceRoom();
