@@ -83,6 +83,7 @@ void NetworkManager::applySnapshot(const GameData& snapshot) {
     settings.CheckSoundStatus();
     showScreen(GamePanel);
     params.gameOver = false;
+    params.hasTable = true;
 }
 
 // Playing

@@ -50,7 +50,7 @@ void NetworkManager::GameStart(const GameData&) {
     Reconnecting.hide();
     PreGameStartpanel.hide();
     game.showTurnBanner(true);
-    params.IsStart = params.IsGameStarted = true;
+    params.IsStart = params.IsGameStarted = params.hasTable = true;
     params.gameOver = params.IsReconnected = params.CurrentMoveEmit = false;
     table.sound.PlaySound("start");
 }
@@ -72,6 +72,7 @@ void NetworkManager::applySnapshot(const GameData& snapshot) {
     game.SetPlayerAndGameData(snapshot);
     settings.CheckSoundStatus();
     showScreen(GamePanel);
+    params.hasTable = true;
 }
 
 // Playing

@@ -57,8 +57,11 @@ void BoardSession::showScreen(Node& screen) {
     for (Node* each : {&Splash, &Searching, &GamePanel, &GameOverPanel}) each->setActive(each == &screen);
 }
 
+// A server may tell the room again in mid-match, as it answers a return or as another player comes back. The search
+// is over by then: the board, its turn and its countdown stay where they are.
 void BoardSession::RoomJoined(const RoomJoinedData& room) {
     if (isOverAlready(event::RoomJoined)) return;
+    if (params.hasTable) return table.log.MyLog("roomJoined after the start, the board stays");
     params.IsRoomJoined = true;
     showScreen(Searching);
     matchMaking.SetData(room);

@@ -23,6 +23,7 @@ struct SessionFlags {
     bool IsStart = false;
     bool IsGameStarted = false;
     bool IsReconnected = false;
+    bool hasTable = false;  // the game's first snapshot came: from then on a room only tells who sits in it
 
     bool gameOver = false;
     bool matchNotFound = false;

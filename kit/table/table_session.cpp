@@ -36,9 +36,15 @@ TableSession::TableSession(Node& root, TableServices& table, SessionRules rules)
     const auto onAuthStatus = rules.isAuthStatusPlain ? &Connection::onPlain : &Connection::onText;
     (connection.*onAuthStatus)(event::AuthStatus, codes.AuthStatusErrorCode, [this](auto& text) { AuthStatus(text); });
     connection.onPlain(event::Pong, codes.PongErrorCode, [this](auto& text) { measurePong(text); });
-    connection.onNotice(event::PlayersNotMatched, codes.PlayersNotMatchedErrorCode, [this] { PlayersNotMatched(); });
-    connection.onNotice(event::MatchNotExist, codes.MatchNotExistErrorCode, [this] { MatchNotFound(); });
-    connection.onNotice(event::GameCancelled, codes.GameCancelledErrorCode, [this] { CancelGame(); });
+    connection.onNotice(event::PlayersNotMatched, codes.PlayersNotMatchedErrorCode, [this] {
+        if (!isDecidedAlready(event::PlayersNotMatched)) PlayersNotMatched();
+    });
+    connection.onNotice(event::MatchNotExist, codes.MatchNotExistErrorCode, [this] {
+        if (!isDecidedAlready(event::MatchNotExist)) MatchNotFound();
+    });
+    connection.onNotice(event::GameCancelled, codes.GameCancelledErrorCode, [this] {
+        if (!isDecidedAlready(event::GameCancelled)) CancelGame();
+    });
 }
 
 // Watching the network
@@ -191,6 +197,12 @@ void TableSession::measurePong(const std::string& text) {
 bool TableSession::isOverAlready(std::string_view event) const {
     if (!params.hasEnded()) return false;
     table.log.MyLog(fmt::format("{} after the end, left alone", event));
+    return true;
+}
+
+bool TableSession::isDecidedAlready(std::string_view event) const {
+    if (!GameOverPanel.isActive()) return false;
+    table.log.MyLog(fmt::format("{} after the result, left alone", event));
     return true;
 }
 

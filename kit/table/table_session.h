@@ -63,6 +63,9 @@ protected:
     // Whether the match has ended, so that news of it that comes late (a snapshot, a start, a room, a deal) is put
     // away: after the end nothing takes the player back to the table, and the result stays.
     bool isOverAlready(std::string_view event) const;
+    // Whether the result is on the screen, so that news of the match being off, unmatched or gone comes too late: the
+    // result that the server gave stands, with nothing over it.
+    bool isDecidedAlready(std::string_view event) const;
     void stopPing() { ping_.stop(); }
     void emitInBackground();
     void keepCheckingInternet() { reachability_.repeat(rules_.retrySeconds, rules_.retrySeconds); }

@@ -54,10 +54,21 @@ export class BoardRoom extends Room {
   arrive(seat, returning, reason) {
     if (this.state === 'unmatched') return seat.send('matchNotExist', 'The match is over');
     if (this.state === 'over' || seat.left) return seat.send('gameAlreadyCompleted', this.resultOf(seat));
-    if (this.state !== 'searching') return this.resume(seat, reason);
+    if (this.state !== 'searching') return this.resumeWithRoom(seat, reason);
     if (returning && this.quietOnReturnToSearch()) return;
     this.announceRoom();
     if (!returning && this.everyoneArrived && !this.server.options.nobodyComes) this.admitOpponent();
+  }
+
+  // "roomJoined" tells who sits in the room; nothing says that it is sent only during the search, so a server may tell
+  // the room again to everyone as a player comes back, before or after the snapshot that answers them. A game whose
+  // own resume takes that choice leaves `retellsRoomOnReturn` unset.
+  resumeWithRoom(seat, reason) {
+    const name = `${this.constructor.game}.roomJoinedInMidMatch`;
+    const roomJoined = this.constructor.retellsRoomOnReturn ? this.server.choices.pick(name, ['no', 'before', 'after'], 0.3) : 'no';
+    if (roomJoined === 'before') this.announceRoom();
+    this.resume(seat, reason);
+    if (roomJoined === 'after') this.announceRoom();
   }
 
   admitOpponent() {

@@ -16,6 +16,7 @@ const restingPlace = (cell) => JUMPS.get(cell) ?? cell;
 
 class Table extends BoardRoom {
   static game = 'snakesladders';
+  static retellsRoomOnReturn = true;
   turnSeconds = this.server.options.turnSeconds ?? 10;
   rolls = [...(this.server.options.rolls ?? [])];
   countsMoves = this.join.gameMode === 'moves';

@@ -58,6 +58,7 @@ const cellData = ({ row, col, owner }) => ({
 
 class Table extends BoardRoom {
   static game = 'tictactoe';
+  static retellsRoomOnReturn = true;
   turnSeconds = this.server.options.turnSeconds ?? 10;
   board = new Board(this.join.boardSize, this.join.winningLineCellCount);
   untoldSkips = new Map(); // seat to the count of its missed turn, held until its next turn

@@ -538,6 +538,36 @@ TEST(StandIn, MakesAPlayerFollowSuitAndBeatTheTable) {
     }
 }
 
+// "roomJoined" tells who sits at the table, in mid-match too: as the server answers the player's return, before or
+// after its snapshot, or as it tells the table that another player came back. The hand and the turn stay playable.
+TEST(Seats, PlayOnWhenTheRoomIsToldInMidMatch) {
+    for (const char* when : {"before", "after", "to the table"}) {
+        SCOPED_TRACE(when);
+        const bool returns = when != std::string("to the table");
+        Match match({.game = "callbreak",
+                     .serverOptions = Json::object(
+                         {{"choices", Json::object({{"callbreak.roomJoinedInMidMatch", returns ? when : "no"}})}})});
+        Player& me = match.player();
+        me.waitUntil([&] { return isMyBid(me); });
+        playTurn(match);
+        me.waitUntil([&] { return isMyPlay(me); });
+        const size_t rooms = match.server.sent("roomJoined").size();
+        const size_t cards = match.server.received("card").size();
+        if (returns) {
+            match.server.dropConnections();
+        } else {
+            match.send("roomJoined", match.server.sent("roomJoined").back().data.set("waitingTimerTime", "0"));
+        }
+        match.waitForSent("roomJoined", rooms + 1);
+        me.waitUntil([&] { return isMyPlay(me); }, 4, "the turn goes on at the table");
+        me.run(0.45f);
+        dragToMiddle(me, match.server.call("hint").asText());
+        match.waitForReceived("card", cards + 1, 3);
+        EXPECT_FALSE(me.sees("waitingObj"));
+        EXPECT_EQ(match.server.call("missedTurns").asInt(), 0);
+    }
+}
+
 // The deal, the room or a snapshot that comes after the result changes nothing: the result stays, and a close after it
 // reconnects nothing.
 TEST(Ending, KeepsTheResultWhateverNewsOfTheMatchComesAfterIt) {
@@ -551,6 +581,24 @@ TEST(Ending, KeepsTheResultWhateverNewsOfTheMatchComesAfterIt) {
         match.server.setScripted(true);
         match.send("gameResult", Json::array({match.server.call("result")}));
         expectTheResultToStay(match, event, news);
+    }
+}
+
+// News that the match is off comes too late once its result is on the screen: the won result stays, alone.
+TEST(Ending, KeepsAWinAloneWhenNewsThatTheMatchIsOffComesAfterIt) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"gameCancel", "GameCancelled"}, {"playersNotMatched", "NoPlayerPanel"}, {"matchNotExist", "MatchNotExist"}};
+    for (const auto& [event, panel] : cases) {
+        SCOPED_TRACE(event);
+        Match match({.game = "callbreak"});
+        Player& me = match.player();
+        me.waitUntil([&] { return isMyBid(me); });
+        match.server.setScripted(true);
+        Json won = match.server.call("result");
+        won.set("isWon", true);
+        match.send("gameResult", Json::array({won}));
+        expectTheResultToStay(match, event, Json("The match is off"));
+        EXPECT_FALSE(me.sees(panel));
     }
 }
 

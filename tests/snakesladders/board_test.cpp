@@ -224,6 +224,9 @@ TEST_F(Board, TheLastSecondTakesNoPickAndAsksForNone) {
 }
 
 TEST_F(Board, TheSearchHasASlotForEveryPlaceInTheList) {
+    // Started again, the app has no board yet: the room is told on the search screen.
+    me.restart();
+    match.waitForReceived("authPlayer", 2);
     match.send("roomJoined", Json::parse(R"({"waitingTimerTime":"9","playersInRoomArray":[{"playerID":"player1"},
         {"playerID":"a","playerName":"A"},{"playerID":"b","playerName":"B"},{"playerID":"c","playerName":"C"}]})"));
     EXPECT_THAT(me.texts("PlayerName"), ElementsAre("A", "B", "C"));

@@ -124,6 +124,34 @@ TEST(Session, RollsOnAReturnInItsOwnTurnThatIsNotSaidAgain) {
     match.waitForReceived("rollDice", 1, 3);
 }
 
+// "roomJoined" tells who sits in the room, in mid-match too: as the server answers the player's return, before or
+// after its snapshot, or as it tells the table that another player came back. The board and the roll stay.
+TEST(Session, KeepsTheBoardWhenTheRoomIsToldInMidMatch) {
+    for (const char* when : {"before", "after", "to the table"}) {
+        SCOPED_TRACE(when);
+        const bool returns = when != std::string("to the table");
+        Match match({.game = "snakesladders",
+                     .serverOptions = rolls("2, 2").set(
+                         "choices", Json::object({{"snakesladders.roomJoinedInMidMatch", returns ? when : "no"}}))});
+        Player& me = match.player();
+        const Node& hint = me.scene().find("hint");
+        const auto asksToRoll = [&] { return hint.isShown() && me.text("hint") == "Tap to roll"; };
+        me.waitUntil(asksToRoll, kPatience, "the first roll");
+        const size_t rooms = match.server.sent("roomJoined").size();
+        if (returns) {
+            match.server.dropConnections();
+        } else {
+            match.send("roomJoined", match.server.sent("roomJoined").back().data.set("waitingTimerTime", "0"));
+        }
+        match.waitForSent("roomJoined", rooms + 1);
+        me.waitUntil(asksToRoll, 4, "the roll goes on on the board");
+        EXPECT_FALSE(me.sees("Searching"));
+        me.tap("_btnDice");
+        match.waitForReceived("rollDice", 1, 3);
+        EXPECT_EQ(match.server.call("missedTurns").asInt(), 0);
+    }
+}
+
 // The player's own news of a turn may come before the table's: the die and the tokens still answer.
 TEST(Session, PlaysATurnWhoseOwnNewsCameFirst) {
     Match match(
@@ -526,6 +554,26 @@ TEST(Session, ATurnToldInTheBackgroundRunsFromWhenItWasTold) {
             me.tap("_btnDice");
             match.waitForReceived("rollDice");
         }
+    }
+}
+
+// News that the match is off comes too late once its result is on the screen: the won result stays, alone.
+TEST(Ending, KeepsAWinAloneWhenNewsThatTheMatchIsOffComesAfterIt) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"gameCancel", "GameCancelled"}, {"playersNotMatched", "NoPlayerPanel"}, {"matchNotExist", "MatchNotExist"}};
+    for (const auto& [event, panel] : cases) {
+        SCOPED_TRACE(event);
+        Match match({.game = "snakesladders"});
+        Player& me = match.player();
+        me.waitFor("hint");
+        match.server.setScripted(true);
+        Json won = match.server.call("result");
+        won.set("isWon", true);
+        match.send("sendGameOver", Json::array({won}));
+        const std::string heading = me.text("_headingTxt");
+        expectTheResultToStay(match, event, Json("The match is off"));
+        EXPECT_FALSE(me.sees(panel));
+        EXPECT_EQ(me.text("_headingTxt"), heading);
     }
 }
 

@@ -307,6 +307,32 @@ TEST(Session, WaitsForTheSnapshotOfAMatchThatWentOnWhileTheAppWasKilled) {
     EXPECT_EQ(signsOnBoard(me), 1u);
 }
 
+// "roomJoined" tells who sits in the room, in mid-match too: as the server answers the player's return, before or
+// after its snapshot, or as it tells the table that another player came back. The board and the turn stay.
+TEST(Session, KeepsTheBoardWhenTheRoomIsToldInMidMatch) {
+    for (const char* when : {"before", "after", "to the table"}) {
+        SCOPED_TRACE(when);
+        const bool returns = when != std::string("to the table");
+        Match match({.game = "tictactoe",
+                     .serverOptions = Json::object(
+                         {{"choices", Json::object({{"tictactoe.roomJoinedInMidMatch", returns ? when : "no"}})}})});
+        Player& me = match.player();
+        me.waitUntil([&] { return isMyTurn(me); });
+        const size_t rooms = match.server.sent("roomJoined").size();
+        if (returns) {
+            match.server.dropConnections();
+        } else {
+            match.send("roomJoined", match.server.sent("roomJoined").back().data.set("waitingTimerTime", "0"));
+        }
+        match.waitForSent("roomJoined", rooms + 1);
+        me.waitUntil([&] { return isMyTurn(me); }, 4, "the turn goes on on the board");
+        EXPECT_FALSE(me.sees("Searching"));
+        me.tap(fmt::format("cell[{}]", match.server.call("hint").asInt()));
+        match.waitForSent("onCellClicked");
+        EXPECT_EQ(match.server.call("missedTurns").asInt(), 0);
+    }
+}
+
 TEST(Session, SkipsAnEmitThatCannotBeEncrypted) {
     Match match({.game = "tictactoe"});
     Player& me = match.player();
@@ -477,6 +503,29 @@ TEST(Ending, KeepsTheResultWhateverNewsOfTheMatchComesAfterIt) {
         match.server.setScripted(true);
         match.send("sendGameOver", Json::array({match.server.call("result")}));
         expectTheResultToStay(match, event, news);
+    }
+}
+
+}  // namespace mg::test
+
+namespace mg::test {
+
+// News that the match is off comes too late once its result is on the screen: the won result stays, alone.
+TEST(Ending, KeepsAWinAloneWhenNewsThatTheMatchIsOffComesAfterIt) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"gameCancel", "GameCancelled"}, {"playersNotMatched", "NoPlayerPanel"}, {"matchNotExist", "MatchNotExist"}};
+    for (const auto& [event, panel] : cases) {
+        SCOPED_TRACE(event);
+        Match match({.game = "tictactoe"});
+        Player& me = match.player();
+        me.waitUntil([&] { return isMyTurn(me); });
+        match.server.setScripted(true);
+        Json won = match.server.call("result");
+        won.set("isWon", true);
+        match.send("sendGameOver", Json::array({won}));
+        expectTheResultToStay(match, event, Json("The match is off"));
+        EXPECT_FALSE(me.sees(panel));
+        EXPECT_EQ(me.text("_headingTxt"), "CONGRATULATIONS");
     }
 }
 

@@ -59,6 +59,9 @@ TEST(Table, ShowsEveryNameLiterallyAndCutToLength) {
         shown.push_back(literal(cut));
     }
     match.server.setScripted(true);
+    // Started again, the app has no board yet: the room is told on the search screen.
+    me.restart();
+    match.waitForReceived("authPlayer", 2);
     const auto look = [&](const char* event, const Json& data) {
         match.send(event, data);
         me.run(2);

@@ -27,6 +27,7 @@ const handOf = (seat) => seat.cards.filter((card) => !card.thrown);
 // The states after the search are 'bidding' and 'playing'. Between turns nobody is on turn.
 export class Table extends BoardRoom {
   static game = 'callbreak';
+  static retellsRoomOnReturn = true;
   resultEvent = 'gameResult';
   turnSeconds = this.server.options.turnSeconds ?? 15;
   round = 0;
