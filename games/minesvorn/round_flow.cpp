@@ -144,7 +144,7 @@ void RoundFlow::decide(const Payload<MyData>& read) {
     // money back told before it gave back no stake.
     if (!isRepeat) {
         heldEnd_.reset();
-        if (sent_) sent_ = SentStake{.amount = sent_->amount, .debited = sent_->debited};
+        if (sent_) sent_->heardFromItsRound();
     }
     if (pick.currentMultiplier == 0) {
         showWicket(index, pick);
@@ -159,7 +159,7 @@ void RoundFlow::decide(const Payload<MyData>& read) {
 }
 
 void RoundFlow::resume(const MyData& snapshot) {
-    if (sent_) sent_ = SentStake{.amount = sent_->amount, .debited = sent_->debited};  // the server plays its round
+    if (sent_) sent_->heardFromItsRound();
     params.Pause = params.isBackground = false;
     params.isBetPlaces = true;  // also for the round of an earlier run
     ui.reconecting.hide();

@@ -85,6 +85,12 @@ private:
         double debited = 0;  // the wallet with the stake taken from it, as the server last told it
         bool isRefused = false;
         std::optional<std::string> givenBack;  // the wallet that gave it back
+
+        // The server plays the round: what it said before gave back no stake.
+        void heardFromItsRound() {
+            isRefused = false;
+            givenBack.reset();
+        }
     };
     std::optional<SentStake> sent_;
 };
