@@ -1,6 +1,7 @@
 #include "games/minesvorn/round_flow.h"
 
 #include <algorithm>
+#include <cmath>
 #include <ranges>
 
 #include "platform/base/numbers.h"
@@ -16,6 +17,7 @@ constexpr int kRoundStillInPlay = 107;                // the refusal of a stake 
 constexpr size_t kEndsKept = 2;                       // the last ends heard, that a copy may repeat
 constexpr double kUnseenEndCopySeconds = 12;          // how long after it the copy of an unseen end may still come
 constexpr float kAnswerSeconds = 1;                   // how long an answer is awaited before the player is told
+constexpr double kHalfAHundredth = 0.005;             // money is told to the paisa
 
 // Reads a record now, and keeps what it throws for when the record is needed.
 template <class Record>
@@ -47,10 +49,20 @@ bool namesAnyOf(const GameOverData& result, const std::vector<int>& boxes) {
 void RoundFlow::PlayButtonResponse(const Payload<BetData>& read) {
     // Only a stake that is waiting for its answer starts a round: a late or repeated answer would lock the home screen
     // in a round that the server does not have. At home after a wicket, no stake has gone since that round's.
-    if (!params.isBetPlaces || !ui.home.isActive() || isEndDue_) {
+    if (!isStakeAwaited()) {
+        // In the round, it may give back the stake that the server turns down.
+        if (const auto [bet, unreadable] = readEarly(read); sent_ && isInPlay() && !isEndDue_ && !unreadable) {
+            if (isStakeBack(bet)) sent_->givenBack = bet.totalAmount;
+            if (sent_->givenBack && sent_->isRefused) return takeStakeBack(*sent_->givenBack);
+        }
         return engine().log().info("A stake's answer that nothing awaits");
     }
+    // A stake turned down while it waited, and told with the wallet as it was before it, was not taken.
+    if (const auto [bet, unreadable] = readEarly(read); sent_ && sent_->isRefused && !unreadable && isStakeBack(bet)) {
+        return takeStakeBack(bet.totalAmount);
+    }
     isRoundAsked_ = false;
+    markOpenStake();
     emitter.report("Game Place Bet");
     game.OffResponsePanel();
     game.isTimer = true;
@@ -60,6 +72,7 @@ void RoundFlow::PlayButtonResponse(const Payload<BetData>& read) {
     const BetData bet = read();
     teams.setPlayers(bet.player_obj);
     game.setWallet(bet.totalAmount);
+    if (sent_) sent_->debited = game.walletAmount;
     grid.reSetAllGrids();
     grid.setMarkers(bet.rowPercent, bet.columnPercent);
     bets.showOpeningMultipliers(bet);
@@ -127,8 +140,12 @@ void RoundFlow::decide(const Payload<MyData>& read) {
     if (!isInPlay()) return engine().log().info("An answer after the end of its round is left alone");
     if (!isRepeat && emitter.asked.picks > 0) --emitter.asked.picks;
     if (!isRepeat) std::erase(emitter.asked.boxes, index);
-    // The server that answers a pick still plays the round: an end held aside was a copy after all.
-    if (!isRepeat) heldEnd_.reset();
+    // The server that answers a pick still plays the round: an end held aside was a copy after all, and a refusal or
+    // money back told before it gave back no stake.
+    if (!isRepeat) {
+        heldEnd_.reset();
+        if (sent_) sent_->heardFromItsRound();
+    }
     if (pick.currentMultiplier == 0) {
         showWicket(index, pick);
     } else {
@@ -142,6 +159,7 @@ void RoundFlow::decide(const Payload<MyData>& read) {
 }
 
 void RoundFlow::resume(const MyData& snapshot) {
+    if (sent_) sent_->heardFromItsRound();
     params.Pause = params.isBackground = false;
     params.isBetPlaces = true;  // also for the round of an earlier run
     ui.reconecting.hide();
@@ -301,6 +319,40 @@ void RoundFlow::BetError(const Payload<ErrorResponse>& read) {
     // A refused stake has no round, unless one that it crossed is in play.
     if (ui.home.isActive()) forgetOpenStake();
     ui.ShowWarning(refusal.error_msg);
+    // It may be the refusal of the stake that waits, or that rides, when the server gives that stake back.
+    if (sent_ && (isStakeAwaited() || (isInPlay() && !isEndDue_))) {
+        sent_->isRefused = true;
+        if (sent_->givenBack) takeStakeBack(*sent_->givenBack);
+    }
+}
+
+void RoundFlow::noteStake() {
+    markOpenStake();
+    const auto amount = static_cast<double>(params.defaultAmount);
+    sent_ = SentStake{.amount = amount, .debited = game.walletAmount - amount};
+}
+
+bool RoundFlow::isStakeAwaited() const {
+    return params.isBetPlaces && ui.home.isActive() && !isEndDue_;
+}
+
+// Money back by just the stake, to the paisa: a win pays the stake times more than one.
+bool RoundFlow::isStakeBack(const BetData& bet) const {
+    try {
+        return std::abs(parseDouble(bet.totalAmount) - sent_->debited - sent_->amount) < kHalfAHundredth;
+    } catch (const ParseError&) {
+        return false;
+    }
+}
+
+// The server turned down the stake and gave it back: it holds no round of it, and the game goes home.
+void RoundFlow::takeStakeBack(std::string_view wallet) {
+    engine().log().info("The stake was turned down and given back: no round of it is in play");
+    game.setWallet(wallet);
+    forgetOpenStake();
+    emitter.asked = {};
+    sound.countAudioSource.stop();
+    mainMenu();
 }
 
 void RoundFlow::markOpenStake() {
@@ -337,6 +389,7 @@ void RoundFlow::mainMenu() {
     params.isBetPlaces = false;
     isEndDue_ = false;  // the next stake's wait owes no end
     heldEnd_.reset();
+    sent_.reset();
     ui.startGaMEUI();
     // Play waits for the authentication of the connection that replaces a lost one, and the player sees why.
     if (params.Auth && !params.isSocketConnected) ui.reconecting.show();

@@ -21,7 +21,7 @@ public:
         ui.onPlayAgain.add(*this, [this] {
             if (gamewinloseCoroutine.running()) mainMenu();
         });
-        bets.onStake.add(*this, [this] { markOpenStake(); });
+        bets.onStake.add(*this, [this] { noteStake(); });
     }
 
     void PlayButtonResponse(const Payload<BetData>& read);
@@ -61,6 +61,10 @@ private:
     void showSix(int index, const MyData& pick);
     void showWicket(int index, const MyData& pick);
     void endRound();
+    void noteStake();
+    bool isStakeAwaited() const;
+    bool isStakeBack(const BetData& bet) const;
+    void takeStakeBack(std::string_view wallet);
 
     GlobalParam& params;
     Emitter& emitter;
@@ -73,6 +77,22 @@ private:
     // goes unanswered for as long as an answer is awaited: the server that ended the round answers nothing of it.
     std::optional<GameOverData> heldEnd_;
     float heldEndWait_ = 0;
+    // The stake that this run sent last, until the game goes home. A server that took it may still turn it down and
+    // give it back, one after the other in either order: then it holds no stake. Either alone may be a stray word, or
+    // an earlier round's, and the round goes on; so it does once the server answers a pick between the two.
+    struct SentStake {
+        double amount = 0;
+        double debited = 0;  // the wallet with the stake taken from it, as the server last told it
+        bool isRefused = false;
+        std::optional<std::string> givenBack;  // the wallet that gave it back
+
+        // The server plays the round: what it said before gave back no stake.
+        void heardFromItsRound() {
+            isRefused = false;
+            givenBack.reset();
+        }
+    };
+    std::optional<SentStake> sent_;
 };
 
 }  // namespace mg::minesvorn

@@ -784,3 +784,92 @@ TEST(Round, EndsWhenTheServerEndsItBeforeAPickWithTheMinesOfAnEndLongPast) {
 }
 
 }  // namespace mg::test
+
+namespace mg::test {
+
+// A server that showed the debit may still turn the stake down and give it back, the refusal before or after the
+// debit's wallet and before or after the stake back. Then it holds no stake: the player is home with the wallet as the
+// server tells it, and may stake again; a pick that it left unanswered is not brought back by a late answer. A refusal
+// alone, money back in another amount, or a pick answered between the two leaves the round that the server may still
+// hold riding.
+TEST(Stake, RefusedWithTheDebitGivenBackHoldsNoRound) {
+    enum Told { Debit, DebitWithCountdown, Refusal, StakeBack, OtherAmountBack, Pick, PickAnswer };
+    struct Case {
+        const char* name;
+        std::vector<Told> told;
+        bool isFreed;
+    };
+    for (const auto& [name, told, isFreed] : {
+             Case{"refusal-then-stake-back", {Debit, Refusal, StakeBack}, true},
+             Case{"stake-back-then-refusal", {Debit, StakeBack, Refusal}, true},
+             Case{"refusal-before-the-debit", {Refusal, Debit, StakeBack}, true},
+             Case{"in-the-countdown", {DebitWithCountdown, Refusal, StakeBack}, true},
+             Case{"refusal-then-no-debit", {Refusal, StakeBack}, true},
+             Case{"pick-unanswered", {Debit, Pick, Refusal, StakeBack, PickAnswer}, true},
+             Case{"refusal-alone", {Debit, Refusal}, false},
+             Case{"refusal-before-the-debit-alone", {Refusal, Debit}, false},
+             Case{"stake-back-alone", {Debit, StakeBack}, false},
+             Case{"another-amount", {Debit, Refusal, OtherAmountBack}, false},
+             Case{"pick-between", {Debit, Refusal, Pick, PickAnswer, StakeBack}, false},
+         }) {
+        SCOPED_TRACE(name);
+        Match match({.game = "minesvorn"});
+        Player& me = match.player();
+        me.waitFor("home");
+        match.server.swallow("placeBet", {.count = 1, .fromClient = true});
+        me.tap("playButton");
+        match.waitForReceived("placeBet");
+        // The turn starts at once, or after a countdown of 3 s.
+        const int64_t now = 1'000'000;
+        const auto wallet = [&](const char* amount, int64_t countdown = 0) {
+            match.send("walletDetails", Json::object({{"totalAmount", amount},
+                                                      {"currentMultiplier", 1},
+                                                      {"nextMultiplier", 1.2},
+                                                      {"serverTime", now},
+                                                      {"lastActionTime", now + countdown}}));
+        };
+        for (const Told each : told) {
+            if (each == Debit) wallet("990");
+            if (each == DebitWithCountdown) wallet("990", 3000);
+            if (each == StakeBack) wallet("1000");
+            if (each == OtherAmountBack) wallet("995");
+            if (each == Refusal) {
+                match.send("errorBetPlace", Json::object({{"error_code", 101}, {"error_msg", "Bet not placed"}}));
+            }
+            if (each == Pick) me.tap(box(5));
+            if (each == PickAnswer) {
+                match.send("multiplierDetails", Json::object({{"currentIndex", "5"},
+                                                              {"currentMultiplier", 1.2},
+                                                              {"winAmount", 12},
+                                                              {"nextMultiplier", 1.4},
+                                                              {"serverTime", now},
+                                                              {"lastActionTime", now}}));
+            }
+            me.run(0.1f);
+        }
+        me.run(0.5f);
+        shoot(me, std::string("refused-with-the-debit-") + name);
+        if (!isFreed) {
+            EXPECT_TRUE(me.sees("gamePlayPanel"));
+            EXPECT_FALSE(me.sees("home"));
+            EXPECT_TRUE(me.canTap(box(0)));
+            EXPECT_EQ(me.text("walletAmount"), "990.00");
+            EXPECT_TRUE(me.prefs().has("MinesVornOpenStake")) << "a round to ask for after a restart";
+            continue;
+        }
+        EXPECT_TRUE(me.sees("home"));
+        EXPECT_FALSE(me.sees("gamePlayPanel"));
+        EXPECT_FALSE(me.sees("counter"));
+        EXPECT_FALSE(me.canTap(box(0)));
+        EXPECT_FALSE(me.canTap("cashOutButton"));
+        EXPECT_EQ(me.text("walletAmount"), "1000.00");
+        EXPECT_FALSE(me.prefs().has("MinesVornOpenStake"));
+        me.waitUntil([&] { return me.canTap("playButton"); }, 2);
+        EXPECT_EQ(me.text("playButton"), "Play");
+        startRound(match);
+        EXPECT_EQ(match.server.received("placeBet").size(), 2u);
+        EXPECT_EQ(me.text("walletAmount"), formatFixed(match.server.balance(), 2));
+    }
+}
+
+}  // namespace mg::test
