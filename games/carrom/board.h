@@ -39,7 +39,7 @@ public:
 
     Signal<> onRest;
     Signal<int> onFall;  // the piece's id, the striker's too
-    int maxIterations;  // steps of a prediction
+    int maxIterations;   // steps of a prediction
 
 private:
     Coin* moving(int cid) const;

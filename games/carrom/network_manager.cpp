@@ -106,9 +106,9 @@ void NetworkManager::ReconectionData(const ReconnectionGameData& game) {
     // Men that lie elsewhere than where the shot found them, once it has stopped rolling here, or the board where it
     // came to rest here: the server has settled the shot, whether or not the report reached it, perhaps on its
     // prediction, and may have begun the next turn or more since.
-    const bool isSettled = !board.isRolling() &&
-                           (!isAsShotFound || (!striker.isShotStopped() && isSameBoard(board.records(), coins) &&
-                                               !striker.beganFrom(coins)));
+    const bool isSettled =
+        !board.isRolling() && (!isAsShotFound || (!striker.isShotStopped() && isSameBoard(board.records(), coins) &&
+                                                  !striker.beganFrom(coins)));
     if (isSettled) striker.shotClock.settled();
     // An app started again has not heard how long a turn lasts: the turn has run for no less than the longest clock
     // that it has seen allows, and so began no earlier than that says.

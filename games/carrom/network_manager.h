@@ -65,8 +65,8 @@ private:
     UiManager& ui;
     Screens screens;
     bool isCoinsCountHeard = false;
-    bool hasStarted_ = false;   // the pre-start or a snapshot has set the table
-    bool isSideKnown_ = false;  // which side of the board the local player sits at
+    bool hasStarted_ = false;       // the pre-start or a snapshot has set the table
+    bool isSideKnown_ = false;      // which side of the board the local player sits at
     bool isDurationHeard_ = false;  // a turn has said how long a turn lasts
     float longestClock_ = 0;        // of those the snapshots have given
 };

@@ -105,8 +105,12 @@ TEST(Turn, OfThePlayerWhoPocketedWhoseClockRunsOnFromTheShotIsPlayed) {
         if (isHeardOnly) {
             shoot(me, {0, -750});
             match.waitForReceived("strikerRelease");
-            const Json potted = Json::object({{"roomId", "room1"}, {"playerId", "player1"}, {"cid", 3},
-                                              {"positionX", 3.02f}, {"positionY", 3.02f}, {"index", 0},
+            const Json potted = Json::object({{"roomId", "room1"},
+                                              {"playerId", "player1"},
+                                              {"cid", 3},
+                                              {"positionX", 3.02f},
+                                              {"positionY", 3.02f},
+                                              {"index", 0},
                                               {"turnId", "player1"}});
             match.server.emit("coinPotted", potted);
         } else {

@@ -308,8 +308,8 @@ TEST(Round, EndsOnAnEndTakenForACopyOnceARequestGoesUnanswered) {
             }
             startRound(match);
             if (looks == Looks::LikeAnUnseenEnd) {
-                end = Json::object({{"multiplier", Json::array()},
-                                    {"minesIndex", match.server.call("closed").at("wickets")}});
+                end = Json::object(
+                    {{"multiplier", Json::array()}, {"minesIndex", match.server.call("closed").at("wickets")}});
             }
             // The server ends the round, and answers nothing of it from now on.
             me.run(0.5f);
