@@ -37,6 +37,13 @@ constexpr double kToldSeconds = 0.1;
 // game.
 constexpr double kLaunchSeconds = 5;
 
+// Whether a choice of the server's may have held the player: one that acted on their connection, or on every
+// connection alike, or on an attempt given up before it became a connection, whose player the server never learnt.
+// Another person's hang-up or held accept keeps no one else out.
+bool mayHaveHeld(const Json& choice) {
+    return !choice["player"].isText() || choice["player"].asText() == kPlayer;
+}
+
 }  // namespace
 
 namespace {
@@ -139,9 +146,10 @@ void Campaign::tellChoices() try {
     // Kept in a variable: a range over a member of the temporary would outlive it.
     const Json choices = match.server.command("choices");
     for (const Json& choice : choices.items()) {
-        told += fmt::format("\n  {:.2f} s: {} = {}", choice["time"].isNumber() ? choice["time"].asDouble() : 0.0,
+        told += fmt::format("\n  {:.2f} s: {} = {}{}", choice["time"].isNumber() ? choice["time"].asDouble() : 0.0,
                             choice["name"].isText() ? std::string(choice["name"].asText()) : choice["name"].dump(),
-                            choice["value"].dump());
+                            choice["value"].dump(),
+                            choice["player"].isText() ? fmt::format(" (on {})", choice["player"].asText()) : "");
     }
     std::cerr << told << '\n';
 } catch (const std::exception& error) {
@@ -260,7 +268,8 @@ std::vector<Campaign::Stretch> Campaign::keptOut(const Json& record) {
         const std::string name = choice.at("name").asText();
         static const std::vector<std::string> kKeepingOut{"any.refuses", "any.slowAccept", "any.slowConnect",
                                                           "any.authLate", "any.hangsUp"};
-        if (std::find(kKeepingOut.begin(), kKeepingOut.end(), name) == kKeepingOut.end()) continue;
+        if (std::find(kKeepingOut.begin(), kKeepingOut.end(), name) == kKeepingOut.end() || !mayHaveHeld(choice))
+            continue;
         const double from = choice.at("time").asDouble();
         const double seconds = choice.at("value").isNumber() ? choice.at("value").asDouble() : 0;
         // A hang-up strikes that many seconds after the connection's first event, perhaps before its join.
@@ -354,7 +363,8 @@ bool Campaign::wasServerInTheWay(double since) {
     for (const Json& choice : choices.items()) {
         const std::string name = choice.at("name").asText();
         // A slow or silent keep-alive holds no connection back; a game whose player must wait for it keeps it out.
-        if (!name.starts_with("any.") || name.ends_with("Pong") || name.ends_with("Pongs")) continue;
+        if (!name.starts_with("any.") || name.ends_with("Pong") || name.ends_with("Pongs") || !mayHaveHeld(choice))
+            continue;
         // Long-polling carries the game while the move to WebSocket waits. An expired token ends the session, and an
         // unanswered authentication holds it for as long as its connection lasts (wasLoginHeld).
         if (name == "any.slowUpgrade" || name == "any.tokenExpires" || name == "any.authUnanswered") continue;
@@ -368,6 +378,7 @@ bool Campaign::wasServerInTheWay(double since) {
 }
 bool Campaign::wasLoginHeld(double since, const Json& logins) {
     for (const Json& held : logins.at("unanswered").items()) {
+        if (held.at("player").asText() != kPlayer) continue;
         const double end = held.at("end").isNull() ? match.server.now() : held.at("end").asDouble();
         if (held.at("time").asDouble() <= match.server.now() && end + kConnectionSeconds >= since) return true;
     }
