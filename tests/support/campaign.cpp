@@ -202,7 +202,7 @@ void Campaign::strike() {
             match.server.release();
             slowed_.push_back({lateFrom, match.server.now()});
             if (pace_.heldWhenLateBy > 0 && late + kPingWaySeconds >= pace_.heldWhenLateBy)
-                away_.push_back({lateFrom, match.server.now() + kPromptPingSeconds});
+                slowLine_.push_back({lateFrom, match.server.now() + kPromptPingSeconds});
             break;
         }
         case 4:
@@ -288,13 +288,13 @@ std::vector<Campaign::Stretch> Campaign::keptOut(const Json& record) {
 // The longest time on end within the turn that the player could have played in: with the app in the foreground and the
 // device online, and a joined connection or nothing that kept the player out of one.
 double Campaign::longestPlayable(const std::vector<Stretch>& joined, const std::vector<Stretch>& keptOut,
-                                 Stretch turn) const {
+                                 const std::vector<Stretch>& held, Stretch turn) const {
     const auto within = [](const std::vector<Stretch>& stretches, double time) {
         return std::any_of(stretches.begin(), stretches.end(),
                            [time](const Stretch& stretch) { return stretch.from <= time && time < stretch.to; });
     };
     std::vector<double> bounds{turn.from, turn.to};
-    for (const auto* stretches : {&joined, &keptOut, &away_, &offline_}) {
+    for (const auto* stretches : {&joined, &keptOut, &held, &offline_}) {
         for (const Stretch& stretch : *stretches) {
             for (const double bound : {stretch.from, stretch.to}) {
                 if (bound > turn.from && bound < turn.to) bounds.push_back(bound);
@@ -306,7 +306,7 @@ double Campaign::longestPlayable(const std::vector<Stretch>& joined, const std::
     for (size_t i = 1; i < bounds.size(); ++i) {
         const double middle = (bounds[i - 1] + bounds[i]) / 2;
         const bool playable =
-            !within(away_, middle) && !within(offline_, middle) && (within(joined, middle) || !within(keptOut, middle));
+            !within(held, middle) && !within(offline_, middle) && (within(joined, middle) || !within(keptOut, middle));
         run = playable ? run + bounds[i] - bounds[i - 1] : 0;
         longest = std::max(longest, run);
     }
@@ -343,7 +343,9 @@ void Campaign::expectNoTurnLetPass() {
             if (withheld.at("player").asText() != kPlayer || time < span.from || time > span.to) continue;
             if (!pace_.playsWithheldTurns || !toldTheTurn(span.from, time)) span.to = time;
         }
-        const double playable = longestPlayable(joined, kept, span);
+        std::vector<Stretch> held = away_;
+        if (isHeldWhileSlow(span.from, span.to)) held.insert(held.end(), slowLine_.begin(), slowLine_.end());
+        const double playable = longestPlayable(joined, kept, held, span);
         if (playable < pace_.playSeconds) continue;
         // In the time of the story.
         const double shift = me.now() - match.server.now();

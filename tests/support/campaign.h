@@ -39,8 +39,9 @@ public:
         // the authentication and the join.
         float rejoinSeconds = 3;
         // How late an answer must be for the game's own rule to hold the player's moves while the line reads slow; 0
-        // where none does. A spell of late answers that reaches it gives a turn none of its time, nor the time until a
-        // ping is answered promptly again; a spell that stays below it holds nothing back.
+        // where none does. A spell of late answers that reaches it gives a turn that the rule holds (isHeldWhileSlow)
+        // none of its time, nor the time until a ping is answered promptly again; a spell that stays below it holds
+        // nothing back.
         double heldWhenLateBy = 0;
         std::vector<std::string> repeatable;  // events of the server that may arrive twice
         // The client plays on in its own turn after a return that the server answered without telling the turn again,
@@ -68,6 +69,9 @@ protected:
     // Whether a hang-up, a refused attempt, a held accept or an unanswered authentication of the server's own may have
     // held the player since then.
     bool wasServerInTheWay(double since);
+    // Whether the game's rule for a slow line holds back the player's turn that ran from `from` to `to`, in the
+    // server's time: a game may hold some of its moves only.
+    virtual bool isHeldWhileSlow(double /*from*/, double /*to*/) { return true; }
 
     Match match;
     Player& me = match.player();
@@ -83,7 +87,8 @@ private:
     void expectTableRight();
     std::vector<Stretch> joinedStretches(std::string_view player);
     double joinedSince();
-    double longestPlayable(const std::vector<Stretch>& joined, const std::vector<Stretch>& keptOut, Stretch turn) const;
+    double longestPlayable(const std::vector<Stretch>& joined, const std::vector<Stretch>& keptOut,
+                           const std::vector<Stretch>& held, Stretch turn) const;
     std::vector<Stretch> keptOut(const Json& record);
     void expectNoTurnLetPass();
     bool wasLoginHeld(double since, const Json& logins);
@@ -98,8 +103,10 @@ private:
     // In the server's time: when the campaign killed the app and started it again.
     std::vector<double> restarts_;
     double nextCount_ = 0;
-    // In the server's time: while the campaign held the app in the background, or the moves on a slow line.
+    // In the server's time: while the campaign held the app in the background.
     std::vector<Stretch> away_;
+    // In the server's time: while the answers came so late that the game's rule for a slow line held its moves back.
+    std::vector<Stretch> slowLine_;
     // In the server's time: while the device was offline.
     std::vector<Stretch> offline_;
     // In the server's time: while the app was started again, or the answers came late, when the client's way back to a
