@@ -259,8 +259,9 @@ std::vector<Campaign::Stretch> Campaign::keptOut(const Json& record) {
         const Json& lost = connection.at("lost");
         if (!lost.isNull()) kept.push_back({lost.asDouble(), lost.asDouble() + pace_.rejoinSeconds});
     }
-    for (const auto* stretches : {&away_, &offline_}) {
-        for (const Stretch& stretch : *stretches) kept.push_back({stretch.to, stretch.to + pace_.rejoinSeconds});
+    for (const Stretch& stretch : away_) kept.push_back({stretch.to, stretch.to + pace_.rejoinSeconds});
+    for (const Stretch& stretch : offline_) {
+        kept.push_back({stretch.to, stretch.to + pace_.reachabilitySeconds + pace_.rejoinSeconds});
     }
     for (const Stretch& stretch : slowed_) kept.push_back({stretch.from, stretch.to + retry});
     const Json choices = match.server.command("choices");

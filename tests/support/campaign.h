@@ -38,6 +38,10 @@ public:
         // the app back in front. A game that starts its next connection at once is joined again within the handshake,
         // the authentication and the join.
         float rejoinSeconds = 3;
+        // How long a game that learns of the network's return from a repeating reachability request may take to send
+        // the next one: its period, as the game's rules give it; 0 for one that reads the device's flag every frame.
+        // The device back online, the client may wait that long before its way back to a join begins.
+        float reachabilitySeconds = 0;
         // How late an answer must be for the game's own rule to hold the player's moves while the line reads slow; 0
         // where none does. A spell of late answers that reaches it gives a turn that the rule holds (isHeldWhileSlow)
         // none of its time, nor the time until a ping is answered promptly again; a spell that stays below it holds
