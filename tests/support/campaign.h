@@ -17,9 +17,9 @@ namespace mg::test {
 // player counts against the client when, within it, the player had `playSeconds` on end with the app in the foreground
 // and the device online, and either a joined connection or nothing but the client's own delay in the way of one. Time
 // without a joined connection is excused only while the server kept the player out (refusing, holding an accept, a
-// namespace connect, an authentication or the answer to a join) and for `retrySeconds` after its hold ended, and for
-// `rejoinSeconds` after a connection was lost, the device came back or the app came to the front: a client that waits
-// longer before it tries again lets the turn pass.
+// namespace connect, an authentication or the answer to a join, on the player's own connection or on every one) and for
+// `retrySeconds` after its hold ended, and for `rejoinSeconds` after a connection was lost, the device came back or the
+// app came to the front: a client that waits longer before it tries again lets the turn pass.
 class Campaign {
 public:
     struct Pace {
