@@ -28,7 +28,8 @@ function commandsFor(server) {
     requests: ({ path }) => server.web.requests.filter((request) => !path || request.path === path),
     forget: () => [server.history.received, server.history.sent, server.web.requests].forEach((list) => list.splice(0)),
     takeRefusals: () => server.refusals.splice(0),
-    choices: () => server.choices.taken,
+    // Each with the player of the connection it acted on, or null (frame/choices.js).
+    choices: () => server.choices.taken.map((choice) => ({ ...choice, player: server.whose(choice) })),
     attendance: () => server.attendance,
     logins: () => server.logins,
     connections: ({ player }) => clientsOf(player).length,

@@ -27,22 +27,22 @@ export class KeepAlive {
     if (this.#never) return null;
     let spell = this.#spells.get(client);
     if (!spell || spell.until <= clock.now) {
-      spell = this.#newSpell(choices, clock.now);
+      spell = this.#newSpell(choices, clock.now, { connection: client.number });
       this.#spells.set(client, spell);
     }
     return spell.answer();
   }
 
-  #newSpell(choices, now) {
+  #newSpell(choices, now, about) {
     const random = this.#random;
-    const silent = choices.amount('any.noPong', LONGEST_SPELL, SPELL_CHANCE);
+    const silent = choices.amount('any.noPong', LONGEST_SPELL, SPELL_CHANCE, about);
     if (silent > 0) return { until: now + silent, answer: () => null };
-    const patchy = choices.amount('any.somePongs', LONGEST_SPELL, SPELL_CHANCE);
+    const patchy = choices.amount('any.somePongs', LONGEST_SPELL, SPELL_CHANCE, about);
     if (patchy > 0) {
       const share = random.between(0.1, 0.9);
       return { until: now + patchy, answer: () => (random.chance(share) ? 0 : null) };
     }
-    const late = choices.amount('any.latePong', LATEST, SPELL_CHANCE);
+    const late = choices.amount('any.latePong', LATEST, SPELL_CHANCE, about);
     if (late > 0) {
       // A forced amount holds every answer that long, so that a test knows what the client reads.
       const each = choices.isForcedToANumber('any.latePong') ? () => late : () => random.between(0, late);

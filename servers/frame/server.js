@@ -43,6 +43,10 @@ export class GameServer {
   history = { received: [], sent: [] };
   replies = new Map(); // event name to a script's answer, which takes the place of the rules
   #connections = 0;
+  // Every connection so far, by its number and by the tag of its handshake: a choice's record names the one it acted
+  // on, whose player may be known only later.
+  #byNumber = new Map();
+  #byTag = new Map();
   #refusingUntil = 0; // the end of a spell in which the server turns every attempt away
   #refused = false; // the last attempt was turned away
 
@@ -128,18 +132,26 @@ export class GameServer {
 
   // How long the polling handshake of a new connection takes (`any.slowAccept`), and then its namespace connect
   // (`any.slowConnect`): each up to and past the time that the client gives an attempt, after which it tries again.
-  acceptDelay() {
-    return this.choices.amount('any.slowAccept', this.#connectTimeout() * PAST_THE_TIMEOUT, ACCEPT_CHANCE);
+  // `tag` is the handshake's: the connection has no number yet.
+  acceptDelay(tag) {
+    return this.choices.amount('any.slowAccept', this.#connectTimeout() * PAST_THE_TIMEOUT, ACCEPT_CHANCE, { tag });
   }
 
-  connectDelay() {
-    return this.choices.amount('any.slowConnect', this.#connectTimeout() * PAST_THE_TIMEOUT, CONNECT_CHANCE);
+  connectDelay(tag) {
+    return this.choices.amount('any.slowConnect', this.#connectTimeout() * PAST_THE_TIMEOUT, CONNECT_CHANCE, { tag });
   }
 
   // How long the move of a connection to WebSocket is held (`any.slowUpgrade`): past the client's probe, which then
   // stays on polling.
-  upgradeDelay() {
-    return this.choices.amount('any.slowUpgrade', PROBE_TIMEOUT * PAST_THE_TIMEOUT, UPGRADE_CHANCE);
+  upgradeDelay(tag) {
+    return this.choices.amount('any.slowUpgrade', PROBE_TIMEOUT * PAST_THE_TIMEOUT, UPGRADE_CHANCE, { tag });
+  }
+
+  // The player of the connection that a choice acted on, once it has named one; null for a choice that acted on every
+  // connection, or on an attempt that was given up before it became a connection.
+  whose(choice) {
+    const client = choice.connection !== undefined ? this.#byNumber.get(choice.connection) : this.#byTag.get(choice.tag);
+    return client?.playerId || null;
   }
 
   #connectTimeout() {
@@ -147,8 +159,8 @@ export class GameServer {
   }
 
   // Attempts to connect may be turned away, any number in a row, as a server that is down or restarting does: now and
-  // then a spell begins, and every attempt until it ends is refused (`any.refuses`, its value the spell's seconds).
-  // The first attempt after a spell is taken.
+  // then a spell begins, and every attempt until it ends is refused (`any.refuses`, its value the spell's seconds),
+  // whoever makes it. The first attempt after a spell is taken.
   refuses() {
     if (this.clock.now < this.#refusingUntil) return true;
     const seconds = this.#refused ? 0 : this.choices.amount('any.refuses', LONGEST_REFUSAL, REFUSAL_CHANCE);
@@ -173,6 +185,9 @@ export class GameServer {
 
   #onConnection(socket) {
     const client = new Client(this, socket, ++this.#connections);
+    this.#byNumber.set(client.number, client);
+    const tag = socket.handshake.query.lockstep;
+    if (tag) this.#byTag.set(tag, client);
     this.inTurn(client, () => {
       this.clients.add(client);
       if (!this.scripted) this.#guarded('connect', () => this.rules.connect?.(client));
@@ -218,11 +233,12 @@ export class GameServer {
   #mayHangUp(client) {
     if (this.scripted || client.hangUpDrawn) return false;
     client.hangUpDrawn = true;
-    const seconds = this.choices.amount('any.hangsUp', LONGEST_BEFORE_HANG_UP, HANG_UP_CHANCE);
+    const about = { connection: client.number };
+    const seconds = this.choices.amount('any.hangsUp', LONGEST_BEFORE_HANG_UP, HANG_UP_CHANCE, about);
     if (!seconds) return false;
     const hangUp = () => {
       if (!client.connected) return;
-      if (this.choices.take('any.cutsLine')) client.cut();
+      if (this.choices.take('any.cutsLine', 0.5, about)) client.cut();
       else client.disconnect();
     };
     if (seconds < IN_AUTHENTICATION) {
@@ -239,12 +255,13 @@ export class GameServer {
   #loginDelay(client, event) {
     if (this.scripted || client.loginDrawn || event !== this.#authentication()) return 0;
     client.loginDrawn = true;
-    if (this.choices.take('any.authUnanswered', UNANSWERED_LOGIN_CHANCE)) {
+    const about = { connection: client.number };
+    if (this.choices.take('any.authUnanswered', UNANSWERED_LOGIN_CHANCE, about)) {
       client.heldLogin = { player: client.playerId, connection: client.number, time: this.clock.now, end: null };
       this.logins.unanswered.push(client.heldLogin);
       return null;
     }
-    return this.choices.amount('any.authLate', LATEST_LOGIN, LATE_LOGIN_CHANCE);
+    return this.choices.amount('any.authLate', LATEST_LOGIN, LATE_LOGIN_CHANCE, about);
   }
 
   // Behind an authentication left unanswered the server takes nothing more from that connection but what may come before
@@ -269,7 +286,7 @@ export class GameServer {
     if (this.scripted) return false;
     if (player.firstConnection === undefined) {
       player.firstConnection = client.number;
-      const seconds = this.choices.amount('any.tokenExpires', LONGEST_TOKEN, EXPIRY_CHANCE);
+      const seconds = this.choices.amount('any.tokenExpires', LONGEST_TOKEN, EXPIRY_CHANCE, { connection: client.number });
       player.tokenExpiresAt = seconds ? this.clock.now + seconds : Infinity;
     }
     if (client.number === player.firstConnection || this.clock.now < player.tokenExpiresAt) return false;

@@ -38,7 +38,7 @@ export class Web {
         null,
         () => {
           if (server.faults.doors.connections === 'reject' || server.refuses()) return next(new Error('not welcome'));
-          const delay = server.connectDelay();
+          const delay = server.connectDelay(socket.handshake.query.lockstep);
           if (!delay) return next();
           server.clock.after(delay, () => next());
         },
@@ -105,7 +105,7 @@ export class Web {
     this.#server.inTurn(
       null,
       () => {
-        const delay = this.#server.acceptDelay();
+        const delay = this.#server.acceptDelay(tag);
         if (delay) clock.after(delay, handle);
         else handle();
       },
@@ -158,7 +158,7 @@ export class Web {
 
   #upgradeNow(request, socket, head) {
     const { lockstep, clock } = this.#server;
-    const delay = this.#server.upgradeDelay();
+    const delay = this.#server.upgradeDelay(this.#tagOf(request));
     if (!delay) return this.io.engine.handleUpgrade(request, socket, head);
     lockstep?.hold(socket);
     // Read meanwhile, so that a client that gives up is noticed; it sends nothing before the answer.

@@ -1,5 +1,6 @@
 #include "tests/support/campaign.h"
 
+#include <algorithm>
 #include <set>
 
 #include "moves.h"
@@ -27,6 +28,7 @@ public:
 
 private:
     void play() override {
+        noteBidding();
         if ((!isMyBid(me) && !isMyPlay(me)) || random.below(10) > 0) return;
         const Json hint = match.server.call("hint");
         if (hint.isText() && me.sees(hint.asText())) return dragToMiddle(me, hint.asText());
@@ -34,6 +36,23 @@ private:
         for (const std::string& control : {fmt::format("bidButton[{}]", hint.asInt() - 1), {"ButtonSelectObj"}}) {
             if (me.canTap(control)) me.tapAt(control);
         }
+    }
+
+    // A red reading stops the cards from being dragged, and nothing else: a bid is made on a slow line as on any.
+    bool isHeldWhileSlow(double from, double to) override {
+        return std::ranges::none_of(bidding_, [&](double time) { return time >= from && time <= to; });
+    }
+
+    // When the player was seen bidding, in the server's time: a turn's record does not say what it was for.
+    void noteBidding() {
+        if (match.server.now() < nextLook_) return;
+        nextLook_ = match.server.now() + 0.5;
+        // The table is the server's from the first deal on.
+        if (!dealt_ && match.server.sent("cardDistribute").empty()) return;
+        dealt_ = true;
+        const Json turn = match.server.call("snapshot").at("playerTurn");
+        if (turn["enableBidSelection"].asBool() && turn["playerID"] == "player1")
+            bidding_.push_back(match.server.now());
     }
 
     bool isOver() override { return me.sees("GameOverPanel") || me.sees("gameAlreadyCompleted"); }
@@ -56,6 +75,10 @@ private:
         me.tap("homeButton");
         EXPECT_TRUE(me.hasQuit());
     }
+
+    std::vector<double> bidding_;
+    double nextLook_ = 0;
+    bool dealt_ = false;
 };
 
 CAMPAIGN(CallBreak);

@@ -84,12 +84,13 @@ private:
     }
 
     // A server may tell the resting board of a shot to the opponent only, even one that it settled on the prediction:
-    // the shooter then keeps the board of its own report until the next resting board or snapshot that it is told.
+    // the shooter then keeps the board of its own report of that shot until the next resting board or snapshot that it
+    // is told. A report of an earlier shot excuses nothing: the board has moved since.
     bool isOwnRestingBoard(const Json& shown) {
         const auto reports = match.server.received("EndTurn", "player1");
         if (reports.empty() || !reports.back().data.isObject() || reports.back().data["coins"] != shown) return false;
         const auto shots = match.server.received("strikerRelease", "player1");
-        if (shots.empty()) return false;
+        if (shots.empty() || reports.back().time < shots.back().time) return false;
         const double shot = shots.back().time;
         for (const char* told : {"endTurnSync", "reconnectToGame"}) {
             for (const WireEvent& event : match.server.sent(told, "player1")) {

@@ -26,6 +26,8 @@ public:
                                                           "any.noPong": false, "any.neverPong": false}})")},
                    {.mishaps = 8,
                     // Its line reads slow, and holds the player, on a ping answered 0.7 s or more after it was sent.
+                    // Back online, its reachability check runs every 3 s until the server authenticates it.
+                    .reachabilitySeconds = 3,
                     .heldWhenLateBy = 0.7,
                     .repeatable = {"authStatus", "roomJoined", "turn", "diceData", "playerMovableTokens",
                                    "openTokenData", "sendMoveTokenData", "killedPlayerTokenData", "sendPlayerScore",

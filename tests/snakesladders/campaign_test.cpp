@@ -16,7 +16,9 @@ public:
                     .mode = seed % 2 ? "moves" : "classic",
                     .seed = seed,
                     .overrides = snakes::contest(1 + seed % 4, 30).set("auto_play_count", 10)},
-                   {.repeatable = {"authStatus", "roomJoined", "gameStart", "turn", "myTurnData", "diceData",
+                   // Back online, its reachability request goes again every 3 s.
+                   {.reachabilitySeconds = 3,
+                    .repeatable = {"authStatus", "roomJoined", "gameStart", "turn", "myTurnData", "diceData",
                                    "playerMovableTokens", "sendMoveTokenData", "openTokenData", "sendSnakeTokenData",
                                    "sendLadderTokenData", "currentMoves", "sendRemainingSkipChancesData",
                                    "tokenReachedAtHome", "tokenAdditionalPointsMove", "sendGameOver", "reconnectToGame",

@@ -37,6 +37,13 @@ constexpr double kToldSeconds = 0.1;
 // game.
 constexpr double kLaunchSeconds = 5;
 
+// Whether a choice of the server's may have held the player: one that acted on their connection, or on every
+// connection alike, or on an attempt given up before it became a connection, whose player the server never learnt.
+// Another person's hang-up or held accept keeps no one else out.
+bool mayHaveHeld(const Json& choice) {
+    return !choice["player"].isText() || choice["player"].asText() == kPlayer;
+}
+
 }  // namespace
 
 namespace {
@@ -139,9 +146,10 @@ void Campaign::tellChoices() try {
     // Kept in a variable: a range over a member of the temporary would outlive it.
     const Json choices = match.server.command("choices");
     for (const Json& choice : choices.items()) {
-        told += fmt::format("\n  {:.2f} s: {} = {}", choice["time"].isNumber() ? choice["time"].asDouble() : 0.0,
+        told += fmt::format("\n  {:.2f} s: {} = {}{}", choice["time"].isNumber() ? choice["time"].asDouble() : 0.0,
                             choice["name"].isText() ? std::string(choice["name"].asText()) : choice["name"].dump(),
-                            choice["value"].dump());
+                            choice["value"].dump(),
+                            choice["player"].isText() ? fmt::format(" (on {})", choice["player"].asText()) : "");
     }
     std::cerr << told << '\n';
 } catch (const std::exception& error) {
@@ -194,7 +202,7 @@ void Campaign::strike() {
             match.server.release();
             slowed_.push_back({lateFrom, match.server.now()});
             if (pace_.heldWhenLateBy > 0 && late + kPingWaySeconds >= pace_.heldWhenLateBy)
-                away_.push_back({lateFrom, match.server.now() + kPromptPingSeconds});
+                slowLine_.push_back({lateFrom, match.server.now() + kPromptPingSeconds});
             break;
         }
         case 4:
@@ -251,8 +259,9 @@ std::vector<Campaign::Stretch> Campaign::keptOut(const Json& record) {
         const Json& lost = connection.at("lost");
         if (!lost.isNull()) kept.push_back({lost.asDouble(), lost.asDouble() + pace_.rejoinSeconds});
     }
-    for (const auto* stretches : {&away_, &offline_}) {
-        for (const Stretch& stretch : *stretches) kept.push_back({stretch.to, stretch.to + pace_.rejoinSeconds});
+    for (const Stretch& stretch : away_) kept.push_back({stretch.to, stretch.to + pace_.rejoinSeconds});
+    for (const Stretch& stretch : offline_) {
+        kept.push_back({stretch.to, stretch.to + pace_.reachabilitySeconds + pace_.rejoinSeconds});
     }
     for (const Stretch& stretch : slowed_) kept.push_back({stretch.from, stretch.to + retry});
     const Json choices = match.server.command("choices");
@@ -260,7 +269,8 @@ std::vector<Campaign::Stretch> Campaign::keptOut(const Json& record) {
         const std::string name = choice.at("name").asText();
         static const std::vector<std::string> kKeepingOut{"any.refuses", "any.slowAccept", "any.slowConnect",
                                                           "any.authLate", "any.hangsUp"};
-        if (std::find(kKeepingOut.begin(), kKeepingOut.end(), name) == kKeepingOut.end()) continue;
+        if (std::find(kKeepingOut.begin(), kKeepingOut.end(), name) == kKeepingOut.end() || !mayHaveHeld(choice))
+            continue;
         const double from = choice.at("time").asDouble();
         const double seconds = choice.at("value").isNumber() ? choice.at("value").asDouble() : 0;
         // A hang-up strikes that many seconds after the connection's first event, perhaps before its join.
@@ -279,13 +289,13 @@ std::vector<Campaign::Stretch> Campaign::keptOut(const Json& record) {
 // The longest time on end within the turn that the player could have played in: with the app in the foreground and the
 // device online, and a joined connection or nothing that kept the player out of one.
 double Campaign::longestPlayable(const std::vector<Stretch>& joined, const std::vector<Stretch>& keptOut,
-                                 Stretch turn) const {
+                                 const std::vector<Stretch>& held, Stretch turn) const {
     const auto within = [](const std::vector<Stretch>& stretches, double time) {
         return std::any_of(stretches.begin(), stretches.end(),
                            [time](const Stretch& stretch) { return stretch.from <= time && time < stretch.to; });
     };
     std::vector<double> bounds{turn.from, turn.to};
-    for (const auto* stretches : {&joined, &keptOut, &away_, &offline_}) {
+    for (const auto* stretches : {&joined, &keptOut, &held, &offline_}) {
         for (const Stretch& stretch : *stretches) {
             for (const double bound : {stretch.from, stretch.to}) {
                 if (bound > turn.from && bound < turn.to) bounds.push_back(bound);
@@ -297,7 +307,7 @@ double Campaign::longestPlayable(const std::vector<Stretch>& joined, const std::
     for (size_t i = 1; i < bounds.size(); ++i) {
         const double middle = (bounds[i - 1] + bounds[i]) / 2;
         const bool playable =
-            !within(away_, middle) && !within(offline_, middle) && (within(joined, middle) || !within(keptOut, middle));
+            !within(held, middle) && !within(offline_, middle) && (within(joined, middle) || !within(keptOut, middle));
         run = playable ? run + bounds[i] - bounds[i - 1] : 0;
         longest = std::max(longest, run);
     }
@@ -334,7 +344,9 @@ void Campaign::expectNoTurnLetPass() {
             if (withheld.at("player").asText() != kPlayer || time < span.from || time > span.to) continue;
             if (!pace_.playsWithheldTurns || !toldTheTurn(span.from, time)) span.to = time;
         }
-        const double playable = longestPlayable(joined, kept, span);
+        std::vector<Stretch> held = away_;
+        if (isHeldWhileSlow(span.from, span.to)) held.insert(held.end(), slowLine_.begin(), slowLine_.end());
+        const double playable = longestPlayable(joined, kept, held, span);
         if (playable < pace_.playSeconds) continue;
         // In the time of the story.
         const double shift = me.now() - match.server.now();
@@ -354,7 +366,8 @@ bool Campaign::wasServerInTheWay(double since) {
     for (const Json& choice : choices.items()) {
         const std::string name = choice.at("name").asText();
         // A slow or silent keep-alive holds no connection back; a game whose player must wait for it keeps it out.
-        if (!name.starts_with("any.") || name.ends_with("Pong") || name.ends_with("Pongs")) continue;
+        if (!name.starts_with("any.") || name.ends_with("Pong") || name.ends_with("Pongs") || !mayHaveHeld(choice))
+            continue;
         // Long-polling carries the game while the move to WebSocket waits. An expired token ends the session, and an
         // unanswered authentication holds it for as long as its connection lasts (wasLoginHeld).
         if (name == "any.slowUpgrade" || name == "any.tokenExpires" || name == "any.authUnanswered") continue;
@@ -368,6 +381,7 @@ bool Campaign::wasServerInTheWay(double since) {
 }
 bool Campaign::wasLoginHeld(double since, const Json& logins) {
     for (const Json& held : logins.at("unanswered").items()) {
+        if (held.at("player").asText() != kPlayer) continue;
         const double end = held.at("end").isNull() ? match.server.now() : held.at("end").asDouble();
         if (held.at("time").asDouble() <= match.server.now() && end + kConnectionSeconds >= since) return true;
     }

@@ -17,9 +17,9 @@ namespace mg::test {
 // player counts against the client when, within it, the player had `playSeconds` on end with the app in the foreground
 // and the device online, and either a joined connection or nothing but the client's own delay in the way of one. Time
 // without a joined connection is excused only while the server kept the player out (refusing, holding an accept, a
-// namespace connect, an authentication or the answer to a join) and for `retrySeconds` after its hold ended, and for
-// `rejoinSeconds` after a connection was lost, the device came back or the app came to the front: a client that waits
-// longer before it tries again lets the turn pass.
+// namespace connect, an authentication or the answer to a join, on the player's own connection or on every one) and for
+// `retrySeconds` after its hold ended, and for `rejoinSeconds` after a connection was lost, the device came back or the
+// app came to the front: a client that waits longer before it tries again lets the turn pass.
 class Campaign {
 public:
     struct Pace {
@@ -38,9 +38,14 @@ public:
         // the app back in front. A game that starts its next connection at once is joined again within the handshake,
         // the authentication and the join.
         float rejoinSeconds = 3;
+        // How long a game that learns of the network's return from a repeating reachability request may take to send
+        // the next one: its period, as the game's rules give it; 0 for one that reads the device's flag every frame.
+        // The device back online, the client may wait that long before its way back to a join begins.
+        float reachabilitySeconds = 0;
         // How late an answer must be for the game's own rule to hold the player's moves while the line reads slow; 0
-        // where none does. A spell of late answers that reaches it gives a turn none of its time, nor the time until a
-        // ping is answered promptly again; a spell that stays below it holds nothing back.
+        // where none does. A spell of late answers that reaches it gives a turn that the rule holds (isHeldWhileSlow)
+        // none of its time, nor the time until a ping is answered promptly again; a spell that stays below it holds
+        // nothing back.
         double heldWhenLateBy = 0;
         std::vector<std::string> repeatable;  // events of the server that may arrive twice
         // The client plays on in its own turn after a return that the server answered without telling the turn again,
@@ -68,6 +73,9 @@ protected:
     // Whether a hang-up, a refused attempt, a held accept or an unanswered authentication of the server's own may have
     // held the player since then.
     bool wasServerInTheWay(double since);
+    // Whether the game's rule for a slow line holds back the player's turn that ran from `from` to `to`, in the
+    // server's time: a game may hold some of its moves only.
+    virtual bool isHeldWhileSlow(double /*from*/, double /*to*/) { return true; }
 
     Match match;
     Player& me = match.player();
@@ -83,7 +91,8 @@ private:
     void expectTableRight();
     std::vector<Stretch> joinedStretches(std::string_view player);
     double joinedSince();
-    double longestPlayable(const std::vector<Stretch>& joined, const std::vector<Stretch>& keptOut, Stretch turn) const;
+    double longestPlayable(const std::vector<Stretch>& joined, const std::vector<Stretch>& keptOut,
+                           const std::vector<Stretch>& held, Stretch turn) const;
     std::vector<Stretch> keptOut(const Json& record);
     void expectNoTurnLetPass();
     bool wasLoginHeld(double since, const Json& logins);
@@ -98,8 +107,10 @@ private:
     // In the server's time: when the campaign killed the app and started it again.
     std::vector<double> restarts_;
     double nextCount_ = 0;
-    // In the server's time: while the campaign held the app in the background, or the moves on a slow line.
+    // In the server's time: while the campaign held the app in the background.
     std::vector<Stretch> away_;
+    // In the server's time: while the answers came so late that the game's rule for a slow line held its moves back.
+    std::vector<Stretch> slowLine_;
     // In the server's time: while the device was offline.
     std::vector<Stretch> offline_;
     // In the server's time: while the app was started again, or the answers came late, when the client's way back to a
