@@ -648,6 +648,7 @@ TEST(Tricks, AfterAPlayerLeftTheSweepLeavesTheNextLeadInTheMiddle) {
         match.send("cardThrown", thrownBy("bot1", card("9", "clubs")));
         match.send("winCard", thrownBy("bot1", card("5", "hearts")).set("points", 1));
         me.run(2);
+        me.screenshot(leaverPlayed ? "callbreak-lead-after-a-leave-in-the-trick" : "callbreak-lead-after-a-leave");
         EXPECT_THAT(idsUnder(me.node("rightSeat/CardThrownPos")), ElementsAre("9_clubs"));
         EXPECT_THAT(idsUnder(me.node("bottomSeat/CardThrownPos")), IsEmpty());
         EXPECT_TRUE(me.sees("topSeat/playerLeftObj"));

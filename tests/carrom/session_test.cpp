@@ -354,6 +354,7 @@ TEST(Ending, KeepsAWinAloneWhenNewsThatTheMatchIsOffComesAfterIt) {
         me.waitFor("winPanel/homeButton");
         match.send(event, "");
         me.run(1);
+        me.screenshot(std::string("carrom-win-after-a-late-") + event);
         EXPECT_FALSE(me.sees(panel));
         EXPECT_TRUE(me.canTap("winPanel/homeButton"));
         expectNoReturnAfterTheEnd(match, false);

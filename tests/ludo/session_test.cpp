@@ -577,6 +577,7 @@ TEST(Ending, KeepsAWinAloneWhenNewsThatNobodyWasMatchedComesAfterIt) {
     me.waitFor("WinBackBtn");
     table.send("playersNotMatched", "");
     me.run(1);
+    me.screenshot("ludo-win-after-a-late-no-opponent");
     EXPECT_FALSE(me.sees("NoPlayerAvaiblePanel"));
     EXPECT_FALSE(me.sees("SearchPanel"));
     EXPECT_TRUE(me.canTap("WinBackBtn"));

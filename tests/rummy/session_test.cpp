@@ -530,6 +530,7 @@ TEST(Ending, KeepsTheScoreBoardAloneWhenNewsThatTheGameIsOffComesAfterIt) {
         me.waitFor("scoreBoardPanelGO/homeButton");
         match.send(event, "");
         me.run(1);
+        me.screenshot(std::string("rummy-score-board-after-a-late-") + event);
         EXPECT_FALSE(me.sees(panel));
         EXPECT_TRUE(me.canTap("scoreBoardPanelGO/homeButton"));
         expectNoReturnAfterTheEnd(match, false);
