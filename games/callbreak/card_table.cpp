@@ -109,7 +109,7 @@ void CardTable::OnCardThrown(const CardData& thrown) {
     }
     // Another player's card, when the trick in play already holds a card of everyone but the player, leads the next
     // trick: the player's own card, sent and never told of, was taken into this one.
-    const auto players = static_cast<std::ptrdiff_t>(seats.playing());
+    const auto players = trickSize();
     if (!isOwn && players > 1 && std::ssize(AllWinCard) % players == players - 1) settleSentCard();
     throwFromHand(thrown);
     if (!turn.empty()) allow(turn);
@@ -122,6 +122,15 @@ void CardTable::throwFromHand(const CardData& thrown) {
     seat.throwToMiddle(*card);
     AllWinCard.push_back(card);
     sound.PlaySound(Sounds::cardThrow);
+}
+
+// A trick holds a card of each player still at the table. One who has left plays no more, but a card they played
+// before they went is still part of the trick in the middle.
+std::ptrdiff_t CardTable::trickSize() const {
+    return std::ranges::count_if(seats.seated(), [this](const GamePlayers* seat) {
+        return !seat->hasLeft() ||
+               std::ranges::any_of(AllWinCard, [seat](const Card* card) { return seat->hasInMiddle(*card); });
+    });
 }
 
 void CardTable::settleSentCard() {
@@ -138,7 +147,7 @@ void CardTable::OnWinningCard(const winCardData& win) {
     ResetAllPlayerCard();
     GamePlayers& winner = seats.of(win.playerID);
     // A trick holds a card of each player: cards beyond them are the next trick's lead, played before this news came.
-    const auto players = static_cast<std::ptrdiff_t>(seats.playing());
+    const auto players = trickSize();
     if (std::ssize(AllWinCard) < players) settleSentCard();
     // Taken out now: the next card may be led before these are swept away.
     const auto taken = AllWinCard.begin() + std::min(players, std::ssize(AllWinCard));

@@ -25,6 +25,7 @@ private:
     void deal(Card& card, const PlayerData& player);
     void SendCardToServer(Card& card);
     void throwFromHand(const CardData& thrown);
+    std::ptrdiff_t trickSize() const;
 
     const GlobalParams& params;
     kit::SoundManager& sound;

@@ -33,6 +33,7 @@ public:
     Card* heldOut() const { return heldOut_; }  // sent, and not yet known to be taken or refused
     void dropAllCards();
     Card* findInHand(const CardData& card) const;
+    bool hasInMiddle(const Card& card) const { return card.node().parent() == &CardThrownPos; }
     bool holdsNoCards() const { return myPlayerCards.empty(); }
 
     void showHand();

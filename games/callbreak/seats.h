@@ -16,7 +16,7 @@ public:
 
     GamePlayers& of(std::string_view playerID) const;  // throws for a stranger
     bool isEmpty() const { return activeGamePlayers.empty(); }
-    size_t playing() const { return activeGamePlayers.size(); }  // a card of each makes a trick
+    const std::vector<GamePlayers*>& seated() const { return activeGamePlayers; }
     GamePlayers& local() const { return *gameFourPlayers.front(); }
     const std::vector<GamePlayers*>& all() const { return gameFourPlayers; }
 

@@ -30,8 +30,12 @@ NetworkManager::NetworkManager(Node& root, GlobalParam& params, kit::Connection&
 
 void NetworkManager::EventSubscirber(kit::Connection& connection) {
     using Self = NetworkManager;
-    connection.onAny("playersNotMatched", {}, [this](auto&) { ui.showEnding(ui.noPlayerPanel); });
-    connection.onAny("matchNotExist", "MAtchNotExist error ", [this](auto&) { ui.showEnding(ui.matchNotExitsPanel); });
+    connection.onAny("playersNotMatched", {}, [this](auto&) {
+        if (!isDecidedAlready("playersNotMatched")) ui.showEnding(ui.noPlayerPanel);
+    });
+    connection.onAny("matchNotExist", "MAtchNotExist error ", [this](auto&) {
+        if (!isDecidedAlready("matchNotExist")) ui.showEnding(ui.matchNotExitsPanel);
+    });
     connection.on("roomJoined", {}, this, &Self::RoomJoined);
     connection.on("sendRemainingSkipChancesData", {}, this, &Self::sendRemainingSkipChancesData);
     connection.on("preStart", {}, this, &Self::PreStart);
@@ -322,6 +326,14 @@ void NetworkManager::GameOver(const std::vector<PlayerWinData>& results) {
 void NetworkManager::GameAlreadyCompleted(const PlayerWinData& result) {
     screens.alreadyEndedManager.CheckWinLossAfterGameEnd(result);
     endWith(screens.alreadyEndedManager);
+}
+
+// Once the result is on the screen, news that nobody came or that the match is gone comes too late: the result that
+// the server gave stands, with nothing over it.
+bool NetworkManager::isDecidedAlready(std::string_view event) const {
+    if (!params.isGameOver) return false;
+    engine().log().info(fmt::format("{} after the result, left alone", event));
+    return true;
 }
 
 void NetworkManager::endWith(Widget& screen) {

@@ -55,6 +55,7 @@ private:
     void GameOver(const std::vector<PlayerWinData>& results);
     void GameAlreadyCompleted(const PlayerWinData& result);
     void endWith(Widget& screen);
+    bool isDecidedAlready(std::string_view event) const;
 
     GlobalParam& params;
     Emitter& emitter;

@@ -36,7 +36,11 @@ LobbyEvents::LobbyEvents(Node& node, Services& services, kit::Connection& connec
     connection.on("waitingReconnection", "", this, &LobbyEvents::WaitingReconnection);
     connection.on("reconnection", "Reconnection", this, &LobbyEvents::Reconnection);
 
-    connection.onAny("playersNotMatched", "PlayerNotMatched", [this](auto&) { refuse(ui_.NoPlayerAvaiblePanel); });
+    connection.onAny("playersNotMatched", "PlayerNotMatched", [this](auto&) {
+        // Once the result is on the screen the news comes too late: the result the server gave stands, alone.
+        if (ui_.showsResult()) return services_.log.MyLog("playersNotMatched after the result, left alone");
+        refuse(ui_.NoPlayerAvaiblePanel);
+    });
     connection.onAny("playerCannotJoin", "MatchNotExist", [this](auto&) { refuse(ui_.Matchnotexist); });
     connection.onAny("waitForGameOver", "waitForGameOver", [this](auto&) { waitForResult(); });
     connection.onAny("waitForNoMatchFound", "waitForNoMatchFound", [this](auto&) { waitForResult(); });

@@ -27,6 +27,7 @@ public:
     void showMissedChance();
     void hideConnectionPanels();
     void uncoverResult();  // takes the board and the ping away
+    bool showsResult() const { return WinPanel.isActive(); }
     int GetRefreshRate() const;
 
     void closeBtn();

@@ -88,10 +88,13 @@ void GameManager::SetPlayerTurn(const TurnData& turn) {
     const double now = engine().clock().realTime;
     const bool toldAgain = mine && ownTurn_.running && now < ownTurn_.endsAt;
     if (ownTurn_.running && !toldAgain && ownSigns_ == ownTurn_.signs) missed_ = {.untold = true, .signs = ownSigns_};
-    if (!toldAgain) ownTurn_.signs = ownSigns_;
+    // A retelling says what the turn has left, not how long it is: its length is the one its first telling gave.
+    if (!toldAgain) {
+        ownTurn_.signs = ownSigns_;
+        ownTurn_.seconds = params.CurrentTurntimerDuration;
+    }
     ownTurn_.running = mine;
     ownTurn_.endsAt = now + params.CurrentTurntimerDuration;
-    ownTurn_.seconds = params.CurrentTurntimerDuration;
 
     clock.run();
     TurnTextValue.setText(mine ? "Your Turn!" : "Opponent Turn!");

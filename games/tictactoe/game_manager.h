@@ -41,7 +41,7 @@ private:
     struct OwnTurn {
         bool running = false;  // the last "turn" named the player, and nothing has ended it since
         double endsAt = 0;     // by its own count, in real time, the background included
-        double seconds = 0;    // as told
+        double seconds = 0;    // its length, as its first telling gave it
         int signs = 0;         // the player's signs when it was told
     };
     struct UntoldMiss {

@@ -604,3 +604,55 @@ TEST(Ending, KeepsAWinAloneWhenNewsThatTheMatchIsOffComesAfterIt) {
 
 }  // namespace
 }  // namespace mg::test
+
+namespace mg::test {
+namespace {
+
+const MatchOptions kTableOfThree{.game = "callbreak",
+                                 .players = 3,
+                                 .overrides = Json::object({{"waiting_time", 600}}),
+                                 .serverOptions = Json::object({{"nobodyComes", true}})};
+
+// Seats a table of three with known hands from a snapshot; the test sends every event after it.
+void seatThree(Match& match) {
+    Player& me = match.player();
+    me.waitFor("waitingObj");
+    Json room = match.server.sent("roomJoined").back().data.set("currentRound", "1");
+    match.server.setScripted(true);
+    match.server.replyRaw("ping", "pong", "noon");
+    auto& players = room.at("playersInRoomArray");
+    players.push(Json(players[0]).set("playerID", "bot1").set("playerName", "Kabir").set("order", 1));
+    players.push(Json(players[0]).set("playerID", "bot2").set("playerName", "Meera").set("order", 2));
+    players.at(0).set("cards", Json::array({card("2", "clubs"), card("K", "hearts"), card("A", "spades")}));
+    players.at(1).set("cards", Json::array({card("5", "hearts"), card("9", "clubs"), card("3", "spades")}));
+    players.at(2).set("cards", Json::array({card("7", "hearts"), card("8", "clubs"), card("4", "spades")}));
+    room.set("playerTurn", Json::object({{"playerID", "bot2"}, {"timeRemaining", 9}}));
+    match.send("reconnectToGame", room);
+    me.run(1.2f);
+}
+
+}  // namespace
+
+// Once a player has left, a trick is a card of each of the others: the lead that the winner plays before the news of
+// the trick stays in the middle. A card that the leaver played before going is still part of its trick.
+TEST(Tricks, AfterAPlayerLeftTheSweepLeavesTheNextLeadInTheMiddle) {
+    for (const bool leaverPlayed : {false, true}) {
+        SCOPED_TRACE(leaverPlayed ? "the leaver played to the trick" : "the leaver went before it");
+        Match match(kTableOfThree);
+        seatThree(match);
+        Player& me = match.player();
+        if (leaverPlayed) match.send("cardThrown", thrownBy("bot2", card("7", "hearts")));
+        match.send("gameLeave", Json::object({{"playerID", "bot2"}}));
+        match.send("cardThrown", thrownBy("bot1", card("5", "hearts")));
+        match.send("cardThrown", thrownBy("player1", card("2", "clubs")));
+        match.send("cardThrown", thrownBy("bot1", card("9", "clubs")));
+        match.send("winCard", thrownBy("bot1", card("5", "hearts")).set("points", 1));
+        me.run(2);
+        me.screenshot(leaverPlayed ? "callbreak-lead-after-a-leave-in-the-trick" : "callbreak-lead-after-a-leave");
+        EXPECT_THAT(idsUnder(me.node("rightSeat/CardThrownPos")), ElementsAre("9_clubs"));
+        EXPECT_THAT(idsUnder(me.node("bottomSeat/CardThrownPos")), IsEmpty());
+        EXPECT_TRUE(me.sees("topSeat/playerLeftObj"));
+    }
+}
+
+}  // namespace mg::test

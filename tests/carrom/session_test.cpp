@@ -335,3 +335,32 @@ TEST(Snapshot, CountsTheMenOnlyWhenNoPreStartSaidHowMany) {
 }
 
 }  // namespace mg::test
+
+namespace mg::test {
+
+// News that nobody came, or that the match does not exist, comes too late once the result is on the screen: the won
+// result stays, alone, and its way back still answers.
+TEST(Ending, KeepsAWinAloneWhenNewsThatTheMatchIsOffComesAfterIt) {
+    const Json result = Json::parse(R"({"isWon":true,"rank":"1","playerID":"player1","playerWonAmount":{"price":1}})");
+    const std::pair<const char*, const char*> cases[] = {{"playersNotMatched", "noPlayerPanel"},
+                                                         {"matchNotExist", "matchNotExitsPanel"}};
+    for (const auto& [event, panel] : cases) {
+        SCOPED_TRACE(event);
+        Match match({.game = "carrom"});
+        Player& me = match.player();
+        waitForTurn(me);
+        match.server.setScripted(true);
+        match.send("sendGameOver", Json::array({result}));
+        me.waitFor("winPanel/homeButton");
+        match.send(event, "");
+        me.run(1);
+        me.screenshot(std::string("carrom-win-after-a-late-") + event);
+        EXPECT_FALSE(me.sees(panel));
+        EXPECT_TRUE(me.canTap("winPanel/homeButton"));
+        expectNoReturnAfterTheEnd(match, false);
+        me.tap("winPanel/homeButton");
+        EXPECT_THAT(me.hostCalls(), Contains("halvoBack"));
+    }
+}
+
+}  // namespace mg::test

@@ -6,6 +6,7 @@
 #include "moves.h"
 #include "platform/voice/voice.h"
 #include "tests/support/latency.h"
+#include "tests/support/refusals.h"
 
 namespace mg::test {
 
@@ -561,6 +562,28 @@ TEST(Session, PingsOnANewConnectionWhoseJoinIsTakenAsTheFirst) {
     EXPECT_GE(match.server.received("ping").size(), before + 4);
     EXPECT_EQ(match.server.received("ping").back().connection, match.server.received("joinGame").back().connection);
     EXPECT_THAT(me.text("gameScreenPingText"), testing::EndsWith("ms"));
+}
+
+}  // namespace mg::test
+
+namespace mg::test {
+
+// News that nobody was matched comes too late once the result is on the screen: the won result stays, alone, and its
+// way back still answers.
+TEST(Ending, KeepsAWinAloneWhenNewsThatNobodyWasMatchedComesAfterIt) {
+    ScriptedTable table;
+    Player& me = table.me;
+    table.send("gameOver", json(R"({"winData": [{"playerID": "player1", "isWon": true, "rank": 1}]})"));
+    me.waitFor("WinBackBtn");
+    table.send("playersNotMatched", "");
+    me.run(1);
+    me.screenshot("ludo-win-after-a-late-no-opponent");
+    EXPECT_FALSE(me.sees("NoPlayerAvaiblePanel"));
+    EXPECT_FALSE(me.sees("SearchPanel"));
+    EXPECT_TRUE(me.canTap("WinBackBtn"));
+    expectNoReturnAfterTheEnd(table, false);
+    me.tap("WinBackBtn");
+    EXPECT_THAT(me.hostCalls(), ElementsAre("setHalvoViewOrder", "halvoBack"));
 }
 
 }  // namespace mg::test

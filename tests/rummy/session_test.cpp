@@ -3,6 +3,7 @@
 #include "kit/settings.h"
 #include "moves.h"
 #include "tests/support/latency.h"
+#include "tests/support/refusals.h"
 
 namespace mg::test {
 
@@ -504,6 +505,36 @@ TEST(Connecting, ComesBackAfterAServerThatWasDownInMidGame) {
         const size_t picks = match.server.received("cardPicked").size();
         pick(me);
         match.waitForReceived("cardPicked", picks + 1, 5);
+    }
+}
+
+}  // namespace mg::test
+
+namespace mg::test {
+
+// News that the game is off, or that nobody was matched, comes too late once the score board has given the result:
+// the board stays, alone, and its way back still answers.
+TEST(Ending, KeepsTheScoreBoardAloneWhenNewsThatTheGameIsOffComesAfterIt) {
+    const std::pair<const char*, const char*> cases[] = {{"gameCancel", "gameCancelledPanelGO"},
+                                                         {"playersNotMatched", "playersNotMachedPanelGO"}};
+    for (const auto& [event, panel] : cases) {
+        SCOPED_TRACE(event);
+        Match match(prepared());
+        Player& me = match.player();
+        waitForTurn(me);
+        match.server.setScripted(true);
+        const Json snapshot = match.server.call("snapshot");
+        const Json row = Json::parse(R"({"userID":"player1","userName":"a","rank":"1","myCards":[],"points":"0",
+            "isDropped":false,"playerWinningAmount":"1"})");
+        match.send("gameOver", Json::object({{"wildCardObj", snapshot["wildCard"]}, {"scoreCardData", Json::array({row})}}));
+        me.waitFor("scoreBoardPanelGO/homeButton");
+        match.send(event, "");
+        me.run(1);
+        me.screenshot(std::string("rummy-score-board-after-a-late-") + event);
+        EXPECT_FALSE(me.sees(panel));
+        EXPECT_TRUE(me.canTap("scoreBoardPanelGO/homeButton"));
+        expectNoReturnAfterTheEnd(match, false);
+        expectWayOut(me, "scoreBoardPanelGO");
     }
 }
 

@@ -119,3 +119,28 @@ TEST(Turns, TheCountOfTheRunningTurnOnASlowLineShutsTheBoard) {
 }
 
 }  // namespace mg::test
+
+namespace mg::test {
+
+// A turn told again says only what it has left, not how long it is: the count that comes 2.5 s before the end of a
+// 10-s turn, told again at 4 s, is late in that turn and shuts the board, as it does in the turn told once.
+TEST(Turns, TheCountLateInATurnToldAgainShutsTheBoard) {
+    for (const char* again : {"", "4"}) {
+        SCOPED_TRACE(again);
+        Match match({.game = "tictactoe"});
+        Player& me = match.player();
+        me.waitUntil([&] { return isMyTurn(me); });
+        match.server.setScripted(true);
+        Json turn = match.server.sent("turn").back().data;
+        match.send("turn", turn.set("turnTimerCurrentSeconds", "10"));
+        me.run(6);
+        if (*again) match.send("turn", turn.set("turnTimerCurrentSeconds", again));
+        me.run(1.5f);
+        ASSERT_TRUE(isMyTurn(me));
+        match.send("sendRemainingSkipChancesData", Json::parse(R"({"playerID":"player1","skipChances":"1"})"));
+        me.run(0.2f);
+        EXPECT_FALSE(isMyTurn(me)) << "the board stays open after the server counted the turn as missed";
+    }
+}
+
+}  // namespace mg::test

@@ -292,11 +292,13 @@ void ListnerManager::GameAlreadyStarted() {
 
 void ListnerManager::PlayersNotMatched() {
     log.info("PlayerNotMatched");
+    if (isDecidedAlready("playersNotMatched")) return;
     endGame();
     table.panels.OpenPlayersNotMatchedPanel();
 }
 
 void ListnerManager::GameCancelled() {
+    if (isDecidedAlready("gameCancel")) return;
     endGame();
     table.panels.OpenGameCancelledPanel();
 }
@@ -312,6 +314,14 @@ void ListnerManager::SomethingWentWrong(const std::string& code) {
         firstCharacters(params.errorCode == kNoErrorCode ? code : params.errorCode + "," + code, kMaxErrorCodeLength);
     endGame();
     table.panels.OpenSomethingWentWrongPanel(params.errorCode);
+}
+
+// Once the score board has given the result, news that the game is off or that nobody was matched comes too late:
+// the result that the server gave stands, with nothing over it.
+bool ListnerManager::isDecidedAlready(std::string_view event) const {
+    if (!params.isScoreBoardDataSet) return false;
+    log.info(fmt::format("{} after the result, left alone", event));
+    return true;
 }
 
 void ListnerManager::endGame() {

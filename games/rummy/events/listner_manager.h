@@ -57,6 +57,7 @@ private:
     void AuthError();
     void SomethingWentWrong(const std::string& code);
     void endGame();
+    bool isDecidedAlready(std::string_view event) const;
 
     // At any time
     void ServerDateTime(const std::string& payload);
