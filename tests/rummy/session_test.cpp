@@ -526,7 +526,8 @@ TEST(Ending, KeepsTheScoreBoardAloneWhenNewsThatTheGameIsOffComesAfterIt) {
         const Json snapshot = match.server.call("snapshot");
         const Json row = Json::parse(R"({"userID":"player1","userName":"a","rank":"1","myCards":[],"points":"0",
             "isDropped":false,"playerWinningAmount":"1"})");
-        match.send("gameOver", Json::object({{"wildCardObj", snapshot["wildCard"]}, {"scoreCardData", Json::array({row})}}));
+        match.send("gameOver",
+                   Json::object({{"wildCardObj", snapshot["wildCard"]}, {"scoreCardData", Json::array({row})}}));
         me.waitFor("scoreBoardPanelGO/homeButton");
         match.send(event, "");
         me.run(1);
