@@ -73,8 +73,8 @@ private:
     double unseenEndDueUntil_ = 0;    // the end of a round staked with no pick may still come, until then
     // The last end that this round took for a copy of an earlier one. A request of the round that goes unanswered for
     // as long as an answer is awaited does not make it this round's, for an answer may come later still: the round is
-    // asked for, as the reconnect control does. Its snapshot, or the request's own answer, keeps the round; the server's
-    // word that no round is in play, or no answer for a while, makes the end this round's.
+    // asked for, as the reconnect control does. Its snapshot, or the request's own answer, keeps the round; the
+    // server's word that no round is in play, or no answer for a while, makes the end this round's.
     std::optional<GameOverData> heldEnd_;
     enum class HeldEndWait { None, ForAnswer, ForRound };
     HeldEndWait heldEndWaitsFor_ = HeldEndWait::None;

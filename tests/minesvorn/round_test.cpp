@@ -309,8 +309,8 @@ TEST(Round, EndsOnAnEndTakenForACopyOnceARequestGoesUnanswered) {
             }
             startRound(match);
             if (looks == Looks::LikeAnUnseenEnd) {
-                end = Json::object({{"multiplier", Json::array()},
-                                    {"minesIndex", match.server.call("closed").at("wickets")}});
+                end = Json::object(
+                    {{"multiplier", Json::array()}, {"minesIndex", match.server.call("closed").at("wickets")}});
             }
             // The server ends the round, and answers nothing of it from now on. The stand-in, which was not told,
             // would still give the round to the request for it.
@@ -383,8 +383,8 @@ TEST(Round, GoesOnThoughACopyOfTheLastEndComesAgainJustBeforeAnAnswer) {
 // has none: only the last makes the copy this round's end.
 TEST(Round, WhoseCopyIsHeldAsideGoesOnUntilTheServerSaysItIsOver) {
     enum class Then { PickLate, WicketLate, CashOutLate, PickLostRoundGiven, NoRound };
-    for (const Then then : {Then::PickLate, Then::WicketLate, Then::CashOutLate, Then::PickLostRoundGiven,
-                            Then::NoRound}) {
+    for (const Then then :
+         {Then::PickLate, Then::WicketLate, Then::CashOutLate, Then::PickLostRoundGiven, Then::NoRound}) {
         SCOPED_TRACE(static_cast<int>(then));
         Match match({.game = "minesvorn"});
         Player& me = match.player();
