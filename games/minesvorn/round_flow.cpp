@@ -8,6 +8,10 @@
 namespace mg::minesvorn {
 namespace {
 
+// How long the round asked for over an end held aside is awaited. A server that has no round may leave the request
+// unanswered, and the player is not held on it.
+constexpr float kRoundAskedSeconds = 5;
+
 constexpr float kResultSeconds = 2;
 constexpr float kLeastSecondsToResume = 0.6f;
 constexpr int kNoPickYet = -1;
@@ -16,9 +20,6 @@ constexpr int kRoundStillInPlay = 107;                // the refusal of a stake 
 constexpr size_t kEndsKept = 2;                       // the last ends heard, that a copy may repeat
 constexpr double kUnseenEndCopySeconds = 12;          // how long after it the copy of an unseen end may still come
 constexpr float kAnswerSeconds = 1;                   // how long an answer is awaited before the player is told
-// How long the round asked for over an end held aside is awaited. A server that has no round may leave the request
-// unanswered, and the player is not held on it.
-constexpr float kRoundAskedSeconds = 5;
 
 // Reads a record now, and keeps what it throws for when the record is needed.
 template <class Record>
