@@ -9,6 +9,10 @@
 namespace mg::minesvorn {
 namespace {
 
+// How long the round asked for over an end held aside is awaited. A server that has no round may leave the request
+// unanswered, and the player is not held on it.
+constexpr float kRoundAskedSeconds = 5;
+
 constexpr float kResultSeconds = 2;
 constexpr float kLeastSecondsToResume = 0.6f;
 constexpr int kNoPickYet = -1;
@@ -133,6 +137,12 @@ void RoundFlow::decide(const Payload<MyData>& read) {
     game.OffResponsePanel();
     // The round asked for at launch may have come back through a lost connection's snapshot instead.
     const bool isAskedRound = std::exchange(isRoundAsked_, false);
+    // The round asked for over an end held aside: the late answer of a pick that went before the request comes first,
+    // and it is that pick's, a wicket too.
+    if (heldEnd_ && params.Pause && !isAskedRound && answersAPick(pick)) {
+        params.Pause = false;
+        ui.reconecting.hide();
+    }
     if (params.Pause || isAskedRound) return resume(pick);
     const int index = parseInt(pick.currentIndex);
     const bool isRepeat = grid.box(index).face() != StarButtonHit::Face::Star;
@@ -261,7 +271,6 @@ void RoundFlow::takeEnd(const GameOverData& result, const std::exception_ptr& un
     if (ends_.size() > kEndsKept) ends_.erase(ends_.begin());
     emitter.report("Game Over");
     params.isGameOver = true;
-    if (std::exchange(params.Pause, false)) ui.reconecting.hide();
     endRound();
     sound.MinesExplosion();
     ui.gameOver.show();
@@ -269,17 +278,30 @@ void RoundFlow::takeEnd(const GameOverData& result, const std::exception_ptr& un
     grid.revealAfterGameOver(result);
 }
 
-// The wait counts as the answer wait does: from the later of the end held and the request, while in the foreground. A
-// request that went on a connection since lost is answered on none: the round is asked for again instead.
+// The waits count as the answer wait does, while in the foreground: the answer's from the later of the end held and
+// the request, the round's from the request for it on a connection that is authenticated. A request that went on a
+// connection since lost is answered on none: the connection that replaces it asks for the round again.
 void RoundFlow::update(float elapsed) {
     if (!heldEnd_ || params.isBackground) return;
-    if (!emitter.asked.mayEnd() || params.Pause || !isInPlay()) {
-        heldEndWait_ = kAnswerSeconds;
-        return;
+    using enum HeldEndWait;
+    HeldEndWait waitsFor = None;
+    if (isInPlay() && params.Pause) {
+        if (params.isSocketConnected) waitsFor = ForRound;
+    } else if (isInPlay() && emitter.asked.mayEnd()) {
+        waitsFor = ForAnswer;
     }
-    if ((heldEndWait_ -= elapsed) >= 0) return;
+    if (std::exchange(heldEndWaitsFor_, waitsFor) != waitsFor) {
+        heldEndWait_ = waitsFor == ForRound ? kRoundAskedSeconds : kAnswerSeconds;
+    }
+    if (waitsFor == None || (heldEndWait_ -= elapsed) >= 0) return;
+    if (waitsFor == ForRound) return takeHeldEnd("the round asked for went unanswered");
+    engine().log().info("A request went unanswered while a \"gameOver\" is held aside: the round is asked for");
+    askForTheRound();
+}
+
+void RoundFlow::takeHeldEnd(std::string_view why) {
     const GameOverData result = *std::exchange(heldEnd_, std::nullopt);
-    engine().log().info("A \"gameOver\" held aside ends the round: nothing of it was answered since");
+    engine().log().info(fmt::format("A \"gameOver\" held aside ends the round: {}", why));
     takeEnd(result, nullptr);
 }
 
@@ -288,9 +310,17 @@ bool RoundFlow::isUnseenEndDue() const {
 }
 
 void RoundFlow::holdAside(const GameOverData& result, std::string_view why) {
-    if (!heldEnd_) heldEndWait_ = kAnswerSeconds;
+    if (!heldEnd_) heldEndWaitsFor_ = HeldEndWait::None;
     heldEnd_ = result;
     engine().log().info(fmt::format("A \"gameOver\" {} is held aside", why));
+}
+
+bool RoundFlow::answersAPick(const MyData& answer) const {
+    try {
+        return std::ranges::count(emitter.asked.boxes, parseInt(answer.currentIndex)) > 0;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 bool RoundFlow::isSeen(const GameOverData& result) const {
@@ -298,6 +328,8 @@ bool RoundFlow::isSeen(const GameOverData& result) const {
 }
 
 void RoundFlow::endRound() {
+    // The round may have been asked for over an answer that came late after all.
+    if (std::exchange(params.Pause, false)) ui.reconecting.hide();
     emitter.asked = {};
     isEndDue_ = false;
     heldEnd_.reset();
@@ -368,6 +400,11 @@ void RoundFlow::forgetOpenStake() {
 }
 
 void RoundFlow::noRoundInPlay(bool isOpenStake) {
+    // An end held aside was this round's after all.
+    if (heldEnd_ && isInPlay()) {
+        ui.reconecting.hide();
+        return takeHeldEnd("the server has no round in play");
+    }
     // A round on the screen whose end did not come, with no pick answered in it: the server may still say that end,
     // which lists no pick when none of the taps reached it. A stake still at home had no round: it was refused, or the
     // server never got it. The end came before this answer, and a copy of it comes soon after it if at all, however

@@ -53,6 +53,8 @@ private:
     bool isSeen(const GameOverData& result) const;  // it says just what an end heard earlier said
     void holdAside(const GameOverData& result, std::string_view why);
     void takeEnd(const GameOverData& result, const std::exception_ptr& unreadable);
+    void takeHeldEnd(std::string_view why);
+    bool answersAPick(const MyData& answer) const;  // one that waits on this connection
     bool isUnseenEndDue() const;
     void askForTheRound();
     void GameStartFun();
@@ -73,9 +75,13 @@ private:
     bool isEndDue_ = false;           // a wicket was shown: the end of the round follows, at home too
     std::vector<GameOverData> ends_;  // the last "gameOver"s that ended a round
     double unseenEndDueUntil_ = 0;    // the end of a round staked with no pick may still come, until then
-    // The last end that this round took for a copy of an earlier one. It is this round's once a request of the round
-    // goes unanswered for as long as an answer is awaited: the server that ended the round answers nothing of it.
+    // The last end that this round took for a copy of an earlier one. A request of the round that goes unanswered for
+    // as long as an answer is awaited does not make it this round's, for an answer may come later still: the round is
+    // asked for, as the reconnect control does. Its snapshot, or the request's own answer, keeps the round; the
+    // server's word that no round is in play, or no answer for a while, makes the end this round's.
     std::optional<GameOverData> heldEnd_;
+    enum class HeldEndWait { None, ForAnswer, ForRound };
+    HeldEndWait heldEndWaitsFor_ = HeldEndWait::None;
     float heldEndWait_ = 0;
     // The stake that this run sent last, until the game goes home. A server that took it may still turn it down and
     // give it back, one after the other in either order: then it holds no stake. Either alone may be a stray word, or

@@ -279,7 +279,8 @@ TEST(Round, TakesNoEarlierResultForTheAnswerToARequest) {
 // The server may end a round before its first pick with an end that looks like a copy: just like the last round's (a
 // round with no pick, or a wicket on the first, on a server with one mine layout), or, soon after a round whose end
 // this device never saw, one that lists no pick. Once a request of the round then goes unanswered, or the end is said
-// again as the answer to a pick, that end is this round's, and the player sees it and goes home.
+// again as the answer to a pick, the round is asked for; a server that has none may leave that unanswered too, and
+// the end is then this round's: the player sees it and goes home.
 TEST(Round, EndsOnAnEndTakenForACopyOnceARequestGoesUnanswered) {
     enum class Looks { LikeTheLastEnd, LikeAnUnseenEnd };
     enum class Then { PickUnanswered, PickAnsweredByTheSameEnd, TurnOutUnanswered };
@@ -311,16 +312,21 @@ TEST(Round, EndsOnAnEndTakenForACopyOnceARequestGoesUnanswered) {
                 end = Json::object(
                     {{"multiplier", Json::array()}, {"minesIndex", match.server.call("closed").at("wickets")}});
             }
-            // The server ends the round, and answers nothing of it from now on.
+            // The server ends the round, and answers nothing of it from now on. The stand-in, which was not told,
+            // would still give the round to the request for it.
             me.run(0.5f);
             match.send("gameOver", end);
+            match.server.swallow("reconnectGame", {.fromClient = true});
+            const size_t asked = match.server.received("reconnectGame").size();
             me.run(1);
             EXPECT_FALSE(me.sees("gameOver")) << "nothing of this round is awaited yet";
             EXPECT_TRUE(me.canTap(box(0)));
             if (then == Then::TurnOutUnanswered) {
                 match.server.swallow("timerOver", {.fromClient = true});
                 match.server.swallow("gameOver");  // the stand-in's own, once the turn is out
-                me.waitFor("gameOver", 12);
+                me.waitFor("reconecting", 12);
+                EXPECT_FALSE(me.sees("gameOver")) << "the round asked for may still come";
+                me.waitFor("gameOver", 6);
             } else {
                 match.server.swallow("boxClick", {.fromClient = true});
                 const Json closed = match.server.call("closed");
@@ -328,8 +334,13 @@ TEST(Round, EndsOnAnEndTakenForACopyOnceARequestGoesUnanswered) {
                 if (then == Then::PickAnsweredByTheSameEnd) match.send("gameOver", end);
                 me.run(0.5f);
                 EXPECT_FALSE(me.sees("gameOver")) << "the pick's answer may still come";
-                me.waitFor("gameOver", 1.5f);
+                me.waitFor("reconecting", 1);
+                me.run(4);
+                EXPECT_FALSE(me.sees("gameOver")) << "the round asked for may still come";
+                me.waitFor("gameOver", 2);
             }
+            EXPECT_EQ(match.server.received("reconnectGame").size(), asked + 1);
+            EXPECT_FALSE(me.sees("reconecting"));
             me.screenshot("minesvorn-end-taken-for-a-copy");
             me.waitUntil([&] { return me.canTap("playButton"); }, 4, "Play at home");
             EXPECT_EQ(std::ranges::count(me.analytics(), "Game Over"), looks == Looks::LikeTheLastEnd ? 2 : 1);
@@ -365,6 +376,81 @@ TEST(Round, GoesOnThoughACopyOfTheLastEndComesAgainJustBeforeAnAnswer) {
     me.waitFor("winningPanel");
     EXPECT_EQ(me.text("walletAmount"), formatFixed(match.server.balance(), 2));
     EXPECT_EQ(std::ranges::count(me.analytics(), "Game Over"), 1);
+}
+
+// A copy of the last end comes while nothing of the round is asked; then a request of the round goes a second
+// unanswered, and the round is asked for. The server may answer the request late, or give the round, or say that it
+// has none: only the last makes the copy this round's end.
+TEST(Round, WhoseCopyIsHeldAsideGoesOnUntilTheServerSaysItIsOver) {
+    enum class Then { PickLate, WicketLate, CashOutLate, PickLostRoundGiven, NoRound };
+    for (const Then then :
+         {Then::PickLate, Then::WicketLate, Then::CashOutLate, Then::PickLostRoundGiven, Then::NoRound}) {
+        SCOPED_TRACE(static_cast<int>(then));
+        Match match({.game = "minesvorn"});
+        Player& me = match.player();
+        startRound(match);
+        me.waitFor("gameOver", 12);
+        ASSERT_TRUE(match.waitForSent("gameOver").data.at("multiplier").empty());
+        me.waitFor("home", 3);
+        startRound(match);
+        if (then == Then::CashOutLate) hitSix(match);
+        me.run(0.5f);
+        match.server.resend("gameOver");
+        me.run(0.5f);
+        ASSERT_FALSE(me.sees("gameOver"));
+        const size_t asked = match.server.received("reconnectGame").size();
+        if (then == Then::CashOutLate) {
+            match.server.delay(1.4, "cashoutWalletDetails");
+            me.tap("cashOutButton");
+            me.waitFor("winningPanel", 3);
+            EXPECT_EQ(std::ranges::count(me.analytics(), "Game Over"), 1);
+            EXPECT_EQ(me.text("walletAmount"), formatFixed(match.server.balance(), 2));
+            EXPECT_DOUBLE_EQ(match.server.balance(), 991.9);
+        } else if (then == Then::PickLate || then == Then::WicketLate) {
+            match.server.delay(1.4, "multiplierDetails");
+            const int picked = tapClosed(match, then == Then::PickLate ? "sixes" : "wickets");
+            me.waitFor("reconecting", 1.2f);
+            me.waitUntilGone("reconecting", 1);
+            const bool isSix = then == Then::PickLate;
+            EXPECT_EQ(me.sprite(box(picked) + "/face"), isSix ? "boxes/diamond" : "boxes/bomb");
+            me.run(1);
+            EXPECT_EQ(me.sees("gameOver"), !isSix);
+            EXPECT_EQ(std::ranges::count(me.analytics(), "Game Over"), isSix ? 1 : 2);
+            if (isSix) {
+                EXPECT_TRUE(me.sees("gamePlayPanel"));
+                me.tap("cashOutButton");
+                me.waitFor("winningPanel");
+            }
+            me.waitUntil([&] { return me.canTap("playButton"); }, 4);
+            EXPECT_EQ(me.text("walletAmount"), formatFixed(match.server.balance(), 2));
+        } else {
+            // The pick never reaches the server, which then gives the round, or says it has none.
+            match.server.swallow("boxClick", {.fromClient = true});
+            if (then == Then::NoRound) {
+                match.server.reply("reconnectGame", "authStatus",
+                                   Json::object({{"isUserExist", true},
+                                                 {"walletAmount", formatFixed(match.server.balance(), 2)},
+                                                 {"reconnectStatus", true}}));
+            }
+            const int picked = tapClosed(match, "sixes");
+            me.waitFor("reconecting", 1.2f);
+            me.waitUntilGone("reconecting", 1);
+            if (then == Then::NoRound) {
+                EXPECT_TRUE(me.sees("gameOver"));
+                me.waitUntil([&] { return me.canTap("playButton"); }, 4);
+            } else {
+                me.run(1);
+                EXPECT_FALSE(me.sees("gameOver"));
+                EXPECT_EQ(me.sprite(box(picked) + "/face"), "boxes/star");
+                match.server.release("boxClick");
+                hitSix(match);
+                me.tap("cashOutButton");
+                me.waitFor("winningPanel");
+                EXPECT_EQ(me.text("walletAmount"), formatFixed(match.server.balance(), 2));
+            }
+        }
+        EXPECT_EQ(match.server.received("reconnectGame").size(), asked + 1);
+    }
 }
 
 // A copy of the end of a round that timed out lists no pick, and may come while the next round plays with nothing
