@@ -36,16 +36,18 @@ LobbyEvents::LobbyEvents(Node& node, Services& services, kit::Connection& connec
     connection.on("waitingReconnection", "", this, &LobbyEvents::WaitingReconnection);
     connection.on("reconnection", "Reconnection", this, &LobbyEvents::Reconnection);
 
-    connection.onAny("playersNotMatched", "PlayerNotMatched", [this](auto&) {
-        // Once the result is on the screen the news comes too late: the result the server gave stands, alone.
-        if (ui_.showsResult()) return services_.log.MyLog("playersNotMatched after the result, left alone");
-        refuse(ui_.NoPlayerAvaiblePanel);
-    });
-    connection.onAny("playerCannotJoin", "MatchNotExist", [this](auto&) { refuse(ui_.Matchnotexist); });
-    connection.onAny("waitForGameOver", "waitForGameOver", [this](auto&) { waitForResult(); });
-    connection.onAny("waitForNoMatchFound", "waitForNoMatchFound", [this](auto&) { waitForResult(); });
-    connection.onAny("contestCancelled", "", [this](auto&) { ContestCancelled(); });
-    connection.onAny("someThingWentWrong", "", [this](auto& text) { someThingWentWrong(text); });
+    connection.onAny("playersNotMatched", "PlayerNotMatched",
+                     unlessDecided("playersNotMatched", true, [this](auto&) { refuse(ui_.NoPlayerAvaiblePanel); }));
+    connection.onAny("playerCannotJoin", "MatchNotExist",
+                     unlessDecided("playerCannotJoin", true, [this](auto&) { refuse(ui_.Matchnotexist); }));
+    connection.onAny("waitForGameOver", "waitForGameOver",
+                     unlessDecided("waitForGameOver", false, [this](auto&) { waitForResult(); }));
+    connection.onAny("waitForNoMatchFound", "waitForNoMatchFound",
+                     unlessDecided("waitForNoMatchFound", false, [this](auto&) { waitForResult(); }));
+    connection.onAny("contestCancelled", "",
+                     unlessDecided("contestCancelled", true, [this](auto&) { ContestCancelled(); }));
+    connection.onAny("someThingWentWrong", "",
+                     unlessDecided("someThingWentWrong", true, [this](auto& text) { someThingWentWrong(text); }));
     connection.onAny("gameAlreadyStarted", "GameAlreadyStarted",
                      [this](auto&) { services_.log.MyLog("GameAlreadyStarted"); });
     connection.onAny("tournamentNotCancelStatus", "", [this](auto&) { params.istournmantCancelVerified = true; });
@@ -112,6 +114,18 @@ void LobbyEvents::takeRoomOf(const std::vector<UserDetails>& players) {
             if (!token.roomID.isNull() && !token.roomID.empty()) return takeRoom(token.roomID);
         }
     }
+}
+
+// Once a result is on the screen, a refusal, a wait, a cancellation or an error comes too late: the result that the
+// server gave stands, alone, with its way back. What ends the session still ends it, and the error's text goes to the
+// log.
+kit::Connection::TextHandler LobbyEvents::unlessDecided(std::string_view event, bool ends,
+                                                        kit::Connection::TextHandler handle) {
+    return [this, event, ends, handle = std::move(handle)](const std::string& text) {
+        if (!ui_.showsResult()) return handle(text);
+        if (ends) network_.endGame();
+        services_.log.MyLog(fmt::format("{} after the result, left alone{}{}", event, text.empty() ? "" : ": ", text));
+    };
 }
 
 void LobbyEvents::refuse(Node& panel) {

@@ -27,6 +27,7 @@ private:
     void takeRoom(const WireText& roomID);
     void takeRoomOf(const std::vector<UserDetails>& players);
 
+    kit::Connection::TextHandler unlessDecided(std::string_view event, bool ends, kit::Connection::TextHandler handle);
     void refuse(Node& panel);
     void waitForResult();
     void ContestCancelled();

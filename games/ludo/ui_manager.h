@@ -27,7 +27,8 @@ public:
     void showMissedChance();
     void hideConnectionPanels();
     void uncoverResult();  // takes the board and the ping away
-    bool showsResult() const { return WinPanel.isActive(); }
+    // The result of the game just played, or of one that ended while the player was away.
+    bool showsResult() const { return WinPanel.isActive() || GameAlreadyComplete.isActive(); }
     int GetRefreshRate() const;
 
     void closeBtn();

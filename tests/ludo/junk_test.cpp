@@ -57,7 +57,9 @@ TEST(Junk, OnEachEventIsReportedUnderItsHandlersName) {
                               "playersNotMatched", "playerCannotJoin", "contestCancelled", "someThingWentWrong"}) {
         for (const Junk& junk : junkPayloads()) table.send(event, junk);
     }
-    table.me.tap("SomethingBackbtn");
+    // Some of the junk reads as a result, and the late error leaves that alone: its way back answers.
+    EXPECT_FALSE(table.me.sees("SomethingWentWrong"));
+    table.me.tap("GameAllreadyBackBtn");
     EXPECT_TRUE(table.me.hasQuit());
 }
 

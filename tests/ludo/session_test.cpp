@@ -586,4 +586,51 @@ TEST(Ending, KeepsAWinAloneWhenNewsThatNobodyWasMatchedComesAfterIt) {
     EXPECT_THAT(me.hostCalls(), ElementsAre("setHalvoViewOrder", "halvoBack"));
 }
 
+// Whatever else the server says once a result is on the screen, be it the result of the game just played or of one
+// that ended while the player was away, comes too late: no refusal, cancellation or error covers it, and its way back
+// still answers.
+TEST(Ending, KeepsEitherResultAloneWhateverNewsComesAfterIt) {
+    struct Case {
+        const char* result;
+        const char* data;
+        const char* back;
+        const char* event;
+        const char* panel;
+    };
+    const char* const won = R"({"winData": [{"playerID": "player1", "isWon": true, "rank": 1}]})";
+    const char* const completed = R"({"isWon": true, "rank": 1})";
+    const Case cases[] = {
+        {"gameOver", won, "WinBackBtn", "playerCannotJoin", "Matchnotexist"},
+        {"gameOver", won, "WinBackBtn", "contestCancelled", "GameCancelledPanel"},
+        {"gameOver", won, "WinBackBtn", "someThingWentWrong", "SomethingWentWrong"},
+        {"gameAlreadyCompleted", completed, "GameAllreadyBackBtn", "playersNotMatched", "NoPlayerAvaiblePanel"},
+        {"gameAlreadyCompleted", completed, "GameAllreadyBackBtn", "playerCannotJoin", "Matchnotexist"},
+        {"gameAlreadyCompleted", completed, "GameAllreadyBackBtn", "contestCancelled", "GameCancelledPanel"},
+        {"gameAlreadyCompleted", completed, "GameAllreadyBackBtn", "someThingWentWrong", "SomethingWentWrong"},
+        {"gameOver", won, "WinBackBtn", "waitForGameOver", "ResultOut_Panel"},
+        {"gameOver", won, "WinBackBtn", "waitForNoMatchFound", "ResultOut_Panel"},
+        {"gameOver", won, "WinBackBtn", "authStatus", "AuthicationPanel"},
+        {"gameAlreadyCompleted", completed, "GameAllreadyBackBtn", "waitForGameOver", "ResultOut_Panel"},
+        {"gameAlreadyCompleted", completed, "GameAllreadyBackBtn", "authStatus", "AuthicationPanel"},
+    };
+    for (const Case& late : cases) {
+        SCOPED_TRACE(std::string(late.result) + " then " + late.event);
+        ScriptedTable table;
+        Player& me = table.me;
+        table.send(late.result, json(late.data));
+        me.waitFor(late.back);
+        const std::string_view event = late.event;
+        table.send(event, event == "someThingWentWrong" ? "Table closed" : event == "authStatus" ? "false" : "");
+        me.run(1);
+        EXPECT_FALSE(me.sees(late.panel));
+        EXPECT_FALSE(me.sees("SearchPanel"));
+        if (!me.canTap(late.back)) {
+            ADD_FAILURE() << "the result's way back does not answer";
+            continue;
+        }
+        me.tap(late.back);
+        EXPECT_THAT(me.hostCalls(), ElementsAre("setHalvoViewOrder", "halvoBack"));
+    }
+}
+
 }  // namespace mg::test

@@ -539,4 +539,83 @@ TEST(Ending, KeepsTheScoreBoardAloneWhenNewsThatTheGameIsOffComesAfterIt) {
     }
 }
 
+namespace {
+
+// The table of a two-player game whose result has come: the score board of the game just played, or the panel of one
+// that ended while the player was away. Returns the panel that shows it.
+std::string showResult(Match& match, bool scoreBoard) {
+    Player& me = match.player();
+    waitForTurn(me);
+    match.server.setScripted(true);
+    if (scoreBoard) {
+        const Json snapshot = match.server.call("snapshot");
+        const Json row = Json::parse(R"({"userID":"player1","userName":"a","rank":"1","myCards":[],"points":"0",
+            "isDropped":false,"playerWinningAmount":"1"})");
+        match.send("gameOver",
+                   Json::object({{"wildCardObj", snapshot["wildCard"]}, {"scoreCardData", Json::array({row})}}));
+    } else {
+        match.send("gameAlreadyCompleted", Json::parse(R"({"isWon":"true","playerWinningAmount":"1",
+            "playerWinningFormattedAmount":"1","rank":"1"})"));
+    }
+    const std::string panel = scoreBoard ? "scoreBoardPanelGO" : "gameAlreadyCompletedPanelGO";
+    me.waitFor(panel + "/homeButton");
+    return panel;
+}
+
+}  // namespace
+
+// Once a result is on the screen, news that the game is off, that nobody was matched, that the login failed or that
+// the server erred comes too late: the result stays, alone, and its way back still answers.
+TEST(Ending, KeepsEitherResultAloneWhateverNewsComesAfterIt) {
+    struct Case {
+        bool scoreBoard;
+        const char* event;
+        const char* panel;
+    };
+    const Case cases[] = {
+        {true, "gameAuthError", "authenticationFailedPanelGO"},
+        {true, "gameError", "somethingWentWrongPanelGO"},
+        {false, "gameCancel", "gameCancelledPanelGO"},
+        {false, "playersNotMatched", "playersNotMachedPanelGO"},
+        {false, "gameAuthError", "authenticationFailedPanelGO"},
+        {false, "gameError", "somethingWentWrongPanelGO"},
+    };
+    for (const Case& late : cases) {
+        SCOPED_TRACE(std::string(late.scoreBoard ? "score board" : "already completed") + " then " + late.event);
+        Match match(prepared());
+        Player& me = match.player();
+        const std::string result = showResult(match, late.scoreBoard);
+        match.send(late.event, std::string_view(late.event) == "gameError" ? Json("E7") : Json(""));
+        me.run(2);
+        EXPECT_FALSE(me.sees(late.panel));
+        if (!me.canTap(result + "/homeButton")) {
+            ADD_FAILURE() << "the result's way back does not answer";
+            continue;
+        }
+        expectWayOut(me, result);
+    }
+}
+
+// An error code that comes after the result is not shown, but it still goes with a report sent from the score board.
+TEST(Ending, KeepsALateErrorCodeForTheReport) {
+    constexpr std::string_view kPath = "/api/v1/rummy-feedback";
+    MatchOptions options = prepared();
+    options.prepare = [](Engine& engine) {
+        const Json record = Json::parse(engine.host().extra("data").value());
+        engine.shared<kit::Settings>().all.set("rummyFeedbackServerUrl", record["server_url"]);
+    };
+    Match match(options);
+    Player& me = match.player();
+    showResult(match, true);
+    match.send("gameError", Json("E7"));
+    me.run(1);
+    match.server.serve(kPath, "{}");
+    me.tap("scoreBoardReportButton");
+    me.type("contentTextField", "The table froze");
+    me.tap("submitBtn");
+    me.waitFor("apiSuccessfullGO");
+    const Json report = Json::parse(match.server.requests(kPath)[0]["body"].asText());
+    EXPECT_EQ(report["receivedErrorCode"], Json("E7"));
+}
+
 }  // namespace mg::test

@@ -278,6 +278,7 @@ void ListnerManager::GameOver(const GameOverObject& results) {
 void ListnerManager::GameAlreadyCompleted(const GameAlreadyCompletedJSON& result) {
     const bool isWon = parseBool(result.isWon);
     endGame();
+    isAlreadyCompleted_ = true;
     params.isDropped = true;
     table.ui.SetBottomBarButtonState(true);
     table.panels.OpenGameAlreadyCompletedPanel(isWon, result.playerWinningAmount, result.rank);
@@ -304,6 +305,8 @@ void ListnerManager::GameCancelled() {
 }
 
 void ListnerManager::AuthError() {
+    // A login found spent once the game is decided changes nothing of it.
+    if (isDecidedAlready("gameAuthError")) return;
     endGame();
     table.panels.OpenAuthenticationFailedPanel();
 }
@@ -312,14 +315,17 @@ void ListnerManager::SomethingWentWrong(const std::string& code) {
     log.info("Something went wrong " + code);
     params.errorCode =
         firstCharacters(params.errorCode == kNoErrorCode ? code : params.errorCode + "," + code, kMaxErrorCodeLength);
+    // Too late for the screen, the code still goes with a report sent from the score board.
+    if (isDecidedAlready("gameError")) return;
     endGame();
     table.panels.OpenSomethingWentWrongPanel(params.errorCode);
 }
 
-// Once the score board has given the result, news that the game is off or that nobody was matched comes too late:
+// Once the score board has given the result, or the server has said that the game ended while the player was away,
+// news that the game is off, that nobody was matched, that the login failed or that the server erred comes too late:
 // the result that the server gave stands, with nothing over it.
 bool ListnerManager::isDecidedAlready(std::string_view event) const {
-    if (!params.isScoreBoardDataSet) return false;
+    if (!params.isScoreBoardDataSet && !isAlreadyCompleted_) return false;
     log.info(fmt::format("{} after the result, left alone", event));
     return true;
 }

@@ -64,6 +64,7 @@ private:
     void HeartBeatData(const std::string& payload);
 
     EventRouter& router_;
+    bool isAlreadyCompleted_ = false;  // the server gave the result of a game that ended without the player
     Table table;
 };
 
