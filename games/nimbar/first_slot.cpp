@@ -226,11 +226,8 @@ void FirstSlot::Bet1CashoutAck(bool isSuccessful, std::string_view x, float cash
         values.IsBetPlaced = values.IsPlaceBet2;  // nothing is lost by leaving now
         values.GameState == RocketState::RUNNING ? showClosed(false) : RefBetB1.control.setInteractable(true);
     } else {
+        // The server has decided that stake's cash-out: the button stays as the tap left it, and asks no second one.
         toasts.ShowToast(kCashoutFailed);
-        if (values.isInFlight() && game.hasStake(FIRSTBETKEY)) {
-            values.unfreezeMultiplier();
-            return showFlying();
-        }
     }
     game.storeStake(FIRSTBETKEY, 0);
     values.IsPlaceBet1 = false;

@@ -418,7 +418,8 @@ TEST(Bet, IsTurnedAwayOnceGetReadyReachesOne) {
     EXPECT_EQ(match.server.received("placeBet").size(), 1u);
 }
 
-TEST(CashOut, NeedsMoreThanOneIgnoresTheStakeFieldAndCanBeRepeatedAfterARefusal) {
+// One cash-out per stake: the server's refusal of it is its last word on that stake.
+TEST(CashOut, NeedsMoreThanOneIgnoresTheStakeFieldAndIsNotAskedAgainAfterARefusal) {
     Match match(flights({4}));
     Player& me = match.player();
     bet(me);
@@ -436,8 +437,11 @@ TEST(CashOut, NeedsMoreThanOneIgnoresTheStakeFieldAndCanBeRepeatedAfterARefusal)
     EXPECT_FALSE(me.canTap("BetBtn"));
     match.send("CashouRequest", Json::object({{"bet_num", "bet1"}, {"IsCashout", false}}));
     EXPECT_EQ(me.text("Toast"), "Cashout Unsucessful.");
-    EXPECT_EQ(storedStake(me), 100);
-    EXPECT_GE(cashOut(match), 150) << "the multiplier is no longer frozen";
+    EXPECT_EQ(storedStake(me), 0);
+    waitForMultiplier(me, 1.7f);
+    EXPECT_FALSE(me.canTap("BetBtn"));
+    me.tapAt("BetBtn");
+    EXPECT_EQ(match.server.received("CashOutAmount").size(), 1u);
 }
 
 // An answer to a cash-out names no round: one that answers no request of this connection is no answer for the stake.
