@@ -439,6 +439,7 @@ TEST(CashOut, NeedsMoreThanOneIgnoresTheStakeFieldAndIsNotAskedAgainAfterARefusa
     EXPECT_EQ(me.text("Toast"), "Cashout Unsucessful.");
     EXPECT_EQ(storedStake(me), 0);
     waitForMultiplier(me, 1.7f);
+    me.screenshot("nimbar-cash-out-refused");
     EXPECT_FALSE(me.canTap("BetBtn"));
     me.tapAt("BetBtn");
     EXPECT_EQ(match.server.received("CashOutAmount").size(), 1u);
