@@ -36,10 +36,6 @@ bool FirstSlot::Bet::mayGiveBack(const Wallet& wallet) const {
            wallet.rewards < before->rewards + paid + kHalfAHundredth;
 }
 
-namespace {
-
-}  // namespace
-
 FirstSlot::FirstSlot(Node& FirstBetB1, Services& game, Emitter& emitter, StakeField& stake, Toasts& toasts,
                      Dialogs& dialogs)
     : Component(FirstBetB1), game(game), emitter(emitter), stake(stake), toasts(toasts), dialogs(dialogs) {}

@@ -90,14 +90,14 @@ private:
     Node& disablePanel = bind("disablePanel");
     Phase phase_ = Phase::Idle;
     std::deque<std::string> cashOutsAwaited_;  // the round of each, oldest first
-    std::deque<Bet> betsAwaited_;  // oldest first
+    std::deque<Bet> betsAwaited_;              // oldest first
     // The bet of this connection that the server answered by taking it, and what has come of it since.
     struct Taken {
         Bet bet;
         bool isRefused = false, isGivenBack = false;
     };
     std::optional<Taken> taken_;
-    std::optional<Bet> refused_;  // the last one refused before any wallet showed its debit, where one could
+    std::optional<Bet> refused_;    // the last one refused before any wallet showed its debit, where one could
     std::optional<Wallet> wallet_;  // as last told
     double paidSince_ = 0;          // by the cash-outs answered since that wallet
     bool cashOutKept_ = false;      // tapped where it could not go, for the next join's answer
