@@ -11,13 +11,30 @@ namespace {
 constexpr std::string_view kCashoutFailed = "Cashout Unsucessful.";
 constexpr double kHalfAHundredth = 0.005;
 
-// As the server wrote it, to the last digit: the stakes are whole, and a debit is told to the paisa.
-std::optional<double> walletOf(const Values& values) {
-    if (values.WinningAmount.isNull()) return {};
-    return parseDouble(values.WinningAmount) + parseDouble(values.RewardAmount);
+bool isSame(double amount, double other) {
+    return std::abs(amount - other) < kHalfAHundredth;
 }
 
 }  // namespace
+
+// As the server wrote it, to the last digit: the stakes are whole, and a debit is told to the paisa.
+std::optional<FirstSlot::Wallet> FirstSlot::walletOf(const Values& values) {
+    if (values.WinningAmount.isNull()) return {};
+    return Wallet{parseDouble(values.WinningAmount), parseDouble(values.RewardAmount)};
+}
+
+bool FirstSlot::Bet::showsDebit(const Wallet& wallet) const {
+    // A payout is told in its answer, and the wallet after it may have come before that answer or not at all.
+    const double left = before->sum() - stake;
+    return isSame(wallet.sum(), left) || (paid > 0 && isSame(wallet.sum(), left + paid));
+}
+
+bool FirstSlot::Bet::mayGiveBack(const Wallet& wallet) const {
+    // The stake goes back where it was taken from: no part of the wallet rises above what it held before the bet.
+    if (!before) return true;
+    return wallet.winning < before->winning + paid + kHalfAHundredth &&
+           wallet.rewards < before->rewards + paid + kHalfAHundredth;
+}
 
 FirstSlot::FirstSlot(Node& FirstBetB1, Services& game, Emitter& emitter, StakeField& stake, Toasts& toasts,
                      Dialogs& dialogs)
@@ -51,9 +68,9 @@ void FirstSlot::placeBet() {
     // Betting is open on a connection whose join has been answered: an answer still to come would wipe the bet from
     // the screen while the server holds it, and a socket that is down carries nothing.
     if (!values.IsRoomJoined || !emitter.EmitFirstBet(*betAmount)) return toasts.ShowToast(WAIT_NEXT_ROUND);
-    const auto before = walletOf(values);
-    betsAwaited_.push_back(before ? std::optional(*before - *betAmount) : std::nullopt);
+    betsAwaited_.push_back(Bet{.stake = *betAmount, .before = wallet_, .paid = paidSince_});
     taken_.reset();
+    refused_.reset();
     ownBetIn(values.GameID);
     values.MyFirstBet = *betAmount;
     values.IsBetPlaced = true;
@@ -126,12 +143,16 @@ void FirstSlot::SetCashOut() {
 }
 
 void FirstSlot::ResetBetButton() {
+    refused_.reset();
     if (!values.IsPlaceBet1) showClosed(true);
     values.IsPlaceBet1 = false;
 }
 
 bool FirstSlot::takeBetRefusal() {
     if (!betsAwaited_.empty()) {
+        // The server may still show this bet's debit, and so say that it took it after all.
+        refused_ = betsAwaited_.front();
+        if (!refused_->before) refused_.reset();
         betsAwaited_.pop_front();
         return true;
     }
@@ -143,20 +164,39 @@ bool FirstSlot::takeBetRefusal() {
 
 void FirstSlot::walletTold() {
     const auto before = std::exchange(wallet_, walletOf(values));
+    const double paid = std::exchange(paidSince_, 0);
     const auto& now = wallet_;
     if (!now) return;
     if (!betsAwaited_.empty()) {
         // A server that told no wallet before the bet tells the one that the bet has moved.
-        const auto& left = betsAwaited_.front();
-        if (left && std::abs(*now - *left) >= kHalfAHundredth) return;
+        const Bet& bet = betsAwaited_.front();
+        if (bet.before && !bet.showsDebit(*now)) return;
+        taken_ = Taken{.bet = bet};
         betsAwaited_.pop_front();
-        taken_ = Taken{.stake = values.MyFirstBet};
         return;
     }
+    if (refused_ && refused_->showsDebit(*now)) return takenAfterAll();
     // A rise of the stake, to the paisa; a win is the stake times more than one.
-    if (!taken_ || !before || !holdsStake() || std::abs(*now - *before - taken_->stake) >= kHalfAHundredth) return;
+    if (!taken_ || !before || !holdsStake() || !isSame(now->sum() - before->sum() - paid, taken_->bet.stake) ||
+        !taken_->bet.mayGiveBack(*now))
+        return;
     taken_->isGivenBack = true;
     if (taken_->isRefused) ResetBetFirst();
+}
+
+void FirstSlot::takenAfterAll() {
+    const Bet bet = *std::exchange(refused_, std::nullopt);
+    // A round that is over has settled the stake, and a stake on screen is the server's already.
+    if (values.GameState == RocketState::END || holdsStake()) return;
+    taken_ = Taken{.bet = bet, .isRefused = true};
+    ownBetIn(values.GameID);
+    values.MyFirstBet = bet.stake;
+    values.IsBetPlaced = true;
+    game.storeStake(FIRSTBETKEY, bet.stake);
+    if (!values.isInFlight()) return showAccepted();
+    values.WinningBet1 = static_cast<float>(bet.stake) * values.GameMultipler;
+    showFlying();
+    if (values.GameState == RocketState::START) RefBetB1.label.setText("CASH OUT");
 }
 
 bool FirstSlot::holdsStake() const {
@@ -178,14 +218,12 @@ void FirstSlot::Bet1CashoutAck(bool isSuccessful, std::string_view x, float cash
         game.report("Cashed Out Successfully", obj);
         toasts.showCashOut(x, cashoutText(cashout));
         values.paidOut = cashout;
+        paidSince_ += cashout;
         values.IsBetPlaced = values.IsPlaceBet2;  // nothing is lost by leaving now
         values.GameState == RocketState::RUNNING ? showClosed(false) : RefBetB1.control.setInteractable(true);
     } else {
+        // The server has decided that stake's cash-out: the button stays as the tap left it, and asks no second one.
         toasts.ShowToast(kCashoutFailed);
-        if (values.isInFlight() && game.hasStake(FIRSTBETKEY)) {
-            values.unfreezeMultiplier();
-            return showFlying();
-        }
     }
     game.storeStake(FIRSTBETKEY, 0);
     values.IsPlaceBet1 = false;
@@ -196,6 +234,7 @@ void FirstSlot::newConnection() {
     cashOutsAwaited_.clear();
     betsAwaited_.clear();
     taken_.reset();
+    refused_.reset();
     ownRound_.clear();
 }
 

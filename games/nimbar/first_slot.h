@@ -41,9 +41,14 @@ public:
     // back the stake of a bet that it took.
     bool takeBetRefusal();
     // The server holds this round's stake: a bet is placed once a round, so no refusal is still to come for it.
-    void betHeld() { betsAwaited_.clear(); }
-    // A wallet that shows the oldest bet still awaited debited has answered it: the server took that bet. One that
-    // gives that stake back, with a refusal before or after it, says that the server holds it no longer.
+    void betHeld() {
+        betsAwaited_.clear();
+        refused_.reset();
+    }
+    // A wallet that shows the oldest bet still awaited debited has answered it: the server took that bet, and so it
+    // did where the bet refused last is the one it shows debited. One that gives that stake back, with a refusal before
+    // or after it, says that the server holds it no longer. A debit is measured from the last wallet told, with what
+    // the cash-outs since have paid.
     void walletTold();
     bool holdsStake() const;  // a stake of this run is placed or riding
     // A cash-out tapped where it could not go is kept for the answer to the next join, which sends it when it finds the
@@ -52,9 +57,23 @@ public:
 
 private:
     enum class Phase { Idle, Accepted, Flying, CashingOut, Closed };
+    struct Wallet {
+        double winning = 0, rewards = 0;
+        double sum() const { return winning + rewards; }
+    };
+    // A bet as it went: its stake, the wallet told before it, if any, and what had been paid out since that wallet.
+    struct Bet {
+        int stake = 0;
+        std::optional<Wallet> before;
+        double paid = 0;
+        bool showsDebit(const Wallet& wallet) const;  // with a wallet told before it
+        bool mayGiveBack(const Wallet& wallet) const;
+    };
+    static std::optional<Wallet> walletOf(const Values& values);
 
     void placeBet();
     void cashOut();
+    void takenAfterAll();
     void enter(Phase phase, bool enabled);
     void showIdle();
     void showAccepted();
@@ -71,15 +90,16 @@ private:
     Node& disablePanel = bind("disablePanel");
     Phase phase_ = Phase::Idle;
     std::deque<std::string> cashOutsAwaited_;  // the round of each, oldest first
-    // Oldest first, the wallet that each leaves once taken, where the wallet was known when it went.
-    std::deque<std::optional<double>> betsAwaited_;
+    std::deque<Bet> betsAwaited_;              // oldest first
     // The bet of this connection that the server answered by taking it, and what has come of it since.
     struct Taken {
-        int stake = 0;
+        Bet bet;
         bool isRefused = false, isGivenBack = false;
     };
     std::optional<Taken> taken_;
-    std::optional<double> wallet_;  // as last told
+    std::optional<Bet> refused_;    // the last one refused before any wallet showed its debit, where one could
+    std::optional<Wallet> wallet_;  // as last told
+    double paidSince_ = 0;          // by the cash-outs answered since that wallet
     bool cashOutKept_ = false;      // tapped where it could not go, for the next join's answer
     std::string ownRound_;
 };

@@ -231,29 +231,32 @@ TEST(Bet, RefusalAfterTheDebitLeavesTheStakePlacedAndALateOneOfAnUnansweredBetFr
 
 // A server that shows the debit may still turn the bet down and give the stake back, one before the other in either
 // order, in the window or in the flight, and also where the wallet it showed was the first it told. Then it holds no
-// bet: the slot is free again. Money that comes back in another amount gives back no stake.
+// bet: the slot is free again. Money that comes back in another amount, or into a part of the wallet that the stake
+// was not taken from, gives back no stake.
 TEST(Bet, RefusedWithTheDebitGivenBackHoldsNoStake) {
     struct Case {
         const char* name;
         bool isWalletToldBefore, isGivenBackFirst, inFlight;
-        const char* after;  // the wallet told once the debit has been shown
+        const char *after, *rewards;  // the wallet told once the debit has been shown
     };
-    for (const auto& [name, isWalletToldBefore, isGivenBackFirst, inFlight, after] :
-         {Case{"refusal-then-stake-back", true, false, false, "1000"},
-          Case{"stake-back-then-refusal", true, true, false, "1000"},
-          Case{"refusal-then-stake-back-in-the-flight", true, false, true, "1000"},
-          Case{"stake-back-then-refusal-in-the-flight", true, true, true, "1000"},
-          Case{"no-wallet-before-the-bet", false, false, true, "1000"},
-          Case{"another-amount", true, false, false, "950"}}) {
+    for (const auto& [name, isWalletToldBefore, isGivenBackFirst, inFlight, after, rewards] :
+         {Case{"refusal-then-stake-back", true, false, false, "1000", "0"},
+          Case{"stake-back-then-refusal", true, true, false, "1000", "0"},
+          Case{"refusal-then-stake-back-in-the-flight", true, false, true, "1000", "0"},
+          Case{"stake-back-then-refusal-in-the-flight", true, true, true, "1000", "0"},
+          Case{"no-wallet-before-the-bet", false, false, true, "1000", "0"},
+          Case{"another-amount", true, false, false, "950", "0"},
+          Case{"a-reward-of-the-stake", true, false, false, "900", "100"}}) {
         SCOPED_TRACE(name);
         Match match(withChoices(flights({5}, 6), Json::object({{"nimbar.noWalletBeforeBet", !isWalletToldBefore}})));
         Player& me = match.player();
         match.server.swallow("placeBet", {.fromClient = true});
-        const auto tellWallet = [&](const std::string& winning) {
+        const auto tellWallet = [&](const std::string& winning, const std::string& rewards = "0") {
             match.send(
                 "walletDetails",
-                Json::object({{"isDone", true}, {"data", Json::object({{"winning", winning}, {"rewards", "0"}})}}));
-            me.waitForText("walletAmtValue", "<sprite=0> " + winning);
+                Json::object({{"isDone", true}, {"data", Json::object({{"winning", winning}, {"rewards", rewards}})}}));
+            me.waitForText("walletAmtValue",
+                           "<sprite=0> " + nimbar::generalNumber(parseFloat(winning) + parseFloat(rewards)));
         };
         const auto refuse = [&] {
             match.send("errorBetPlace", Json("Bet not allowed"));
@@ -265,13 +268,13 @@ TEST(Bet, RefusedWithTheDebitGivenBackHoldsNoStake) {
         if (inFlight) waitForMultiplier(me, 1.2f);
         const char* riding = inFlight ? "CASH OUT" : "ACCEPTED";
         if (isGivenBackFirst) {
-            tellWallet(after);
+            tellWallet(after, rewards);
             EXPECT_TRUE(betLabel(me).starts_with(riding)) << "not refused yet: " << betLabel(me);
             refuse();
         } else {
             refuse();
             EXPECT_TRUE(betLabel(me).starts_with(riding)) << "not given back yet: " << betLabel(me);
-            tellWallet(after);
+            tellWallet(after, rewards);
         }
         me.screenshot(std::string("nimbar-refused-with-the-debit-") + name);
         if (std::string_view(after) != "1000") {
@@ -323,6 +326,84 @@ TEST(Bet, StrayRefusalLeavesAStakeWhoseWalletCameFirstAfterIt) {
     }
 }
 
+// A refusal is not always the server's last word on a bet: one said before the debit, of this bet or once more of the
+// bet refused before it, is followed by the wallet that shows this bet's debit. That wallet says the server took the
+// bet after all, in the window or once the flight is under way: the stake is placed again, and can be cashed out.
+TEST(Bet, DebitShownAfterARefusalPlacesTheStakeAgain) {
+    struct Case {
+        const char* name;
+        bool isEarlierBetRefused, inFlight;
+    };
+    for (const auto& [name, isEarlierBetRefused, inFlight] :
+         {Case{"refusal-then-debit", false, false}, Case{"refusal-said-again-then-debit", true, false},
+          Case{"debit-told-in-the-flight", false, true}}) {
+        SCOPED_TRACE(name);
+        Match match(withChoices(flights({5}, 8), Json::object({{"nimbar.noWalletBeforeBet", false}})));
+        Player& me = match.player();
+        me.waitForText("walletAmtValue", "<sprite=0> 1000");
+        if (isEarlierBetRefused) {
+            match.server.swallow("placeBet", {.count = 1, .fromClient = true});
+            bet(me);
+            match.send("errorBetPlace", Json("Try again"));
+            me.waitForText("BetBtn/label", "PLAY", 1);
+        }
+        match.server.hold("walletDetails");
+        bet(me);
+        match.waitForReceived("placeBet", isEarlierBetRefused ? 2 : 1);
+        match.send("errorBetPlace", Json("Try again"));
+        me.waitForText("BetBtn/label", "PLAY", 1);
+        if (inFlight) waitForMultiplier(me, 1.2f);
+        match.server.release("walletDetails");
+        me.waitForText("walletAmtValue", "<sprite=0> 900");
+        me.screenshot(std::string("nimbar-debit-after-a-refusal-") + name);
+        EXPECT_EQ(storedStake(me), 100);
+        if (inFlight) {
+            EXPECT_TRUE(betLabel(me).starts_with("CASH OUT")) << betLabel(me);
+        } else {
+            EXPECT_EQ(betLabel(me), "ACCEPTED");
+            EXPECT_FALSE(me.canTap("BetBtn"));
+        }
+        me.tap("ShowExitDialog");
+        EXPECT_EQ(me.text("leaveHameHeadingTxt"), "You’II lose, if you exit");
+        me.tap("ContinuePlay");
+        waitForMultiplier(me, 1.4f);
+        EXPECT_GE(cashOut(match), 140);
+        expectServersWallet(match);
+    }
+}
+
+// A paid cash-out need not be followed by a wallet. The next bet's debit is measured from the wallet that the server
+// holds, the payout counted in: its wallet says that the bet was taken, and a refusal said again after it leaves the
+// stake riding.
+TEST(Bet, DebitIsMeasuredWithThePayoutToldSinceTheLastWallet) {
+    Match match(withChoices(flights({1.6, 5}, 8), Json::object({{"nimbar.noWalletBeforeBet", false}})));
+    Player& me = match.player();
+    bet(me);
+    me.waitForText("walletAmtValue", "<sprite=0> 900");
+    match.server.swallow("walletDetails");
+    waitForMultiplier(me, 1.3f);
+    const double payout = cashOut(match);
+    EXPECT_GT(payout, 100);
+
+    match.waitForReceived("joinGame", 2);
+    match.server.swallow("placeBet", {.count = 1, .fromClient = true});
+    bet(me);
+    match.send("errorBetPlace", Json("Try again"));
+    me.waitForText("BetBtn/label", "PLAY", 1);
+    EXPECT_EQ(me.text("walletAmtValue"), "<sprite=0> 900") << "no wallet has told the payout";
+    match.server.release("walletDetails");
+    me.tap("BetBtn");
+    expectServersWallet(match);
+    match.send("errorBetPlace", Json("Try again"));
+    me.waitForText("Toast", "Try again");
+    EXPECT_EQ(betLabel(me), "ACCEPTED");
+    EXPECT_EQ(storedStake(me), 100);
+    waitForMultiplier(me, 1.4f);
+    EXPECT_GE(cashOut(match), 140);
+    EXPECT_EQ(match.server.received("placeBet").size(), 3u);
+    expectServersWallet(match);
+}
+
 TEST(Bet, IsTurnedAwayOnceGetReadyReachesOne) {
     Match match(flights({2}));
     Player& me = match.player();
@@ -337,7 +418,8 @@ TEST(Bet, IsTurnedAwayOnceGetReadyReachesOne) {
     EXPECT_EQ(match.server.received("placeBet").size(), 1u);
 }
 
-TEST(CashOut, NeedsMoreThanOneIgnoresTheStakeFieldAndCanBeRepeatedAfterARefusal) {
+// One cash-out per stake: the server's refusal of it is its last word on that stake.
+TEST(CashOut, NeedsMoreThanOneIgnoresTheStakeFieldAndIsNotAskedAgainAfterARefusal) {
     Match match(flights({4}));
     Player& me = match.player();
     bet(me);
@@ -355,8 +437,12 @@ TEST(CashOut, NeedsMoreThanOneIgnoresTheStakeFieldAndCanBeRepeatedAfterARefusal)
     EXPECT_FALSE(me.canTap("BetBtn"));
     match.send("CashouRequest", Json::object({{"bet_num", "bet1"}, {"IsCashout", false}}));
     EXPECT_EQ(me.text("Toast"), "Cashout Unsucessful.");
-    EXPECT_EQ(storedStake(me), 100);
-    EXPECT_GE(cashOut(match), 150) << "the multiplier is no longer frozen";
+    EXPECT_EQ(storedStake(me), 0);
+    waitForMultiplier(me, 1.7f);
+    me.screenshot("nimbar-cash-out-refused");
+    EXPECT_FALSE(me.canTap("BetBtn"));
+    me.tapAt("BetBtn");
+    EXPECT_EQ(match.server.received("CashOutAmount").size(), 1u);
 }
 
 // An answer to a cash-out names no round: one that answers no request of this connection is no answer for the stake.
