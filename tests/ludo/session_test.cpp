@@ -651,6 +651,7 @@ TEST(Ending, OpensALateCancellationErrorOrFailedLoginOverEitherResultWithItsWayH
             me.waitFor(result.back);
             table.send(late.event, late.payload);
             me.run(1);
+            me.screenshot(std::string("ludo-") + result.event + "-then-a-late-" + late.event);
             EXPECT_TRUE(me.sees(late.panel));
             if (std::string_view(late.event) == "someThingWentWrong") {
                 EXPECT_EQ(me.text("SomethingErrortext"), "Table closed");

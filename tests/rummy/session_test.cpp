@@ -570,6 +570,8 @@ TEST(Ending, OpensALateCancellationFailedLoginOrErrorOverEitherResultWithItsWayH
             const std::string result = showResult(match, scoreBoard);
             match.send(event, std::string_view(event) == "gameError" ? Json("E7") : Json(""));
             me.waitFor(std::string(panel) + "/homeButton");
+            me.run(1);
+            me.screenshot(std::string("rummy-") + result + "-then-a-late-" + event);
             EXPECT_FALSE(me.sees(result));
             expectWayOut(me, panel);
         }
