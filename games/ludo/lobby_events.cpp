@@ -44,10 +44,10 @@ LobbyEvents::LobbyEvents(Node& node, Services& services, kit::Connection& connec
                      unlessDecided("waitForGameOver", false, [this](auto&) { waitForResult(); }));
     connection.onAny("waitForNoMatchFound", "waitForNoMatchFound",
                      unlessDecided("waitForNoMatchFound", false, [this](auto&) { waitForResult(); }));
-    connection.onAny("contestCancelled", "",
-                     unlessDecided("contestCancelled", true, [this](auto&) { ContestCancelled(); }));
-    connection.onAny("someThingWentWrong", "",
-                     unlessDecided("someThingWentWrong", true, [this](auto& text) { someThingWentWrong(text); }));
+    // A cancellation or an error may be the server's later word on a match that was played: its panel opens over the
+    // result, and its own way back takes the player home.
+    connection.onAny("contestCancelled", "", [this](auto&) { ContestCancelled(); });
+    connection.onAny("someThingWentWrong", "", [this](auto& text) { someThingWentWrong(text); });
     connection.onAny("gameAlreadyStarted", "GameAlreadyStarted",
                      [this](auto&) { services_.log.MyLog("GameAlreadyStarted"); });
     connection.onAny("tournamentNotCancelStatus", "", [this](auto&) { params.istournmantCancelVerified = true; });
@@ -116,15 +116,15 @@ void LobbyEvents::takeRoomOf(const std::vector<UserDetails>& players) {
     }
 }
 
-// Once a result is on the screen, a refusal, a wait, a cancellation or an error comes too late: the result that the
-// server gave stands, alone, with its way back. What ends the session still ends it, and the error's text goes to the
-// log.
+// No opponent, no match and a wait for the result tell of a game that never was or has not ended: once a result is on
+// the screen they cannot be true of it, and the result that the server gave stands, alone, with its way back. What
+// ends the session still ends it.
 kit::Connection::TextHandler LobbyEvents::unlessDecided(std::string_view event, bool ends,
                                                         kit::Connection::TextHandler handle) {
     return [this, event, ends, handle = std::move(handle)](const std::string& text) {
         if (!ui_.showsResult()) return handle(text);
         if (ends) network_.endGame();
-        services_.log.MyLog(fmt::format("{} after the result, left alone{}{}", event, text.empty() ? "" : ": ", text));
+        services_.log.MyLog(fmt::format("{} after the result, left alone", event));
     };
 }
 

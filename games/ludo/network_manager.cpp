@@ -152,12 +152,7 @@ void NetworkManager::AuthStatus(bool verified) {
         reachability_.stop();
         onAnswered();
     } else {
-        // A join after the end, on the way back from the background, may find the login spent: once the game is
-        // decided that changes nothing, and its result stays alone on the screen.
-        if (ui_.showsResult())
-            services_.log.MyLog("authStatus false after the result, left alone");
-        else
-            ui_.AuthicationPanel.show();
+        ui_.AuthicationPanel.show();
         endGame();
     }
 }

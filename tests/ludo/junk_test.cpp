@@ -57,9 +57,7 @@ TEST(Junk, OnEachEventIsReportedUnderItsHandlersName) {
                               "playersNotMatched", "playerCannotJoin", "contestCancelled", "someThingWentWrong"}) {
         for (const Junk& junk : junkPayloads()) table.send(event, junk);
     }
-    // Some of the junk reads as a result, and the late error leaves that alone: its way back answers.
-    EXPECT_FALSE(table.me.sees("SomethingWentWrong"));
-    table.me.tap("GameAllreadyBackBtn");
+    table.me.tap("SomethingBackbtn");
     EXPECT_TRUE(table.me.hasQuit());
 }
 

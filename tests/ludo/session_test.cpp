@@ -586,50 +586,83 @@ TEST(Ending, KeepsAWinAloneWhenNewsThatNobodyWasMatchedComesAfterIt) {
     EXPECT_THAT(me.hostCalls(), ElementsAre("setHalvoViewOrder", "halvoBack"));
 }
 
-// Whatever else the server says once a result is on the screen, be it the result of the game just played or of one
-// that ended while the player was away, comes too late: no refusal, cancellation or error covers it, and its way back
-// still answers.
-TEST(Ending, KeepsEitherResultAloneWhateverNewsComesAfterIt) {
-    struct Case {
-        const char* result;
-        const char* data;
-        const char* back;
-        const char* event;
-        const char* panel;
-    };
-    const char* const won = R"({"winData": [{"playerID": "player1", "isWon": true, "rank": 1}]})";
-    const char* const completed = R"({"isWon": true, "rank": 1})";
-    const Case cases[] = {
-        {"gameOver", won, "WinBackBtn", "playerCannotJoin", "Matchnotexist"},
-        {"gameOver", won, "WinBackBtn", "contestCancelled", "GameCancelledPanel"},
-        {"gameOver", won, "WinBackBtn", "someThingWentWrong", "SomethingWentWrong"},
-        {"gameAlreadyCompleted", completed, "GameAllreadyBackBtn", "playersNotMatched", "NoPlayerAvaiblePanel"},
-        {"gameAlreadyCompleted", completed, "GameAllreadyBackBtn", "playerCannotJoin", "Matchnotexist"},
-        {"gameAlreadyCompleted", completed, "GameAllreadyBackBtn", "contestCancelled", "GameCancelledPanel"},
-        {"gameAlreadyCompleted", completed, "GameAllreadyBackBtn", "someThingWentWrong", "SomethingWentWrong"},
-        {"gameOver", won, "WinBackBtn", "waitForGameOver", "ResultOut_Panel"},
-        {"gameOver", won, "WinBackBtn", "waitForNoMatchFound", "ResultOut_Panel"},
-        {"gameOver", won, "WinBackBtn", "authStatus", "AuthicationPanel"},
-        {"gameAlreadyCompleted", completed, "GameAllreadyBackBtn", "waitForGameOver", "ResultOut_Panel"},
-        {"gameAlreadyCompleted", completed, "GameAllreadyBackBtn", "authStatus", "AuthicationPanel"},
-    };
-    for (const Case& late : cases) {
-        SCOPED_TRACE(std::string(late.result) + " then " + late.event);
-        ScriptedTable table;
-        Player& me = table.me;
-        table.send(late.result, json(late.data));
-        me.waitFor(late.back);
-        const std::string_view event = late.event;
-        table.send(event, event == "someThingWentWrong" ? "Table closed" : event == "authStatus" ? "false" : "");
-        me.run(1);
-        EXPECT_FALSE(me.sees(late.panel));
-        EXPECT_FALSE(me.sees("SearchPanel"));
-        if (!me.canTap(late.back)) {
-            ADD_FAILURE() << "the result's way back does not answer";
-            continue;
+namespace {
+
+struct ShownResult {
+    const char* event;
+    const char* data;
+    const char* back;
+};
+
+// The result of the game just played, and that of one that ended while the player was away, with their ways back.
+const ShownResult kResults[] = {
+    {"gameOver", R"({"winData": [{"playerID": "player1", "isWon": true, "rank": 1}]})", "WinBackBtn"},
+    {"gameAlreadyCompleted", R"({"isWon": true, "rank": 1})", "GameAllreadyBackBtn"},
+};
+
+}  // namespace
+
+// No opponent, no match and a wait for the result cannot be true of a game whose result is on the screen, be it the
+// game just played or one that ended while the player was away: they cover nothing, and its way back still answers.
+TEST(Ending, KeepsEitherResultAloneWhenNewsOfNoGameComesAfterIt) {
+    const std::pair<const char*, const char*> news[] = {{"playersNotMatched", "NoPlayerAvaiblePanel"},
+                                                        {"playerCannotJoin", "Matchnotexist"},
+                                                        {"waitForGameOver", "ResultOut_Panel"},
+                                                        {"waitForNoMatchFound", "ResultOut_Panel"}};
+    for (const ShownResult& result : kResults) {
+        for (const auto& [event, panel] : news) {
+            SCOPED_TRACE(std::string(result.event) + " then " + event);
+            ScriptedTable table;
+            Player& me = table.me;
+            table.send(result.event, json(result.data));
+            me.waitFor(result.back);
+            table.send(event, "");
+            me.run(1);
+            EXPECT_FALSE(me.sees(panel));
+            EXPECT_FALSE(me.sees("SearchPanel"));
+            if (!me.canTap(result.back)) {
+                ADD_FAILURE() << "the result's way back does not answer";
+                continue;
+            }
+            me.tap(result.back);
+            EXPECT_THAT(me.hostCalls(), ElementsAre("setHalvoViewOrder", "halvoBack"));
         }
-        me.tap(late.back);
-        EXPECT_THAT(me.hostCalls(), ElementsAre("setHalvoViewOrder", "halvoBack"));
+    }
+}
+
+// A cancellation, an error or a failed login after either result may be the server's later word on the match: its
+// panel opens over the result, and the panel's own way back takes the player home.
+TEST(Ending, OpensALateCancellationErrorOrFailedLoginOverEitherResultWithItsWayHome) {
+    struct News {
+        const char* event;
+        const char* payload;
+        const char* panel;
+        const char* back;
+    };
+    const News news[] = {{"contestCancelled", "", "GameCancelledPanel", "GameCancelledBackbtn"},
+                         {"someThingWentWrong", "Table closed", "SomethingWentWrong", "SomethingBackbtn"},
+                         {"authStatus", "false", "AuthicationPanel", "Authicationbackbtn"}};
+    for (const ShownResult& result : kResults) {
+        for (const News& late : news) {
+            SCOPED_TRACE(std::string(result.event) + " then " + late.event);
+            ScriptedTable table;
+            Player& me = table.me;
+            table.send(result.event, json(result.data));
+            me.waitFor(result.back);
+            table.send(late.event, late.payload);
+            me.run(1);
+            me.screenshot(std::string("ludo-") + result.event + "-then-a-late-" + late.event);
+            EXPECT_TRUE(me.sees(late.panel));
+            if (std::string_view(late.event) == "someThingWentWrong") {
+                EXPECT_EQ(me.text("SomethingErrortext"), "Table closed");
+            }
+            if (!me.canTap(late.back)) {
+                ADD_FAILURE() << "the panel's way back does not answer";
+                continue;
+            }
+            me.tap(late.back);
+            EXPECT_THAT(me.hostCalls(), ElementsAre("setHalvoViewOrder", "halvoBack"));
+        }
     }
 }
 

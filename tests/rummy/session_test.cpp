@@ -512,33 +512,6 @@ TEST(Connecting, ComesBackAfterAServerThatWasDownInMidGame) {
 
 namespace mg::test {
 
-// News that the game is off, or that nobody was matched, comes too late once the score board has given the result:
-// the board stays, alone, and its way back still answers.
-TEST(Ending, KeepsTheScoreBoardAloneWhenNewsThatTheGameIsOffComesAfterIt) {
-    const std::pair<const char*, const char*> cases[] = {{"gameCancel", "gameCancelledPanelGO"},
-                                                         {"playersNotMatched", "playersNotMachedPanelGO"}};
-    for (const auto& [event, panel] : cases) {
-        SCOPED_TRACE(event);
-        Match match(prepared());
-        Player& me = match.player();
-        waitForTurn(me);
-        match.server.setScripted(true);
-        const Json snapshot = match.server.call("snapshot");
-        const Json row = Json::parse(R"({"userID":"player1","userName":"a","rank":"1","myCards":[],"points":"0",
-            "isDropped":false,"playerWinningAmount":"1"})");
-        match.send("gameOver",
-                   Json::object({{"wildCardObj", snapshot["wildCard"]}, {"scoreCardData", Json::array({row})}}));
-        me.waitFor("scoreBoardPanelGO/homeButton");
-        match.send(event, "");
-        me.run(1);
-        me.screenshot(std::string("rummy-score-board-after-a-late-") + event);
-        EXPECT_FALSE(me.sees(panel));
-        EXPECT_TRUE(me.canTap("scoreBoardPanelGO/homeButton"));
-        expectNoReturnAfterTheEnd(match, false);
-        expectWayOut(me, "scoreBoardPanelGO");
-    }
-}
-
 namespace {
 
 // The table of a two-player game whose result has come: the score board of the game just played, or the panel of one
@@ -564,39 +537,48 @@ std::string showResult(Match& match, bool scoreBoard) {
 
 }  // namespace
 
-// Once a result is on the screen, news that the game is off, that nobody was matched, that the login failed or that
-// the server erred comes too late: the result stays, alone, and its way back still answers.
-TEST(Ending, KeepsEitherResultAloneWhateverNewsComesAfterIt) {
-    struct Case {
-        bool scoreBoard;
-        const char* event;
-        const char* panel;
-    };
-    const Case cases[] = {
-        {true, "gameAuthError", "authenticationFailedPanelGO"},
-        {true, "gameError", "somethingWentWrongPanelGO"},
-        {false, "gameCancel", "gameCancelledPanelGO"},
-        {false, "playersNotMatched", "playersNotMachedPanelGO"},
-        {false, "gameAuthError", "authenticationFailedPanelGO"},
-        {false, "gameError", "somethingWentWrongPanelGO"},
-    };
-    for (const Case& late : cases) {
-        SCOPED_TRACE(std::string(late.scoreBoard ? "score board" : "already completed") + " then " + late.event);
+// News that nobody was matched cannot be true of a game whose result is on the screen, be it the score board of the
+// game just played or the panel of one that ended while the player was away: the result stays, alone, the close that
+// follows reconnects nothing, and its way back still answers.
+TEST(Ending, KeepsEitherResultAloneWhenNewsThatNobodyWasMatchedComesAfterIt) {
+    for (const bool scoreBoard : {true, false}) {
+        SCOPED_TRACE(scoreBoard ? "score board" : "already completed");
         Match match(prepared());
         Player& me = match.player();
-        const std::string result = showResult(match, late.scoreBoard);
-        match.send(late.event, std::string_view(late.event) == "gameError" ? Json("E7") : Json(""));
-        me.run(2);
-        EXPECT_FALSE(me.sees(late.panel));
-        if (!me.canTap(result + "/homeButton")) {
-            ADD_FAILURE() << "the result's way back does not answer";
-            continue;
-        }
+        const std::string result = showResult(match, scoreBoard);
+        match.send("playersNotMatched", "");
+        me.run(1);
+        me.screenshot(std::string("rummy-") + result + "-after-a-late-playersNotMatched");
+        EXPECT_FALSE(me.sees("playersNotMachedPanelGO"));
+        EXPECT_TRUE(me.canTap(result + "/homeButton"));
+        expectNoReturnAfterTheEnd(match, false);
         expectWayOut(me, result);
     }
 }
 
-// An error code that comes after the result is not shown, but it still goes with a report sent from the score board.
+// A cancellation, a failed login or an error after either result may be the server's later word on the game: its panel
+// opens in the result's place, and the panel's own way home closes the table.
+TEST(Ending, OpensALateCancellationFailedLoginOrErrorOverEitherResultWithItsWayHome) {
+    const std::pair<const char*, const char*> news[] = {{"gameCancel", "gameCancelledPanelGO"},
+                                                        {"gameAuthError", "authenticationFailedPanelGO"},
+                                                        {"gameError", "somethingWentWrongPanelGO"}};
+    for (const bool scoreBoard : {true, false}) {
+        for (const auto& [event, panel] : news) {
+            SCOPED_TRACE(std::string(scoreBoard ? "score board" : "already completed") + " then " + event);
+            Match match(prepared());
+            Player& me = match.player();
+            const std::string result = showResult(match, scoreBoard);
+            match.send(event, std::string_view(event) == "gameError" ? Json("E7") : Json(""));
+            me.waitFor(std::string(panel) + "/homeButton");
+            me.run(1);
+            me.screenshot(std::string("rummy-") + result + "-then-a-late-" + event);
+            EXPECT_FALSE(me.sees(result));
+            expectWayOut(me, panel);
+        }
+    }
+}
+
+// An error code that comes after the result shows on its panel and goes with a report sent from there.
 TEST(Ending, KeepsALateErrorCodeForTheReport) {
     constexpr std::string_view kPath = "/api/v1/rummy-feedback";
     MatchOptions options = prepared();
@@ -608,9 +590,9 @@ TEST(Ending, KeepsALateErrorCodeForTheReport) {
     Player& me = match.player();
     showResult(match, true);
     match.send("gameError", Json("E7"));
-    me.run(1);
+    me.waitForText("somethingWentWrongErrorCodeText", "E7", 5);
     match.server.serve(kPath, "{}");
-    me.tap("scoreBoardReportButton");
+    me.tap("somethingWentWrongPanelGO/reportButton");
     me.type("contentTextField", "The table froze");
     me.tap("submitBtn");
     me.waitFor("apiSuccessfullGO");

@@ -298,15 +298,14 @@ void ListnerManager::PlayersNotMatched() {
     table.panels.OpenPlayersNotMatchedPanel();
 }
 
+// A cancellation, a failed login and an error may be the server's later word on a game that was played: each opens
+// its panel over the result, and the panel's own way home closes the table.
 void ListnerManager::GameCancelled() {
-    if (isDecidedAlready("gameCancel")) return;
     endGame();
     table.panels.OpenGameCancelledPanel();
 }
 
 void ListnerManager::AuthError() {
-    // A login found spent once the game is decided changes nothing of it.
-    if (isDecidedAlready("gameAuthError")) return;
     endGame();
     table.panels.OpenAuthenticationFailedPanel();
 }
@@ -315,15 +314,13 @@ void ListnerManager::SomethingWentWrong(const std::string& code) {
     log.info("Something went wrong " + code);
     params.errorCode =
         firstCharacters(params.errorCode == kNoErrorCode ? code : params.errorCode + "," + code, kMaxErrorCodeLength);
-    // Too late for the screen, the code still goes with a report sent from the score board.
-    if (isDecidedAlready("gameError")) return;
     endGame();
     table.panels.OpenSomethingWentWrongPanel(params.errorCode);
 }
 
 // Once the score board has given the result, or the server has said that the game ended while the player was away,
-// news that the game is off, that nobody was matched, that the login failed or that the server erred comes too late:
-// the result that the server gave stands, with nothing over it.
+// news that nobody was matched cannot be true of that game: the result that the server gave stands, with nothing over
+// it.
 bool ListnerManager::isDecidedAlready(std::string_view event) const {
     if (!params.isScoreBoardDataSet && !isAlreadyCompleted_) return false;
     log.info(fmt::format("{} after the result, left alone", event));
