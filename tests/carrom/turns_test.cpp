@@ -750,3 +750,59 @@ TEST(Snapshot, WithTheReportedBoardDoesNotBringTheReportAgain) {
 }
 
 }  // namespace mg::test
+
+namespace mg::test {
+// A man put back while a pocketing shot rolls, by a penalty or as the queen returned, the line lost before the rest. A
+// server that waits for the report still has the board where the shot found it but for the falls and that man: the
+// report goes on the return, and the shot turn is not offered again.
+TEST(Snapshot, APutBackWhileAPocketingShotRollsLeavesItsReportToGo) {
+    struct Case {
+        bool runsOn;
+        const char* rounding;
+        const char* putBack;
+    };
+    const Case cases[] = {{false, "", "penalty"}, {false, "floor", "penalty"}, {true, "", "penalty"},
+                          {true, "floor", "penalty"}, {false, "", "queen"}, {true, "round", "queen"}};
+    for (const auto& [runsOn, rounding, putBack] : cases) {
+        SCOPED_TRACE(fmt::format("clock runs on {}, rounding '{}', {}", runsOn, rounding, putBack));
+        Json choices = Json::object({{"carrom.waitsForTheEndTurn", true}, {"carrom.snapshotLate", 0},
+                                     {"carrom.clockAfterTheShot", true}, {"carrom.clockRunsOn", runsOn}});
+        if (*rounding) choices.set("carrom.clockInWholeSeconds", rounding);
+        Match match({.game = "carrom", .serverOptions = choosing(choices, coinsCount(3))});
+        Player& me = match.player();
+        waitForTurn(me);
+        lineUp(match, 3);
+        const bool isQueen = std::string_view(putBack) == "queen";
+        const int cid = isQueen ? 0 : 1;  // the queen, or the man that lineUp took off
+        if (isQueen) match.server.call("arrange", Json::parse(R"({"0":null})"));
+        me.step();
+        pocketLinedUp(me);
+        match.waitForReceived("strikerRelease");
+        Json told = Json::object({{"cid", cid}, {"roomId", "room1"}, {"playerID", "player1"}, {"positionX", 0},
+                                  {"positionY", 1}});
+        if (isQueen) {
+            match.server.emit("queenCoinPotted", told.set("gmeDam", false));
+        } else {
+            match.server.emit("coinPottedPentality", told);
+        }
+        me.step();
+        me.setReachable(false);
+        ASSERT_TRUE(match.server.received("EndTurn").empty());
+        match.server.call("arrange", Json::object({{std::to_string(cid), Json::array({0, 1})}}));
+        me.run(5);
+        ASSERT_FALSE(boardOf(me).isRolling());
+        const size_t snapshots = match.server.sent("reconnectToGame").size();
+        me.setReachable(true);
+        const Json snapshot = match.waitForSent("reconnectToGame", snapshots + 1, 5).data;
+        me.run(2);
+        EXPECT_FALSE(match.server.received("EndTurn").empty())
+            << "snapshot clock " << snapshot["currentTurnTimerTimeStamp"].dump();
+        // Without its report the server is still in the shot turn: a turn offered here is that turn again.
+        if (match.server.received("EndTurn").empty() && isMyTurn(me)) {
+            shoot(me, {0, 2000});
+            me.run(1);
+        }
+        EXPECT_EQ(match.server.received("strikerRelease").size(), 1u) << "the shot turn shot twice";
+    }
+}
+}  // namespace mg::test
