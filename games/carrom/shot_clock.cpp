@@ -79,7 +79,8 @@ bool ShotClock::isShotTurn(const std::string& seat, float secondsLeft, bool isWh
     // stopped second, and that next turn is taken for the shot one; a snapshot in that pause reads like the next turn.
     if (last->isPocketing && !isEndUnheard) {
         const bool hasEnded = last->end || last->isSettled;
-        if (news == News::Turn && (hasEnded || last->isReported)) return readsStopped(*last, secondsLeft, isWhole, duration);
+        const bool isAfterTheEnd = hasEnded || last->isReported;
+        if (news == News::Turn && isAfterTheEnd) return readsStopped(*last, secondsLeft, isWhole, duration);
         if (news == News::Snapshot && hasEnded && !isKeptClock && secondsLeft > slack) return false;
     }
     // Once the shot has ended, its turn is the one that began before the end: the next turn begins after it, and may

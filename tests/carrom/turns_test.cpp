@@ -156,7 +156,7 @@ TEST(Turn, APocketingTurnAnnouncedAgainAtTheStoppedClockStaysShot) {
         me.run(0.2f);
         const float reading = me.engine().shared<carrom::GlobalParam>().currentTurnTimer;
         const std::string_view round = rounding;
-        const float told = round == "floor" ? std::floor(reading)
+        const float told = round == "floor"  ? std::floor(reading)
                            : round == "ceil" ? std::ceil(reading)
                                              : std::round(reading * 100) / 100;
         match.waitForReceived("EndTurn");
@@ -804,12 +804,14 @@ TEST(Snapshot, APutBackWhileAPocketingShotRollsLeavesItsReportToGo) {
         const char* rounding;
         const char* putBack;
     };
-    const Case cases[] = {{false, "", "penalty"}, {false, "floor", "penalty"}, {true, "", "penalty"},
-                          {true, "floor", "penalty"}, {false, "", "queen"}, {true, "round", "queen"}};
+    const Case cases[] = {{false, "", "penalty"},     {false, "floor", "penalty"}, {true, "", "penalty"},
+                          {true, "floor", "penalty"}, {false, "", "queen"},        {true, "round", "queen"}};
     for (const auto& [runsOn, rounding, putBack] : cases) {
         SCOPED_TRACE(fmt::format("clock runs on {}, rounding '{}', {}", runsOn, rounding, putBack));
-        Json choices = Json::object({{"carrom.waitsForTheEndTurn", true}, {"carrom.snapshotLate", 0},
-                                     {"carrom.clockAfterTheShot", true}, {"carrom.clockRunsOn", runsOn}});
+        Json choices = Json::object({{"carrom.waitsForTheEndTurn", true},
+                                     {"carrom.snapshotLate", 0},
+                                     {"carrom.clockAfterTheShot", true},
+                                     {"carrom.clockRunsOn", runsOn}});
         if (*rounding) choices.set("carrom.clockInWholeSeconds", rounding);
         Match match({.game = "carrom", .serverOptions = choosing(choices, coinsCount(3))});
         Player& me = match.player();
@@ -821,8 +823,8 @@ TEST(Snapshot, APutBackWhileAPocketingShotRollsLeavesItsReportToGo) {
         me.step();
         pocketLinedUp(me);
         match.waitForReceived("strikerRelease");
-        Json told = Json::object({{"cid", cid}, {"roomId", "room1"}, {"playerID", "player1"}, {"positionX", 0},
-                                  {"positionY", 1}});
+        Json told = Json::object(
+            {{"cid", cid}, {"roomId", "room1"}, {"playerID", "player1"}, {"positionX", 0}, {"positionY", 1}});
         if (isQueen) {
             match.server.emit("queenCoinPotted", told.set("gmeDam", false));
         } else {
