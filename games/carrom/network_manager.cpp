@@ -100,7 +100,7 @@ void NetworkManager::ReconectionData(const ReconnectionGameData& game) {
     const std::vector<CoinData>& coins = game.coins.coins;
     emitter.dropFallen(coins);
     // The server's board tells what it has of the player's last shot. The men where the shot began, but for those
-    // whose fall the server heard as the shot rolled, tell nothing of its end.
+    // whose fall the server told as the shot rolled and those it put back then, tell nothing of its end.
     const bool isAsShotFound = striker.beganFrom(coins, true);
     // The board of the report that went: the server has read it, no earlier than it went.
     if (const Endturn* sent = emitter.sentEnd(); sent && !isAsShotFound && isSameBoard(sent->coins, coins)) {
@@ -274,11 +274,14 @@ void NetworkManager::collectedCoinsCount(const CoinCollectedData& collected) {
 
 void NetworkManager::QueenPot(const QueenDetails& queen) {
     seats.at(queen.playerID).SetQueenEnable(queen.gmeDam);
-    if (!queen.gmeDam) board.putBack(queen.cid, placeOf(queen));
+    if (queen.gmeDam) return;
+    board.putBack(queen.cid, placeOf(queen));
+    striker.putBack(queen.cid, placeOf(queen));
 }
 
 void NetworkManager::coinPottedPentality(const CoinPottedPenality& penalty) {
     board.putBack(penalty.cid, placeOf(penalty));
+    striker.putBack(penalty.cid, placeOf(penalty));
 }
 
 // The local player's own shot comes back as reported, unless the server ended it before this client could report it.

@@ -42,6 +42,17 @@ void ShotClock::pocketed(const std::string& seat) {
     if (shot_ && shot_->seat == seat) shot_->isPocketing = true;
 }
 
+// The server's stopped reading is this client's at the news of the stop, as the news of the turn and of the stop came
+// the same way; to the wire's precision: a hundredth, or the same whole second either way of the reading. Seconds
+// written whole, here or in the news, are a second off at most. A clock that reads the turn's full length is new.
+bool ShotClock::readsStopped(const Shot& last, float secondsLeft, bool isWhole, float duration) {
+    if (!last.stop) return false;
+    const bool isFine = !isWhole && !last.isRough;
+    if (secondsLeft >= duration - (isFine ? 0.02f : 0.5f)) return false;
+    const float precision = isFine ? 0.02f : 1;
+    return std::abs(secondsLeft - *last.stop) < precision;
+}
+
 bool ShotClock::isShotTurn(const std::string& seat, float secondsLeft, bool isWhole, float duration, double now,
                            News news, bool isEndUnheard) const {
     const Shot* last = shot_ ? &*shot_ : stop_ ? &*stop_ : nullptr;
@@ -62,11 +73,14 @@ bool ShotClock::isShotTurn(const std::string& seat, float secondsLeft, bool isWh
     // from the shot turn's, or write it in whole seconds, so that no reading tells the two apart. Once the server has
     // the shot's end, the news of that player's turn is of the next one; but for a snapshot whose clock reads nothing
     // or the kept clock, as the shot turn's may in the pause before the next. A "turn" is the next one as soon as the
-    // end has gone from here: the shot turn announced again then has crossed the end on the way, and the server, which
-    // has the shot, judges a second one. In whole seconds a snapshot in that pause reads like the next turn.
+    // end has gone from here, unless it reads where the server stopped the shot turn's clock: the next turn's clock
+    // reads full, or has run on below that reading while the shot rolled, and a turn that the server begins does not
+    // stand still. In whole seconds a run-on clock whose turn began within about two seconds of the stop reads the
+    // stopped second, and that next turn is taken for the shot one; a snapshot in that pause reads like the next turn.
     if (last->isPocketing && !isEndUnheard) {
         const bool hasEnded = last->end || last->isSettled;
-        if (news == News::Turn && (hasEnded || last->isReported)) return false;
+        const bool isAfterTheEnd = hasEnded || last->isReported;
+        if (news == News::Turn && isAfterTheEnd) return readsStopped(*last, secondsLeft, isWhole, duration);
         if (news == News::Snapshot && hasEnded && !isKeptClock && secondsLeft > slack) return false;
     }
     // Once the shot has ended, its turn is the one that began before the end: the next turn begins after it, and may

@@ -48,6 +48,8 @@ private:
         bool isPocketing = false;
         bool isRough = false;
     };
+    static bool readsStopped(const Shot& last, float secondsLeft, bool isWhole, float duration);
+
     std::optional<Shot> shot_;
     std::optional<Shot> stop_;  // heard before the shot itself, which reaches a watcher through the server
 };

@@ -1,5 +1,7 @@
 #include "games/carrom/striker_controler.h"
 
+#include <ranges>
+
 #include "platform/scene/engine.h"
 
 namespace mg::carrom {
@@ -63,15 +65,27 @@ void StrikerControler::forgetShot() {
     emitter.dropHeld();
 }
 
-bool StrikerControler::beganFrom(const std::vector<CoinData>& coins, bool orFallen) const {
+bool StrikerControler::beganFrom(const std::vector<CoinData>& coins, bool orAsTold) const {
     constexpr float kSamePlace = 0.001f;  // what the wire's numbers leave of a place
-    const auto isWhereItWas = [&](const CoinData& coin) {
-        if (coin.cid == kStrikerId || (orFallen && coin.isPocketed)) return true;
-        const auto was = std::ranges::find(shotFrom_, coin.cid, &CoinData::cid);
-        return was != shotFrom_.end() && was->isPocketed == coin.isPocketed &&
+    const auto isAt = [&](const auto& known, const CoinData& coin) {
+        const auto was = std::ranges::find(known, coin.cid, &CoinData::cid);
+        return was != std::ranges::end(known) && was->isPocketed == coin.isPocketed &&
                (coin.isPocketed || distance(placeOf(*was), placeOf(coin)) < kSamePlace);
     };
+    const auto isWhereItWas = [&](const CoinData& coin) {
+        if (coin.cid == kStrikerId) return true;
+        // A man put back twice lies where the last word put it.
+        if (orAsTold && (coin.isPocketed || isAt(putBack_ | std::views::reverse, coin))) return true;
+        return isAt(shotFrom_, coin);
+    };
     return !shotFrom_.empty() && std::ranges::all_of(coins, isWhereItWas);
+}
+
+// Only what is told while the shot rolls here, or before its end has gone, is of the shot: once the server has the
+// end, what it puts back follows from its judgement, and a board that shows it has settled the shot.
+void StrikerControler::putBack(int cid, Vec2 place) {
+    if (!board.isRolling() && !isShotUnreported()) return;
+    putBack_.push_back(CoinData{.positionX = place.x, .positionY = place.y, .cid = cid});
 }
 
 void StrikerControler::resumeTurn() {
@@ -234,6 +248,7 @@ void StrikerControler::SetRemoteForce(const StrikerData& data) {
 void StrikerControler::launch(Vec2 force) {
     StopDraging();
     shotFrom_ = board.records();
+    putBack_.clear();
     isShotStopped_ = false;
     shotClock.shot(emitter.turnId.str(), params.currentTurnTimer, engine().clock().time, isClockRough);
     isShotUnreported_ = false;

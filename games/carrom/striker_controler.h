@@ -19,8 +19,11 @@ public:
     bool isShotUnreported() const { return isShotUnreported_ || emitter.holdsEnd(); }
     // Whether these men lie where the last shot, the player's own or one replayed, found them: the end of the turn
     // before it.
-    // `orFallen`: a man that has fallen since counts as where it was, as the news of a fall comes while a shot rolls.
-    bool beganFrom(const std::vector<CoinData>& coins, bool orFallen = false) const;
+    // `orAsTold`: a man that has fallen since, or that the server put back where it said while the shot was on its
+    // way, counts as where it was, as the news of a fall, a penalty or the queen's return comes while a shot rolls.
+    bool beganFrom(const std::vector<CoinData>& coins, bool orAsTold = false) const;
+    // The server put a man back on the board there: a penalty, or the queen returned.
+    void putBack(int cid, Vec2 place);
     bool isShotStopped() const { return isShotStopped_; }  // by the background, before it came to rest
     // The server has ended it: there is nothing more to report.
     void forgetShot();
@@ -72,6 +75,7 @@ private:
     Node& readyRing = bind("readyRing");
 
     std::vector<CoinData> shotFrom_;  // the men as the last shot found them
+    std::vector<CoinData> putBack_;   // and those the server put back while it was on its way
     bool isPlacing_ = false;
     bool isShotUnreported_ = false;
     bool isShotStopped_ = false;  // by the background, with its end unreported

@@ -106,7 +106,8 @@ TEST(ShotClock, AllowsAClockSetFromWholeSecondsASecond) {
 // A 20-second turn of "me", shot at 15 s left at the time 100 with the clock stopped at 14.9, and a piece fell: the
 // player may go again, on a clock that runs on from the shot turn's. Once the server has the shot's end, or this
 // client's report of it has gone, that player's turn is the next one; but a snapshot that reads nothing, or a fine
-// reading at the stopped clock, is of the shot turn in the pause before the next.
+// reading at the stopped clock, is of the shot turn in the pause before the next, and so is a "turn" that reads the
+// stopped clock to the wire's precision.
 TEST(ShotClock, TakesThePocketingPlayersTurnAfterTheShotsEndForTheNext) {
     struct Case {
         const char* what;
@@ -126,6 +127,12 @@ TEST(ShotClock, TakesThePocketingPlayersTurnAfterTheShotsEndForTheNext) {
         {"a snapshot of a settled shot, in whole seconds", "settled", 14, true, Snapshot, false},
         {"a snapshot of a settled shot at the kept clock", "settled", 14.88f, false, Snapshot, true},
         {"a snapshot of a settled shot reading nothing", "settled", 0, false, Snapshot, true},
+        {"the shot turn announced again at the stop after the report", "reported", 14.9f, false, Turn, true},
+        {"the same to the hundredth after the server's end", "ended", 14.89f, false, Turn, true},
+        {"the same in whole seconds, rounded down", "reported", 14, true, Turn, true},
+        {"and rounded up", "ended", 15, true, Turn, true},
+        {"a turn reading below the stop by a short roll", "ended", 14.6f, false, Turn, false},
+        {"the next turn announced full", "reported", 20, true, Turn, false},
     };
     for (const Case& c : cases) {
         ShotClock clock;

@@ -90,14 +90,22 @@ TEST(Snapshot, OrATurnAnnouncedAgainLeavesAShotTurnShot) {
 
 // A player who pockets a piece goes again, and a server may let that new turn's clock run on from the shot turn's, in
 // fine or in whole seconds: the turn announced after the report went is played, whether the pocketing was seen here or
-// only heard from the server. Without a pocket the same news is the shot turn announced again (above).
+// only heard from the server, and whether the server stopped the shot turn's clock, which the new one runs on below.
+// Without a pocket the same news is the shot turn announced again (above).
 TEST(Turn, OfThePlayerWhoPocketedWhoseClockRunsOnFromTheShotIsPlayed) {
-    const std::pair<bool, bool> cases[] = {{false, false}, {true, false}, {false, true}};
-    for (const auto& [isWhole, isHeardOnly] : cases) {
-        SCOPED_TRACE(fmt::format("{}, the pocket {}", isWhole ? "whole seconds" : "fine",
-                                 isHeardOnly ? "heard only" : "seen here"));
+    struct Case {
+        bool isWhole;
+        bool isHeardOnly;
+        bool isStopped;
+    };
+    const Case cases[] = {
+        {false, false, false}, {true, false, false}, {false, true, false}, {false, false, true}, {true, false, true}};
+    for (const auto& [isWhole, isHeardOnly, isStopped] : cases) {
+        SCOPED_TRACE(fmt::format("{}, the pocket {}, the clock {}", isWhole ? "whole seconds" : "fine",
+                                 isHeardOnly ? "heard only" : "seen here", isStopped ? "stopped" : "running"));
         Match match({.game = "carrom", .serverOptions = coinsCount(3)});
         Player& me = match.player();
+        const auto& params = me.engine().shared<carrom::GlobalParam>();
         waitForTurn(me);
         if (!isHeardOnly) lineUp(match, 3);
         match.server.setScripted(true);
@@ -116,14 +124,49 @@ TEST(Turn, OfThePlayerWhoPocketedWhoseClockRunsOnFromTheShotIsPlayed) {
         } else {
             pocketLinedUp(me);
         }
+        const double shotAt = me.engine().clock().time;
+        const float shotReading = params.currentTurnTimer;
+        if (isStopped) match.server.emit("stopTurnTimerDuration", Json::object({{"playerID", "player1"}}));
         match.waitForReceived("EndTurn");
-        const float runOn = me.engine().shared<carrom::GlobalParam>().currentTurnTimer;
+        me.run(0.5f);  // the server's pause before the next turn
+        const float runOn = shotReading - static_cast<float>(me.engine().clock().time - shotAt);
         match.server.emit("turn", Json(turn).set("turnTimerCurrentSeconds", isWhole ? std::floor(runOn) : runOn));
         me.run(0.3f);
         EXPECT_TRUE(isMyTurn(me));
         shoot(me, {0, 2000});
         match.waitForReceived("strikerRelease", 2);
         match.waitForReceived("EndTurn", 2);
+    }
+}
+
+// A pocketing shot; the server stopped the clock, and announces the shot turn again at that stopped reading, to the
+// hundredth or in whole seconds, just after the report went. A running new turn would not read the stopped clock.
+TEST(Turn, APocketingTurnAnnouncedAgainAtTheStoppedClockStaysShot) {
+    for (const char* rounding : {"", "floor", "ceil"}) {
+        SCOPED_TRACE(fmt::format("rounding '{}'", rounding));
+        Match match({.game = "carrom", .serverOptions = coinsCount(3)});
+        Player& me = match.player();
+        waitForTurn(me);
+        lineUp(match, 3);
+        me.run(1);
+        match.server.setScripted(true);
+        const Json turn = match.server.sent("turn").back().data;
+        pocketLinedUp(me);
+        match.server.emit("stopTurnTimerDuration", Json::object({{"playerID", "player1"}}));
+        me.run(0.2f);
+        const float reading = me.engine().shared<carrom::GlobalParam>().currentTurnTimer;
+        const std::string_view round = rounding;
+        const float told = round == "floor"  ? std::floor(reading)
+                           : round == "ceil" ? std::ceil(reading)
+                                             : std::round(reading * 100) / 100;
+        match.waitForReceived("EndTurn");
+        match.server.emit("turn", Json(turn).set("turnTimerCurrentSeconds", told));
+        me.run(0.3f);
+        EXPECT_FALSE(isMyTurn(me)) << "the shot turn, announced again at " << told;
+        if (isMyTurn(me)) shoot(me, {0, 2000});
+        me.run(0.5f);
+        EXPECT_EQ(match.server.received("strikerRelease").size(), 1u);
+        EXPECT_EQ(match.server.received("preTemp").size(), 1u);
     }
 }
 
@@ -749,4 +792,62 @@ TEST(Snapshot, WithTheReportedBoardDoesNotBringTheReportAgain) {
     }
 }
 
+}  // namespace mg::test
+
+namespace mg::test {
+// A man put back while a pocketing shot rolls, by a penalty or as the queen returned, the line lost before the rest. A
+// server that waits for the report still has the board where the shot found it but for the falls and that man: the
+// report goes on the return, and the shot turn is not offered again.
+TEST(Snapshot, APutBackWhileAPocketingShotRollsLeavesItsReportToGo) {
+    struct Case {
+        bool runsOn;
+        const char* rounding;
+        const char* putBack;
+    };
+    const Case cases[] = {{false, "", "penalty"},     {false, "floor", "penalty"}, {true, "", "penalty"},
+                          {true, "floor", "penalty"}, {false, "", "queen"},        {true, "round", "queen"}};
+    for (const auto& [runsOn, rounding, putBack] : cases) {
+        SCOPED_TRACE(fmt::format("clock runs on {}, rounding '{}', {}", runsOn, rounding, putBack));
+        Json choices = Json::object({{"carrom.waitsForTheEndTurn", true},
+                                     {"carrom.snapshotLate", 0},
+                                     {"carrom.clockAfterTheShot", true},
+                                     {"carrom.clockRunsOn", runsOn}});
+        if (*rounding) choices.set("carrom.clockInWholeSeconds", rounding);
+        Match match({.game = "carrom", .serverOptions = choosing(choices, coinsCount(3))});
+        Player& me = match.player();
+        waitForTurn(me);
+        lineUp(match, 3);
+        const bool isQueen = std::string_view(putBack) == "queen";
+        const int cid = isQueen ? 0 : 1;  // the queen, or the man that lineUp took off
+        if (isQueen) match.server.call("arrange", Json::parse(R"({"0":null})"));
+        me.step();
+        pocketLinedUp(me);
+        match.waitForReceived("strikerRelease");
+        Json told = Json::object(
+            {{"cid", cid}, {"roomId", "room1"}, {"playerID", "player1"}, {"positionX", 0}, {"positionY", 1}});
+        if (isQueen) {
+            match.server.emit("queenCoinPotted", told.set("gmeDam", false));
+        } else {
+            match.server.emit("coinPottedPentality", told);
+        }
+        me.step();
+        me.setReachable(false);
+        ASSERT_TRUE(match.server.received("EndTurn").empty());
+        match.server.call("arrange", Json::object({{std::to_string(cid), Json::array({0, 1})}}));
+        me.run(5);
+        ASSERT_FALSE(boardOf(me).isRolling());
+        const size_t snapshots = match.server.sent("reconnectToGame").size();
+        me.setReachable(true);
+        const Json snapshot = match.waitForSent("reconnectToGame", snapshots + 1, 5).data;
+        me.run(2);
+        EXPECT_FALSE(match.server.received("EndTurn").empty())
+            << "snapshot clock " << snapshot["currentTurnTimerTimeStamp"].dump();
+        // Without its report the server is still in the shot turn: a turn offered here is that turn again.
+        if (match.server.received("EndTurn").empty() && isMyTurn(me)) {
+            shoot(me, {0, 2000});
+            me.run(1);
+        }
+        EXPECT_EQ(match.server.received("strikerRelease").size(), 1u) << "the shot turn shot twice";
+    }
+}
 }  // namespace mg::test
