@@ -486,8 +486,9 @@ TEST(Turn, RollsOnceThoughASnapshotComesBetweenTheRollAheadAndItsTurn) {
 }
 
 // A drop between the roll and its offer, in a classic game: of the tokens tapped, those that the roll would take past
-// the end of the path do not go, and one that the server does not take leaves the player their move, for another.
-TEST(Turn, KeepsTheMoveOfARollWhoseOfferADropHasLostForATokenThatCanMove) {
+// the end of the path do not go and leave the move to make. The next one goes, and is the roll's one move: the server
+// does not open a token from its base on a three, and the player has lost that roll's move.
+TEST(Turn, SendsOneMoveForARollWhoseOfferADropHasLost) {
     Match match({.game = "ludo",
                  .players = 2,
                  .serverOptions = json(R"({"base": 1, "dice": [3], "places": {"player1": [56, 54, -1, 5]}})")});
@@ -499,22 +500,19 @@ TEST(Turn, KeepsTheMoveOfARollWhoseOfferADropHasLostForATokenThatCanMove) {
     me.tapAt(token(me, "player1-1").node());  // three would take it past home
     me.step();
     EXPECT_THAT(match.server.received("moveToken"), IsEmpty());
-    me.tapAt(token(me, "player1-2").node());  // in its base: the server does not open it on a three
+    me.tapAt(token(me, "player1-2").node());  // in its base
+    me.run(1.5f);
+    me.tapAt(token(me, "player1-3").node());
     me.run(1.5f);
     me.screenshot("ludo-move-not-taken");
-    me.tapAt(token(me, "player1-2").node());  // the server has said no to it once
-    me.step();
-    EXPECT_EQ(match.server.received("moveToken").size(), 1u);
-    me.tapAt(token(me, "player1-3").node());
-    me.waitUntil([&] { return cellOf(me, "player1-3") == 9; });
-    me.screenshot("ludo-move-after-one-not-taken");
     std::vector<std::string> moved;
     for (const WireEvent& move : match.server.received("moveToken")) moved.push_back(move.data["tokenID"].asText());
-    EXPECT_THAT(moved, ElementsAre("player1-2", "player1-3"));
-    const auto reports = match.server.received("halvoLogs");
-    ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0].data["output"], "GlobalParams.areTokensActive: True tokenMoveable in list: False");
-    EXPECT_EQ(match.server.call("missedTurns").asInt(), 0);
+    EXPECT_THAT(moved, ElementsAre("player1-2"));
+    EXPECT_EQ(cellOf(me, "player1-3"), 6);
+    std::vector<std::string> refusals;
+    for (const WireEvent& report : match.server.received("halvoLogs")) refusals.push_back(report.data["output"].asText());
+    EXPECT_THAT(refusals, ElementsAre("GlobalParams.areTokensActive: True tokenMoveable in list: False",
+                                      "GlobalParams.areTokensActive: False tokenMoveable in list: False"));
 }
 
 // A snapshot of the player's turn, rolled and not moved, from a server that names no token on offer.
@@ -533,64 +531,54 @@ Json snapshotOfMyMove(ScriptedTable& table, std::string_view roll) {
                          {"contestCancelled", "false"}});
 }
 
-// With no offer known, the move tapped is the server's to take: it is the turn's one move once the server moves a
-// token, and the player's again when the server offers others, or says nothing of it while it answers a ping sent
-// after the move, and a second has passed. A server that answers no ping keeps the move it was sent.
-TEST(Turn, GivesAMoveThatTheServerDidNotTakeBack) {
+// With no offer known, the move tapped is the server's to take, and the roll's one move whatever the server does next:
+// moves it, at once or seconds later while it answers every ping at once, offers other tokens, or says nothing. Only
+// the turn said again gives the tokens back.
+TEST(Turn, TakesOneMoveForARollWithNoOfferKnownUntilTheNextTurn) {
     struct Case {
         const char* name;
-        float beforeTap;  // after the snapshot, whose ping goes at once and the next a second later
-        bool pongs;
-        const char* answer;  // "move", "offer" or nothing
-        float wait;
+        const char* answer;  // "move", "offer", "turn" or nothing
+        float answerAfter;
         bool movesAgain;
     };
     const Case cases[] = {
-        {"the server moves it", 0, true, "move", 1, false},
-        {"the server offers other tokens", 0, true, "offer", 0, true},
-        {"the server says nothing", 0, true, "", 1.5f, true},
-        {"the server says nothing, and answers the next ping within the second", 0.9f, true, "", 0.5f, false},
-        {"the server says nothing, and answers no ping", 0, false, "", 5, false},
+        {"the server moves it", "move", 0, false},
+        {"the server moves it three seconds later", "move", 3, false},
+        {"the server offers other tokens", "offer", 0, false},
+        {"the server says nothing", "", 0, false},
+        {"the server says the same turn again", "turn", 0, true},
     };
     for (const Case& answer : cases) {
         SCOPED_TRACE(answer.name);
         ScriptedTable table({.serverOptions = json(R"({"base": 1, "places": {"player1": [5, 10, -1, -1]}})")});
         Player& me = table.me;
-        if (!answer.pongs) table.server.swallow("pong");
         table.send("reconnection", snapshotOfMyMove(table, "3"));
-        me.run(answer.beforeTap);
         me.tapAt(token(me, "player1-0").node());
         me.step();
         ASSERT_EQ(table.server.received("moveToken").size(), 1u);
-        if (answer.answer == std::string_view("move")) table.move("player1-0", 8);
-        if (answer.answer == std::string_view("offer")) {
-            table.send("playerMovableTokens",
-                       Json::object({{"currentTurnPlayerID", "player1"},
-                                     {"movableTokkenArray", Json::array({table.tokenAt("player1-1", 10)})}}));
-        }
-        me.run(answer.wait);
+        const std::string_view what = answer.answer;
+        const auto reply = [&] {
+            if (what == "move") table.move("player1-0", 8);
+            if (what == "turn") table.send("turn", table.turnOf("player1").set("currentDiceValue", "3")
+                                                       .set("isDiceRolled", true).set("isDiceActive", "false"));
+            if (what == "offer") {
+                table.send("playerMovableTokens",
+                           Json::object({{"currentTurnPlayerID", "player1"},
+                                         {"movableTokkenArray", Json::array({table.tokenAt("player1-1", 10)})}}));
+            }
+        };
+        if (answer.answerAfter == 0) reply();
+        me.run(1.5f);
         me.tapAt(token(me, "player1-1").node());
         me.step();
         EXPECT_EQ(table.server.received("moveToken").size(), answer.movesAgain ? 2u : 1u);
+        if (answer.answerAfter > 0) {
+            me.run(answer.answerAfter - 1.5f);
+            reply();
+            me.waitUntil([&] { return cellOf(me, "player1-0") == 9; });
+            EXPECT_EQ(table.server.received("moveToken").size(), 1u);
+        }
     }
-}
-
-// Pings that the server left unanswered before the move do not hold the move back: the server answers the first ping
-// after the move at once, and a second after the tap the move is the player's again.
-TEST(Turn, GivesAMoveBackOnTimeThoughEarlierPingsWentUnanswered) {
-    ScriptedTable table({.serverOptions = json(R"({"base": 1, "places": {"player1": [5, 10, -1, -1]}})")});
-    Player& me = table.me;
-    table.server.swallow("pong", {.count = 2});
-    me.run(4);
-    table.send("reconnection", snapshotOfMyMove(table, "3"));
-    me.run(0.2f);
-    me.tapAt(token(me, "player1-0").node());
-    me.step();
-    ASSERT_EQ(table.server.received("moveToken").size(), 1u);
-    me.run(1.2f);
-    me.tapAt(token(me, "player1-1").node());
-    me.step();
-    EXPECT_EQ(table.server.received("moveToken").size(), 2u);
 }
 
 // The offer is of its tokens as they stood, whatever keys the offer and the snapshot write of them: a snapshot of the
@@ -655,27 +643,6 @@ TEST(Turn, GivesNoMoveBackBeforeItsAnswerCanComeOnASlowLine) {
     }
 }
 
-// A ping left unanswered on a lost connection is no ping of the next: there, a move left unanswered is the player's
-// again once a ping sent after it is answered.
-TEST(Turn, GivesAMoveBackOnANewConnectionThoughAPingOfTheLastWentUnanswered) {
-    ScriptedTable table({.serverOptions = json(R"({"base": 1, "places": {"player1": [5, 10, -1, -1]}})")});
-    Player& me = table.me;
-    table.server.swallow("pong");
-    me.run(1.5f);
-    table.server.dropConnections();
-    table.server.release("pong");
-    table.waitForReceived("joinGame", 2);
-    table.send("reconnection", snapshotOfMyMove(table, "3"));
-    me.waitUntilGone("Reconnectionplanel");
-    me.tapAt(token(me, "player1-0").node());
-    me.step();
-    ASSERT_EQ(table.server.received("moveToken").size(), 1u);
-    me.run(1.5f);
-    me.tapAt(token(me, "player1-1").node());
-    me.step();
-    EXPECT_EQ(table.server.received("moveToken").size(), 2u);
-}
-
 // The same against the stand-in, which takes the first move and would refuse a second for the roll.
 TEST(Turn, SendsTheStandInOneMoveForARollOnASlowLine) {
     Match match({.game = "ludo", .players = 2, .mode = "quick", .serverOptions = json(R"({"base": 1, "dice": [3]})")});
@@ -692,7 +659,7 @@ TEST(Turn, SendsTheStandInOneMoveForARollOnASlowLine) {
 }
 
 // A move sent with no offer known is moved at once, and a six gives the player another turn: the move of that roll,
-// from its offer, is the turn's one move, whenever the first move's wait would have run out.
+// from its offer, is that roll's one move.
 TEST(Turn, HandsNoLaterRollsMoveBackWhenAnEarlierMovesWaitEnds) {
     ScriptedTable table({.serverOptions = json(R"({"base": 1, "places": {"player1": [5, 10, -1, -1]}})")});
     Player& me = table.me;
