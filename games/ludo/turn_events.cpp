@@ -64,6 +64,7 @@ void TurnEvents::CurrentTurn(const CurrentTurnObject& turn) {
 void TurnEvents::cancelWaitingTurn() {
     waitingTurn_.stop();
     turnAfterRoll_.reset();
+    awaitsFace_ = false;
     heldRoll_ = 0;
     rolledTurn_.clear();
 }
@@ -94,21 +95,29 @@ void TurnEvents::beginTurn(const CurrentTurnObject& turn) {
     const std::string written = isMine ? writeRecord(turn) : std::string();
     const bool wasRolled = !rollsNow && isMine && written == rolledTurn_;
     if (!wasRolled) rolledTurn_ = rollsNow ? written : std::string();
-    if (!wasRolled) params.DiceValue = rollsNow ? held : parseDiceValue(turn.currentDiceValue);
+    // The face matters to the player's own roll alone: a turn that names none leaves the one known, and the dice off
+    // where the player would roll it.
+    const bool hasFace = !turn.currentDiceValue.isNull();
+    if (!wasRolled && (rollsNow || hasFace)) params.DiceValue = rollsNow ? held : parseDiceValue(turn.currentDiceValue);
+    const bool isFaceMissing = isMine && !hasFace && !rollsNow && !wasRolled && parseBool(turn.isDiceActive);
     // A roll still to come has nothing on offer yet; the same turn said again after its roll keeps its offer.
     if (isMine && parseBool(turn.isDiceActive) && !wasRolled) board_.withdrawMoves();
 
     Player& seat = board_.seatOf(turn.turnPlayerID);
-    seat.PlayerDetails.previousDiceVal = parseInt(turn.previosDiceVal);
-    params.turnTimerDuration = parseFloat(turn.turnTimerDuration);
+    seat.PlayerDetails.previousDiceVal = intOr(turn.previosDiceVal, seat.PlayerDetails.previousDiceVal);
+    params.turnTimerDuration = floatOr(turn.turnTimerDuration, params.turnTimerDuration);
     params.turnTimerCurrentSeconds = params.turnTimerDuration + averageResponseTime / 1000;
-    board_.HideDice(turn.isDiceRolled || rollsNow || wasRolled, turn.turnPlayerID, turn.previousTurnId);
+    board_.HideDice(turn.isDiceRolled.value_or(false) || rollsNow || wasRolled, turn.turnPlayerID, turn.previousTurnId);
     board_.giveTurnTo(seat);
-    seat.chanceMiss(parseInt(turn.currentAutoplayChances));
+    awaitsFace_ = isFaceMissing;
+    // Without the count the seat's markers stand as they are.
+    if (!turn.currentAutoplayChances.isNull()) seat.chanceMiss(parseInt(turn.currentAutoplayChances));
     if (isMine) {
         params.areTokensActive = parseBool(turn.aretokenActive);
-        params.isDiceActive = parseBool(turn.isDiceActive) && !wasRolled;
+        params.isDiceActive = parseBool(turn.isDiceActive) && !wasRolled && !isFaceMissing;
+        hasMoved_ = false;
         if (rollsNow) SendingRollingDiceData();
+        if (isFaceMissing) throw ParseError("the turn names no face for the player's roll");
     }
 }
 
@@ -140,7 +149,8 @@ void TurnEvents::ManupulatedDiceValue(const OpponentDiceValueModel& roll) {
     }
     params.DiceValue = parseDiceValue(roll.opponetDiceValue);
     if (!isMine) return;
-    if (params.IS_MyPlayerTurn && params.isDiceActive) return SendingRollingDiceData();
+    if (params.IS_MyPlayerTurn && (params.isDiceActive || std::exchange(awaitsFace_, false)))
+        return SendingRollingDiceData();
     // The roll that has just gone, said again before the server answered it, is not the next one.
     if (params.isRollUnanswered && params.DiceValue == sentRoll_) return;
     heldRoll_ = params.DiceValue;

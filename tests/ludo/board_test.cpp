@@ -689,3 +689,115 @@ TEST(Turn, HandsNoLaterRollsMoveBackWhenAnEarlierMovesWaitEnds) {
 }
 
 }  // namespace mg::test
+
+namespace mg::test {
+
+namespace {
+
+Json without(Json record, std::string_view key, bool asNull) {
+    return asNull ? record.set(key, nullptr) : record.erase(key);
+}
+
+int rollsOf(ScriptedTable& table) {
+    return static_cast<int>(table.server.received("rollDice").size());
+}
+
+}  // namespace
+
+// A turn that leaves out a key, or sends it as null, whose field keeps a value that serves is the turn all the same:
+// the previous face, the chances left, the turn's length and player, whether it was rolled, and the face of a turn
+// that the player does not roll in.
+TEST(Turn, IsTakenWithoutAKeyItCanDoWithout) {
+    for (const char* key :
+         {"previosDiceVal", "currentAutoplayChances", "turnTimerDuration", "isDiceRolled", "previousTurnId"}) {
+        for (const bool asNull : {false, true}) {
+            SCOPED_TRACE(fmt::format("{} {}", key, asNull ? "null" : "absent"));
+            ScriptedTable table;
+            Player& me = table.me;
+            table.send("turn", table.turnOf("bot1"));
+            table.send("turn", without(table.turnOf("player1").set("currentDiceValue", "4"), key, asNull));
+            me.waitFor("yourTurn");
+            me.tap("diceButton");
+            EXPECT_EQ(table.waitForReceived("rollDice").data["diceValue"], "4");
+            EXPECT_THAT(table.takeReports(), IsEmpty());
+        }
+    }
+    for (const bool asNull : {false, true}) {
+        SCOPED_TRACE(asNull ? "another player's turn, its face null" : "another player's turn without its face");
+        ScriptedTable table;
+        Player& me = table.me;
+        table.send("turn", without(table.turnOf("bot1"), "currentDiceValue", asNull));
+        me.step();
+        EXPECT_FALSE(paramsOf(me).IS_MyPlayerTurn);
+        EXPECT_THAT(table.takeReports(), IsEmpty());
+        table.send("turn", table.turnOf("player1").set("currentDiceValue", "5"));
+        me.waitFor("yourTurn");
+        me.tap("diceButton");
+        EXPECT_EQ(table.waitForReceived("rollDice").data["diceValue"], "5");
+    }
+}
+
+// The face of the player's own roll is what the roll sends. A turn that names none takes the turn to the player and
+// leaves the dice off, unless the server has rolled for it already.
+TEST(Turn, WithoutTheFaceOfTheRollRollsOnlyWhatTheServerRolled) {
+    for (const bool rolledAhead : {false, true}) {
+        SCOPED_TRACE(rolledAhead ? "rolled ahead" : "not rolled");
+        ScriptedTable table;
+        Player& me = table.me;
+        table.send("turn", table.turnOf("bot1"));
+        if (rolledAhead)
+            table.send("manupulatedDiceValue", json(R"({"playerID": "player1", "opponetDiceValue": "2"})"));
+        table.send("turn", without(table.turnOf("player1"), "currentDiceValue", false));
+        me.run(0.5f);
+        EXPECT_TRUE(paramsOf(me).IS_MyPlayerTurn);
+        me.tapAt("diceButton");
+        me.step();
+        ASSERT_EQ(rollsOf(table), rolledAhead ? 1 : 0);
+        if (rolledAhead) {
+            EXPECT_EQ(table.server.received("rollDice")[0].data["diceValue"], "2");
+        }
+        EXPECT_THAT(table.takeReports(), rolledAhead ? std::vector<std::string>{} : std::vector<std::string>{"CurrentTurn"});
+    }
+}
+
+// A snapshot after a drop that leaves out a key takes the reconnecting panel down, whatever the handler can make of it:
+// the player plays on where the snapshot holds what the turn needs, and can leave in any case.
+TEST(Turn, PlaysOnAfterASnapshotWithoutAKey) {
+    struct Case {
+        const char* key;
+        bool isMine;    // the snapshot's turn is the player's, to roll
+        bool canRoll;   // and the player can roll it
+        bool reported;  // the handler could not do without the key
+    };
+    const Case cases[] = {
+        {"turnPlayerPreviosDiceNo", true, true, false},
+        {"turnTimerMaxTime", true, true, false},
+        {"currentDiceNo", false, false, false},
+        {"currentDiceNo", true, false, true},
+        {"playersInRoom", true, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("{}{}", c.key, c.isMine ? "" : ", another player's turn"));
+        ScriptedTable table;
+        Player& me = table.me;
+        table.send("turn", table.turnOf("bot1"));
+        table.server.dropConnections();
+        table.waitForReceived("joinGame", 2);
+        Json snapshot = snapshotOfMyMove(table, "4")
+                            .set("currentTurnPlayerID", c.isMine ? "player1" : "bot1")
+                            .set("diceEnabled", c.isMine ? "true" : "false")
+                            .set("tokenEnabled", "false")
+                            .set("isDiceRolled", false);
+        table.send("reconnection", snapshot.erase(c.key));
+        me.waitUntilGone("Reconnectionplanel");
+        EXPECT_EQ(table.takeReports(), c.reported ? std::vector<std::string>{"Reconnection"} : std::vector<std::string>{});
+        me.tapAt("diceButton");
+        me.step();
+        EXPECT_EQ(rollsOf(table), c.canRoll ? 1 : 0);
+        if (c.canRoll) {
+            EXPECT_EQ(table.server.received("rollDice")[0].data["diceValue"], "4");
+        }
+    }
+}
+
+}  // namespace mg::test
