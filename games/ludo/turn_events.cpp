@@ -132,6 +132,7 @@ void TurnEvents::Dice_Roll() {
 
 void TurnEvents::SendingRollingDiceData() {
     params.isDiceActive = false;
+    hasMoved_ = false;
     board_.myPlayerRef().dice.DiceRoll(params.DiceValue);
     board_.myPlayerRef().setHighlighted(false);
     sentRoll_ = params.DiceValue;
@@ -166,7 +167,11 @@ void TurnEvents::PlayerMovableTokens(const MovableTokensData& movable) {
     params.isRollUnanswered = false;
     board_.withdrawMoves();
     if (movable.currentTurnPlayerID != params.PlayerID) return;
-    board_.takeOffer(required(movable.movableTokkenArray));
+    const auto& offered = required(movable.movableTokkenArray);
+    board_.takeOffer(offered);
+    // The offer is the roll's move to make: a turn that had the tokens off before its roll leaves them to it. A move
+    // already gone for this roll is its one move.
+    if (params.IS_MyPlayerTurn && !offered.empty() && !hasMoved_) params.areTokensActive = true;
 }
 
 void TurnEvents::TokensEmit(const TokenManger& token) {

@@ -801,3 +801,56 @@ TEST(Turn, PlaysOnAfterASnapshotWithoutAKey) {
 }
 
 }  // namespace mg::test
+
+namespace mg::test {
+
+// A turn, or a snapshot after a drop, that says no token may move before the roll: the offer that follows the roll is
+// the player's to take, once.
+TEST(Turn, TakesTheOfferOfARollWhoseTurnHadTheTokensOff) {
+    for (const bool afterDrop : {false, true}) {
+        SCOPED_TRACE(afterDrop ? "a snapshot" : "a turn");
+        Match match({.game = "ludo",
+                     .players = 2,
+                     .mode = "quick",
+                     .serverOptions = json(R"({"base": 1, "dice": [3], "choices": {"ludo.tokensOffBeforeRoll": true}})")});
+        Player& me = match.player();
+        me.waitFor("yourTurn");
+        if (afterDrop) {
+            match.server.dropConnections();
+            match.waitForReceived("joinGame", 2);
+            me.waitUntilGone("Reconnectionplanel");
+            me.waitFor("yourTurn");
+        }
+        EXPECT_FALSE(paramsOf(me).areTokensActive);
+        me.tap("diceButton");
+        me.waitFor("Heiglight");
+        me.screenshot(afterDrop ? "ludo-offer-after-tokens-off-snapshot" : "ludo-offer-after-tokens-off-turn");
+        me.tapAt(*me.node("Heiglight").parent());
+        match.waitForReceived("moveToken");
+        EXPECT_THAT(match.server.received("halvoLogs"), IsEmpty());
+        EXPECT_THAT(match.server.takeRefusals(), IsEmpty());
+    }
+}
+
+// The offer said again after the move, as it may cross the move on the line, gives no second move for the roll.
+TEST(Turn, TakesNoSecondMoveFromAnOfferSaidAgain) {
+    ScriptedTable table({.serverOptions = json(R"({"base": 1, "places": {"player1": [5, 10, -1, -1]}})")});
+    Player& me = table.me;
+    table.send("turn", table.turnOf("player1").set("currentDiceValue", "3").set("aretokenActive", "false"));
+    me.waitFor("yourTurn");
+    me.tap("diceButton");
+    me.run(0.6f);
+    const Json offer = Json::object(
+        {{"currentTurnPlayerID", "player1"},
+         {"movableTokkenArray", Json::array({table.tokenAt("player1-0", 5), table.tokenAt("player1-1", 10)})}});
+    table.send("playerMovableTokens", offer);
+    me.tapAt(token(me, "player1-0").node());
+    me.step();
+    ASSERT_EQ(table.server.received("moveToken").size(), 1u);
+    table.send("playerMovableTokens", offer);
+    me.tapAt(token(me, "player1-1").node());
+    me.step();
+    EXPECT_EQ(table.server.received("moveToken").size(), 1u);
+}
+
+}  // namespace mg::test

@@ -159,7 +159,7 @@ export class Table extends Room {
 
   written(event, data, seat) {
     if (data === null || typeof data !== 'object') return data;
-    let record = this.spared(event, data, seat);
+    let record = this.spared(event, this.tokensOffBeforeRoll(event, data), seat);
     const without = (key) => {
       const { [key]: _, ...rest } = record;
       record = rest;
@@ -171,6 +171,13 @@ export class Table extends Room {
     }
     const how = this.choices.pick('ludo.keysLeftOut', ['kept', 'absent', 'null'], 0.3);
     return how === 'kept' ? record : records.leaveOut(event, record, how);
+  }
+
+  // Before its roll no token of the turn may move: a turn or a snapshot may say so, and leave it to the offer.
+  tokensOffBeforeRoll(event, data) {
+    const flag = { turn: ['isDiceActive', 'aretokenActive'], reconnection: ['diceEnabled', 'tokenEnabled'] }[event];
+    if (!flag || data[flag[0]] !== 'true' || !this.choices.take('ludo.tokensOffBeforeRoll', 0.3)) return data;
+    return { ...data, [flag[1]]: 'false' };
   }
 
   // A record without one key that the client reads but can do without: the value it knows already, or the default of
