@@ -510,7 +510,8 @@ TEST(Turn, SendsOneMoveForARollWhoseOfferADropHasLost) {
     EXPECT_THAT(moved, ElementsAre("player1-2"));
     EXPECT_EQ(cellOf(me, "player1-3"), 6);
     std::vector<std::string> refusals;
-    for (const WireEvent& report : match.server.received("halvoLogs")) refusals.push_back(report.data["output"].asText());
+    for (const WireEvent& report : match.server.received("halvoLogs"))
+        refusals.push_back(report.data["output"].asText());
     EXPECT_THAT(refusals, ElementsAre("GlobalParams.areTokensActive: True tokenMoveable in list: False",
                                       "GlobalParams.areTokensActive: False tokenMoveable in list: False"));
 }
@@ -559,8 +560,11 @@ TEST(Turn, TakesOneMoveForARollWithNoOfferKnownUntilTheNextTurn) {
         const std::string_view what = answer.answer;
         const auto reply = [&] {
             if (what == "move") table.move("player1-0", 8);
-            if (what == "turn") table.send("turn", table.turnOf("player1").set("currentDiceValue", "3")
-                                                       .set("isDiceRolled", true).set("isDiceActive", "false"));
+            if (what == "turn")
+                table.send("turn", table.turnOf("player1")
+                                       .set("currentDiceValue", "3")
+                                       .set("isDiceRolled", true)
+                                       .set("isDiceActive", "false"));
             if (what == "offer") {
                 table.send("playerMovableTokens",
                            Json::object({{"currentTurnPlayerID", "player1"},
@@ -756,7 +760,8 @@ TEST(Turn, WithoutTheFaceOfTheRollRollsOnlyWhatTheServerRolled) {
         if (rolledAhead) {
             EXPECT_EQ(table.server.received("rollDice")[0].data["diceValue"], "2");
         }
-        EXPECT_THAT(table.takeReports(), rolledAhead ? std::vector<std::string>{} : std::vector<std::string>{"CurrentTurn"});
+        EXPECT_THAT(table.takeReports(),
+                    rolledAhead ? std::vector<std::string>{} : std::vector<std::string>{"CurrentTurn"});
     }
 }
 
@@ -770,10 +775,8 @@ TEST(Turn, PlaysOnAfterASnapshotWithoutAKey) {
         bool reported;  // the handler could not do without the key
     };
     const Case cases[] = {
-        {"turnPlayerPreviosDiceNo", true, true, false},
-        {"turnTimerMaxTime", true, true, false},
-        {"currentDiceNo", false, false, false},
-        {"currentDiceNo", true, false, true},
+        {"turnPlayerPreviosDiceNo", true, true, false}, {"turnTimerMaxTime", true, true, false},
+        {"currentDiceNo", false, false, false},         {"currentDiceNo", true, false, true},
         {"playersInRoom", true, false, true},
     };
     for (const Case& c : cases) {
@@ -790,7 +793,8 @@ TEST(Turn, PlaysOnAfterASnapshotWithoutAKey) {
                             .set("isDiceRolled", false);
         table.send("reconnection", snapshot.erase(c.key));
         me.waitUntilGone("Reconnectionplanel");
-        EXPECT_EQ(table.takeReports(), c.reported ? std::vector<std::string>{"Reconnection"} : std::vector<std::string>{});
+        EXPECT_EQ(table.takeReports(),
+                  c.reported ? std::vector<std::string>{"Reconnection"} : std::vector<std::string>{});
         me.tapAt("diceButton");
         me.step();
         EXPECT_EQ(rollsOf(table), c.canRoll ? 1 : 0);
@@ -809,10 +813,11 @@ namespace mg::test {
 TEST(Turn, TakesTheOfferOfARollWhoseTurnHadTheTokensOff) {
     for (const bool afterDrop : {false, true}) {
         SCOPED_TRACE(afterDrop ? "a snapshot" : "a turn");
-        Match match({.game = "ludo",
-                     .players = 2,
-                     .mode = "quick",
-                     .serverOptions = json(R"({"base": 1, "dice": [3], "choices": {"ludo.tokensOffBeforeRoll": true}})")});
+        Match match(
+            {.game = "ludo",
+             .players = 2,
+             .mode = "quick",
+             .serverOptions = json(R"({"base": 1, "dice": [3], "choices": {"ludo.tokensOffBeforeRoll": true}})")});
         Player& me = match.player();
         me.waitFor("yourTurn");
         if (afterDrop) {

@@ -303,8 +303,8 @@ TEST(Lobby, GoesOnWithoutTheWaitingTimeOrTheRoomOfTheStart) {
 
 // A start without a term that the quick game does without, or that the launch has given already, starts the game.
 TEST(Lobby, StartsWithoutATermTheGameCanDoWithout) {
-    for (const char* key :
-         {"timerModeTimerDuration", "noOfMovesEachPlayerInitiallyHave", "noOfTokensPerPlayer", "roomMaxAutoplayChances"}) {
+    for (const char* key : {"timerModeTimerDuration", "noOfMovesEachPlayerInitiallyHave", "noOfTokensPerPlayer",
+                            "roomMaxAutoplayChances"}) {
         SCOPED_TRACE(key);
         Match match({.game = "ludo",
                      .players = 2,
