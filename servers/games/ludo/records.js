@@ -156,9 +156,9 @@ const UNREAD_IN_TOKENS = ['roomID', 'isAtSafePosition'];
 const UNREAD_IN_SEATS = ['roomID', 'socketID'];
 
 // The keys of a record that the client reads and may do without, for `seat`: the terms of another mode, and those it
-// knows already from the launch; of a turn, the previous face and player, the chances left, whether it was rolled, and
-// the face of a turn that the seat does not roll in; of a snapshot, the previous face, the turn's length, and the face of
-// another player's turn.
+// knows already from the launch; of a turn, the previous face, the chances left (a miss tells them anew), and the face of
+// a turn that the seat does not roll in; of a snapshot, the previous face, the turn's length, and the face of another
+// player's turn.
 export function spareKeys(event, data, { seat, mode }) {
   const terms = [
     'noOfTokensPerPlayer', 'roomMaxAutoplayChances',
@@ -169,8 +169,7 @@ export function spareKeys(event, data, { seat, mode }) {
   const keys = {
     startGame: terms,
     waitingReconnection: terms,
-    turn: ['previosDiceVal', 'currentAutoplayChances', 'isDiceRolled', 'previousTurnId',
-      ...(own && data.isDiceActive === 'true' ? [] : ['currentDiceValue'])],
+    turn: ['previosDiceVal', 'currentAutoplayChances', ...(own && data.isDiceActive === 'true' ? [] : ['currentDiceValue'])],
     reconnection: ['turnPlayerPreviosDiceNo', 'turnTimerMaxTime', ...(own ? [] : ['currentDiceNo'])],
   }[event] ?? [];
   return keys.filter((key) => key in data);
