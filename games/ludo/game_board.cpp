@@ -133,7 +133,6 @@ void GameBoard::withdrawMoves() {
     StoptokenHeiglight();
     params.MoveableTokenID.clear();
     offered_.clear();
-    declined_.clear();
     isOfferKnown_ = true;
 }
 

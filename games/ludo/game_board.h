@@ -37,9 +37,6 @@ public:
     void restoreOffer(int roll);
     // False after a snapshot of the player's move whose offer never came: the server judges what is tapped.
     bool isOfferKnown() const { return isOfferKnown_; }
-    // A token whose move the server did not take is no move for the roll in hand.
-    void declineMove(const std::string& tokenID) { declined_.push_back(tokenID); }
-    bool isDeclined(std::string_view tokenID) const { return std::ranges::count(declined_, tokenID) > 0; }
     void stopTurnTime();
     void ResetadditionSubstraction();
 
@@ -65,7 +62,6 @@ private:
     int offeredRoll_ = 0;
     std::vector<Offered> offered_;
     bool isOfferKnown_ = true;
-    std::vector<std::string> declined_;
 };
 
 }  // namespace mg::ludo

@@ -87,15 +87,18 @@ void LobbyEvents::seatPlayers(const StartGameModel& game) {
 
 template <class Record>
 void LobbyEvents::takeTerms(const Record& terms) {
-    const int tokens = parseInt(terms.noOfTokensPerPlayer);
-    const int moves = parseInt(terms.noOfMovesEachPlayerInitiallyHave);
-    params.timerModeTimerDuration = parseFloat(terms.timerModeTimerDuration);
+    // A term that the record leaves out keeps the value known from the launch: a quick game has no use for the moves
+    // or the clock of the other modes.
+    const int tokens = intOr(terms.noOfTokensPerPlayer, params.noOfTokensPerPlayer);
+    const int moves =
+        intOr(terms.noOfMovesEachPlayerInitiallyHave, truncateToInt(params.noOfMovesEachPlayerInitiallyHave));
+    params.timerModeTimerDuration = floatOr(terms.timerModeTimerDuration, params.timerModeTimerDuration);
     params.noOfTokensPerPlayer = tokens;
     params.noOfMovesEachPlayerInitiallyHave = static_cast<float>(moves);
     params.gameMode = terms.gameMode;
     // The room is known from the join; a record that does not name it, or names it blank, leaves it as it is.
     takeRoom(terms.roomID);
-    params.autoPlayChances = terms.roomMaxAutoplayChances;
+    if (!terms.roomMaxAutoplayChances.isNull()) params.autoPlayChances = terms.roomMaxAutoplayChances;
     ui_.AddMoveTimerPanel();
     if (params.gameMode == GAMEMODE_MOVES) bar_.MovesLeft(moves);
 }
@@ -166,21 +169,39 @@ void LobbyEvents::CurrentGameState(const GameState& state) {
     backdropTimer_ = after(kBackdropSeconds, [this] { ui_.BackgroundPanel.hide(); });
 }
 
+// A snapshot answers the join: the line is back, and its panels come down even where the handler cannot read the rest.
+template <class Step>
+void LobbyEvents::resumingAnyway(Step step) {
+    try {
+        step();
+    } catch (...) {
+        resumePlay();
+        throw;
+    }
+}
+
 void LobbyEvents::WaitingReconnection(const WaitingReconnectionModel& snapshot) {
     network_.onInterrupted();
     network_.onAnswered();
     ui_.Chance_Notifiction_Panel.hide();
     if (saysTrue(snapshot.contestCancelled)) ContestCancelled();
-    params.isWaitingTimerStarted = true;
-    params.waitingTimerTime = parseFloat(snapshot.currentWaitingTimerTime) + kWaitingGrace;
-    takeTerms(snapshot);
-    params.IsStart = parseBool(snapshot.isGameStarted);
-    ui_.EnableRoomID_panel();
-    ping_.restart();
-    resumePlay();
+    resumingAnyway([&] {
+        params.isWaitingTimerStarted = true;
+        params.waitingTimerTime = parseFloat(snapshot.currentWaitingTimerTime) + kWaitingGrace;
+        takeTerms(snapshot);
+        params.IsStart = parseBool(snapshot.isGameStarted);
+        ui_.EnableRoomID_panel();
+        ping_.restart();
+        resumePlay();
+    });
 }
 
 void LobbyEvents::Reconnection(const ludo::Reconnection& snapshot) {
+    resumingAnyway([&] { restoreGame(snapshot); });
+    services_.track("Game On Foreground");
+}
+
+void LobbyEvents::restoreGame(const ludo::Reconnection& snapshot) {
     network_.onInterrupted();
     network_.onAnswered();
     params.stoptimer = true;
@@ -191,11 +212,16 @@ void LobbyEvents::Reconnection(const ludo::Reconnection& snapshot) {
     const auto& players = required(snapshot.playersInRoom);
     takeRoomOf(players);
     params.turnTimerCurrentSeconds = parseFloat(snapshot.currentTurnTimerSeconds);
-    params.turnTimerDuration = parseFloat(snapshot.turnTimerMaxTime);
+    params.turnTimerDuration = floatOr(snapshot.turnTimerMaxTime, params.turnTimerDuration);
     params.areTokensActive = parseBool(snapshot.tokenEnabled);
     params.isDiceActive = parseBool(snapshot.diceEnabled);
     params.IsStart = parseBool(snapshot.isGameStarted);
-    params.DiceValue = parseDiceValue(snapshot.currentDiceNo);
+    // The face is the roll's, and matters to the player's own: without it the one known stands, and the dice stays off
+    // where the player would roll it.
+    const bool hasFace = !snapshot.currentDiceNo.isNull();
+    if (hasFace) params.DiceValue = parseDiceValue(snapshot.currentDiceNo);
+    const bool isFaceMissing = !hasFace && params.isDiceActive;
+    if (isFaceMissing) params.isDiceActive = false;
     // A snapshot that crossed the player's roll or move on the line is older than it.
     if (params.isRollUnanswered) params.isDiceActive = false;
     if (params.isMoveUnanswered) params.areTokensActive = false;
@@ -217,7 +243,7 @@ void LobbyEvents::Reconnection(const ludo::Reconnection& snapshot) {
     if (params.gameMode == GAMEMODE_TIMER) restoreClock(snapshot);
     restoreSeats(snapshot);
     resumePlay();
-    services_.track("Game On Foreground");
+    if (isFaceMissing) throw ParseError("the snapshot names no face for the player's roll");
 }
 
 void LobbyEvents::restoreClock(const ludo::Reconnection& snapshot) {
@@ -239,8 +265,10 @@ void LobbyEvents::restoreSeats(const ludo::Reconnection& snapshot) {
 
     Player* current = board_.findSeat(snapshot.currentTurnPlayerID);
     if (!current) return;
-    current->PlayerDetails.previousDiceVal = parseInt(snapshot.turnPlayerPreviosDiceNo);
-    if (!params.isDiceActive || params.areTokensActive) current->dice.DiceNumberShow(params.DiceValue);
+    current->PlayerDetails.previousDiceVal =
+        intOr(snapshot.turnPlayerPreviosDiceNo, current->PlayerDetails.previousDiceVal);
+    const bool isRolled = !params.isDiceActive || params.areTokensActive;
+    if (isRolled && !snapshot.currentDiceNo.isNull()) current->dice.DiceNumberShow(params.DiceValue);
     board_.HideDice(snapshot.isDiceRolled, snapshot.currentTurnPlayerID, snapshot.previousTurnId);
     board_.giveTurnTo(*current);
     // Without the glow the player would not see that the move is still theirs to make. A snapshot names no token, so

@@ -36,9 +36,12 @@ private:
     void CurrentGameState(const GameState& state);
     void WaitingReconnection(const WaitingReconnectionModel& snapshot);
     void Reconnection(const ludo::Reconnection& snapshot);
+    void restoreGame(const ludo::Reconnection& snapshot);
     void restoreClock(const ludo::Reconnection& snapshot);
     void restoreSeats(const ludo::Reconnection& snapshot);
     void resumePlay();
+    template <class Step>
+    void resumingAnyway(Step step);
 
     Services& services_;
     GlobalParams& params = services_.params;

@@ -39,8 +39,7 @@ void assemble(Scene& scene) {
     auto& ping = scene.add<PingQ>(services, connection, emitter, ui, bar);
     auto& network = scene.add<NetworkManager>(services, connection, emitter, ui, board, ping);
     scene.add<LobbyEvents>(services, connection, network, LobbyEvents::Screens{ui, search, board, bar, ping});
-    auto& turns =
-        scene.add<TurnEvents>(services, connection, emitter, TurnEvents::Screens{ui, board, bar, toast, ping});
+    auto& turns = scene.add<TurnEvents>(services, connection, emitter, TurnEvents::Screens{ui, board, bar, toast});
     scene.add<ResultEvents>(services, connection, network,
                             ResultEvents::Screens{ui, results, alreadyEnded, tournamentNotice});
     scene.add<ChatManager>(services, connection, emitter, board, ui, theme);

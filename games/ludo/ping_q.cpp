@@ -1,39 +1,13 @@
 #include "games/ludo/ping_q.h"
 
 #include "platform/base/numbers.h"
-#include "platform/scene/engine.h"
 
 namespace mg::ludo {
 
-namespace {
-
-constexpr double kPromptSeconds = 1;  // the loop's first wait
-constexpr double kClockSlack = 1e-3;
-
-}  // namespace
-
 PingQ::PingQ(Node& root, Services& services, kit::Connection& connection, Emitter& emitter, UiManager& ui, DiceBar& bar)
     : Component(root), params(services.params), ui_(ui), bar_(bar) {
-    // Heard before the network manager, which starts the first ping on connecting: each connection counts its own.
-    connection.onConnect.add([this] {
-        pingsSent_ = pongsReceived_ = promptlyAnswered_ = 0;
-        isLatestPingPairable_ = false;
-    });
-    connection.onAny("pong", "", [this](const std::string&) {
-        ++pongsReceived_;
-        if (isLatestPingPairable_ && engine().clock().time - latestPingTime_ < kPromptSeconds)
-            promptlyAnswered_ = pingsSent_;
-        loop_.pong();
-        onPong();
-    });
-    loop_.onPing.add([this, &emitter] {
-        if (!emitter.ping()) return;
-        const double now = engine().clock().time;
-        isLatestPingPairable_ = pingsSent_ == 0 || pongsReceived_ >= pingsSent_ || promptlyAnswered_ == pingsSent_ ||
-                                now - latestPingTime_ >= kPromptSeconds - kClockSlack;
-        latestPingTime_ = now;
-        ++pingsSent_;
-    });
+    connection.onAny("pong", "", [this](const std::string&) { loop_.pong(); });
+    loop_.onPing.add([&emitter] { emitter.ping(); });
     loop_.onSample.add([this](float milliseconds) { Enqueue(milliseconds); });
 }
 

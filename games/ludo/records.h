@@ -2,6 +2,7 @@
 
 // What the client and the server exchange. Most numbers and flags travel as text.
 
+#include "platform/base/numbers.h"
 #include "platform/json/record.h"
 
 namespace mg::ludo {
@@ -14,6 +15,14 @@ template <class T>
 const T& required(const std::optional<T>& member) {
     if (!member) throw JsonError("a member of the record is missing");
     return *member;
+}
+
+// A number that a record may leave out, or send as null: then the value known already stands.
+inline int intOr(const WireText& text, int known) {
+    return text.isNull() ? known : parseInt(text);
+}
+inline float floatOr(const WireText& text, float known) {
+    return text.isNull() ? known : parseFloat(text);
 }
 
 inline std::string flagText(bool flag) {
@@ -198,7 +207,7 @@ struct CurrentTurnObject {
     WireText currentDiceValue;  // what this turn's roll will show
     WireText previosDiceVal;
     WireText previousTurnId;
-    bool isDiceRolled = false;
+    std::optional<bool> isDiceRolled;  // unknown, as false, where a record sends it as null
     WireText currentAutoplayChances;
     WireText maxAutoplayChances;
     WireText hasConsecutiveSixCount;

@@ -9,7 +9,6 @@ namespace {
 
 constexpr float averageResponseTime = 200;  // milliseconds, added to every turn
 constexpr float kRollPollSeconds = 0.1f;
-constexpr float kLeastSilenceSeconds = 1.0f;  // a busy server's moment to take a move
 
 }  // namespace
 
@@ -20,9 +19,7 @@ TurnEvents::TurnEvents(Node& root, Services& services, kit::Connection& connecti
       emitter_(emitter),
       ui_(screens.ui),
       board_(screens.board),
-      bar_(screens.bar),
-      ping_(screens.ping) {
-    ping_.onPong.add([this] { judgeSilence(); });
+      bar_(screens.bar) {
     connection.on("turn", "CurrentTurn", this, &TurnEvents::CurrentTurn);
     connection.on("diceData", "DiceData", this, &TurnEvents::DiceData);
     connection.on("autoplayDiceRoll", "DiceData", this, &TurnEvents::DiceData);
@@ -59,16 +56,15 @@ TurnEvents::TurnEvents(Node& root, Services& services, kit::Connection& connecti
 void TurnEvents::CurrentTurn(const CurrentTurnObject& turn) {
     params.isRollUnanswered = false;
     params.isMoveUnanswered = false;
-    stopJudging();
     waitingTurn_.stop();
     turnAfterRoll_ = turn;
     waitingTurn_ = start(beginAfterRoll());
 }
 
 void TurnEvents::cancelWaitingTurn() {
-    stopJudging();
     waitingTurn_.stop();
     turnAfterRoll_.reset();
+    awaitsFace_ = false;
     heldRoll_ = 0;
     rolledTurn_.clear();
 }
@@ -99,21 +95,29 @@ void TurnEvents::beginTurn(const CurrentTurnObject& turn) {
     const std::string written = isMine ? writeRecord(turn) : std::string();
     const bool wasRolled = !rollsNow && isMine && written == rolledTurn_;
     if (!wasRolled) rolledTurn_ = rollsNow ? written : std::string();
-    if (!wasRolled) params.DiceValue = rollsNow ? held : parseDiceValue(turn.currentDiceValue);
+    // The face matters to the player's own roll alone: a turn that names none leaves the one known, and the dice off
+    // where the player would roll it.
+    const bool hasFace = !turn.currentDiceValue.isNull();
+    if (!wasRolled && (rollsNow || hasFace)) params.DiceValue = rollsNow ? held : parseDiceValue(turn.currentDiceValue);
+    const bool isFaceMissing = isMine && !hasFace && !rollsNow && !wasRolled && parseBool(turn.isDiceActive);
     // A roll still to come has nothing on offer yet; the same turn said again after its roll keeps its offer.
     if (isMine && parseBool(turn.isDiceActive) && !wasRolled) board_.withdrawMoves();
 
     Player& seat = board_.seatOf(turn.turnPlayerID);
-    seat.PlayerDetails.previousDiceVal = parseInt(turn.previosDiceVal);
-    params.turnTimerDuration = parseFloat(turn.turnTimerDuration);
+    seat.PlayerDetails.previousDiceVal = intOr(turn.previosDiceVal, seat.PlayerDetails.previousDiceVal);
+    params.turnTimerDuration = floatOr(turn.turnTimerDuration, params.turnTimerDuration);
     params.turnTimerCurrentSeconds = params.turnTimerDuration + averageResponseTime / 1000;
-    board_.HideDice(turn.isDiceRolled || rollsNow || wasRolled, turn.turnPlayerID, turn.previousTurnId);
+    board_.HideDice(turn.isDiceRolled.value_or(false) || rollsNow || wasRolled, turn.turnPlayerID, turn.previousTurnId);
     board_.giveTurnTo(seat);
-    seat.chanceMiss(parseInt(turn.currentAutoplayChances));
+    awaitsFace_ = isFaceMissing;
+    // Without the count the seat's markers stand as they are.
+    if (!turn.currentAutoplayChances.isNull()) seat.chanceMiss(parseInt(turn.currentAutoplayChances));
     if (isMine) {
         params.areTokensActive = parseBool(turn.aretokenActive);
-        params.isDiceActive = parseBool(turn.isDiceActive) && !wasRolled;
+        params.isDiceActive = parseBool(turn.isDiceActive) && !wasRolled && !isFaceMissing;
+        hasMoved_ = false;
         if (rollsNow) SendingRollingDiceData();
+        if (isFaceMissing) throw ParseError("the turn names no face for the player's roll");
     }
 }
 
@@ -128,6 +132,7 @@ void TurnEvents::Dice_Roll() {
 
 void TurnEvents::SendingRollingDiceData() {
     params.isDiceActive = false;
+    hasMoved_ = false;
     board_.myPlayerRef().dice.DiceRoll(params.DiceValue);
     board_.myPlayerRef().setHighlighted(false);
     sentRoll_ = params.DiceValue;
@@ -145,7 +150,8 @@ void TurnEvents::ManupulatedDiceValue(const OpponentDiceValueModel& roll) {
     }
     params.DiceValue = parseDiceValue(roll.opponetDiceValue);
     if (!isMine) return;
-    if (params.IS_MyPlayerTurn && params.isDiceActive) return SendingRollingDiceData();
+    if (params.IS_MyPlayerTurn && (params.isDiceActive || std::exchange(awaitsFace_, false)))
+        return SendingRollingDiceData();
     // The roll that has just gone, said again before the server answered it, is not the next one.
     if (params.isRollUnanswered && params.DiceValue == sentRoll_) return;
     heldRoll_ = params.DiceValue;
@@ -163,9 +169,9 @@ void TurnEvents::PlayerMovableTokens(const MovableTokensData& movable) {
     if (movable.currentTurnPlayerID != params.PlayerID) return;
     const auto& offered = required(movable.movableTokkenArray);
     board_.takeOffer(offered);
-    // The server takes no token that it does not offer.
-    const auto isJudged = [this](const MyToken& listed) { return listed.tokenID == judgedToken_; };
-    if (!judgedToken_.empty() && std::ranges::none_of(offered, isJudged)) takeBackMove();
+    // The offer is the roll's move to make: a turn that had the tokens off before its roll leaves them to it. A move
+    // already gone for this roll is its one move.
+    if (params.IS_MyPlayerTurn && !offered.empty() && !hasMoved_) params.areTokensActive = true;
 }
 
 void TurnEvents::TokensEmit(const TokenManger& token) {
@@ -175,14 +181,14 @@ void TurnEvents::TokensEmit(const TokenManger& token) {
     }
     const std::string& id = token.details().tokenID;
     const bool isListed = std::ranges::count(params.MoveableTokenID, id) > 0;
-    // With no offer known the server judges the token tapped, unless the roll would take it past the end of its path
-    // or the server has already left that token's move untaken.
-    const bool isForJudging =
-        !isListed && !board_.isOfferKnown() && token.mayMoveBy(params.DiceValue) && !board_.isDeclined(id);
+    // With no offer known the server judges the token tapped, unless the board shows that the roll would take it past
+    // the end of its path: that tap is refused here and leaves the roll's move to make. Whatever goes is the roll's one
+    // move, taken or not; only the server gives the tokens back, with a turn or a snapshot.
+    const bool isForJudging = !isListed && !board_.isOfferKnown() && token.mayMoveBy(params.DiceValue);
     if (params.areTokensActive && (isListed || isForJudging)) {
         params.areTokensActive = false;
+        hasMoved_ = true;
         params.isMoveUnanswered = emitter_.moveToken(id);
-        if (isForJudging && params.isMoveUnanswered) awaitJudgement(id);
         return;
     }
     emitter_.reportRefusal("TokensEmit",
@@ -191,51 +197,8 @@ void TurnEvents::TokensEmit(const TokenManger& token) {
                            "GlobalParams.areTokensActive: True tokenMoveable in list: True");
 }
 
-// A move of the player's choosing that the server leaves unanswered was not taken: the player chooses again, rather
-// than lose the turn to autoplay. A server that takes a move answers it at once, and events on one socket keep their
-// order, so the answer comes before the pong of any ping sent after the move. Pongs say not which ping they answer:
-// once more have come than pings had gone before the move, one of them answers a later ping, however slow the line.
-// That count never catches up with pings the server left unanswered, so a pong within a second of a later ping, the
-// ping loop's own mark of a prompt answer, is taken for that ping's as well: a pong of an earlier ping that late is
-// one the loop has read as lost, and on a line that answers within a second the move's answer would have come before
-// the second that the move is given anyway. Without either pong nothing tells an untaken move from a slow answer, and
-// the move stays sent.
-void TurnEvents::awaitJudgement(const std::string& tokenID) {
-    judgedToken_ = tokenID;
-    pingsBeforeMove_ = ping_.pingsSent();
-    isLeastSilenceOver_ = false;
-    judging_.stop();
-    judging_ = after(kLeastSilenceSeconds, [this] {
-        isLeastSilenceOver_ = true;
-        judgeSilence();
-    });
-}
-
-void TurnEvents::judgeSilence() {
-    if (judgedToken_.empty() || !isLeastSilenceOver_) return;
-    if (ping_.pongsReceived() > pingsBeforeMove_ || ping_.promptlyAnswered() > pingsBeforeMove_) takeBackMove();
-}
-
-// Any answer of the server's to the move, a new turn or a lost connection has ended the wait.
-void TurnEvents::takeBackMove() {
-    const std::string tokenID = std::exchange(judgedToken_, {});
-    judging_.stop();
-    if (tokenID.empty()) return;
-    if (!params.isMoveUnanswered || !params.IS_MyPlayerTurn || params.isDiceActive || params.gameOver) return;
-    params.isMoveUnanswered = false;
-    params.areTokensActive = true;
-    board_.declineMove(tokenID);
-}
-
-// The wait on a move ends with its answer, or with a turn: a later move is not this one.
-void TurnEvents::stopJudging() {
-    judgedToken_.clear();
-    judging_.stop();
-}
-
 void TurnEvents::OpenTokenData(const MyToken& opened) {
     params.isMoveUnanswered = false;
-    stopJudging();
     board_.withdrawMoves();
     Player& seat = board_.actingSeat(opened.playerID);
     if (TokenManger* token = seat.findToken(opened.tokenID)) token->Movetoken(opened.currentIndex);
@@ -245,7 +208,6 @@ void TurnEvents::OpenTokenData(const MyToken& opened) {
 void TurnEvents::SendMoveTokenData(const ReceivedTokenData& move) {
     params.stoptimer = true;
     params.isMoveUnanswered = false;
-    stopJudging();
     board_.withdrawMoves();
     const MyToken& moved = required(move.token);
     Player& seat = board_.actingSeat(moved.playerID);

@@ -2,7 +2,6 @@
 
 #include "games/ludo/emitter.h"
 #include "games/ludo/game_board.h"
-#include "games/ludo/ping_q.h"
 #include "games/ludo/toast.h"
 #include "games/ludo/ui_manager.h"
 
@@ -16,7 +15,6 @@ public:
         GameBoard& board;
         DiceBar& bar;
         Toast& toast;
-        PingQ& ping;
     };
 
     TurnEvents(Node& root, Services& services, kit::Connection& connection, Emitter& emitter, Screens screens);
@@ -33,11 +31,6 @@ private:
     void SendingRollingDiceData();
     void ManupulatedDiceValue(const OpponentDiceValueModel& roll);
     void DiceData(const Dice_Data& roll);
-
-    void awaitJudgement(const std::string& tokenID);
-    void judgeSilence();
-    void takeBackMove();
-    void stopJudging();
 
     void PlayerMovableTokens(const MovableTokensData& movable);
     void OpenTokenData(const MyToken& opened);
@@ -57,16 +50,13 @@ private:
     UiManager& ui_;
     GameBoard& board_;
     DiceBar& bar_;
-    PingQ& ping_;
     Task waitingTurn_;
     std::optional<CurrentTurnObject> turnAfterRoll_;  // the latest turn, while it waits for a roll to end
     int heldRoll_ = 0;         // the face the server rolled for the player before announcing their turn
     std::string rolledTurn_;   // the turn, as written, in which that roll went
     int sentRoll_ = 0;         // the face of the player's last roll sent
-    std::string judgedToken_;  // a move sent with no offer known, while the server has not answered it
-    int pingsBeforeMove_ = 0;  // the pings that had gone on the connection when it went
-    bool isLeastSilenceOver_ = false;
-    Task judging_;
+    bool hasMoved_ = false;    // a move has gone for the roll in hand
+    bool awaitsFace_ = false;  // the player's turn named no face for their roll: the server's roll gives it
 };
 
 }  // namespace mg::ludo

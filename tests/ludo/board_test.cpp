@@ -486,8 +486,9 @@ TEST(Turn, RollsOnceThoughASnapshotComesBetweenTheRollAheadAndItsTurn) {
 }
 
 // A drop between the roll and its offer, in a classic game: of the tokens tapped, those that the roll would take past
-// the end of the path do not go, and one that the server does not take leaves the player their move, for another.
-TEST(Turn, KeepsTheMoveOfARollWhoseOfferADropHasLostForATokenThatCanMove) {
+// the end of the path do not go and leave the move to make. The next one goes, and is the roll's one move: the server
+// does not open a token from its base on a three, and the player has lost that roll's move.
+TEST(Turn, SendsOneMoveForARollWhoseOfferADropHasLost) {
     Match match({.game = "ludo",
                  .players = 2,
                  .serverOptions = json(R"({"base": 1, "dice": [3], "places": {"player1": [56, 54, -1, 5]}})")});
@@ -499,22 +500,20 @@ TEST(Turn, KeepsTheMoveOfARollWhoseOfferADropHasLostForATokenThatCanMove) {
     me.tapAt(token(me, "player1-1").node());  // three would take it past home
     me.step();
     EXPECT_THAT(match.server.received("moveToken"), IsEmpty());
-    me.tapAt(token(me, "player1-2").node());  // in its base: the server does not open it on a three
+    me.tapAt(token(me, "player1-2").node());  // in its base
+    me.run(1.5f);
+    me.tapAt(token(me, "player1-3").node());
     me.run(1.5f);
     me.screenshot("ludo-move-not-taken");
-    me.tapAt(token(me, "player1-2").node());  // the server has said no to it once
-    me.step();
-    EXPECT_EQ(match.server.received("moveToken").size(), 1u);
-    me.tapAt(token(me, "player1-3").node());
-    me.waitUntil([&] { return cellOf(me, "player1-3") == 9; });
-    me.screenshot("ludo-move-after-one-not-taken");
     std::vector<std::string> moved;
     for (const WireEvent& move : match.server.received("moveToken")) moved.push_back(move.data["tokenID"].asText());
-    EXPECT_THAT(moved, ElementsAre("player1-2", "player1-3"));
-    const auto reports = match.server.received("halvoLogs");
-    ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0].data["output"], "GlobalParams.areTokensActive: True tokenMoveable in list: False");
-    EXPECT_EQ(match.server.call("missedTurns").asInt(), 0);
+    EXPECT_THAT(moved, ElementsAre("player1-2"));
+    EXPECT_EQ(cellOf(me, "player1-3"), 6);
+    std::vector<std::string> refusals;
+    for (const WireEvent& report : match.server.received("halvoLogs"))
+        refusals.push_back(report.data["output"].asText());
+    EXPECT_THAT(refusals, ElementsAre("GlobalParams.areTokensActive: True tokenMoveable in list: False",
+                                      "GlobalParams.areTokensActive: False tokenMoveable in list: False"));
 }
 
 // A snapshot of the player's turn, rolled and not moved, from a server that names no token on offer.
@@ -533,64 +532,57 @@ Json snapshotOfMyMove(ScriptedTable& table, std::string_view roll) {
                          {"contestCancelled", "false"}});
 }
 
-// With no offer known, the move tapped is the server's to take: it is the turn's one move once the server moves a
-// token, and the player's again when the server offers others, or says nothing of it while it answers a ping sent
-// after the move, and a second has passed. A server that answers no ping keeps the move it was sent.
-TEST(Turn, GivesAMoveThatTheServerDidNotTakeBack) {
+// With no offer known, the move tapped is the server's to take, and the roll's one move whatever the server does next:
+// moves it, at once or seconds later while it answers every ping at once, offers other tokens, or says nothing. Only
+// the turn said again gives the tokens back.
+TEST(Turn, TakesOneMoveForARollWithNoOfferKnownUntilTheNextTurn) {
     struct Case {
         const char* name;
-        float beforeTap;  // after the snapshot, whose ping goes at once and the next a second later
-        bool pongs;
-        const char* answer;  // "move", "offer" or nothing
-        float wait;
+        const char* answer;  // "move", "offer", "turn" or nothing
+        float answerAfter;
         bool movesAgain;
     };
     const Case cases[] = {
-        {"the server moves it", 0, true, "move", 1, false},
-        {"the server offers other tokens", 0, true, "offer", 0, true},
-        {"the server says nothing", 0, true, "", 1.5f, true},
-        {"the server says nothing, and answers the next ping within the second", 0.9f, true, "", 0.5f, false},
-        {"the server says nothing, and answers no ping", 0, false, "", 5, false},
+        {"the server moves it", "move", 0, false},
+        {"the server moves it three seconds later", "move", 3, false},
+        {"the server offers other tokens", "offer", 0, false},
+        {"the server says nothing", "", 0, false},
+        {"the server says the same turn again", "turn", 0, true},
     };
     for (const Case& answer : cases) {
         SCOPED_TRACE(answer.name);
         ScriptedTable table({.serverOptions = json(R"({"base": 1, "places": {"player1": [5, 10, -1, -1]}})")});
         Player& me = table.me;
-        if (!answer.pongs) table.server.swallow("pong");
         table.send("reconnection", snapshotOfMyMove(table, "3"));
-        me.run(answer.beforeTap);
         me.tapAt(token(me, "player1-0").node());
         me.step();
         ASSERT_EQ(table.server.received("moveToken").size(), 1u);
-        if (answer.answer == std::string_view("move")) table.move("player1-0", 8);
-        if (answer.answer == std::string_view("offer")) {
-            table.send("playerMovableTokens",
-                       Json::object({{"currentTurnPlayerID", "player1"},
-                                     {"movableTokkenArray", Json::array({table.tokenAt("player1-1", 10)})}}));
-        }
-        me.run(answer.wait);
+        const std::string_view what = answer.answer;
+        const auto reply = [&] {
+            if (what == "move") table.move("player1-0", 8);
+            if (what == "turn")
+                table.send("turn", table.turnOf("player1")
+                                       .set("currentDiceValue", "3")
+                                       .set("isDiceRolled", true)
+                                       .set("isDiceActive", "false"));
+            if (what == "offer") {
+                table.send("playerMovableTokens",
+                           Json::object({{"currentTurnPlayerID", "player1"},
+                                         {"movableTokkenArray", Json::array({table.tokenAt("player1-1", 10)})}}));
+            }
+        };
+        if (answer.answerAfter == 0) reply();
+        me.run(1.5f);
         me.tapAt(token(me, "player1-1").node());
         me.step();
         EXPECT_EQ(table.server.received("moveToken").size(), answer.movesAgain ? 2u : 1u);
+        if (answer.answerAfter > 0) {
+            me.run(answer.answerAfter - 1.5f);
+            reply();
+            me.waitUntil([&] { return cellOf(me, "player1-0") == 9; });
+            EXPECT_EQ(table.server.received("moveToken").size(), 1u);
+        }
     }
-}
-
-// Pings that the server left unanswered before the move do not hold the move back: the server answers the first ping
-// after the move at once, and a second after the tap the move is the player's again.
-TEST(Turn, GivesAMoveBackOnTimeThoughEarlierPingsWentUnanswered) {
-    ScriptedTable table({.serverOptions = json(R"({"base": 1, "places": {"player1": [5, 10, -1, -1]}})")});
-    Player& me = table.me;
-    table.server.swallow("pong", {.count = 2});
-    me.run(4);
-    table.send("reconnection", snapshotOfMyMove(table, "3"));
-    me.run(0.2f);
-    me.tapAt(token(me, "player1-0").node());
-    me.step();
-    ASSERT_EQ(table.server.received("moveToken").size(), 1u);
-    me.run(1.2f);
-    me.tapAt(token(me, "player1-1").node());
-    me.step();
-    EXPECT_EQ(table.server.received("moveToken").size(), 2u);
 }
 
 // The offer is of its tokens as they stood, whatever keys the offer and the snapshot write of them: a snapshot of the
@@ -655,27 +647,6 @@ TEST(Turn, GivesNoMoveBackBeforeItsAnswerCanComeOnASlowLine) {
     }
 }
 
-// A ping left unanswered on a lost connection is no ping of the next: there, a move left unanswered is the player's
-// again once a ping sent after it is answered.
-TEST(Turn, GivesAMoveBackOnANewConnectionThoughAPingOfTheLastWentUnanswered) {
-    ScriptedTable table({.serverOptions = json(R"({"base": 1, "places": {"player1": [5, 10, -1, -1]}})")});
-    Player& me = table.me;
-    table.server.swallow("pong");
-    me.run(1.5f);
-    table.server.dropConnections();
-    table.server.release("pong");
-    table.waitForReceived("joinGame", 2);
-    table.send("reconnection", snapshotOfMyMove(table, "3"));
-    me.waitUntilGone("Reconnectionplanel");
-    me.tapAt(token(me, "player1-0").node());
-    me.step();
-    ASSERT_EQ(table.server.received("moveToken").size(), 1u);
-    me.run(1.5f);
-    me.tapAt(token(me, "player1-1").node());
-    me.step();
-    EXPECT_EQ(table.server.received("moveToken").size(), 2u);
-}
-
 // The same against the stand-in, which takes the first move and would refuse a second for the roll.
 TEST(Turn, SendsTheStandInOneMoveForARollOnASlowLine) {
     Match match({.game = "ludo", .players = 2, .mode = "quick", .serverOptions = json(R"({"base": 1, "dice": [3]})")});
@@ -692,7 +663,7 @@ TEST(Turn, SendsTheStandInOneMoveForARollOnASlowLine) {
 }
 
 // A move sent with no offer known is moved at once, and a six gives the player another turn: the move of that roll,
-// from its offer, is the turn's one move, whenever the first move's wait would have run out.
+// from its offer, is that roll's one move.
 TEST(Turn, HandsNoLaterRollsMoveBackWhenAnEarlierMovesWaitEnds) {
     ScriptedTable table({.serverOptions = json(R"({"base": 1, "places": {"player1": [5, 10, -1, -1]}})")});
     Player& me = table.me;
@@ -719,6 +690,172 @@ TEST(Turn, HandsNoLaterRollsMoveBackWhenAnEarlierMovesWaitEnds) {
     me.tapAt(token(me, "player1-0").node());
     me.step();
     EXPECT_EQ(table.server.received("moveToken").size(), 2u);
+}
+
+}  // namespace mg::test
+
+namespace mg::test {
+
+namespace {
+
+Json without(Json record, std::string_view key, bool asNull) {
+    return asNull ? record.set(key, nullptr) : record.erase(key);
+}
+
+int rollsOf(ScriptedTable& table) {
+    return static_cast<int>(table.server.received("rollDice").size());
+}
+
+}  // namespace
+
+// A turn that leaves out a key, or sends it as null, whose field keeps a value that serves is the turn all the same:
+// the previous face, the chances left, the turn's length and player, whether it was rolled, and the face of a turn
+// that the player does not roll in.
+TEST(Turn, IsTakenWithoutAKeyItCanDoWithout) {
+    for (const char* key :
+         {"previosDiceVal", "currentAutoplayChances", "turnTimerDuration", "isDiceRolled", "previousTurnId"}) {
+        for (const bool asNull : {false, true}) {
+            SCOPED_TRACE(fmt::format("{} {}", key, asNull ? "null" : "absent"));
+            ScriptedTable table;
+            Player& me = table.me;
+            table.send("turn", table.turnOf("bot1"));
+            table.send("turn", without(table.turnOf("player1").set("currentDiceValue", "4"), key, asNull));
+            me.waitFor("yourTurn");
+            me.tap("diceButton");
+            EXPECT_EQ(table.waitForReceived("rollDice").data["diceValue"], "4");
+            EXPECT_THAT(table.takeReports(), IsEmpty());
+        }
+    }
+    for (const bool asNull : {false, true}) {
+        SCOPED_TRACE(asNull ? "another player's turn, its face null" : "another player's turn without its face");
+        ScriptedTable table;
+        Player& me = table.me;
+        table.send("turn", without(table.turnOf("bot1"), "currentDiceValue", asNull));
+        me.step();
+        EXPECT_FALSE(paramsOf(me).IS_MyPlayerTurn);
+        EXPECT_THAT(table.takeReports(), IsEmpty());
+        table.send("turn", table.turnOf("player1").set("currentDiceValue", "5"));
+        me.waitFor("yourTurn");
+        me.tap("diceButton");
+        EXPECT_EQ(table.waitForReceived("rollDice").data["diceValue"], "5");
+    }
+}
+
+// The face of the player's own roll is what the roll sends. A turn that names none takes the turn to the player and
+// leaves the dice off, unless the server has rolled for it already.
+TEST(Turn, WithoutTheFaceOfTheRollRollsOnlyWhatTheServerRolled) {
+    for (const bool rolledAhead : {false, true}) {
+        SCOPED_TRACE(rolledAhead ? "rolled ahead" : "not rolled");
+        ScriptedTable table;
+        Player& me = table.me;
+        table.send("turn", table.turnOf("bot1"));
+        if (rolledAhead)
+            table.send("manupulatedDiceValue", json(R"({"playerID": "player1", "opponetDiceValue": "2"})"));
+        table.send("turn", without(table.turnOf("player1"), "currentDiceValue", false));
+        me.run(0.5f);
+        EXPECT_TRUE(paramsOf(me).IS_MyPlayerTurn);
+        me.tapAt("diceButton");
+        me.step();
+        ASSERT_EQ(rollsOf(table), rolledAhead ? 1 : 0);
+        if (rolledAhead) {
+            EXPECT_EQ(table.server.received("rollDice")[0].data["diceValue"], "2");
+        }
+        EXPECT_THAT(table.takeReports(),
+                    rolledAhead ? std::vector<std::string>{} : std::vector<std::string>{"CurrentTurn"});
+    }
+}
+
+// A snapshot after a drop that leaves out a key takes the reconnecting panel down, whatever the handler can make of it:
+// the player plays on where the snapshot holds what the turn needs, and can leave in any case.
+TEST(Turn, PlaysOnAfterASnapshotWithoutAKey) {
+    struct Case {
+        const char* key;
+        bool isMine;    // the snapshot's turn is the player's, to roll
+        bool canRoll;   // and the player can roll it
+        bool reported;  // the handler could not do without the key
+    };
+    const Case cases[] = {
+        {"turnPlayerPreviosDiceNo", true, true, false}, {"turnTimerMaxTime", true, true, false},
+        {"currentDiceNo", false, false, false},         {"currentDiceNo", true, false, true},
+        {"playersInRoom", true, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("{}{}", c.key, c.isMine ? "" : ", another player's turn"));
+        ScriptedTable table;
+        Player& me = table.me;
+        table.send("turn", table.turnOf("bot1"));
+        table.server.dropConnections();
+        table.waitForReceived("joinGame", 2);
+        Json snapshot = snapshotOfMyMove(table, "4")
+                            .set("currentTurnPlayerID", c.isMine ? "player1" : "bot1")
+                            .set("diceEnabled", c.isMine ? "true" : "false")
+                            .set("tokenEnabled", "false")
+                            .set("isDiceRolled", false);
+        table.send("reconnection", snapshot.erase(c.key));
+        me.waitUntilGone("Reconnectionplanel");
+        EXPECT_EQ(table.takeReports(),
+                  c.reported ? std::vector<std::string>{"Reconnection"} : std::vector<std::string>{});
+        me.tapAt("diceButton");
+        me.step();
+        EXPECT_EQ(rollsOf(table), c.canRoll ? 1 : 0);
+        if (c.canRoll) {
+            EXPECT_EQ(table.server.received("rollDice")[0].data["diceValue"], "4");
+        }
+    }
+}
+
+}  // namespace mg::test
+
+namespace mg::test {
+
+// A turn, or a snapshot after a drop, that says no token may move before the roll: the offer that follows the roll is
+// the player's to take, once.
+TEST(Turn, TakesTheOfferOfARollWhoseTurnHadTheTokensOff) {
+    for (const bool afterDrop : {false, true}) {
+        SCOPED_TRACE(afterDrop ? "a snapshot" : "a turn");
+        Match match(
+            {.game = "ludo",
+             .players = 2,
+             .mode = "quick",
+             .serverOptions = json(R"({"base": 1, "dice": [3], "choices": {"ludo.tokensOffBeforeRoll": true}})")});
+        Player& me = match.player();
+        me.waitFor("yourTurn");
+        if (afterDrop) {
+            match.server.dropConnections();
+            match.waitForReceived("joinGame", 2);
+            me.waitUntilGone("Reconnectionplanel");
+            me.waitFor("yourTurn");
+        }
+        EXPECT_FALSE(paramsOf(me).areTokensActive);
+        me.tap("diceButton");
+        me.waitFor("Heiglight");
+        me.screenshot(afterDrop ? "ludo-offer-after-tokens-off-snapshot" : "ludo-offer-after-tokens-off-turn");
+        me.tapAt(*me.node("Heiglight").parent());
+        match.waitForReceived("moveToken");
+        EXPECT_THAT(match.server.received("halvoLogs"), IsEmpty());
+        EXPECT_THAT(match.server.takeRefusals(), IsEmpty());
+    }
+}
+
+// The offer said again after the move, as it may cross the move on the line, gives no second move for the roll.
+TEST(Turn, TakesNoSecondMoveFromAnOfferSaidAgain) {
+    ScriptedTable table({.serverOptions = json(R"({"base": 1, "places": {"player1": [5, 10, -1, -1]}})")});
+    Player& me = table.me;
+    table.send("turn", table.turnOf("player1").set("currentDiceValue", "3").set("aretokenActive", "false"));
+    me.waitFor("yourTurn");
+    me.tap("diceButton");
+    me.run(0.6f);
+    const Json offer = Json::object(
+        {{"currentTurnPlayerID", "player1"},
+         {"movableTokkenArray", Json::array({table.tokenAt("player1-0", 5), table.tokenAt("player1-1", 10)})}});
+    table.send("playerMovableTokens", offer);
+    me.tapAt(token(me, "player1-0").node());
+    me.step();
+    ASSERT_EQ(table.server.received("moveToken").size(), 1u);
+    table.send("playerMovableTokens", offer);
+    me.tapAt(token(me, "player1-1").node());
+    me.step();
+    EXPECT_EQ(table.server.received("moveToken").size(), 1u);
 }
 
 }  // namespace mg::test

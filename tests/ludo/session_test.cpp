@@ -302,6 +302,28 @@ TEST(Lobby, GoesOnWithoutTheWaitingTimeOrTheRoomOfTheStart) {
     EXPECT_THAT(match.server.received("halvoCatchError"), IsEmpty());
 }
 
+// A start without a term that the quick game does without, or that the launch has given already, starts the game.
+TEST(Lobby, StartsWithoutATermTheGameCanDoWithout) {
+    for (const char* key : {"timerModeTimerDuration", "noOfMovesEachPlayerInitiallyHave", "noOfTokensPerPlayer",
+                            "roomMaxAutoplayChances"}) {
+        SCOPED_TRACE(key);
+        Match match({.game = "ludo",
+                     .players = 2,
+                     .mode = "quick",
+                     .serverOptions = Json::object({{"choices", Json::object({{"ludo.spareKeyLeftOut", key}})}})});
+        Player& me = match.player();
+        me.waitFor("yourTurn");
+        EXPECT_FALSE(me.sees("SearchPanel"));
+        int mine = 0;
+        for (Node* node : me.scene().root().findAll("token"))
+            mine += node->get<ludo::TokenManger>().details().tokenID.str().starts_with("player1-");
+        EXPECT_EQ(mine, 4);
+        me.tap("diceButton");
+        match.waitForReceived("rollDice");
+        EXPECT_THAT(match.server.received("halvoCatchError"), IsEmpty());
+    }
+}
+
 // A start that names the room blank keeps the room the player joined, for the rolls and for the joins that follow.
 TEST(Lobby, KeepsItsRoomWhenTheStartNamesItBlank) {
     ScriptedTable table;

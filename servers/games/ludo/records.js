@@ -155,6 +155,26 @@ const UNREAD = {
 const UNREAD_IN_TOKENS = ['roomID', 'isAtSafePosition'];
 const UNREAD_IN_SEATS = ['roomID', 'socketID'];
 
+// The keys of a record that the client reads and may do without, for `seat`: the terms of another mode, and those it
+// knows already from the launch; of a turn, the previous face, the chances left (a miss tells them anew), and the face of
+// a turn that the seat does not roll in; of a snapshot, the previous face, the turn's length, and the face of another
+// player's turn.
+export function spareKeys(event, data, { seat, mode }) {
+  const terms = [
+    'noOfTokensPerPlayer', 'roomMaxAutoplayChances',
+    ...(mode === 'moves' ? [] : ['noOfMovesEachPlayerInitiallyHave']),
+    ...(mode === 'timer' ? [] : ['timerModeTimerDuration']),
+  ];
+  const own = data.turnPlayerID === seat?.id || data.currentTurnPlayerID === seat?.id;
+  const keys = {
+    startGame: terms,
+    waitingReconnection: terms,
+    turn: ['previosDiceVal', 'currentAutoplayChances', ...(own && data.isDiceActive === 'true' ? [] : ['currentDiceValue'])],
+    reconnection: ['turnPlayerPreviosDiceNo', 'turnTimerMaxTime', ...(own ? [] : ['currentDiceNo'])],
+  }[event] ?? [];
+  return keys.filter((key) => key in data);
+}
+
 // A record as a server may send it that writes no key the client does without: those it does not read are absent
 // (or null), and so is every number or flag that holds its default, 0 or false.
 export function leaveOut(event, data, how) {

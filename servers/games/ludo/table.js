@@ -137,11 +137,11 @@ export class Table extends Room {
 
   // What goes to one seat, as the server chooses to write it.
   tell(seat, event, data) {
-    seat.send(event, this.written(event, data));
+    seat.send(event, this.written(event, data, seat));
   }
 
   broadcast(event, data, options) {
-    super.broadcast(event, (seat) => this.written(event, typeof data === 'function' ? data(seat) : data), options);
+    super.broadcast(event, (seat) => this.written(event, typeof data === 'function' ? data(seat) : data, seat), options);
     if (this.phase === 'playing') this.snapshotUnasked();
   }
 
@@ -157,9 +157,9 @@ export class Table extends Room {
     }
   }
 
-  written(event, data) {
+  written(event, data, seat) {
     if (data === null || typeof data !== 'object') return data;
-    let record = data;
+    let record = this.spared(event, this.tokensOffBeforeRoll(event, data), seat);
     const without = (key) => {
       const { [key]: _, ...rest } = record;
       record = rest;
@@ -171,6 +171,26 @@ export class Table extends Room {
     }
     const how = this.choices.pick('ludo.keysLeftOut', ['kept', 'absent', 'null'], 0.3);
     return how === 'kept' ? record : records.leaveOut(event, record, how);
+  }
+
+  // Before its roll no token of the turn may move: a turn or a snapshot may say so, and leave it to the offer.
+  tokensOffBeforeRoll(event, data) {
+    const flag = { turn: ['isDiceActive', 'aretokenActive'], reconnection: ['diceEnabled', 'tokenEnabled'] }[event];
+    if (!flag || data[flag[0]] !== 'true' || !this.choices.take('ludo.tokensOffBeforeRoll', 0.3)) return data;
+    return { ...data, [flag[1]]: 'false' };
+  }
+
+  // A record without one key that the client reads but can do without: the value it knows already, or the default of
+  // its field, serves. Forced, the choice names the key, or the key and "=null" for a text sent as null.
+  spared(event, data, seat) {
+    const keys = records.spareKeys(event, data, { seat, mode: this.terms.mode });
+    if (keys.length === 0) return data;
+    const items = ['kept', ...keys.flatMap((key) => typeof data[key] === 'string' ? [key, `${key}=null`] : [key])];
+    const item = this.choices.pick('ludo.spareKeyLeftOut', items, 0.2);
+    const [key, how] = item.split('=');
+    if (item === 'kept' || !keys.includes(key)) return data;
+    const { [key]: _, ...rest } = data;
+    return how === 'null' ? { ...rest, [key]: null } : rest;
   }
 
   // The players in any order, not only clockwise from the first seat. A forced order is a list of seat indexes.
