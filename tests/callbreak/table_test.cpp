@@ -568,6 +568,42 @@ TEST(Seats, PlayOnWhenTheRoomIsToldInMidMatch) {
     }
 }
 
+// A room told again as the server answers a return, before or after its snapshot, is no new search: the bids stay on
+// their badges, no deal markers or waiting banner come over the table, and the turn goes on.
+TEST(Seats, StayAsTheyAreWhenTheRoomIsToldAgainInMidMatch) {
+    for (const char* when : {"before", "after"}) {
+        SCOPED_TRACE(when);
+        Match match({.game = "callbreak",
+                     .players = 2,
+                     .serverOptions = Json::object(
+                         {{"choices", Json::object({{"callbreak.roomJoinedInMidMatch", when}})}})});
+        Player& me = match.player();
+        playTurn(match);  // the bid
+        me.waitUntil([&] { return isMyPlay(me); });
+        const size_t rooms = match.server.sent("roomJoined").size();
+        ASSERT_TRUE(me.sees("topSeat/nameAndBidObj"));
+        match.server.dropConnections();
+        me.waitUntil([&] { return match.server.sent("roomJoined").size() > rooms && !me.sees("Reconnecting"); });
+        me.run(1);
+        EXPECT_TRUE(me.sees("topSeat/nameAndBidObj")) << "the opponent's bid";
+        EXPECT_TRUE(me.sees("bottomSeat/nameAndBidObj")) << "the player's bid";
+        EXPECT_FALSE(me.sees("topSeat/dealPosition"));
+        EXPECT_FALSE(me.sees("waitingObj"));
+        EXPECT_TRUE(isMyPlay(me));
+
+        // What the room does say of a seated player still shows.
+        Json room = match.server.sent("roomJoined").back().data;
+        Json& players = room.at("playersInRoomArray");
+        for (size_t i = 0; i < players.size(); ++i) {
+            if (players[i]["playerID"].asText() != "player1") players.at(i).set("playerName", "Renamed");
+        }
+        match.send("roomJoined", room);
+        me.run(0.2f);
+        EXPECT_EQ(me.text("topSeat/PlayerNameGameTxt"), "Renamed");
+        EXPECT_TRUE(isMyPlay(me));
+    }
+}
+
 // The deal, the room or a snapshot that comes after the result changes nothing: the result stays, and a close after it
 // reconnects nothing.
 TEST(Ending, KeepsTheResultWhateverNewsOfTheMatchComesAfterIt) {
