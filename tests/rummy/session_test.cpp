@@ -512,9 +512,10 @@ TEST(Connecting, ComesBackAfterAServerThatWasDownInMidGame) {
 
 namespace mg::test {
 
-// News that the game is off, or that nobody was matched, comes too late once the score board has given the result:
-// the board stays, alone, and its way back still answers.
-TEST(Ending, KeepsTheScoreBoardAloneWhenNewsThatTheGameIsOffComesAfterIt) {
+// News that nobody was matched cannot be true of a game that the score board has given the result of: the board stays,
+// alone, and its way back still answers. A cancellation is the server's later word: its panel opens, with its own way
+// back.
+TEST(Ending, AfterTheScoreBoardPutsAwayNewsThatNobodyCameButShowsACancellation) {
     const std::pair<const char*, const char*> cases[] = {{"gameCancel", "gameCancelledPanelGO"},
                                                          {"playersNotMatched", "playersNotMachedPanelGO"}};
     for (const auto& [event, panel] : cases) {
@@ -527,6 +528,11 @@ TEST(Ending, KeepsTheScoreBoardAloneWhenNewsThatTheGameIsOffComesAfterIt) {
         const Json row = Json::parse(R"({"userID":"player1","userName":"a","rank":"1","myCards":[],"points":"0",
             "isDropped":false,"playerWinningAmount":"1"})");
         match.send("gameOver", Json::object({{"wildCardObj", snapshot["wildCard"]}, {"scoreCardData", Json::array({row})}}));
+        if (event == std::string("gameCancel")) {
+            expectTheCancellationToShow(match, "scoreBoardPanelGO", event, panel, "onBackClick",
+                                        "rummy-cancelled-after-the-score-board");
+            continue;
+        }
         me.waitFor("scoreBoardPanelGO/homeButton");
         match.send(event, "");
         me.run(1);

@@ -57,4 +57,22 @@ inline void expectTheResultToStay(Match& match, std::string_view event, const Js
     EXPECT_FALSE(me.sees("SomethingWentWrong")) << event;
 }
 
+// A cancellation that comes after the result is the server's later word: its panel opens over the result, the close
+// that may follow it reconnects nothing, and the panel's way home answers. `resultPanel` is the result screen's node;
+// `shot` names the picture of the panel over it.
+inline void expectTheCancellationToShow(Match& match, const std::string& resultPanel, std::string_view event,
+                                        const std::string& panel, std::string_view homeCall, const std::string& shot) {
+    Player& me = match.player();
+    me.waitFor(resultPanel + "/homeButton");
+    match.send(event, Json("The match is off"));
+    me.waitFor(panel + "/homeButton", 3);
+    expectNoReturnAfterTheEnd(match, false);
+    me.screenshot(shot);
+    EXPECT_FALSE(me.sees("SomethingWentWrong")) << event;
+    ASSERT_TRUE(me.canTap(panel + "/homeButton")) << event;
+    me.tap(panel + "/homeButton");
+    EXPECT_TRUE(me.hasQuit()) << event;
+    EXPECT_EQ(me.hostCalls().back(), homeCall) << event;
+}
+
 }  // namespace mg::test

@@ -510,8 +510,9 @@ TEST(Ending, KeepsTheResultWhateverNewsOfTheMatchComesAfterIt) {
 
 namespace mg::test {
 
-// News that the match is off comes too late once its result is on the screen: the won result stays, alone.
-TEST(Ending, KeepsAWinAloneWhenNewsThatTheMatchIsOffComesAfterIt) {
+// After a won result, news that nobody was matched or that the match does not exist cannot be true of it: the result
+// stays, alone. A cancellation is the server's later word: its panel opens, and its way home answers.
+TEST(Ending, AfterAWinPutsAwayNewsThatNobodyCameButShowsACancellation) {
     const std::pair<const char*, const char*> cases[] = {
         {"gameCancel", "GameCancelled"}, {"playersNotMatched", "NoPlayerPanel"}, {"matchNotExist", "MatchNotExist"}};
     for (const auto& [event, panel] : cases) {
@@ -523,6 +524,11 @@ TEST(Ending, KeepsAWinAloneWhenNewsThatTheMatchIsOffComesAfterIt) {
         Json won = match.server.call("result");
         won.set("isWon", true);
         match.send("sendGameOver", Json::array({won}));
+        if (event == std::string("gameCancel")) {
+            expectTheCancellationToShow(match, "GameOverPanel", event, panel, "halvoBack",
+                                        "tictactoe-cancelled-after-the-result");
+            continue;
+        }
         expectTheResultToStay(match, event, Json("The match is off"));
         EXPECT_FALSE(me.sees(panel));
         EXPECT_EQ(me.text("_headingTxt"), "CONGRATULATIONS");

@@ -297,8 +297,9 @@ void ListnerManager::PlayersNotMatched() {
     table.panels.OpenPlayersNotMatchedPanel();
 }
 
+// A cancellation may be the server's later word on a game with a result, as it pays the entries back: its panel opens
+// over the score board and has its own way home.
 void ListnerManager::GameCancelled() {
-    if (isDecidedAlready("gameCancel")) return;
     endGame();
     table.panels.OpenGameCancelledPanel();
 }
@@ -316,8 +317,8 @@ void ListnerManager::SomethingWentWrong(const std::string& code) {
     table.panels.OpenSomethingWentWrongPanel(params.errorCode);
 }
 
-// Once the score board has given the result, news that the game is off or that nobody was matched comes too late:
-// the result that the server gave stands, with nothing over it.
+// Once the score board has given the result, news that nobody was matched cannot be true of the game: the result that
+// the server gave stands, with nothing over it.
 bool ListnerManager::isDecidedAlready(std::string_view event) const {
     if (!params.isScoreBoardDataSet) return false;
     log.info(fmt::format("{} after the result, left alone", event));
