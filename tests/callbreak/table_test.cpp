@@ -592,12 +592,7 @@ TEST(Seats, StayAsTheyAreWhenTheRoomIsToldAgainInMidMatch) {
         EXPECT_TRUE(isMyPlay(me));
 
         // What the room does say of a seated player still shows.
-        Json room = match.server.sent("roomJoined").back().data;
-        Json& players = room.at("playersInRoomArray");
-        for (size_t i = 0; i < players.size(); ++i) {
-            if (players[i]["playerID"].asText() != "player1") players.at(i).set("playerName", "Renamed");
-        }
-        match.send("roomJoined", room);
+        match.send("roomJoined", renamedOpponents(match.server.sent("roomJoined").back().data));
         me.run(0.2f);
         EXPECT_EQ(me.text("topSeat/PlayerNameGameTxt"), "Renamed");
         EXPECT_TRUE(isMyPlay(me));

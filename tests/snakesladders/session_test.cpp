@@ -125,7 +125,8 @@ TEST(Session, RollsOnAReturnInItsOwnTurnThatIsNotSaidAgain) {
 }
 
 // "roomJoined" tells who sits in the room, in mid-match too: as the server answers the player's return, before or
-// after its snapshot, or as it tells the table that another player came back. The board and the roll stay.
+// after its snapshot, or as it tells the table that another player came back. The board and the roll stay; the seats
+// take the names that the room gives.
 TEST(Session, KeepsTheBoardWhenTheRoomIsToldInMidMatch) {
     for (const char* when : {"before", "after", "to the table"}) {
         SCOPED_TRACE(when);
@@ -141,11 +142,14 @@ TEST(Session, KeepsTheBoardWhenTheRoomIsToldInMidMatch) {
         if (returns) {
             match.server.dropConnections();
         } else {
-            match.send("roomJoined", match.server.sent("roomJoined").back().data.set("waitingTimerTime", "0"));
+            match.send("roomJoined", renamedOpponents(match.server.sent("roomJoined").back().data));
         }
         match.waitForSent("roomJoined", rooms + 1);
         me.waitUntil(asksToRoll, 4, "the roll goes on on the board");
         EXPECT_FALSE(me.sees("Searching"));
+        if (!returns) {
+            EXPECT_EQ(me.text("seat1/_nameTxt"), "Renamed") << "what the room says of a seated player";
+        }
         me.tap("_btnDice");
         match.waitForReceived("rollDice", 1, 3);
         EXPECT_EQ(match.server.call("missedTurns").asInt(), 0);

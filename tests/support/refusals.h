@@ -44,6 +44,15 @@ inline void expectNoReturnAfterTheEnd(Match& match, bool cutsTheLine) {
     EXPECT_TRUE(match.server.received("joinGame").empty());
 }
 
+// A "roomJoined" record as the server sent it, with every player but the local one named "Renamed".
+inline Json renamedOpponents(Json room) {
+    Json& players = room.at("playersInRoomArray");
+    for (size_t i = 0; i < players.size(); ++i) {
+        if (players[i]["playerID"].asText() != "player1") players.at(i).set("playerName", "Renamed");
+    }
+    return room;
+}
+
 // After the result, news of the match that comes late (a snapshot, a start, a room, a deal) leaves the result on the
 // screen, and the close that may follow it reconnects nothing.
 inline void expectTheResultToStay(Match& match, std::string_view event, const Json& news) {
