@@ -573,10 +573,10 @@ TEST(Seats, PlayOnWhenTheRoomIsToldInMidMatch) {
 TEST(Seats, StayAsTheyAreWhenTheRoomIsToldAgainInMidMatch) {
     for (const char* when : {"before", "after"}) {
         SCOPED_TRACE(when);
-        Match match({.game = "callbreak",
-                     .players = 2,
-                     .serverOptions = Json::object(
-                         {{"choices", Json::object({{"callbreak.roomJoinedInMidMatch", when}})}})});
+        Match match(
+            {.game = "callbreak",
+             .players = 2,
+             .serverOptions = Json::object({{"choices", Json::object({{"callbreak.roomJoinedInMidMatch", when}})}})});
         Player& me = match.player();
         playTurn(match);  // the bid
         me.waitUntil([&] { return isMyPlay(me); });

@@ -527,7 +527,8 @@ TEST(Ending, AfterTheScoreBoardPutsAwayNewsThatNobodyCameButShowsACancellation) 
         const Json snapshot = match.server.call("snapshot");
         const Json row = Json::parse(R"({"userID":"player1","userName":"a","rank":"1","myCards":[],"points":"0",
             "isDropped":false,"playerWinningAmount":"1"})");
-        match.send("gameOver", Json::object({{"wildCardObj", snapshot["wildCard"]}, {"scoreCardData", Json::array({row})}}));
+        match.send("gameOver",
+                   Json::object({{"wildCardObj", snapshot["wildCard"]}, {"scoreCardData", Json::array({row})}}));
         if (event == std::string("gameCancel")) {
             expectTheCancellationToShow(match, "scoreBoardPanelGO", event, panel, "onBackClick",
                                         "rummy-cancelled-after-the-score-board");

@@ -343,9 +343,9 @@ TEST(Session, KeepsTheBoardWhenTheRoomIsToldInMidMatch) {
 TEST(Session, KeepsTheBoardWhenTheRoomIsToldDuringTheCountdown) {
     for (const char* when : {"before", "after"}) {
         SCOPED_TRACE(when);
-        Match match({.game = "tictactoe",
-                     .serverOptions = Json::object(
-                         {{"choices", Json::object({{"tictactoe.roomJoinedInMidMatch", when}})}})});
+        Match match(
+            {.game = "tictactoe",
+             .serverOptions = Json::object({{"choices", Json::object({{"tictactoe.roomJoinedInMidMatch", when}})}})});
         Player& me = match.player();
         match.waitForSent("preStart");
         me.step();
