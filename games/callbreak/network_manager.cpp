@@ -92,8 +92,8 @@ void NetworkManager::RoomJoined(const RoomJoinedData& room) {
 
 void NetworkManager::PlayCardDistributionAnimation(const RoomJoinedData& deal) {
     if (hasNoTable(event::CardDistribute) || isOverAlready(event::CardDistribute)) return;
-    // The round goes back with each bid; a deal that does not name it is the one after the last round played.
     params.hasTable = true;
+    // The round goes back with each bid; a deal that does not name it is the one after the last round played.
     matchMaking.setRound(deal.currentRound.empty() ? matchMaking.nextRound() : parseInt(deal.currentRound));
     matchMaking.info.stopWaiting();
     matchMaking.cards.beginDeal();
