@@ -35,6 +35,12 @@ void GamePlayers::sit(const PlayerData& player) {
     show();
 }
 
+void GamePlayers::rename(const PlayerData& player) {
+    PlayerName = table.shortName(player.playerName);
+    PlayerNameGameTxt.setLiteral(PlayerName);
+    table.avatars.show(PlayerImage, player.playerAvatarImgName);
+}
+
 void GamePlayers::vacate() {
     PlayerID.clear();
     table.avatars.show(PlayerImage, "");

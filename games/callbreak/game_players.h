@@ -13,6 +13,8 @@ public:
 
     bool isLocal() const { return PlayerIndex == 0; }
     void sit(const PlayerData& player);
+    // The name and picture alone: the seat keeps its play, and only a leave or missed turns clear it.
+    void rename(const PlayerData& player);
     void vacate();
     void leave();
     bool hasLeft() const { return hasLeft_; }

@@ -75,8 +75,14 @@ void NetworkManager::showTable() {
     gameManager.settings.CheckVibrationStatus();
 }
 
+// A server may tell the room again in mid-match, as it answers a return or as another player comes back. The search is
+// over by then: the seats keep their places, bids and cards, and no deal markers or countdown come back over the table.
 void NetworkManager::RoomJoined(const RoomJoinedData& room) {
     if (isOverAlready(event::RoomJoined)) return;
+    if (params.hasTable) {
+        table.log.MyLog("roomJoined after the deal, the seats keep their play");
+        return matchMaking.seats.refresh(room.playersInRoomArray);
+    }
     matchMaking.SetData(room);
     params.IsRoomJoined = true;
     animationManager.EnableDisableallCardDistributionPoition(true);
@@ -86,6 +92,7 @@ void NetworkManager::RoomJoined(const RoomJoinedData& room) {
 
 void NetworkManager::PlayCardDistributionAnimation(const RoomJoinedData& deal) {
     if (hasNoTable(event::CardDistribute) || isOverAlready(event::CardDistribute)) return;
+    params.hasTable = true;
     // The round goes back with each bid; a deal that does not name it is the one after the last round played.
     matchMaking.setRound(deal.currentRound.empty() ? matchMaking.nextRound() : parseInt(deal.currentRound));
     matchMaking.info.stopWaiting();
@@ -122,6 +129,7 @@ void NetworkManager::ReconnectToGame(const RoomJoinedData& snapshot) {
     showTable();
     table.popups.DisableAllPopups();
     matchMaking.restore(snapshot);
+    params.hasTable = true;
     detached([&] { matchMaking.SetTurnOnReconnection(*snapshot.playerTurn); });
 }
 

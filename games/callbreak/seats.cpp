@@ -38,6 +38,14 @@ void Seats::fill(const std::vector<PlayerData>& players) {
     }
 }
 
+void Seats::refresh(const std::vector<PlayerData>& players) {
+    for (const PlayerData& player : players) {
+        const auto found = std::ranges::find(activeGamePlayers, player.playerID, &GamePlayers::PlayerID);
+        if (player.playerID.empty() || found == activeGamePlayers.end()) continue;
+        (*found)->rename(player);
+    }
+}
+
 GamePlayers& Seats::of(std::string_view playerID) const {
     const auto found = std::ranges::find(activeGamePlayers, playerID, &GamePlayers::PlayerID);
     if (found == activeGamePlayers.end()) throw std::out_of_range("that player has no seat at this table");

@@ -13,6 +13,9 @@ public:
     void prepare(int playerLimit);
     // Throws, and changes nothing, for more than four players or without the local one.
     void fill(const std::vector<PlayerData>& players);
+    // Once the table is dealt the seats keep their places and their play: a room told again only renames the players
+    // it lists who have a seat.
+    void refresh(const std::vector<PlayerData>& players);
 
     GamePlayers& of(std::string_view playerID) const;  // throws for a stranger
     bool isEmpty() const { return activeGamePlayers.empty(); }

@@ -42,6 +42,7 @@ void assemble(Scene& scene) {
     auto& gameOver = scene.find("GameOverPanel").add<GameOver>(table, params);
 
     auto& network = scene.add<NetworkManager>(params, table, game, tokens, gameOver);
+    network.seatOf = seats.finder();
     const auto handOver = [&] {
         ChangeIcon(scene, params);
         network.StartInternetChecking();

@@ -33,6 +33,7 @@ void assemble(Scene& scene) {
     auto& gameOver = scene.find("GameOverPanel").add<kit::GameOver>(table);
 
     auto& network = scene.add<NetworkManager>(params, table, game, board, chat, gameOver);
+    network.seatOf = seats.finder();
     scene.add<kit::DataFatch>(
         table, kit::ReaderHooks{
                    .readOwnKeys = [&](const kit::LaunchRecord& record) { readOwnKeys(params, record, table.log); },

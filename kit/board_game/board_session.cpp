@@ -58,10 +58,19 @@ void BoardSession::showScreen(Node& screen) {
 }
 
 // A server may tell the room again in mid-match, as it answers a return or as another player comes back. The search
-// is over by then: the board, its turn and its countdown stay where they are.
+// is over by then: the board, its turn and its countdown stay where they are, and the seats take the names and
+// pictures that the room gives its players. Who has left is told by its own news, not by a room that leaves them out.
 void BoardSession::RoomJoined(const RoomJoinedData& room) {
     if (isOverAlready(event::RoomJoined)) return;
-    if (params.hasTable) return table.log.MyLog("roomJoined after the start, the board stays");
+    if (params.hasTable) {
+        table.log.MyLog("roomJoined after the start, the board stays");
+        for (const RoomPlayer& player : room.playersInRoomArray) {
+            if (Seat* seat = seatOf ? seatOf(player.playerID) : nullptr) {
+                seat->rename(player.playerName, player.playerAvatarImgName);
+            }
+        }
+        return;
+    }
     params.IsRoomJoined = true;
     showScreen(Searching);
     matchMaking.SetData(room);

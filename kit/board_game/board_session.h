@@ -2,6 +2,7 @@
 
 #include "kit/board_game/match_making.h"
 #include "kit/board_game/result_screen.h"
+#include "kit/board_game/seat.h"
 #include "kit/board_game/settings_panel.h"
 #include "kit/table/table_session.h"
 
@@ -20,6 +21,10 @@ struct BoardRules {
 // A table session with the screens of board_game.xml round it: search, settings, leaving, results and the latency
 // readouts (every "pingText" in the scene). The game adds its start, its turns and its snapshots.
 class BoardSession : public TableSession {
+public:
+    // The game's seat of a player, null for someone without one: a room told after the start renames them there.
+    std::function<Seat*(std::string_view)> seatOf;
+
 protected:
     BoardSession(Node& root, TableServices& table, GameOver& gameOver, BoardRules rules);
 

@@ -63,6 +63,10 @@ Seat::Seat(Node& seat, TableServices& table, bool knowsTies)
 
 void Seat::showPlayer(const std::string& id, std::string_view name, const std::string& avatar) {
     PlayerID = id;
+    rename(name, avatar);
+}
+
+void Seat::rename(std::string_view name, const std::string& avatar) {
     _nameTxt.setLiteral(table.shortName(name));
     table.avatars.show(_profileImg, avatar);
 }

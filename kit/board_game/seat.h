@@ -47,6 +47,8 @@ public:
             playerInfo.fill(player.playerName, player.playerAvatarImgName, player.playerProfile);
     }
     virtual void vacate();
+    // The name and picture alone.
+    void rename(std::string_view name, const std::string& avatar);
 
     void ActiveAutoPlayChances(int count);
     // Throws unless the text is a number; returns it.

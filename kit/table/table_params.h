@@ -23,7 +23,7 @@ struct SessionFlags {
     bool IsStart = false;
     bool IsGameStarted = false;
     bool IsReconnected = false;
-    bool hasTable = false;  // the game's first snapshot came: from then on a room only tells who sits in it
+    bool hasTable = false;  // the first snapshot or deal came: from then on a room only names its players
 
     bool gameOver = false;
     bool matchNotFound = false;

@@ -42,9 +42,9 @@ TableSession::TableSession(Node& root, TableServices& table, SessionRules rules)
     connection.onNotice(event::MatchNotExist, codes.MatchNotExistErrorCode, [this] {
         if (!isDecidedAlready(event::MatchNotExist)) MatchNotFound();
     });
-    connection.onNotice(event::GameCancelled, codes.GameCancelledErrorCode, [this] {
-        if (!isDecidedAlready(event::GameCancelled)) CancelGame();
-    });
+    // A cancellation may be the server's later word on a match that has a result, as it pays the entries back: its
+    // panel opens over the result and has its own way home.
+    connection.onNotice(event::GameCancelled, codes.GameCancelledErrorCode, [this] { CancelGame(); });
 }
 
 // Watching the network

@@ -63,8 +63,8 @@ protected:
     // Whether the match has ended, so that news of it that comes late (a snapshot, a start, a room, a deal) is put
     // away: after the end nothing takes the player back to the table, and the result stays.
     bool isOverAlready(std::string_view event) const;
-    // Whether the result is on the screen, so that news of the match being off, unmatched or gone comes too late: the
-    // result that the server gave stands, with nothing over it.
+    // Whether the result is on the screen, so that news that nobody was matched or that the match does not exist, which
+    // cannot be true of a match played to its end, is put away: the result that the server gave stands.
     bool isDecidedAlready(std::string_view event) const;
     void stopPing() { ping_.stop(); }
     void emitInBackground();

@@ -568,6 +568,37 @@ TEST(Seats, PlayOnWhenTheRoomIsToldInMidMatch) {
     }
 }
 
+// A room told again as the server answers a return, before or after its snapshot, is no new search: the bids stay on
+// their badges, no deal markers or waiting banner come over the table, and the turn goes on.
+TEST(Seats, StayAsTheyAreWhenTheRoomIsToldAgainInMidMatch) {
+    for (const char* when : {"before", "after"}) {
+        SCOPED_TRACE(when);
+        Match match(
+            {.game = "callbreak",
+             .players = 2,
+             .serverOptions = Json::object({{"choices", Json::object({{"callbreak.roomJoinedInMidMatch", when}})}})});
+        Player& me = match.player();
+        playTurn(match);  // the bid
+        me.waitUntil([&] { return isMyPlay(me); });
+        const size_t rooms = match.server.sent("roomJoined").size();
+        ASSERT_TRUE(me.sees("topSeat/nameAndBidObj"));
+        match.server.dropConnections();
+        me.waitUntil([&] { return match.server.sent("roomJoined").size() > rooms && !me.sees("Reconnecting"); });
+        me.run(1);
+        EXPECT_TRUE(me.sees("topSeat/nameAndBidObj")) << "the opponent's bid";
+        EXPECT_TRUE(me.sees("bottomSeat/nameAndBidObj")) << "the player's bid";
+        EXPECT_FALSE(me.sees("topSeat/dealPosition"));
+        EXPECT_FALSE(me.sees("waitingObj"));
+        EXPECT_TRUE(isMyPlay(me));
+
+        // What the room does say of a seated player still shows.
+        match.send("roomJoined", renamedOpponents(match.server.sent("roomJoined").back().data));
+        me.run(0.2f);
+        EXPECT_EQ(me.text("topSeat/PlayerNameGameTxt"), "Renamed");
+        EXPECT_TRUE(isMyPlay(me));
+    }
+}
+
 // The deal, the room or a snapshot that comes after the result changes nothing: the result stays, and a close after it
 // reconnects nothing.
 TEST(Ending, KeepsTheResultWhateverNewsOfTheMatchComesAfterIt) {
@@ -584,8 +615,9 @@ TEST(Ending, KeepsTheResultWhateverNewsOfTheMatchComesAfterIt) {
     }
 }
 
-// News that the match is off comes too late once its result is on the screen: the won result stays, alone.
-TEST(Ending, KeepsAWinAloneWhenNewsThatTheMatchIsOffComesAfterIt) {
+// After a won result, news that nobody was matched or that the match does not exist cannot be true of it: the result
+// stays, alone. A cancellation is the server's later word: its panel opens, and its way home answers.
+TEST(Ending, AfterAWinPutsAwayNewsThatNobodyCameButShowsACancellation) {
     const std::pair<const char*, const char*> cases[] = {
         {"gameCancel", "GameCancelled"}, {"playersNotMatched", "NoPlayerPanel"}, {"matchNotExist", "MatchNotExist"}};
     for (const auto& [event, panel] : cases) {
@@ -597,6 +629,11 @@ TEST(Ending, KeepsAWinAloneWhenNewsThatTheMatchIsOffComesAfterIt) {
         Json won = match.server.call("result");
         won.set("isWon", true);
         match.send("gameResult", Json::array({won}));
+        if (event == std::string("gameCancel")) {
+            expectTheCancellationToShow(match, "GameOverPanel", event, panel, "halvoBack",
+                                        "callbreak-cancelled-after-the-result");
+            continue;
+        }
         expectTheResultToStay(match, event, Json("The match is off"));
         EXPECT_FALSE(me.sees(panel));
     }

@@ -125,7 +125,8 @@ TEST(Session, RollsOnAReturnInItsOwnTurnThatIsNotSaidAgain) {
 }
 
 // "roomJoined" tells who sits in the room, in mid-match too: as the server answers the player's return, before or
-// after its snapshot, or as it tells the table that another player came back. The board and the roll stay.
+// after its snapshot, or as it tells the table that another player came back. The board and the roll stay; the seats
+// take the names that the room gives.
 TEST(Session, KeepsTheBoardWhenTheRoomIsToldInMidMatch) {
     for (const char* when : {"before", "after", "to the table"}) {
         SCOPED_TRACE(when);
@@ -141,11 +142,14 @@ TEST(Session, KeepsTheBoardWhenTheRoomIsToldInMidMatch) {
         if (returns) {
             match.server.dropConnections();
         } else {
-            match.send("roomJoined", match.server.sent("roomJoined").back().data.set("waitingTimerTime", "0"));
+            match.send("roomJoined", renamedOpponents(match.server.sent("roomJoined").back().data));
         }
         match.waitForSent("roomJoined", rooms + 1);
         me.waitUntil(asksToRoll, 4, "the roll goes on on the board");
         EXPECT_FALSE(me.sees("Searching"));
+        if (!returns) {
+            EXPECT_EQ(me.text("seat1/_nameTxt"), "Renamed") << "what the room says of a seated player";
+        }
         me.tap("_btnDice");
         match.waitForReceived("rollDice", 1, 3);
         EXPECT_EQ(match.server.call("missedTurns").asInt(), 0);
@@ -557,8 +561,9 @@ TEST(Session, ATurnToldInTheBackgroundRunsFromWhenItWasTold) {
     }
 }
 
-// News that the match is off comes too late once its result is on the screen: the won result stays, alone.
-TEST(Ending, KeepsAWinAloneWhenNewsThatTheMatchIsOffComesAfterIt) {
+// After a won result, news that nobody was matched or that the match does not exist cannot be true of it: the result
+// stays, alone. A cancellation is the server's later word: its panel opens, and its way home answers.
+TEST(Ending, AfterAWinPutsAwayNewsThatNobodyCameButShowsACancellation) {
     const std::pair<const char*, const char*> cases[] = {
         {"gameCancel", "GameCancelled"}, {"playersNotMatched", "NoPlayerPanel"}, {"matchNotExist", "MatchNotExist"}};
     for (const auto& [event, panel] : cases) {
@@ -570,6 +575,11 @@ TEST(Ending, KeepsAWinAloneWhenNewsThatTheMatchIsOffComesAfterIt) {
         Json won = match.server.call("result");
         won.set("isWon", true);
         match.send("sendGameOver", Json::array({won}));
+        if (event == std::string("gameCancel")) {
+            expectTheCancellationToShow(match, "GameOverPanel", event, panel, "halvoBack",
+                                        "snakesladders-cancelled-after-the-result");
+            continue;
+        }
         const std::string heading = me.text("_headingTxt");
         expectTheResultToStay(match, event, Json("The match is off"));
         EXPECT_FALSE(me.sees(panel));

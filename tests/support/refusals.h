@@ -44,6 +44,15 @@ inline void expectNoReturnAfterTheEnd(Match& match, bool cutsTheLine) {
     EXPECT_TRUE(match.server.received("joinGame").empty());
 }
 
+// A "roomJoined" record as the server sent it, with every player but the local one named "Renamed".
+inline Json renamedOpponents(Json room) {
+    Json& players = room.at("playersInRoomArray");
+    for (size_t i = 0; i < players.size(); ++i) {
+        if (players[i]["playerID"].asText() != "player1") players.at(i).set("playerName", "Renamed");
+    }
+    return room;
+}
+
 // After the result, news of the match that comes late (a snapshot, a start, a room, a deal) leaves the result on the
 // screen, and the close that may follow it reconnects nothing.
 inline void expectTheResultToStay(Match& match, std::string_view event, const Json& news) {
@@ -55,6 +64,24 @@ inline void expectTheResultToStay(Match& match, std::string_view event, const Js
     expectNoReturnAfterTheEnd(match, false);
     EXPECT_TRUE(me.canTap("GameOverPanel/homeButton")) << event;
     EXPECT_FALSE(me.sees("SomethingWentWrong")) << event;
+}
+
+// A cancellation that comes after the result is the server's later word: its panel opens over the result, the close
+// that may follow it reconnects nothing, and the panel's way home answers. `resultPanel` is the result screen's node;
+// `shot` names the picture of the panel over it.
+inline void expectTheCancellationToShow(Match& match, const std::string& resultPanel, std::string_view event,
+                                        const std::string& panel, std::string_view homeCall, const std::string& shot) {
+    Player& me = match.player();
+    me.waitFor(resultPanel + "/homeButton");
+    match.send(event, Json("The match is off"));
+    me.waitFor(panel + "/homeButton", 3);
+    expectNoReturnAfterTheEnd(match, false);
+    me.screenshot(shot);
+    EXPECT_FALSE(me.sees("SomethingWentWrong")) << event;
+    ASSERT_TRUE(me.canTap(panel + "/homeButton")) << event;
+    me.tap(panel + "/homeButton");
+    EXPECT_TRUE(me.hasQuit()) << event;
+    EXPECT_EQ(me.hostCalls().back(), homeCall) << event;
 }
 
 }  // namespace mg::test

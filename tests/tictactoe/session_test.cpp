@@ -308,7 +308,8 @@ TEST(Session, WaitsForTheSnapshotOfAMatchThatWentOnWhileTheAppWasKilled) {
 }
 
 // "roomJoined" tells who sits in the room, in mid-match too: as the server answers the player's return, before or
-// after its snapshot, or as it tells the table that another player came back. The board and the turn stay.
+// after its snapshot, or as it tells the table that another player came back. The board and the turn stay; the
+// seats take the names that the room gives.
 TEST(Session, KeepsTheBoardWhenTheRoomIsToldInMidMatch) {
     for (const char* when : {"before", "after", "to the table"}) {
         SCOPED_TRACE(when);
@@ -322,14 +323,37 @@ TEST(Session, KeepsTheBoardWhenTheRoomIsToldInMidMatch) {
         if (returns) {
             match.server.dropConnections();
         } else {
-            match.send("roomJoined", match.server.sent("roomJoined").back().data.set("waitingTimerTime", "0"));
+            match.send("roomJoined", renamedOpponents(match.server.sent("roomJoined").back().data));
         }
         match.waitForSent("roomJoined", rooms + 1);
         me.waitUntil([&] { return isMyTurn(me); }, 4, "the turn goes on on the board");
         EXPECT_FALSE(me.sees("Searching"));
+        if (!returns) {
+            me.screenshot("tictactoe-room-told-in-mid-match");
+            EXPECT_EQ(me.text("seat1/_nameTxt"), "Renamed") << "what the room says of a seated player";
+        }
         me.tap(fmt::format("cell[{}]", match.server.call("hint").asInt()));
         match.waitForSent("onCellClicked");
         EXPECT_EQ(match.server.call("missedTurns").asInt(), 0);
+    }
+}
+
+// The room told again as the player comes back during the countdown before the first turn: the board stays, and the
+// first turn comes on it.
+TEST(Session, KeepsTheBoardWhenTheRoomIsToldDuringTheCountdown) {
+    for (const char* when : {"before", "after"}) {
+        SCOPED_TRACE(when);
+        Match match(
+            {.game = "tictactoe",
+             .serverOptions = Json::object({{"choices", Json::object({{"tictactoe.roomJoinedInMidMatch", when}})}})});
+        Player& me = match.player();
+        match.waitForSent("preStart");
+        me.step();
+        const size_t rooms = match.server.sent("roomJoined").size();
+        match.server.dropConnections();
+        match.waitForSent("roomJoined", rooms + 1);
+        me.waitUntil([&] { return isMyTurn(me); }, 8, "the first turn on the board");
+        EXPECT_FALSE(me.sees("Searching"));
     }
 }
 
@@ -510,8 +534,9 @@ TEST(Ending, KeepsTheResultWhateverNewsOfTheMatchComesAfterIt) {
 
 namespace mg::test {
 
-// News that the match is off comes too late once its result is on the screen: the won result stays, alone.
-TEST(Ending, KeepsAWinAloneWhenNewsThatTheMatchIsOffComesAfterIt) {
+// After a won result, news that nobody was matched or that the match does not exist cannot be true of it: the result
+// stays, alone. A cancellation is the server's later word: its panel opens, and its way home answers.
+TEST(Ending, AfterAWinPutsAwayNewsThatNobodyCameButShowsACancellation) {
     const std::pair<const char*, const char*> cases[] = {
         {"gameCancel", "GameCancelled"}, {"playersNotMatched", "NoPlayerPanel"}, {"matchNotExist", "MatchNotExist"}};
     for (const auto& [event, panel] : cases) {
@@ -523,6 +548,11 @@ TEST(Ending, KeepsAWinAloneWhenNewsThatTheMatchIsOffComesAfterIt) {
         Json won = match.server.call("result");
         won.set("isWon", true);
         match.send("sendGameOver", Json::array({won}));
+        if (event == std::string("gameCancel")) {
+            expectTheCancellationToShow(match, "GameOverPanel", event, panel, "halvoBack",
+                                        "tictactoe-cancelled-after-the-result");
+            continue;
+        }
         expectTheResultToStay(match, event, Json("The match is off"));
         EXPECT_FALSE(me.sees(panel));
         EXPECT_EQ(me.text("_headingTxt"), "CONGRATULATIONS");
