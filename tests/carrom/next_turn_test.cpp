@@ -1,0 +1,122 @@
+#include <gmock/gmock.h>
+
+#include "moves.h"
+
+namespace mg::test {
+namespace {
+
+Json fifteenSeconds() {
+    return Json::object({{"turnSeconds", 15}});
+}
+
+// The server's own snapshot, naming the player's turn at `clock`; `fallen`, when set, lies in a pocket there.
+Json snapshotOf(Match& match, const std::string& clock, int fallen = -1) {
+    Json snapshot = match.server.call("snapshot");
+    snapshot.set("currentTurnPlayer", "player1").set("currentTurnTimerTimeStamp", clock);
+    Json coins = Json::array();
+    for (Json coin : snapshot["coins"]["coins"].items()) {
+        if (coin["cid"].asInt() == fallen) coin.set("isPocketed", true).set("positionX", 3.02f).set("positionY", 3.02f);
+        coins.push(std::move(coin));
+    }
+    Json inner = snapshot["coins"];
+    return snapshot.set("coins", inner.set("coins", coins));
+}
+
+// The player shoots a man into no pocket, a second into the turn, and the report of the resting board goes. The server
+// says nothing more: no stop of the clock, no word of the next turn, no answer to a ping.
+void shootAndReport(Match& match, Player& me) {
+    waitForTurn(me);
+    match.server.setScripted(true);
+    me.run(1);
+    shoot(me, {0, -750});
+    match.waitForReceived("EndTurn");
+}
+
+// The new turn is the player's to shoot, and the report of the last one does not go again.
+void expectPlayed(Match& match, Player& me, const std::string& clock) {
+    me.run(0.5f);
+    EXPECT_TRUE(isMyTurn(me)) << "clock " << clock;
+    EXPECT_FALSE(me.engine().shared<carrom::GlobalParam>().stopTurn);
+    if (isMyTurn(me)) {
+        shoot(me, {0, 2000});
+        match.waitForReceived("strikerRelease", 2, 2);
+    }
+    EXPECT_EQ(match.server.received("EndTurn").size(), 1u) << "the report went again";
+}
+
+}  // namespace
+
+// The line goes soon after the report, and the opponent's short turn passes meanwhile; the snapshot that answers the
+// return names the player's next turn, which lasts 8 s where the last one lasted 15. A snapshot does not say how long
+// its turn lasts: its clock, far from any the shot turn's could read, shows a new turn, whenever it seems to have
+// begun. Whether the server had read the report before the line went (a ping answered after it) changes nothing.
+TEST(Snapshot, OfANewTurnShorterThanTheLastIsPlayed) {
+    struct Case {
+        const char* clock;
+        bool isReportRead;
+    };
+    for (const auto& [clock, isReportRead] :
+         {Case{"7.84", false}, Case{"7", false}, Case{"7.84", true}, Case{"7", true}}) {
+        SCOPED_TRACE(fmt::format("clock {}, report {}", clock, isReportRead ? "read" : "not known to be read"));
+        Match match({.game = "carrom", .serverOptions = fifteenSeconds()});
+        Player& me = match.player();
+        if (isReportRead) match.server.reply("ping", "pong");
+        shootAndReport(match, me);
+        // Down 2.7 s after the report either way: the player hears of neither the opponent's turn nor their own next.
+        me.run(isReportRead ? 1.5f : 0.3f);
+        me.run(isReportRead ? 1.2f : 2.4f);
+        match.server.emit("reconnectToGame", snapshotOf(match, clock));
+        expectPlayed(match, me, clock);
+    }
+}
+
+// The opponent has left: the server skips them and starts the player's next turn as soon as the report comes, then
+// closes the socket. The snapshot that answers the return reads what is left of that 15-s turn, 0.7 s on, rounded down
+// or finely; the shot turn's clock, which the server never said it stopped, would have run down much further.
+TEST(Snapshot, OfTheNextTurnWhenTheOpponentIsSkippedIsPlayed) {
+    for (const char* clock : {"14", "14.29"}) {
+        SCOPED_TRACE(fmt::format("clock {}", clock));
+        Match match({.game = "carrom", .serverOptions = fifteenSeconds()});
+        Player& me = match.player();
+        waitForTurn(me);
+        match.server.setScripted(true);
+        match.server.emit("playerLeftTheGame", Json::object({{"roomID", "room1"}, {"playerID", "player2"}}));
+        shoot(me, {0, -750});  // at once: the clock still reads above 14
+        match.waitForReceived("EndTurn");
+        me.run(0.7f);
+        match.server.emit("reconnectToGame", snapshotOf(match, clock));
+        expectPlayed(match, me, clock);
+    }
+}
+
+// The player's shot pockets a man (as the server tells) and wins them the next turn, whose clock the server lets run on
+// from the shot turn's; the line goes within a moment of the report, before any ping is answered. The snapshot names
+// the player at that running clock, with the board where the shot found it but for the fall, as a server keeps it that
+// does not take the report's. The report had gone, and a clock that the server never stopped tells nothing against it.
+TEST(Snapshot, OfTheTurnThatAPocketWonAfterTheReportWentIsPlayed) {
+    for (const float gap : {0.0f, 0.3f}) {
+        SCOPED_TRACE(fmt::format("line down {} s after the report", gap));
+        Match match({.game = "carrom", .serverOptions = fifteenSeconds()});
+        Player& me = match.player();
+        const auto& params = me.engine().shared<carrom::GlobalParam>();
+        waitForTurn(me);
+        match.server.setScripted(true);
+        me.run(1);
+        shoot(me, {0, -750});
+        match.waitForReceived("strikerRelease");
+        match.server.emit("coinPotted", Json::object({{"roomId", "room1"},
+                                                      {"playerId", "player1"},
+                                                      {"cid", 3},
+                                                      {"positionX", 3.02f},
+                                                      {"positionY", 3.02f},
+                                                      {"index", 0},
+                                                      {"turnId", "player1"}}));
+        match.waitForReceived("EndTurn");
+        me.run(gap + 1.5f);
+        const std::string clock = fmt::format("{:.2f}", params.currentTurnTimer);
+        match.server.emit("reconnectToGame", snapshotOf(match, clock, 3));
+        expectPlayed(match, me, clock);
+    }
+}
+
+}  // namespace mg::test
