@@ -29,6 +29,9 @@ TEST(ShotClock, TellsTheShotTurnFromANewOne) {
         {"the running clock announced again", false, 14.2f, false, 100.8, Turn, true},
         {"the same, whose first news came late", false, 13, false, 100.8, Turn, true},
         {"a new turn, whose clock runs above where the shot turn's would be", false, 13, false, 110, Snapshot, false},
+        {"a shorter new turn, far below", false, 6.84f, false, 106, Snapshot, false},
+        {"in whole seconds at the shot's, never said stopped", false, 15, true, 104, Snapshot, false},
+        {"the running clock, in a snapshot", false, 9, true, 106, Snapshot, true},
     };
     for (const Case& c : cases) {
         ShotClock clock;
@@ -106,8 +109,8 @@ TEST(ShotClock, AllowsAClockSetFromWholeSecondsASecond) {
 // A 20-second turn of "me", shot at 15 s left at the time 100 with the clock stopped at 14.9, and a piece fell: the
 // player may go again, on a clock that runs on from the shot turn's. Once the server has the shot's end, or this
 // client's report of it has gone, that player's turn is the next one; but a snapshot that reads nothing, or a fine
-// reading at the stopped clock, is of the shot turn in the pause before the next, and so is a "turn" that reads the
-// stopped clock to the wire's precision.
+// reading at the stopped clock, is of the shot turn in the pause before the next, or while the report is lost, and so
+// is a "turn" that reads the stopped clock to the wire's precision.
 TEST(ShotClock, TakesThePocketingPlayersTurnAfterTheShotsEndForTheNext) {
     struct Case {
         const char* what;
@@ -123,7 +126,10 @@ TEST(ShotClock, TakesThePocketingPlayersTurnAfterTheShotsEndForTheNext) {
         {"the same in whole seconds", "reported", 11, true, Turn, false},
         {"a turn running on after the server's resting board", "ended", 11.1f, false, Turn, false},
         {"a turn running on before the end went", "unknown", 11.1f, false, Turn, true},
-        {"a snapshot after the report only", "reported", 11.1f, false, Snapshot, true},
+        {"a snapshot after the report only, running on", "reported", 11.1f, false, Snapshot, false},
+        {"a snapshot after the report only, at the kept clock", "reported", 14.88f, false, Snapshot, true},
+        {"the same in whole seconds", "reported", 15, true, Snapshot, true},
+        {"a snapshot after the report only, reading nothing", "reported", 0, false, Snapshot, true},
         {"a snapshot of a settled shot, in whole seconds", "settled", 14, true, Snapshot, false},
         {"a snapshot of a settled shot at the kept clock", "settled", 14.88f, false, Snapshot, true},
         {"a snapshot of a settled shot reading nothing", "settled", 0, false, Snapshot, true},
