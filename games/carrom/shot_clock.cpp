@@ -69,6 +69,16 @@ bool ShotClock::isShotTurn(const std::string& seat, float secondsLeft, bool isWh
     // reading just there is that clock, as a running one would pass it in a moment.
     const bool isKeptClock = last->stop && !isWhole && !last->isRough &&
                              secondsLeft >= std::min(stop, last->reading) - above && secondsLeft <= highest + above;
+    const float runOn = last->reading - static_cast<float>(now - last->time);
+    // A snapshot does not say how long its turn lasts, and one turn may be shorter than the last: when it began is
+    // known only as the earliest it may have, which can show a new turn but never the shot one. Only a reading that
+    // the shot turn's own clock could give may be of it: nothing left, what the server said it stopped it at, or,
+    // while it never said so, what it has run down to since the shot.
+    const bool isSnapshot = news == News::Snapshot;
+    const bool readsAsShotTurn =
+        secondsLeft <= slack ||
+        (last->stop ? secondsLeft >= std::min(stop, last->reading) - slack && secondsLeft <= highest + above
+                    : std::abs(secondsLeft - runOn) <= slack);
     // A shot that pocketed a piece may win its player the next turn, and a server may let that turn's clock run on
     // from the shot turn's, or write it in whole seconds, so that no reading tells the two apart. Once the server has
     // the shot's end, the news of that player's turn is of the next one; but for a snapshot whose clock reads nothing
@@ -77,28 +87,33 @@ bool ShotClock::isShotTurn(const std::string& seat, float secondsLeft, bool isWh
     // reads full, or has run on below that reading while the shot rolled, and a turn that the server begins does not
     // stand still. In whole seconds a run-on clock whose turn began within about two seconds of the stop reads the
     // stopped second, and that next turn is taken for the shot one; a snapshot in that pause reads like the next turn.
+    // So is a snapshot once the end has gone, but for one that reads nothing or where the server stopped the clock,
+    // as the shot turn's does while that server still waits for an end lost on the way: a clock that runs tells the
+    // shot turn from the next by nothing.
     if (last->isPocketing && !isEndUnheard) {
         const bool hasEnded = last->end || last->isSettled;
         const bool isAfterTheEnd = hasEnded || last->isReported;
         if (news == News::Turn && isAfterTheEnd) return readsStopped(*last, secondsLeft, isWhole, duration);
-        if (news == News::Snapshot && hasEnded && !isKeptClock && secondsLeft > slack) return false;
+        if (isSnapshot && secondsLeft > slack && !isKeptClock &&
+            (hasEnded || (last->isReported && !readsStopped(*last, secondsLeft, isWhole, duration))))
+            return false;
     }
     // Once the shot has ended, its turn is the one that began before the end: the next turn begins after it, and may
     // read anything near where the shot stood, but for the kept clock. In whole seconds a running clock reads as the
     // kept one for two seconds of every turn, and only when the turn began tells.
     if (last->end) {
-        return isKeptClock || began < *last->end - slack;
+        return isKeptClock || (began < *last->end - slack && (!isSnapshot || readsAsShotTurn));
     }
     if (secondsLeft > highest + above) return false;
     if (secondsLeft <= slack) return true;  // it reads nothing, or has run out
     // A new turn cannot have begun before the shot: a server may end a shot as soon as it has it, while it still rolls
     // here or while this client was away.
-    if (began < last->time - slack) return true;
+    if (!isSnapshot && began < last->time - slack) return true;
     // A new turn may have begun since. Only a clock that still reads as it did at the shot, or as it would have run
     // on since, may be the shot turn's; and a turn announced at its full length is new.
-    const float runOn = last->reading - static_cast<float>(now - last->time);
-    const bool readsAsShot =
-        secondsLeft >= std::min(stop, last->reading) - slack || (!last->stop && std::abs(secondsLeft - runOn) <= slack);
+    const bool readsAsShot = isSnapshot ? readsAsShotTurn
+                                        : secondsLeft >= std::min(stop, last->reading) - slack ||
+                                              (!last->stop && std::abs(secondsLeft - runOn) <= slack);
     if (!readsAsShot && !isEndUnheard) return false;
     return !(news == News::Turn && secondsLeft >= duration - (isWhole ? 0.5f : above));
 }

@@ -31,6 +31,7 @@ public:
 
     // Whether the news of `seat`'s turn with `secondsLeft` on its clock (of `duration` when full) is of the turn that
     // has been shot. `isWhole`: the server wrote the seconds without a fraction, and may have rounded either way.
+    // A snapshot does not say how long its turn lasts: `duration` is then a guess, and that turn may be shorter.
     // `isEndUnheard`: the shot is this client's own, and its end has not gone to the server yet, as it still rolls
     // here or its report waits for the connection: the server cannot have begun a new turn on it.
     bool isShotTurn(const std::string& seat, float secondsLeft, bool isWhole, float duration, double now, News news,
