@@ -10,9 +10,16 @@ namespace {
 
 constexpr std::string_view kCashoutFailed = "Cashout Unsucessful.";
 constexpr double kHalfAHundredth = 0.005;
+// A payout is told to the server's own precision and booked to the paisa, either way of what it told.
+constexpr double kPaisa = 0.01 + 1e-6;
 
 bool isSame(double amount, double other) {
     return std::abs(amount - other) < kHalfAHundredth;
+}
+
+// The same where payouts are counted in.
+bool isSame(double amount, double other, double paid) {
+    return paid > 0 ? std::abs(amount - other) <= kPaisa : isSame(amount, other);
 }
 
 }  // namespace
@@ -26,14 +33,14 @@ std::optional<FirstSlot::Wallet> FirstSlot::walletOf(const Values& values) {
 bool FirstSlot::Bet::showsDebit(const Wallet& wallet) const {
     // A payout is told in its answer, and the wallet after it may have come before that answer or not at all.
     const double left = before->sum() - stake;
-    return isSame(wallet.sum(), left) || (paid > 0 && isSame(wallet.sum(), left + paid));
+    return isSame(wallet.sum(), left) || (paid > 0 && isSame(wallet.sum(), left + paid, paid));
 }
 
 bool FirstSlot::Bet::mayGiveBack(const Wallet& wallet) const {
     // The stake goes back where it was taken from: no part of the wallet rises above what it held before the bet.
     if (!before) return true;
-    return wallet.winning < before->winning + paid + kHalfAHundredth &&
-           wallet.rewards < before->rewards + paid + kHalfAHundredth;
+    const double slack = paid > 0 ? kPaisa : kHalfAHundredth;
+    return wallet.winning < before->winning + paid + slack && wallet.rewards < before->rewards + paid + slack;
 }
 
 FirstSlot::FirstSlot(Node& FirstBetB1, Services& game, Emitter& emitter, StakeField& stake, Toasts& toasts,
@@ -177,7 +184,7 @@ void FirstSlot::walletTold() {
     }
     if (refused_ && refused_->showsDebit(*now)) return takenAfterAll();
     // A rise of the stake, to the paisa; a win is the stake times more than one.
-    if (!taken_ || !before || !holdsStake() || !isSame(now->sum() - before->sum() - paid, taken_->bet.stake) ||
+    if (!taken_ || !before || !holdsStake() || !isSame(now->sum() - before->sum() - paid, taken_->bet.stake, paid) ||
         !taken_->bet.mayGiveBack(*now))
         return;
     taken_->isGivenBack = true;
@@ -218,7 +225,8 @@ void FirstSlot::Bet1CashoutAck(bool isSuccessful, std::string_view x, float cash
         game.report("Cashed Out Successfully", obj);
         toasts.showCashOut(x, cashoutText(cashout));
         values.paidOut = cashout;
-        paidSince_ += cashout;
+        // Counted as the server told it, to its last digit: the amount on screen is rounded to the paisa.
+        paidSince_ += obj.at("cashoutAmount").asDouble();
         values.IsBetPlaced = values.IsPlaceBet2;  // nothing is lost by leaving now
         values.GameState == RocketState::RUNNING ? showClosed(false) : RefBetB1.control.setInteractable(true);
     } else {
@@ -232,16 +240,22 @@ void FirstSlot::Bet1CashoutAck(bool isSuccessful, std::string_view x, float cash
 
 void FirstSlot::newConnection() {
     cashOutsAwaited_.clear();
+    cashOutRefused_.clear();
     betsAwaited_.clear();
     taken_.reset();
     refused_.reset();
     ownRound_.clear();
 }
 
-bool FirstSlot::takeCashOutAnswer() {
-    if (cashOutsAwaited_.empty()) return false;
+bool FirstSlot::takeCashOutAnswer(bool isPaid) {
+    if (cashOutsAwaited_.empty()) {
+        // A refusal need not be the server's last word on a cash-out: a payout said after it, in the same round, is
+        // that cash-out's, and the stake was won. Anything else answers nothing of this connection.
+        return isPaid && !cashOutRefused_.empty() && std::exchange(cashOutRefused_, {}) == values.GameID;
+    }
     const std::string gameID = std::move(cashOutsAwaited_.front());
     cashOutsAwaited_.pop_front();
+    cashOutRefused_ = isPaid ? std::string() : gameID;
     return gameID == values.GameID;
 }
 

@@ -36,7 +36,7 @@ public:
     void newConnection();
     void ownBetIn(const std::string& gameID) { ownRound_ = gameID; }  // the slot's stake was placed or told here
     bool hasOwnBetIn(const std::string& gameID) const { return !ownRound_.empty() && ownRound_ == gameID; }
-    bool takeCashOutAnswer();  // whether the answer is for the round on screen
+    bool takeCashOutAnswer(bool isPaid);  // whether the answer is for the round on screen
     // Whether a refusal frees the slot: it answers a bet of this connection that awaited it, or the server has given
     // back the stake of a bet that it took.
     bool takeBetRefusal();
@@ -90,6 +90,7 @@ private:
     Node& disablePanel = bind("disablePanel");
     Phase phase_ = Phase::Idle;
     std::deque<std::string> cashOutsAwaited_;  // the round of each, oldest first
+    std::string cashOutRefused_;               // the round whose cash-out was turned down, while no payout followed
     std::deque<Bet> betsAwaited_;              // oldest first
     // The bet of this connection that the server answered by taking it, and what has come of it since.
     struct Taken {

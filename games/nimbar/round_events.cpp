@@ -122,9 +122,11 @@ void RoundEvents::BetCancelRequest(const Json& reply) {
 void RoundEvents::CashoutRequest(const Json& reply) {
     if (values.GameState == RocketState::END) return game.log.MyLog("Game End!!");
     if (reply.at("bet_num").asText() != "bet1") return;
-    if (!ui.first.takeCashOutAnswer()) return game.log.MyLog("The cash-out answer belongs to no request of this round");
+    const bool isPaid = reply.at("IsCashout").asBool();
+    if (!ui.first.takeCashOutAnswer(isPaid))
+        return game.log.MyLog("The cash-out answer belongs to no request of this round");
     // A refusal has no use for an amount, and must free the button even without one.
-    if (!reply.at("IsCashout").asBool()) return ui.first.Bet1CashoutAck(false, {}, 0, reply);
+    if (!isPaid) return ui.first.Bet1CashoutAck(false, {}, 0, reply);
     ui.first.Bet1CashoutAck(true, reply.at("multiplier").asText(), reply.at("cashoutAmount").asFloat(), reply);
 }
 

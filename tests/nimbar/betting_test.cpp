@@ -404,6 +404,65 @@ TEST(Bet, DebitIsMeasuredWithThePayoutToldSinceTheLastWallet) {
     expectServersWallet(match);
 }
 
+// A payout that no wallet follows is counted in the next bet's debit, as the server may book it: within a paisa of
+// what it told, and also where a refusal of that cash-out came first. A bet of the next round that the server turns
+// down before its wallet shows the debit then rides, and is cashed out.
+TEST(Bet, DebitCountsAPayoutToldAfterARefusalOrBookedAPaisaApart) {
+    struct Case {
+        const char* name;
+        bool isRefusedFirst;
+        double told, booked;
+    };
+    for (const auto& [name, isRefusedFirst, told, booked] :
+         {Case{"paid-after-its-refusal", true, 140, 140}, Case{"told-half-a-paisa-more", false, 135.005, 135},
+          Case{"booked-a-paisa-more", false, 135, 135.01}}) {
+        SCOPED_TRACE(name);
+        Match match(withChoices(flights({1.6, 5}, 8), Json::object({{"nimbar.noWalletBeforeBet", false}})));
+        Player& me = match.player();
+        bet(me);
+        me.waitForText("walletAmtValue", "<sprite=0> 900");
+        match.server.swallow("walletDetails");
+        waitForMultiplier(me, 1.3f);
+        match.server.swallow("CashOutAmount", {.count = 1, .fromClient = true});
+        me.tap("BetBtn");
+        match.waitForReceived("CashOutAmount");
+        const auto answer = [&](bool isPaid) {
+            match.send("CashouRequest", Json::object({{"player_id", "player1"},
+                                                      {"room_id", "contest-room1"},
+                                                      {"bet_num", "bet1"},
+                                                      {"IsCashout", isPaid},
+                                                      {"multiplier", isPaid ? "1.40" : "0"},
+                                                      {"cashoutAmount", isPaid ? told : 0}}));
+        };
+        if (isRefusedFirst) {
+            answer(false);
+            me.waitForText("Toast", "Cashout Unsucessful.");
+        }
+        match.server.setBalance(match.server.balance() + booked);
+        answer(true);
+        me.waitFor("cashOutToast");
+        EXPECT_THAT(me.analytics(), testing::Contains("Cashed Out Successfully"));
+        EXPECT_EQ(storedStake(me), 0);
+        EXPECT_FALSE(me.canTap("BetBtn"));
+        EXPECT_EQ(match.server.received("CashOutAmount").size(), 1u);
+
+        match.waitForReceived("joinGame", 2);
+        match.server.release("walletDetails");
+        match.server.hold("walletDetails");
+        bet(me);
+        match.waitForReceived("placeBet", 2);
+        match.send("errorBetPlace", Json("Bet not allowed"));
+        me.waitForText("Toast", "Bet not allowed");
+        match.server.release("walletDetails");
+        expectServersWallet(match);
+        EXPECT_EQ(betLabel(me), "ACCEPTED");
+        EXPECT_EQ(storedStake(me), 100);
+        waitForMultiplier(me, 1.4f);
+        EXPECT_GE(cashOut(match), 140);
+        expectServersWallet(match);
+    }
+}
+
 TEST(Bet, IsTurnedAwayOnceGetReadyReachesOne) {
     Match match(flights({2}));
     Player& me = match.player();
