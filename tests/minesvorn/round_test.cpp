@@ -453,6 +453,73 @@ TEST(Round, WhoseCopyIsHeldAsideGoesOnUntilTheServerSaysItIsOver) {
     }
 }
 
+// A copy of the last end is held aside, and a request of the round then goes unanswered: the round is asked for once,
+// whatever the server answers to that. A snapshot said twice asks for nothing more; a cash-out still awaiting its answer
+// stays awaited across the resume and is paid when its answer comes; and a server that says it holds no round, with the
+// cash-out paid and its answer lost, sends the player home to the wallet it gives, with no result.
+TEST(Round, AskedForOverAHeldEndKeepsWhatStillAwaitsItsAnswer) {
+    enum class Then { SnapshotTwice, CashOutAnsweredAfterTheSnapshot, CashOutPaidAndLost };
+    for (const Then then : {Then::SnapshotTwice, Then::CashOutAnsweredAfterTheSnapshot, Then::CashOutPaidAndLost}) {
+        SCOPED_TRACE(static_cast<int>(then));
+        Match match({.game = "minesvorn"});
+        Player& me = match.player();
+        startRound(match);
+        me.waitFor("gameOver", 12);
+        me.waitFor("home", 3);
+        startRound(match);
+        if (then != Then::SnapshotTwice) hitSix(match);
+        me.run(0.5f);
+        match.server.resend("gameOver");
+        me.run(0.5f);
+        ASSERT_FALSE(me.sees("gameOver"));
+        const size_t asked = match.server.received("reconnectGame").size();
+        const size_t ends = std::ranges::count(me.analytics(), "Game Over");
+        if (then == Then::SnapshotTwice) {
+            // The pick never reaches the server, whose snapshot comes twice.
+            match.server.swallow("boxClick", {.fromClient = true});
+            match.server.repeat("multiplierDetails");
+            tapClosed(match, "sixes");
+            me.waitFor("reconecting", 1.2f);
+            me.waitUntilGone("reconecting", 1);
+            me.run(6);
+            EXPECT_EQ(match.server.received("reconnectGame").size(), asked + 1);
+            match.server.release();
+            EXPECT_FALSE(me.sees("gameOver"));
+            hitSix(match);
+            me.tap("cashOutButton");
+            me.waitFor("winningPanel");
+        } else if (then == Then::CashOutAnsweredAfterTheSnapshot) {
+            // The server takes the cash-out up only after it has given the round back.
+            match.server.hold("cashOutAmount", {.fromClient = true});
+            me.tap("cashOutButton");
+            me.waitFor("reconecting", 1.2f);
+            me.waitUntilGone("reconecting", 1);
+            me.run(1);
+            EXPECT_FALSE(me.canTap("cashOutButton")) << "one cash-out for the stake";
+            match.server.release();
+            me.waitFor("winningPanel", 2);
+            EXPECT_EQ(match.server.received("cashOutAmount").size(), 1u);
+        } else {
+            match.server.swallow("cashoutWalletDetails");
+            me.tap("cashOutButton");
+            match.waitForReceived("cashOutAmount");
+            match.server.reply("reconnectGame", "authStatus",
+                               Json::object({{"isUserExist", true},
+                                             {"walletAmount", formatFixed(match.server.balance(), 2)},
+                                             {"reconnectStatus", true}}));
+            me.waitFor("reconecting", 1.2f);
+            me.waitUntil([&] { return me.canTap("playButton"); }, 2, "Play at home");
+            EXPECT_FALSE(me.sees("gameOver"));
+            EXPECT_FALSE(me.sees("winningPanel"));
+            EXPECT_EQ(std::ranges::count(me.analytics(), "Game Over"), ends);
+        }
+        EXPECT_EQ(match.server.received("reconnectGame").size(), asked + 1);
+        EXPECT_EQ(me.text("walletAmount"), formatFixed(match.server.balance(), 2));
+        me.waitUntil([&] { return me.canTap("playButton"); }, 4, "Play at home");
+        startRound(match);
+    }
+}
+
 // A copy of the end of a round that timed out lists no pick, and may come while the next round plays with nothing
 // asked.
 TEST(Round, IsNotEndedByACopyOfAnEndThatListsNoPick) {
