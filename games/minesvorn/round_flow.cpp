@@ -145,6 +145,9 @@ void RoundFlow::decide(const Payload<MyData>& read) {
     }
     if (params.Pause || isAskedRound) return resume(pick);
     const int index = parseInt(pick.currentIndex);
+    // A snapshot of the round before its first pick, said again once the round has resumed, answers no pick: it must
+    // not be taken for an answer that cannot be used, which would ask for the round once more.
+    if (index == kNoPickYet) return engine().log().info("A snapshot said again answers no pick");
     const bool isRepeat = grid.box(index).face() != StarButtonHit::Face::Star;
     // A late or repeated answer to a round that is over must not bring it back.
     if (!isInPlay()) return engine().log().info("An answer after the end of its round is left alone");
@@ -170,6 +173,9 @@ void RoundFlow::decide(const Payload<MyData>& read) {
 
 void RoundFlow::resume(const MyData& snapshot) {
     if (sent_) sent_->heardFromItsRound();
+    // The snapshot answers the request for the round only: what else went on this connection still awaits its answer,
+    // unless the snapshot shows it done. A connection that was lost took its requests with it.
+    Asked awaited = emitter.asked;
     params.Pause = params.isBackground = false;
     params.isBetPlaces = true;  // also for the round of an earlier run
     ui.reconecting.hide();
@@ -180,6 +186,15 @@ void RoundFlow::resume(const MyData& snapshot) {
     grid.restoreSixes(snapshot.multiplier);
     if (const int index = parseInt(snapshot.currentIndex); index != kNoPickYet) showSix(index, snapshot);
     game.setSixesLeft(params.diamonds - grid.sixCount());
+    std::erase_if(awaited.boxes, [&](int box) { return grid.box(box).face() != StarButtonHit::Face::Star; });
+    awaited.picks = static_cast<int>(awaited.boxes.size());
+    emitter.asked = std::move(awaited);
+    // One cash-out for the stake: the one that went is paid or refused by its own answer, which the turn waits for.
+    if (emitter.asked.cashOut) {
+        params.isGameWin = true;
+        bets.lockCashOut();
+        game.WaitForResponse();
+    }
 }
 
 void RoundFlow::showSix(int index, const MyData& pick) {
@@ -400,6 +415,14 @@ void RoundFlow::forgetOpenStake() {
 }
 
 void RoundFlow::noRoundInPlay(bool isOpenStake) {
+    // With a cash-out awaiting its answer, the round may have ended paid as well as lost: the held end does not tell,
+    // and the player goes home to the wallet that the server gives.
+    if (heldEnd_ && isInPlay() && emitter.asked.cashOut) {
+        engine().log().info("No round is in play while a cash-out awaited its answer: the game goes home");
+        emitter.asked = {};
+        forgetOpenStake();
+        return mainMenu();
+    }
     // An end held aside was this round's after all.
     if (heldEnd_ && isInPlay()) {
         ui.reconecting.hide();
