@@ -66,6 +66,7 @@ void RoundFlow::PlayButtonResponse(const Payload<BetData>& read) {
         return takeStakeBack(bet.totalAmount);
     }
     isRoundAsked_ = false;
+    emitter.isCashOutSent = false;
     markOpenStake();
     emitter.report("Game Place Bet");
     game.OffResponsePanel();
@@ -210,8 +211,8 @@ void RoundFlow::showWicket(int index, const MyData& pick) {
     ui.gameOver.show();
 }
 
-// An end names no round. A cash-out's is this round's when it answers the request of it that waits on this connection;
-// a copy of an earlier end, or one that comes late, must not end the next round on the screen while the server still
+// An end names no round. A cash-out's is this round's when it answers a request of it that this round sent, on this
+// connection or on one lost since, which the server may have taken before it went; a copy of an earlier end, or one that comes late, must not end the next round on the screen while the server still
 // plays it.
 bool RoundFlow::isEndOfThisRound(std::string_view event, bool isOwed) const {
     if (isOwed) return true;
@@ -220,7 +221,7 @@ bool RoundFlow::isEndOfThisRound(std::string_view event, bool isOwed) const {
 }
 
 void RoundFlow::CashOutResponse(const Payload<BetData>& read) {
-    if (!isEndOfThisRound(event::CashoutWalletDetails, isInPlay() && emitter.asked.cashOut)) return;
+    if (!isEndOfThisRound(event::CashoutWalletDetails, isInPlay() && emitter.isCashOutSent)) return;
     // An earlier round's end may have crossed the request on the wire.
     const auto [paid, unreadable] = readEarly(read);
     if (!unreadable && !grid.mayBeTheResult({.minesIndex = paid.mines_index})) {
@@ -346,6 +347,7 @@ void RoundFlow::endRound() {
     // The round may have been asked for over an answer that came late after all.
     if (std::exchange(params.Pause, false)) ui.reconecting.hide();
     emitter.asked = {};
+    emitter.isCashOutSent = false;
     isEndDue_ = false;
     heldEnd_.reset();
     forgetOpenStake();
@@ -417,7 +419,7 @@ void RoundFlow::forgetOpenStake() {
 void RoundFlow::noRoundInPlay(bool isOpenStake) {
     // With a cash-out awaiting its answer, the round may have ended paid as well as lost: the held end does not tell,
     // and the player goes home to the wallet that the server gives.
-    if (heldEnd_ && isInPlay() && emitter.asked.cashOut) {
+    if (heldEnd_ && isInPlay() && emitter.isCashOutSent) {
         engine().log().info("No round is in play while a cash-out awaited its answer: the game goes home");
         emitter.asked = {};
         forgetOpenStake();
@@ -447,6 +449,7 @@ void RoundFlow::askForStakedRound() {
 void RoundFlow::mainMenu() {
     cancelResultPause();
     params.isBetPlaces = false;
+    emitter.isCashOutSent = false;
     isEndDue_ = false;  // the next stake's wait owes no end
     heldEnd_.reset();
     sent_.reset();

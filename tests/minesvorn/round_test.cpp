@@ -456,10 +456,12 @@ TEST(Round, WhoseCopyIsHeldAsideGoesOnUntilTheServerSaysItIsOver) {
 // A copy of the last end is held aside, and a request of the round then goes unanswered: the round is asked for once,
 // whatever the server answers to that. A snapshot said twice asks for nothing more; a cash-out still awaiting its answer
 // stays awaited across the resume and is paid when its answer comes; and a server that says it holds no round, with the
-// cash-out paid and its answer lost, sends the player home to the wallet it gives, with no result.
+// cash-out paid and its answer lost, sends the player home to the wallet it gives, with no result. A server that hangs
+// up on the request for the round may tell the cash-out's payment on the connection that replaces it.
 TEST(Round, AskedForOverAHeldEndKeepsWhatStillAwaitsItsAnswer) {
-    enum class Then { SnapshotTwice, CashOutAnsweredAfterTheSnapshot, CashOutPaidAndLost };
-    for (const Then then : {Then::SnapshotTwice, Then::CashOutAnsweredAfterTheSnapshot, Then::CashOutPaidAndLost}) {
+    enum class Then { SnapshotTwice, CashOutAnsweredAfterTheSnapshot, CashOutPaidAndLost, CashOutPaidAfterAHangUp };
+    for (const Then then : {Then::SnapshotTwice, Then::CashOutAnsweredAfterTheSnapshot, Then::CashOutPaidAndLost,
+                            Then::CashOutPaidAfterAHangUp}) {
         SCOPED_TRACE(static_cast<int>(then));
         Match match({.game = "minesvorn"});
         Player& me = match.player();
@@ -499,6 +501,23 @@ TEST(Round, AskedForOverAHeldEndKeepsWhatStillAwaitsItsAnswer) {
             match.server.release();
             me.waitFor("winningPanel", 2);
             EXPECT_EQ(match.server.received("cashOutAmount").size(), 1u);
+        } else if (then == Then::CashOutPaidAfterAHangUp) {
+            // The stand-in, which plays on, is not told of the payment: the server's word is scripted.
+            match.server.swallow("cashOutAmount", {.fromClient = true});
+            me.tap("cashOutButton");
+            match.waitForReceived("reconnectGame", asked + 1);
+            match.server.dropConnections();
+            me.waitFor("reconecting", 1);
+            me.waitUntil([&] { return match.server.received("reconnectGame").size() == asked + 2; }, 5);
+            me.waitUntilGone("reconecting", 2);
+            const double paid = match.server.balance() + 12;
+            match.server.setBalance(paid);
+            match.send("cashoutWalletDetails", Json::object({{"status", true},
+                                                             {"totalAmount", formatFixed(paid, 2)},
+                                                             {"mines_index", match.server.call("closed").at("wickets")}}));
+            me.waitFor("winningPanel", 1);
+            EXPECT_EQ(me.text("walletAmount"), formatFixed(paid, 2));
+            continue;
         } else {
             match.server.swallow("cashoutWalletDetails");
             me.tap("cashOutButton");
