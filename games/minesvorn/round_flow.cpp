@@ -212,8 +212,8 @@ void RoundFlow::showWicket(int index, const MyData& pick) {
 }
 
 // An end names no round. A cash-out's is this round's when it answers a request of it that this round sent, on this
-// connection or on one lost since, which the server may have taken before it went; a copy of an earlier end, or one that comes late, must not end the next round on the screen while the server still
-// plays it.
+// connection or on one lost since, which the server may have taken before it went; a copy of an earlier end, or one
+// that comes late, must not end the next round on the screen while the server still plays it.
 bool RoundFlow::isEndOfThisRound(std::string_view event, bool isOwed) const {
     if (isOwed) return true;
     engine().log().info(fmt::format("A \"{}\" that ends no round in play is left alone", event));

@@ -454,10 +454,10 @@ TEST(Round, WhoseCopyIsHeldAsideGoesOnUntilTheServerSaysItIsOver) {
 }
 
 // A copy of the last end is held aside, and a request of the round then goes unanswered: the round is asked for once,
-// whatever the server answers to that. A snapshot said twice asks for nothing more; a cash-out still awaiting its answer
-// stays awaited across the resume and is paid when its answer comes; and a server that says it holds no round, with the
-// cash-out paid and its answer lost, sends the player home to the wallet it gives, with no result. A server that hangs
-// up on the request for the round may tell the cash-out's payment on the connection that replaces it.
+// whatever the server answers to that. A snapshot said twice asks for nothing more; a cash-out still awaiting its
+// answer stays awaited across the resume and is paid when its answer comes; and a server that says it holds no round,
+// with the cash-out paid and its answer lost, sends the player home to the wallet it gives, with no result. A server
+// that hangs up on the request for the round may tell the cash-out's payment on the connection that replaces it.
 TEST(Round, AskedForOverAHeldEndKeepsWhatStillAwaitsItsAnswer) {
     enum class Then { SnapshotTwice, CashOutAnsweredAfterTheSnapshot, CashOutPaidAndLost, CashOutPaidAfterAHangUp };
     for (const Then then : {Then::SnapshotTwice, Then::CashOutAnsweredAfterTheSnapshot, Then::CashOutPaidAndLost,
@@ -512,9 +512,10 @@ TEST(Round, AskedForOverAHeldEndKeepsWhatStillAwaitsItsAnswer) {
             me.waitUntilGone("reconecting", 2);
             const double paid = match.server.balance() + 12;
             match.server.setBalance(paid);
-            match.send("cashoutWalletDetails", Json::object({{"status", true},
-                                                             {"totalAmount", formatFixed(paid, 2)},
-                                                             {"mines_index", match.server.call("closed").at("wickets")}}));
+            match.send("cashoutWalletDetails",
+                       Json::object({{"status", true},
+                                     {"totalAmount", formatFixed(paid, 2)},
+                                     {"mines_index", match.server.call("closed").at("wickets")}}));
             me.waitFor("winningPanel", 1);
             EXPECT_EQ(me.text("walletAmount"), formatFixed(paid, 2));
             continue;
