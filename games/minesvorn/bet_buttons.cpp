@@ -100,4 +100,8 @@ void BetButtons::unlockCashOut() {
     cashOutButton.setInteractable(true);
 }
 
+void BetButtons::lockCashOut() {
+    cashOutButton.setInteractable(false);
+}
+
 }  // namespace mg::minesvorn

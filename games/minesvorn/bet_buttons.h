@@ -22,6 +22,7 @@ public:
     void showOffer(const MyData& pick);
     void showCashOut();
     void unlockCashOut();
+    void lockCashOut();
 
     // The offer as it stood when Cash Out was pressed.
     double winAmount = 0;

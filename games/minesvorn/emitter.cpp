@@ -35,6 +35,7 @@ void Emitter::boxClick(int index) {
 void Emitter::cashOut(const std::string& winAmount, const std::string& multiplier) {
     asked.cashOut |= connection.emit(
         event::CashOutAmount, cashOutData{params.PlayerID, winAmount, multiplier, params.MatchID, params.AuthToken});
+    isCashOutSent |= asked.cashOut;
 }
 
 void Emitter::TimeOverEv() {

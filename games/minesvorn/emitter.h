@@ -39,6 +39,9 @@ public:
     void report(std::string_view eventName);
 
     Asked asked;
+    // A cash-out of the round in play went, on the connection that is up or on one since lost: the server may have
+    // taken it before the connection went, and tell its payment on the connection that replaced it.
+    bool isCashOutSent = false;
 
 private:
     const GlobalParam& params;

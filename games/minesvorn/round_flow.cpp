@@ -66,6 +66,7 @@ void RoundFlow::PlayButtonResponse(const Payload<BetData>& read) {
         return takeStakeBack(bet.totalAmount);
     }
     isRoundAsked_ = false;
+    emitter.isCashOutSent = false;
     markOpenStake();
     emitter.report("Game Place Bet");
     game.OffResponsePanel();
@@ -145,6 +146,9 @@ void RoundFlow::decide(const Payload<MyData>& read) {
     }
     if (params.Pause || isAskedRound) return resume(pick);
     const int index = parseInt(pick.currentIndex);
+    // A snapshot of the round before its first pick, said again once the round has resumed, answers no pick: it must
+    // not be taken for an answer that cannot be used, which would ask for the round once more.
+    if (index == kNoPickYet) return engine().log().info("A snapshot said again answers no pick");
     const bool isRepeat = grid.box(index).face() != StarButtonHit::Face::Star;
     // A late or repeated answer to a round that is over must not bring it back.
     if (!isInPlay()) return engine().log().info("An answer after the end of its round is left alone");
@@ -170,6 +174,9 @@ void RoundFlow::decide(const Payload<MyData>& read) {
 
 void RoundFlow::resume(const MyData& snapshot) {
     if (sent_) sent_->heardFromItsRound();
+    // The snapshot answers the request for the round only: what else went on this connection still awaits its answer,
+    // unless the snapshot shows it done. A connection that was lost took its requests with it.
+    Asked awaited = emitter.asked;
     params.Pause = params.isBackground = false;
     params.isBetPlaces = true;  // also for the round of an earlier run
     ui.reconecting.hide();
@@ -180,6 +187,15 @@ void RoundFlow::resume(const MyData& snapshot) {
     grid.restoreSixes(snapshot.multiplier);
     if (const int index = parseInt(snapshot.currentIndex); index != kNoPickYet) showSix(index, snapshot);
     game.setSixesLeft(params.diamonds - grid.sixCount());
+    std::erase_if(awaited.boxes, [&](int box) { return grid.box(box).face() != StarButtonHit::Face::Star; });
+    awaited.picks = static_cast<int>(awaited.boxes.size());
+    emitter.asked = std::move(awaited);
+    // One cash-out for the stake: the one that went is paid or refused by its own answer, which the turn waits for.
+    if (emitter.asked.cashOut) {
+        params.isGameWin = true;
+        bets.lockCashOut();
+        game.WaitForResponse();
+    }
 }
 
 void RoundFlow::showSix(int index, const MyData& pick) {
@@ -195,9 +211,9 @@ void RoundFlow::showWicket(int index, const MyData& pick) {
     ui.gameOver.show();
 }
 
-// An end names no round. A cash-out's is this round's when it answers the request of it that waits on this connection;
-// a copy of an earlier end, or one that comes late, must not end the next round on the screen while the server still
-// plays it.
+// An end names no round. A cash-out's is this round's when it answers a request of it that this round sent, on this
+// connection or on one lost since, which the server may have taken before it went; a copy of an earlier end, or one
+// that comes late, must not end the next round on the screen while the server still plays it.
 bool RoundFlow::isEndOfThisRound(std::string_view event, bool isOwed) const {
     if (isOwed) return true;
     engine().log().info(fmt::format("A \"{}\" that ends no round in play is left alone", event));
@@ -205,7 +221,7 @@ bool RoundFlow::isEndOfThisRound(std::string_view event, bool isOwed) const {
 }
 
 void RoundFlow::CashOutResponse(const Payload<BetData>& read) {
-    if (!isEndOfThisRound(event::CashoutWalletDetails, isInPlay() && emitter.asked.cashOut)) return;
+    if (!isEndOfThisRound(event::CashoutWalletDetails, isInPlay() && emitter.isCashOutSent)) return;
     // An earlier round's end may have crossed the request on the wire.
     const auto [paid, unreadable] = readEarly(read);
     if (!unreadable && !grid.mayBeTheResult({.minesIndex = paid.mines_index})) {
@@ -331,6 +347,7 @@ void RoundFlow::endRound() {
     // The round may have been asked for over an answer that came late after all.
     if (std::exchange(params.Pause, false)) ui.reconecting.hide();
     emitter.asked = {};
+    emitter.isCashOutSent = false;
     isEndDue_ = false;
     heldEnd_.reset();
     forgetOpenStake();
@@ -400,6 +417,14 @@ void RoundFlow::forgetOpenStake() {
 }
 
 void RoundFlow::noRoundInPlay(bool isOpenStake) {
+    // With a cash-out awaiting its answer, the round may have ended paid as well as lost: the held end does not tell,
+    // and the player goes home to the wallet that the server gives.
+    if (heldEnd_ && isInPlay() && emitter.isCashOutSent) {
+        engine().log().info("No round is in play while a cash-out awaited its answer: the game goes home");
+        emitter.asked = {};
+        forgetOpenStake();
+        return mainMenu();
+    }
     // An end held aside was this round's after all.
     if (heldEnd_ && isInPlay()) {
         ui.reconecting.hide();
@@ -424,6 +449,7 @@ void RoundFlow::askForStakedRound() {
 void RoundFlow::mainMenu() {
     cancelResultPause();
     params.isBetPlaces = false;
+    emitter.isCashOutSent = false;
     isEndDue_ = false;  // the next stake's wait owes no end
     heldEnd_.reset();
     sent_.reset();

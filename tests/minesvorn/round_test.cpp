@@ -453,6 +453,93 @@ TEST(Round, WhoseCopyIsHeldAsideGoesOnUntilTheServerSaysItIsOver) {
     }
 }
 
+// A copy of the last end is held aside, and a request of the round then goes unanswered: the round is asked for once,
+// whatever the server answers to that. A snapshot said twice asks for nothing more; a cash-out still awaiting its
+// answer stays awaited across the resume and is paid when its answer comes; and a server that says it holds no round,
+// with the cash-out paid and its answer lost, sends the player home to the wallet it gives, with no result. A server
+// that hangs up on the request for the round may tell the cash-out's payment on the connection that replaces it.
+TEST(Round, AskedForOverAHeldEndKeepsWhatStillAwaitsItsAnswer) {
+    enum class Then { SnapshotTwice, CashOutAnsweredAfterTheSnapshot, CashOutPaidAndLost, CashOutPaidAfterAHangUp };
+    for (const Then then : {Then::SnapshotTwice, Then::CashOutAnsweredAfterTheSnapshot, Then::CashOutPaidAndLost,
+                            Then::CashOutPaidAfterAHangUp}) {
+        SCOPED_TRACE(static_cast<int>(then));
+        Match match({.game = "minesvorn"});
+        Player& me = match.player();
+        startRound(match);
+        me.waitFor("gameOver", 12);
+        me.waitFor("home", 3);
+        startRound(match);
+        if (then != Then::SnapshotTwice) hitSix(match);
+        me.run(0.5f);
+        match.server.resend("gameOver");
+        me.run(0.5f);
+        ASSERT_FALSE(me.sees("gameOver"));
+        const size_t asked = match.server.received("reconnectGame").size();
+        const size_t ends = std::ranges::count(me.analytics(), "Game Over");
+        if (then == Then::SnapshotTwice) {
+            // The pick never reaches the server, whose snapshot comes twice.
+            match.server.swallow("boxClick", {.fromClient = true});
+            match.server.repeat("multiplierDetails");
+            tapClosed(match, "sixes");
+            me.waitFor("reconecting", 1.2f);
+            me.waitUntilGone("reconecting", 1);
+            me.run(6);
+            EXPECT_EQ(match.server.received("reconnectGame").size(), asked + 1);
+            match.server.release();
+            EXPECT_FALSE(me.sees("gameOver"));
+            hitSix(match);
+            me.tap("cashOutButton");
+            me.waitFor("winningPanel");
+        } else if (then == Then::CashOutAnsweredAfterTheSnapshot) {
+            // The server takes the cash-out up only after it has given the round back.
+            match.server.hold("cashOutAmount", {.fromClient = true});
+            me.tap("cashOutButton");
+            me.waitFor("reconecting", 1.2f);
+            me.waitUntilGone("reconecting", 1);
+            me.run(1);
+            EXPECT_FALSE(me.canTap("cashOutButton")) << "one cash-out for the stake";
+            match.server.release();
+            me.waitFor("winningPanel", 2);
+            EXPECT_EQ(match.server.received("cashOutAmount").size(), 1u);
+        } else if (then == Then::CashOutPaidAfterAHangUp) {
+            // The stand-in, which plays on, is not told of the payment: the server's word is scripted.
+            match.server.swallow("cashOutAmount", {.fromClient = true});
+            me.tap("cashOutButton");
+            match.waitForReceived("reconnectGame", asked + 1);
+            match.server.dropConnections();
+            me.waitFor("reconecting", 1);
+            me.waitUntil([&] { return match.server.received("reconnectGame").size() == asked + 2; }, 5);
+            me.waitUntilGone("reconecting", 2);
+            const double paid = match.server.balance() + 12;
+            match.server.setBalance(paid);
+            match.send("cashoutWalletDetails",
+                       Json::object({{"status", true},
+                                     {"totalAmount", formatFixed(paid, 2)},
+                                     {"mines_index", match.server.call("closed").at("wickets")}}));
+            me.waitFor("winningPanel", 1);
+            EXPECT_EQ(me.text("walletAmount"), formatFixed(paid, 2));
+            continue;
+        } else {
+            match.server.swallow("cashoutWalletDetails");
+            me.tap("cashOutButton");
+            match.waitForReceived("cashOutAmount");
+            match.server.reply("reconnectGame", "authStatus",
+                               Json::object({{"isUserExist", true},
+                                             {"walletAmount", formatFixed(match.server.balance(), 2)},
+                                             {"reconnectStatus", true}}));
+            me.waitFor("reconecting", 1.2f);
+            me.waitUntil([&] { return me.canTap("playButton"); }, 2, "Play at home");
+            EXPECT_FALSE(me.sees("gameOver"));
+            EXPECT_FALSE(me.sees("winningPanel"));
+            EXPECT_EQ(std::ranges::count(me.analytics(), "Game Over"), ends);
+        }
+        EXPECT_EQ(match.server.received("reconnectGame").size(), asked + 1);
+        EXPECT_EQ(me.text("walletAmount"), formatFixed(match.server.balance(), 2));
+        me.waitUntil([&] { return me.canTap("playButton"); }, 4, "Play at home");
+        startRound(match);
+    }
+}
+
 // A copy of the end of a round that timed out lists no pick, and may come while the next round plays with nothing
 // asked.
 TEST(Round, IsNotEndedByACopyOfAnEndThatListsNoPick) {
