@@ -177,6 +177,9 @@ void RoundFlow::resume(const MyData& snapshot) {
     // The snapshot answers the request for the round only: what else went on this connection still awaits its answer,
     // unless the snapshot shows it done. A connection that was lost took its requests with it.
     Asked awaited = emitter.asked;
+    // A round still in play on a new connection says that a cash-out lost with the old one was not taken: an end that
+    // pays one now is a copy of an earlier round's.
+    if (!awaited.cashOut) emitter.isCashOutSent = false;
     params.Pause = params.isBackground = false;
     params.isBetPlaces = true;  // also for the round of an earlier run
     ui.reconecting.hide();

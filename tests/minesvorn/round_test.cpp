@@ -506,10 +506,11 @@ TEST(Round, AskedForOverAHeldEndKeepsWhatStillAwaitsItsAnswer) {
             match.server.swallow("cashOutAmount", {.fromClient = true});
             me.tap("cashOutButton");
             match.waitForReceived("reconnectGame", asked + 1);
+            // The payment is the server's answer to the new connection's request for the round, before any snapshot.
+            match.server.swallow("reconnectGame", {.fromClient = true});
             match.server.dropConnections();
             me.waitFor("reconecting", 1);
             me.waitUntil([&] { return match.server.received("reconnectGame").size() == asked + 2; }, 5);
-            me.waitUntilGone("reconecting", 2);
             const double paid = match.server.balance() + 12;
             match.server.setBalance(paid);
             match.send("cashoutWalletDetails",
@@ -835,6 +836,33 @@ TEST(Sound, IsSilencedByItsButton) {
     me.tap("soundButton");
     hitSix(match);
     EXPECT_THAT(me.sounds(), Contains("box"));
+}
+
+// A cash-out lost with its connection, a round the server then gives back as still in play, and a copy of the last
+// round's paid end: the copy ends nothing of the round the server still plays.
+TEST(Round, IsNotEndedByACopyOfTheLastPaidEndAfterAResumeOverALostCashOut) {
+    Match match({.game = "minesvorn"});
+    Player& me = match.player();
+    startRound(match);
+    hitSix(match);
+    me.tap("cashOutButton");
+    me.waitFor("winningPanel", 3);
+    me.waitUntil([&] { return me.canTap("playButton"); }, 4, "Play at home");
+    const auto paidEnds = std::ranges::count(me.analytics(), "Game CashOut");
+    startRound(match);
+    hitSix(match);
+    match.server.swallow("cashOutAmount", {.fromClient = true});
+    me.tap("cashOutButton");
+    me.run(0.2f);
+    match.server.dropConnections();
+    me.waitFor("reconecting", 1);
+    me.waitUntilGone("reconecting", 5);
+    EXPECT_TRUE(me.sees("gamePlayPanel")) << "the server gave the round back";
+    EXPECT_TRUE(me.canTap("cashOutButton")) << "cash out is offered again";
+    match.server.resend("cashoutWalletDetails");
+    me.run(1);
+    EXPECT_FALSE(me.sees("winningPanel"));
+    EXPECT_EQ(std::ranges::count(me.analytics(), "Game CashOut"), paidEnds);
 }
 
 }  // namespace mg::test
