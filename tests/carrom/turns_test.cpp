@@ -850,10 +850,6 @@ TEST(Snapshot, APutBackWhileAPocketingShotRollsLeavesItsReportToGo) {
         EXPECT_EQ(match.server.received("strikerRelease").size(), 1u) << "the shot turn shot twice";
     }
 }
-}  // namespace mg::test
-
-namespace mg::test {
-
 // A pocketing shot, and a server that decides the player's next turn before the shot rests here: its "turn" comes
 // while the pieces still roll, once the server has stopped the clock or without a word of it. Once the shot rests and
 // its report goes, that turn is judged as one that came after the report would be: below the stopped reading (run on,
@@ -917,7 +913,8 @@ TEST(Turn, OfTheOpponentWhoPocketedLetsTheirNextShotBeReplayed) {
         const char* when;
         bool isWhole;
     };
-    for (const auto& [when, isWhole] : {Case{"afterTheSync", false}, Case{"afterTheSync", true}, Case{"rolling", false}}) {
+    for (const auto& [when, isWhole] :
+         {Case{"afterTheSync", false}, Case{"afterTheSync", true}, Case{"rolling", false}}) {
         SCOPED_TRACE(fmt::format("the turn {}{}", when, isWhole ? ", whole seconds" : ""));
         Match match({.game = "carrom"});
         Player& me = match.player();
@@ -931,7 +928,8 @@ TEST(Turn, OfTheOpponentWhoPocketedLetsTheirNextShotBeReplayed) {
         match.server.emit("turn", opponents);
         me.run(1);
         ASSERT_FALSE(isMyTurn(me));
-        const Json shot = Json::parse(R"({"forcex":9,"forcey":-2000,"positionX":0,"positionY":2.45,"playerID":"bot1"})");
+        const Json shot =
+            Json::parse(R"({"forcex":9,"forcey":-2000,"positionX":0,"positionY":2.45,"playerID":"bot1"})");
         match.server.emit("strikerReleasedMovement", shot);
         match.server.emit("stopTurnTimerDuration", Json::object({{"playerID", "bot1"}}));
         me.step();
@@ -947,8 +945,8 @@ TEST(Turn, OfTheOpponentWhoPocketedLetsTheirNextShotBeReplayed) {
         const bool isRolling = std::string_view(when) == "rolling";
         if (isRolling) {
             ASSERT_TRUE(board.isRolling());
-            match.server.emit("turn", Json(opponents).set("turnTimerCurrentSeconds",
-                                                          std::round((stopped - 0.6f) * 100) / 100));
+            match.server.emit("turn",
+                              Json(opponents).set("turnTimerCurrentSeconds", std::round((stopped - 0.6f) * 100) / 100));
         }
         me.waitUntil([&] { return !board.isRolling(); }, kPatience, "the shot at rest");
         match.server.emit("endTurnSync", Json::object({{"playerID", "bot1"}, {"coins", toJson(board.records())}}));
