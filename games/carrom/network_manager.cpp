@@ -19,7 +19,10 @@ NetworkManager::NetworkManager(Node& root, GlobalParam& params, kit::Connection&
     EventSubscirber(connection);
     // The server has read the player's report: a turn that began after it went is a new one.
     emitter.onEndRead.add([this](const WireText& shooter, double at) { striker.shotClock.ended(shooter.str(), at); });
-    emitter.onEndSent.add([this](const WireText& shooter) { striker.shotClock.reported(shooter.str()); });
+    emitter.onEndSent.add([this](const WireText& shooter) {
+        striker.shotClock.reported(shooter.str());
+        judgeTurnToldDuringShot(shooter);
+    });
     // An event that fails stops where it is, and the match goes on. Its code, if it has one, leads the log line.
     connection.onFailure.add([this](const kit::Connection::Failure& failure) {
         const std::string lead =
@@ -93,6 +96,8 @@ void NetworkManager::GameStart() {
 
 void NetworkManager::ReconectionData(const ReconnectionGameData& game) {
     hasStarted_ = true;
+    // The snapshot says where the turn stands now.
+    toldDuringShot_.reset();
     // Before the first turn the snapshot names nobody, and its clock may read nothing at all.
     const bool hasTurn = !game.currentTurnPlayer.empty();
     const float secondsLeft = hasTurn ? parseFloat(game.currentTurnTimerTimeStamp) : 0;
@@ -201,19 +206,27 @@ void NetworkManager::fillSeats(const std::vector<PlayerDetails>& players) {
 // Playing
 
 void NetworkManager::TurnStart(const CurrentTurn& turn) {
-    const Vec2 place = onBoard(placeOf(turn.strikerPosition));
-    Player& onTurn = seats.at(turn.turnPlayerID);
     const float secondsLeft = turn.turnTimerCurrentSeconds;
     const bool isWhole = secondsLeft == std::round(secondsLeft);
     // A turn announced at its full length has just begun, whatever the precision.
     const bool isRough = isWhole && secondsLeft < turn.turnTimerDuration;
     // The turn that has been shot, sent again: the shot stays taken, and is reported at its end.
     if (isShotTurn(turn.turnPlayerID, secondsLeft, isWhole, turn.turnTimerDuration, ShotClock::News::Turn)) {
+        if (striker.shotClock.isOpen(turn.turnPlayerID.str())) {
+            toldDuringShot_ = ToldTurn{turn, engine().clock().time};
+        }
         setClock(secondsLeft, isRough);
         emitter.sendHeld();
         striker.reportStoppedShot();
         return;
     }
+    startTurn(turn, secondsLeft, isRough);
+}
+
+void NetworkManager::startTurn(const CurrentTurn& turn, float secondsLeft, bool isRough) {
+    const Vec2 place = onBoard(placeOf(turn.strikerPosition));
+    Player& onTurn = seats.at(turn.turnPlayerID);
+    toldDuringShot_.reset();
     emitter.dropHeld();
     giveTurnTo(onTurn, secondsLeft, isRough);
     params.turnTimerDuration = turn.turnTimerDuration;
@@ -223,10 +236,32 @@ void NetworkManager::TurnStart(const CurrentTurn& turn) {
     if (params.isLocalPlayerTurn) sound.PlaySound("your_turn");
 }
 
+// A server may decide a pocketing player's next turn before it has the shot's end, and tell it while the shot still
+// rolls here, when nothing yet tells it from the shot turn told again. Once the end has gone from here, or the server
+// has ended the opponent's shot, that news is judged as if it came then; a next turn's clock has run on since it came.
+void NetworkManager::judgeTurnToldDuringShot(const WireText& shooter) {
+    if (!toldDuringShot_ || toldDuringShot_->turn.turnPlayerID != shooter) return;
+    const ToldTurn told = *std::exchange(toldDuringShot_, {});
+    const std::string seat = shooter.str();
+    if (!striker.shotClock.hasPocketed(seat)) return;
+    const float secondsLeft = told.turn.turnTimerCurrentSeconds;
+    const bool isWhole = secondsLeft == std::round(secondsLeft);
+    const float duration = told.turn.turnTimerDuration;
+    if (striker.shotClock.isShotTurn(seat, secondsLeft, isWhole, duration, told.at, ShotClock::News::Turn)) return;
+    const float runOn = std::max(0.0f, secondsLeft - static_cast<float>(engine().clock().time - told.at));
+    startTurn(told.turn, runOn, isWhole && secondsLeft < duration);
+}
+
 // The player's own shot that still rolls here, or whose end waits for the connection, has not ended on a server that
-// waits for its end; unless its board shows that the server has settled it.
+// waits for its end; unless its board shows that the server has settled it. Once the server has ended the opponent's
+// pocketing shot, the news of their turn is of the turn that the pocket won them: this client has no shot of theirs
+// to keep from being played twice, and the server's word that it ended stands.
 bool NetworkManager::isShotTurn(const WireText& playerID, float secondsLeft, bool isWhole, float duration,
                                 ShotClock::News news, bool isSettled) const {
+    const bool isOpponents = playerID != params.PlayerID;
+    if (isOpponents && news == ShotClock::News::Turn && striker.shotClock.hasEndedPocketing(playerID.str())) {
+        return false;
+    }
     const bool isEndUnheard = playerID == params.PlayerID && (board.isRolling() || (emitter.holdsEnd() && !isSettled));
     return striker.shotClock.isShotTurn(playerID.str(), secondsLeft, isWhole, duration, engine().clock().time, news,
                                         isEndUnheard);
@@ -299,6 +334,7 @@ void NetworkManager::EndTurnVarification(const Endturn& end) {
     if (isOwn && !striker.isShotUnreported()) return emitter.dropHeld();
     striker.forgetShot();
     board.syncCoins(end.coins);
+    if (!isOwn) judgeTurnToldDuringShot(end.playerID);
 }
 
 void NetworkManager::sendRemainingSkipChancesData(const MissChance& missed) {

@@ -36,6 +36,8 @@ private:
     void countMen(const std::vector<CoinData>& coins);
 
     void TurnStart(const CurrentTurn& turn);
+    void startTurn(const CurrentTurn& turn, float secondsLeft, bool isRough);
+    void judgeTurnToldDuringShot(const WireText& shooter);
     bool isShotTurn(const WireText& playerID, float secondsLeft, bool isWhole, float duration, ShotClock::News news,
                     bool isSettled = false) const;
     void stopTurnTimerDuration();
@@ -70,6 +72,13 @@ private:
     bool isSideKnown_ = false;      // which side of the board the local player sits at
     bool isDurationHeard_ = false;  // a turn has said how long a turn lasts
     float longestClock_ = 0;        // of those the snapshots have given
+    // The last "turn" of the shooter's seat that came before the server was known to have the shot's end, and was
+    // taken for the shot turn then; and when it came.
+    struct ToldTurn {
+        CurrentTurn turn;
+        double at = 0;
+    };
+    std::optional<ToldTurn> toldDuringShot_;
 };
 
 }  // namespace mg::carrom

@@ -38,6 +38,14 @@ void ShotClock::settled() {
     if (shot_) shot_->isSettled = true;
 }
 
+bool ShotClock::isOpen(const std::string& seat) const {
+    return shot_ && shot_->seat == seat && !shot_->end && !shot_->isSettled && !shot_->isReported;
+}
+
+bool ShotClock::hasEndedPocketing(const std::string& seat) const {
+    return hasPocketed(seat) && shot_->end.has_value();
+}
+
 void ShotClock::pocketed(const std::string& seat) {
     if (shot_ && shot_->seat == seat) shot_->isPocketing = true;
 }

@@ -19,6 +19,12 @@ public:
     void stopped(const std::string& seat, float reading, double now, bool isRough);
     void shot(const std::string& seat, float reading, double now, bool isRough);
     bool hasShot() const { return shot_.has_value(); }
+    // Whether `seat`'s shot may still be rolling or unreported, as far as the server is known to have it: neither its
+    // end has gone from here, nor has the server ended it or shown it settled.
+    bool isOpen(const std::string& seat) const;
+    // Whether `seat`'s shot fell a piece other than the striker, and the server has ended it since.
+    bool hasEndedPocketing(const std::string& seat) const;
+    bool hasPocketed(const std::string& seat) const { return shot_ && shot_->seat == seat && shot_->isPocketing; }
     // The server has ended `seat`'s shot, at `now` or later: its resting board has come, or it has read the player's
     // report, which went then. A turn of that seat that began after it is new.
     void ended(const std::string& seat, double now);

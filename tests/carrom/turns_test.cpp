@@ -850,4 +850,117 @@ TEST(Snapshot, APutBackWhileAPocketingShotRollsLeavesItsReportToGo) {
         EXPECT_EQ(match.server.received("strikerRelease").size(), 1u) << "the shot turn shot twice";
     }
 }
+// A pocketing shot, and a server that decides the player's next turn before the shot rests here: its "turn" comes
+// while the pieces still roll, once the server has stopped the clock or without a word of it. Once the shot rests and
+// its report goes, that turn is judged as one that came after the report would be: below the stopped reading (run on,
+// fine or in whole seconds), it is the next turn and is played; at the stopped reading it is the shot turn
+// told again, and the shot stays the turn's only one. In whole seconds a clock that has run on within the stopped
+// second reads the stopped reading, and is taken for the shot turn: only a lower second tells the next turn.
+TEST(Turn, OfThePocketingPlayerToldWhileTheShotRollsIsJudgedOnceItRests) {
+    struct Case {
+        const char* clock;
+        bool isStopped;
+        bool isNew;
+    };
+    const Case cases[] = {{"run", true, true},
+                          {"runWhole", true, true},
+                          {"run", false, true},
+                          {"stopped", true, false},
+                          {"stoppedWhole", true, false}};
+    for (const auto& [clock, isStopped, isNew] : cases) {
+        SCOPED_TRACE(fmt::format("clock {}, {}", clock, isStopped ? "stopped" : "never said stopped"));
+        Match match({.game = "carrom", .serverOptions = coinsCount(3)});
+        Player& me = match.player();
+        const auto& params = me.engine().shared<carrom::GlobalParam>();
+        waitForTurn(me);
+        lineUp(match, 3);
+        me.run(1);
+        match.server.setScripted(true);
+        const Json turn = match.server.sent("turn").back().data;
+        pocketLinedUp(me);
+        match.waitForReceived("strikerRelease");
+        const float stopped = params.currentTurnTimer;
+        if (isStopped) match.server.emit("stopTurnTimerDuration", Json::object({{"playerID", "player1"}}));
+        me.run(0.6f);
+        ASSERT_TRUE(boardOf(me).isRolling());
+        ASSERT_TRUE(match.server.received("EndTurn").empty());
+        const std::string_view kind = clock;
+        const float told = kind == "run"            ? std::round((stopped - 0.6f) * 100) / 100
+                           : kind == "runWhole"     ? std::floor(stopped) - 1
+                           : kind == "stoppedWhole" ? std::floor(stopped)
+                                                    : std::round(stopped * 100) / 100;
+        match.server.emit("turn", Json(turn).set("turnTimerCurrentSeconds", told));
+        match.waitForReceived("EndTurn");
+        me.run(0.3f);
+        EXPECT_EQ(isMyTurn(me), isNew) << "told at " << told << " of a clock stopped at " << stopped;
+        if (isNew) {
+            EXPECT_FALSE(params.stopTurn);
+            EXPECT_LT(params.currentTurnTimer, told);
+        }
+        shoot(me, {0, 2000});
+        me.run(0.5f);
+        EXPECT_EQ(match.server.received("strikerRelease").size(), isNew ? 2u : 1u);
+        EXPECT_EQ(match.server.received("preTemp").size(), isNew ? 2u : 1u);
+        if (isNew) match.waitForReceived("EndTurn", 2);
+    }
+}
+
+// The watcher's side: the opponent's shot pockets their man and the server stops the clock. Its resting board comes,
+// and then the opponent's next turn at the stopped reading; or that turn comes below the stopped reading while the
+// shot still rolls here, before the resting board. Either way the opponent's next shot is played here.
+TEST(Turn, OfTheOpponentWhoPocketedLetsTheirNextShotBeReplayed) {
+    struct Case {
+        const char* when;
+        bool isWhole;
+    };
+    for (const auto& [when, isWhole] :
+         {Case{"afterTheSync", false}, Case{"afterTheSync", true}, Case{"rolling", false}}) {
+        SCOPED_TRACE(fmt::format("the turn {}{}", when, isWhole ? ", whole seconds" : ""));
+        Match match({.game = "carrom"});
+        Player& me = match.player();
+        const auto& params = me.engine().shared<carrom::GlobalParam>();
+        const carrom::Board& board = boardOf(me);
+        waitForTurn(me);
+        match.server.setScripted(true);
+        const Json opponents = Json(match.server.sent("turn").back().data)
+                                   .set("turnPlayerID", "bot1")
+                                   .set("strikerPosition", Json::object({{"positionX", 0}, {"positionY", 2.45f}}));
+        match.server.emit("turn", opponents);
+        me.run(1);
+        ASSERT_FALSE(isMyTurn(me));
+        const Json shot =
+            Json::parse(R"({"forcex":9,"forcey":-2000,"positionX":0,"positionY":2.45,"playerID":"bot1"})");
+        match.server.emit("strikerReleasedMovement", shot);
+        match.server.emit("stopTurnTimerDuration", Json::object({{"playerID", "bot1"}}));
+        me.step();
+        const float stopped = params.currentTurnTimer;
+        me.run(0.3f);
+        match.server.emit("coinPotted", Json::object({{"roomId", "room1"},
+                                                      {"playerId", "bot1"},
+                                                      {"cid", 5},
+                                                      {"positionX", -3.02f},
+                                                      {"positionY", 3.02f},
+                                                      {"index", 0},
+                                                      {"turnId", "bot1"}}));
+        const bool isRolling = std::string_view(when) == "rolling";
+        if (isRolling) {
+            ASSERT_TRUE(board.isRolling());
+            match.server.emit("turn",
+                              Json(opponents).set("turnTimerCurrentSeconds", std::round((stopped - 0.6f) * 100) / 100));
+        }
+        me.waitUntil([&] { return !board.isRolling(); }, kPatience, "the shot at rest");
+        match.server.emit("endTurnSync", Json::object({{"playerID", "bot1"}, {"coins", toJson(board.records())}}));
+        if (!isRolling) {
+            const float told = isWhole ? std::floor(stopped) : std::round(stopped * 100) / 100;
+            match.server.emit("turn", Json(opponents).set("turnTimerCurrentSeconds", told));
+        }
+        me.run(0.5f);
+        EXPECT_FALSE(isMyTurn(me));
+        EXPECT_FALSE(params.stopTurn);
+        match.server.emit("strikerReleasedMovement", shot);
+        me.run(0.2f);
+        EXPECT_TRUE(board.isRolling()) << "the opponent's next shot is not replayed";
+    }
+}
+
 }  // namespace mg::test
