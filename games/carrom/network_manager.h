@@ -37,7 +37,7 @@ private:
 
     void TurnStart(const CurrentTurn& turn);
     bool isShotTurn(const WireText& playerID, float secondsLeft, bool isWhole, float duration, ShotClock::News news,
-                    bool isSettled = false) const;
+                    bool isSettled = false, bool isReportAwaited = false) const;
     void stopTurnTimerDuration();
     void giveTurnTo(Player& seat, float secondsLeft, bool isRough);
     void setClock(float secondsLeft, bool isRough);  // rough: from seconds written whole
