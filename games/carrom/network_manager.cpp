@@ -123,8 +123,13 @@ void NetworkManager::ReconectionData(const ReconnectionGameData& game) {
     // that it has seen allows, and so began no earlier than that says.
     longestClock_ = std::max(longestClock_, secondsLeft);
     const float duration = isDurationHeard_ ? params.turnTimerDuration : longestClock_;
+    // The men where the shot found them, though it moved some here, and its end gone or waiting to go: a server that
+    // has not had the end waits for it, its clock stopped at the shot. A shot that moved no man leaves a board that
+    // tells nothing of whether the server has its end.
+    const bool isReportAwaited = isAsShotFound && !isSettled && !board.isRolling() &&
+                                 !isSameBoard(board.records(), coins) && (emitter.sentEnd() || emitter.holdsEnd());
     const bool isShot = hasTurn && isShotTurn(game.currentTurnPlayer, secondsLeft, isWhole, duration,
-                                              ShotClock::News::Snapshot, isSettled);
+                                              ShotClock::News::Snapshot, isSettled, isReportAwaited);
     // The men still where the shot began, but for those whose fall the server heard, with the report gone: the report
     // may have gone down with a connection that died without a sign, and the server still awaits it.
     const bool isReportLost = isShot && emitter.sentEnd() && isAsShotFound;
@@ -257,14 +262,12 @@ void NetworkManager::judgeTurnToldDuringShot(const WireText& shooter) {
 // pocketing shot, the news of their turn is of the turn that the pocket won them: this client has no shot of theirs
 // to keep from being played twice, and the server's word that it ended stands.
 bool NetworkManager::isShotTurn(const WireText& playerID, float secondsLeft, bool isWhole, float duration,
-                                ShotClock::News news, bool isSettled) const {
-    const bool isOpponents = playerID != params.PlayerID;
-    if (isOpponents && news == ShotClock::News::Turn && striker.shotClock.hasEndedPocketing(playerID.str())) {
-        return false;
-    }
-    const bool isEndUnheard = playerID == params.PlayerID && (board.isRolling() || (emitter.holdsEnd() && !isSettled));
+                                ShotClock::News news, bool isSettled, bool isReportAwaited) const {
+    const bool isOwn = playerID == params.PlayerID;
+    if (!isOwn && news == ShotClock::News::Turn && striker.shotClock.hasEndedPocketing(playerID.str())) return false;
+    const bool isEndUnheard = isOwn && (board.isRolling() || (emitter.holdsEnd() && !isSettled));
     return striker.shotClock.isShotTurn(playerID.str(), secondsLeft, isWhole, duration, engine().clock().time, news,
-                                        isEndUnheard);
+                                        isEndUnheard, isOwn && isReportAwaited);
 }
 
 void NetworkManager::stopTurnTimerDuration() {

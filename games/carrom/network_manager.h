@@ -39,7 +39,7 @@ private:
     void startTurn(const CurrentTurn& turn, float secondsLeft, bool isRough);
     void judgeTurnToldDuringShot(const WireText& shooter);
     bool isShotTurn(const WireText& playerID, float secondsLeft, bool isWhole, float duration, ShotClock::News news,
-                    bool isSettled = false) const;
+                    bool isSettled = false, bool isReportAwaited = false) const;
     void stopTurnTimerDuration();
     void giveTurnTo(Player& seat, float secondsLeft, bool isRough);
     void setClock(float secondsLeft, bool isRough);  // rough: from seconds written whole

@@ -50,19 +50,21 @@ void ShotClock::pocketed(const std::string& seat) {
     if (shot_ && shot_->seat == seat) shot_->isPocketing = true;
 }
 
-// The server's stopped reading is this client's at the news of the stop, as the news of the turn and of the stop came
-// the same way; to the wire's precision: a hundredth, or the same whole second either way of the reading. Seconds
-// written whole, here or in the news, are a second off at most. A clock that reads the turn's full length is new.
+// The server's stopped reading is this client's at the news of the stop, give or take how much slower or faster that
+// news came than the turn's: the news does not carry the reading. A fine one lies no further below than a turn's news
+// may come late, and no higher than the clock stood at the shot; the next turn's clock reads full, or has run on below
+// the stop at least while the shot rolled. Seconds written whole, here or in the news, are a second off at most. A
+// clock that reads the turn's full length is new.
 bool ShotClock::readsStopped(const Shot& last, float secondsLeft, bool isWhole, float duration) {
     if (!last.stop) return false;
     const bool isFine = !isWhole && !last.isRough;
     if (secondsLeft >= duration - (isFine ? 0.02f : 0.5f)) return false;
-    const float precision = isFine ? 0.02f : 1;
-    return std::abs(secondsLeft - *last.stop) < precision;
+    if (!isFine) return std::abs(secondsLeft - *last.stop) < 1;
+    return secondsLeft >= *last.stop - 0.25f && secondsLeft <= std::max(*last.stop, last.reading) + 0.02f;
 }
 
 bool ShotClock::isShotTurn(const std::string& seat, float secondsLeft, bool isWhole, float duration, double now,
-                           News news, bool isEndUnheard) const {
+                           News news, bool isEndUnheard, bool isReportAwaited) const {
     const Shot* last = shot_ ? &*shot_ : stop_ ? &*stop_ : nullptr;
     if (!last || last->seat != seat) return false;
     // A clock in whole seconds may have been rounded either way. A finer one reads a moment below this client's, as
@@ -83,8 +85,13 @@ bool ShotClock::isShotTurn(const std::string& seat, float secondsLeft, bool isWh
     // the shot turn's own clock could give may be of it: nothing left, what the server said it stopped it at, or,
     // while it never said so, what it has run down to since the shot.
     const bool isSnapshot = news == News::Snapshot;
+    // A server that still awaits the report keeps the clock where the shot stopped it, which is the reading here at
+    // the shot, whether or not it said so: the news of the stop may have died with the link that took the report.
+    // Only a fine clock tells it: in whole seconds the next turn, begun as the report came, reads the same second.
+    const bool readsAtShot = isReportAwaited && !last->end && !isWhole && !last->isRough &&
+                             secondsLeft >= last->reading - slack && secondsLeft <= last->reading + above;
     const bool readsAsShotTurn =
-        secondsLeft <= slack ||
+        secondsLeft <= slack || readsAtShot ||
         (last->stop ? secondsLeft >= std::min(stop, last->reading) - slack && secondsLeft <= highest + above
                     : std::abs(secondsLeft - runOn) <= slack);
     // A shot that pocketed a piece may win its player the next turn, and a server may let that turn's clock run on
@@ -102,7 +109,7 @@ bool ShotClock::isShotTurn(const std::string& seat, float secondsLeft, bool isWh
         const bool hasEnded = last->end || last->isSettled;
         const bool isAfterTheEnd = hasEnded || last->isReported;
         if (news == News::Turn && isAfterTheEnd) return readsStopped(*last, secondsLeft, isWhole, duration);
-        if (isSnapshot && secondsLeft > slack && !isKeptClock &&
+        if (isSnapshot && secondsLeft > slack && !isKeptClock && !readsAtShot &&
             (hasEnded || (last->isReported && !readsStopped(*last, secondsLeft, isWhole, duration))))
             return false;
     }

@@ -40,8 +40,11 @@ public:
     // A snapshot does not say how long its turn lasts: `duration` is then a guess, and that turn may be shorter.
     // `isEndUnheard`: the shot is this client's own, and its end has not gone to the server yet, as it still rolls
     // here or its report waits for the connection: the server cannot have begun a new turn on it.
+    // `isReportAwaited`: the shot is this client's own, the snapshot's board is where the shot found it, and the shot's
+    // end has gone from here or waits to go: a server that never had it waits with the shot turn's clock stopped at
+    // the shot, whether or not the news of the stop came.
     bool isShotTurn(const std::string& seat, float secondsLeft, bool isWhole, float duration, double now, News news,
-                    bool isEndUnheard = false) const;
+                    bool isEndUnheard = false, bool isReportAwaited = false) const;
 
 private:
     struct Shot {

@@ -119,4 +119,37 @@ TEST(Snapshot, OfTheTurnThatAPocketWonAfterTheReportWentIsPlayed) {
     }
 }
 
+// The player shoots, and the line dies without a sign: the server stopped the shot turn's clock at the shot, but that
+// news never reaches here, and the report goes into the dead socket. On return the snapshot names the player at the
+// stopped clock, to the hundredth, on the board where the shot found it: the server still waits for the report, which
+// goes again, and the shot is not taken a second time. (In whole seconds that clock reads as the next turn's would,
+// begun as the report came, on a server that keeps the board the shot found.)
+TEST(Snapshot, OfTheShotTurnStoppedUnheardWithTheReportLostStaysShot) {
+    for (const float below : {0.0f, 0.05f, 0.2f}) {
+        SCOPED_TRACE(fmt::format("the server's stop {} s below the shot here", below));
+        Match match({.game = "carrom", .serverOptions = fifteenSeconds()});
+        Player& me = match.player();
+        const auto& params = me.engine().shared<carrom::GlobalParam>();
+        waitForTurn(me);
+        const Json before = match.server.call("snapshot");
+        match.server.setScripted(true);
+        me.run(1);
+        shoot(me, {0, -750});
+        match.waitForReceived("strikerRelease");
+        const float shotReading = params.currentTurnTimer;
+        match.waitForReceived("EndTurn");
+        me.run(2.5f);
+        const std::string clock = fmt::format("{:.2f}", shotReading - below);
+        match.server.emit("reconnectToGame", Json(before)
+                                                 .set("currentTurnPlayer", "player1")
+                                                 .set("currentTurnTimerTimeStamp", clock));
+        me.run(0.5f);
+        EXPECT_FALSE(isMyTurn(me)) << "the shot turn offered again at " << clock;
+        if (isMyTurn(me)) shoot(me, {0, 2000});
+        me.run(0.5f);
+        EXPECT_EQ(match.server.received("strikerRelease").size(), 1u);
+        EXPECT_EQ(match.server.received("EndTurn").size(), 2u) << "the lost report did not go again";
+    }
+}
+
 }  // namespace mg::test

@@ -137,7 +137,13 @@ TEST(ShotClock, TakesThePocketingPlayersTurnAfterTheShotsEndForTheNext) {
         {"the same to the hundredth after the server's end", "ended", 14.89f, false, Turn, true},
         {"the same in whole seconds, rounded down", "reported", 14, true, Turn, true},
         {"and rounded up", "ended", 15, true, Turn, true},
+        {"the shot turn announced again at the server's stop, below this client's", "reported", 14.7f, false, Turn,
+         true},
+        {"and above it, up to the shot's reading", "ended", 14.98f, false, Turn, true},
+        {"a snapshot after the report at the server's stop, below this client's", "reported", 14.7f, false, Snapshot,
+         true},
         {"a turn reading below the stop by a short roll", "ended", 14.6f, false, Turn, false},
+        {"a turn reading above the shot", "reported", 15.1f, false, Turn, false},
         {"the next turn announced full", "reported", 20, true, Turn, false},
     };
     for (const Case& c : cases) {
@@ -150,6 +156,39 @@ TEST(ShotClock, TakesThePocketingPlayersTurnAfterTheShotsEndForTheNext) {
         if (end == "ended") clock.ended("me", 103);
         if (end == "settled") clock.settled();
         EXPECT_EQ(clock.isShotTurn("me", c.secondsLeft, c.isWhole, 20, 104, c.news), c.isShotTurn) << c.what;
+    }
+}
+
+// The player's own shot at 15 s left at the time 100, whose report went; no news of the stop came. A snapshot of the
+// board the shot found, though the shot moved men here, is of a server that never had the report: it waits with the
+// shot turn's clock stopped at the shot, while a new turn's would have run on. Only a fine clock tells it.
+TEST(ShotClock, TakesTheClockAtTheShotForItWhileTheServerAwaitsTheReport) {
+    struct Case {
+        const char* what;
+        float secondsLeft;
+        bool isWhole;
+        bool isReportAwaited;
+        bool isShotTurn;
+    };
+    const Case cases[] = {
+        {"at the shot", 15, false, true, true},
+        {"a moment below it", 14.8f, false, true, true},
+        {"the same, on a board that shows the report", 14.8f, false, false, false},
+        {"further below", 14.6f, false, true, false},
+        {"above it", 15.1f, false, true, false},
+        {"in whole seconds", 14, true, true, false},
+    };
+    for (const bool isPocketing : {false, true}) {
+        for (const Case& c : cases) {
+            ShotClock clock;
+            clock.shot("me", 15, 100, false);
+            if (isPocketing) clock.pocketed("me");
+            clock.reported("me");
+            EXPECT_EQ(clock.isShotTurn("me", c.secondsLeft, c.isWhole, 20, 104, ShotClock::News::Snapshot, false,
+                                       c.isReportAwaited),
+                      c.isShotTurn)
+                << c.what << (isPocketing ? ", pocketing" : "");
+        }
     }
 }
 

@@ -141,9 +141,16 @@ TEST(Turn, OfThePlayerWhoPocketedWhoseClockRunsOnFromTheShotIsPlayed) {
 
 // A pocketing shot; the server stopped the clock, and announces the shot turn again at that stopped reading, to the
 // hundredth or in whole seconds, just after the report went. A running new turn would not read the stopped clock.
+// The server's reading lies off this client's at the news of the stop by how much slower or faster that news came
+// than the turn's.
 TEST(Turn, APocketingTurnAnnouncedAgainAtTheStoppedClockStaysShot) {
-    for (const char* rounding : {"", "floor", "ceil"}) {
-        SCOPED_TRACE(fmt::format("rounding '{}'", rounding));
+    struct Case {
+        const char* rounding;
+        float jitter;  // the server's stopped reading, less this client's
+    };
+    for (const auto& [rounding, jitter] : {Case{"", 0}, Case{"floor", 0}, Case{"ceil", 0}, Case{"", 0.05f},
+                                           Case{"", -0.05f}, Case{"", -0.1f}}) {
+        SCOPED_TRACE(fmt::format("rounding '{}', {} s off", rounding, jitter));
         Match match({.game = "carrom", .serverOptions = coinsCount(3)});
         Player& me = match.player();
         waitForTurn(me);
@@ -158,7 +165,7 @@ TEST(Turn, APocketingTurnAnnouncedAgainAtTheStoppedClockStaysShot) {
         const std::string_view round = rounding;
         const float told = round == "floor"  ? std::floor(reading)
                            : round == "ceil" ? std::ceil(reading)
-                                             : std::round(reading * 100) / 100;
+                                             : std::round((reading + jitter) * 100) / 100;
         match.waitForReceived("EndTurn");
         match.server.emit("turn", Json(turn).set("turnTimerCurrentSeconds", told));
         me.run(0.3f);
