@@ -148,8 +148,8 @@ TEST(Turn, APocketingTurnAnnouncedAgainAtTheStoppedClockStaysShot) {
         const char* rounding;
         float jitter;  // the server's stopped reading, less this client's
     };
-    for (const auto& [rounding, jitter] : {Case{"", 0}, Case{"floor", 0}, Case{"ceil", 0}, Case{"", 0.05f},
-                                           Case{"", -0.05f}, Case{"", -0.1f}}) {
+    for (const auto& [rounding, jitter] :
+         {Case{"", 0}, Case{"floor", 0}, Case{"ceil", 0}, Case{"", 0.05f}, Case{"", -0.05f}, Case{"", -0.1f}}) {
         SCOPED_TRACE(fmt::format("rounding '{}', {} s off", rounding, jitter));
         Match match({.game = "carrom", .serverOptions = coinsCount(3)});
         Player& me = match.player();
