@@ -912,6 +912,52 @@ TEST(Turn, GivesBackAMoveTheServerDidNotTake) {
     }
 }
 
+// A snapshot written before the move reached the server says the tokens are on, and the move's answer follows it: the
+// tokens wait, unlit, until the server has had the move, which the pong of the snapshot's ping tells, or until a ping
+// would count as lost on a server that answers none. Then they come on only if the move went unanswered.
+TEST(Turn, HoldsTheTokensOfASnapshotThatMayHaveCrossedTheMove) {
+    struct Case {
+        const char* name;
+        bool answered;
+        bool pongs;
+        bool movesAgain;
+    };
+    const Case cases[] = {
+        {"the move is answered", true, true, false},
+        {"the move is not answered", false, true, true},
+        {"the move is not answered, no ping is", false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedTable table({.serverOptions = json(R"({"base": 1, "places": {"player1": [5, 10, -1, -1]}})")});
+        Player& me = table.me;
+        table.send("turn", table.turnOf("player1").set("currentDiceValue", "3"));
+        me.waitFor("yourTurn");
+        me.tap("diceButton");
+        me.run(0.6f);
+        table.send("playerMovableTokens",
+                   Json::object({{"currentTurnPlayerID", "player1"},
+                                 {"movableTokkenArray",
+                                  Json::array({table.tokenAt("player1-0", 5), table.tokenAt("player1-1", 10)})}}));
+        me.tapAt(token(me, "player1-0").node());
+        me.step();
+        ASSERT_EQ(table.server.received("moveToken").size(), 1u);
+        table.server.hold("pong");
+        table.send("reconnection", snapshotOfMyMove(table, "3"));
+        me.run(0.3f);
+        EXPECT_THAT(me.nodes("Heiglight"), IsEmpty());
+        me.tapAt(token(me, "player1-1").node());
+        me.step();
+        EXPECT_EQ(table.server.received("moveToken").size(), 1u);
+        if (c.answered) table.move("player1-0", 8);
+        if (c.pongs) table.server.release("pong");
+        me.run(c.pongs ? 0.3f : 2.0f);
+        me.tapAt(token(me, "player1-1").node());
+        me.step();
+        EXPECT_EQ(table.server.received("moveToken").size(), c.movesAgain ? 2u : 1u);
+    }
+}
+
 // An offer that leaves out or nulls its player is for the turn in play: the player's own lights and is taken, another
 // player's lights nothing.
 TEST(Turn, TakesAnOfferWithoutItsPlayerForTheTurnInPlay) {
