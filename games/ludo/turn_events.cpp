@@ -169,8 +169,8 @@ void TurnEvents::PlayerMovableTokens(const MovableTokensData& movable) {
     params.isRollUnanswered = false;
     board_.withdrawMoves();
     // An offer that names no player is for the turn in play.
-    const bool isMine = movable.currentTurnPlayerID.isNull() ? params.IS_MyPlayerTurn
-                                                             : movable.currentTurnPlayerID == params.PlayerID;
+    const bool isMine =
+        movable.currentTurnPlayerID.isNull() ? params.IS_MyPlayerTurn : movable.currentTurnPlayerID == params.PlayerID;
     if (!isMine) return;
     const auto& offered = required(movable.movableTokkenArray);
     board_.takeOffer(offered);

@@ -722,9 +722,8 @@ int rollsOf(ScriptedTable& table) {
 // the previous face, the chances left, the turn's length and player, whether it was rolled, and the face of a turn
 // that the player does not roll in.
 TEST(Turn, IsTakenWithoutAKeyItCanDoWithout) {
-    for (const char* key :
-         {"previosDiceVal", "currentAutoplayChances", "turnTimerDuration", "isDiceRolled", "previousTurnId",
-          "aretokenActive"}) {
+    for (const char* key : {"previosDiceVal", "currentAutoplayChances", "turnTimerDuration", "isDiceRolled",
+                            "previousTurnId", "aretokenActive"}) {
         for (const bool asNull : {false, true}) {
             SCOPED_TRACE(fmt::format("{} {}", key, asNull ? "null" : "absent"));
             ScriptedTable table;
@@ -883,10 +882,10 @@ TEST(Turn, GivesBackAMoveTheServerDidNotTake) {
             me.waitFor("yourTurn");
             me.tap("diceButton");
             me.run(0.6f);
-            table.send("playerMovableTokens", Json::object({{"currentTurnPlayerID", "player1"},
-                                                            {"movableTokkenArray",
-                                                             Json::array({table.tokenAt("player1-0", 5),
-                                                                          table.tokenAt("player1-1", 10)})}}));
+            table.send("playerMovableTokens",
+                       Json::object({{"currentTurnPlayerID", "player1"},
+                                     {"movableTokkenArray",
+                                      Json::array({table.tokenAt("player1-0", 5), table.tokenAt("player1-1", 10)})}}));
         } else {
             table.send("reconnection", snapshotOfMyMove(table, "3"));
         }
@@ -897,10 +896,10 @@ TEST(Turn, GivesBackAMoveTheServerDidNotTake) {
         if (bySnapshot) {
             table.send("reconnection", snapshotOfMyMove(table, "3"));
         } else {
-            table.send("playerMovableTokens", Json::object({{"currentTurnPlayerID", "player1"},
-                                                            {"movableTokkenArray",
-                                                             Json::array({table.tokenAt("player1-0", 5),
-                                                                          table.tokenAt("player1-1", 10)})}}));
+            table.send("playerMovableTokens",
+                       Json::object({{"currentTurnPlayerID", "player1"},
+                                     {"movableTokkenArray",
+                                      Json::array({table.tokenAt("player1-0", 5), table.tokenAt("player1-1", 10)})}}));
         }
         me.run(0.3f);
         me.tapAt(token(me, "player1-1").node());
