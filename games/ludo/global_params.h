@@ -55,6 +55,14 @@ struct SessionFlags {
     // wrote before the roll or the move reached it does not give the dice or the tokens back.
     bool isRollUnanswered = false;
     bool isMoveUnanswered = false;
+    // Pings sent and pongs read on the connection that is up. The server reads what comes in order, so a pong read
+    // after as many pongs as there were pings before the move says the server has had the move.
+    int pingsSent = 0;
+    int pongsRead = 0;
+    int pingsBeforeMove = 0;
+    // A snapshot said the tokens are on while the move was still unanswered: they come on once the server has had the
+    // move and not answered it.
+    bool areSnapshotTokensHeld = false;
 
     bool holdsMatch() const { return joinSent && !gameOver; }
 };

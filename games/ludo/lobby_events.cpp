@@ -12,6 +12,8 @@ namespace {
 constexpr float kWaitingGrace = 1;
 constexpr float kTurnGrace = 1.5f;
 constexpr float kBackdropSeconds = 0.5f;
+// As long as a ping waits for its pong before it counts as lost.
+constexpr float kHeldTokensSeconds = 2;
 
 bool saysTrue(std::string_view text) {
     return lowerCase(text) == "true";
@@ -35,6 +37,9 @@ LobbyEvents::LobbyEvents(Node& node, Services& services, kit::Connection& connec
     connection.on("currentGameState", "CurrentGameState", this, &LobbyEvents::CurrentGameState);
     connection.on("waitingReconnection", "", this, &LobbyEvents::WaitingReconnection);
     connection.on("reconnection", "Reconnection", this, &LobbyEvents::Reconnection);
+    ping_.onPong.add([this] {
+        if (hasHadTheMove()) releaseHeldTokens();
+    });
 
     connection.onAny("playersNotMatched", "PlayerNotMatched",
                      unlessDecided("playersNotMatched", true, [this](auto&) { refuse(ui_.NoPlayerAvaiblePanel); }));
@@ -222,9 +227,17 @@ void LobbyEvents::restoreGame(const ludo::Reconnection& snapshot) {
     if (hasFace) params.DiceValue = parseDiceValue(snapshot.currentDiceNo);
     const bool isFaceMissing = !hasFace && params.isDiceActive;
     if (isFaceMissing) params.isDiceActive = false;
-    // A snapshot that crossed the player's roll or move on the line is older than it.
+    // A snapshot that crossed the player's roll on the line is older than it. Whether the tokens are on is the
+    // server's word, a move sent before it or not; but a snapshot written before the move reached the server is
+    // followed by the move's answer, so the tokens wait until the server has had the move.
     if (params.isRollUnanswered) params.isDiceActive = false;
-    if (params.isMoveUnanswered) params.areTokensActive = false;
+    params.areSnapshotTokensHeld = params.isMoveUnanswered && params.areTokensActive && !hasHadTheMove();
+    heldTokensTimer_.stop();
+    if (params.areSnapshotTokensHeld) {
+        params.areTokensActive = false;
+        // A server need not answer pings: the move's answer follows its snapshot at once, or not at all.
+        heldTokensTimer_ = after(kHeldTokensSeconds, [this] { releaseHeldTokens(); });
+    }
     // A roll still to come has nothing on offer yet, and another player's turn has nothing on offer for this one.
     if (params.isDiceActive || snapshot.currentTurnPlayerID != params.PlayerID) board_.withdrawMoves();
     ui_.showContest();
@@ -242,6 +255,8 @@ void LobbyEvents::restoreGame(const ludo::Reconnection& snapshot) {
     if (board_.PlayersData.empty()) board_.ADDRoomPlayer(players);
     if (params.gameMode == GAMEMODE_TIMER) restoreClock(snapshot);
     restoreSeats(snapshot);
+    // Nothing glows that a tap would not take.
+    if (params.areSnapshotTokensHeld) board_.StoptokenHeiglight();
     resumePlay();
     if (isFaceMissing) throw ParseError("the snapshot names no face for the player's roll");
 }
@@ -275,6 +290,20 @@ void LobbyEvents::restoreSeats(const ludo::Reconnection& snapshot) {
     // with no offer of this roll the player's tap goes to the server, which judges it.
     if (current == &board_.myPlayerRef() && params.areTokensActive && !params.isDiceActive)
         board_.restoreOffer(params.DiceValue);
+}
+
+bool LobbyEvents::hasHadTheMove() const {
+    return params.pongsRead > params.pingsBeforeMove;
+}
+
+// The server has had the move the snapshot crossed and has not answered it: the snapshot's word stands.
+void LobbyEvents::releaseHeldTokens() {
+    heldTokensTimer_.stop();
+    if (!params.areSnapshotTokensHeld) return;
+    params.areSnapshotTokensHeld = false;
+    if (!params.isMoveUnanswered || !params.IS_MyPlayerTurn) return;
+    params.areTokensActive = true;
+    if (!params.isDiceActive) board_.restoreOffer(params.DiceValue);
 }
 
 void LobbyEvents::resumePlay() {

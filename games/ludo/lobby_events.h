@@ -40,6 +40,8 @@ private:
     void restoreClock(const ludo::Reconnection& snapshot);
     void restoreSeats(const ludo::Reconnection& snapshot);
     void resumePlay();
+    bool hasHadTheMove() const;
+    void releaseHeldTokens();
     template <class Step>
     void resumingAnyway(Step step);
 
@@ -53,6 +55,7 @@ private:
     DiceBar& bar_;
     PingQ& ping_;
     Task backdropTimer_;
+    Task heldTokensTimer_;
 };
 
 }  // namespace mg::ludo

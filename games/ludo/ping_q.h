@@ -16,6 +16,8 @@ public:
     void stop();  // and forgets the samples
     bool isRunning() const { return loop_.isRunning(); }
 
+    Signal<> onPong;
+
 private:
     void Enqueue(float milliseconds);
     void CheckAveragePing();

@@ -56,6 +56,7 @@ TurnEvents::TurnEvents(Node& root, Services& services, kit::Connection& connecti
 void TurnEvents::CurrentTurn(const CurrentTurnObject& turn) {
     params.isRollUnanswered = false;
     params.isMoveUnanswered = false;
+    params.areSnapshotTokensHeld = false;
     waitingTurn_.stop();
     turnAfterRoll_ = turn;
     waitingTurn_ = start(beginAfterRoll());
@@ -113,7 +114,8 @@ void TurnEvents::beginTurn(const CurrentTurnObject& turn) {
     // Without the count the seat's markers stand as they are.
     if (!turn.currentAutoplayChances.isNull()) seat.chanceMiss(parseInt(turn.currentAutoplayChances));
     if (isMine) {
-        params.areTokensActive = parseBool(turn.aretokenActive);
+        // Without the key the tokens stay as they are; the roll's offer turns them on.
+        if (!turn.aretokenActive.isNull()) params.areTokensActive = parseBool(turn.aretokenActive);
         params.isDiceActive = parseBool(turn.isDiceActive) && !wasRolled && !isFaceMissing;
         hasMoved_ = false;
         if (rollsNow) SendingRollingDiceData();
@@ -166,12 +168,18 @@ void TurnEvents::DiceData(const Dice_Data& roll) {
 void TurnEvents::PlayerMovableTokens(const MovableTokensData& movable) {
     params.isRollUnanswered = false;
     board_.withdrawMoves();
-    if (movable.currentTurnPlayerID != params.PlayerID) return;
+    // An offer that names no player is for the turn in play.
+    const bool isMine =
+        movable.currentTurnPlayerID.isNull() ? params.IS_MyPlayerTurn : movable.currentTurnPlayerID == params.PlayerID;
+    if (!isMine) return;
     const auto& offered = required(movable.movableTokkenArray);
     board_.takeOffer(offered);
     // The offer is the roll's move to make: a turn that had the tokens off before its roll leaves them to it. A move
-    // already gone for this roll is its one move.
-    if (params.IS_MyPlayerTurn && !offered.empty() && !hasMoved_) params.areTokensActive = true;
+    // already gone for this roll is its one move, unless the server has not answered it and offers other tokens: it
+    // would have offered the token moved, had it taken that move, so it still waits for one.
+    const auto isMoved = [&](const MyToken& listed) { return listed.tokenID == movedToken_; };
+    const bool isMoveRefused = params.isMoveUnanswered && std::ranges::none_of(offered, isMoved);
+    if (params.IS_MyPlayerTurn && !offered.empty() && (!hasMoved_ || isMoveRefused)) params.areTokensActive = true;
 }
 
 void TurnEvents::TokensEmit(const TokenManger& token) {
@@ -188,6 +196,8 @@ void TurnEvents::TokensEmit(const TokenManger& token) {
     if (params.areTokensActive && (isListed || isForJudging)) {
         params.areTokensActive = false;
         hasMoved_ = true;
+        movedToken_ = id;
+        params.pingsBeforeMove = params.pingsSent;
         params.isMoveUnanswered = emitter_.moveToken(id);
         return;
     }

@@ -56,6 +56,7 @@ private:
     std::string rolledTurn_;   // the turn, as written, in which that roll went
     int sentRoll_ = 0;         // the face of the player's last roll sent
     bool hasMoved_ = false;    // a move has gone for the roll in hand
+    std::string movedToken_;   // the token of the player's last move sent
     bool awaitsFace_ = false;  // the player's turn named no face for their roll: the server's roll gives it
 };
 

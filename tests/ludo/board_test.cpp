@@ -533,21 +533,24 @@ Json snapshotOfMyMove(ScriptedTable& table, std::string_view roll) {
 }
 
 // With no offer known, the move tapped is the server's to take, and the roll's one move whatever the server does next:
-// moves it, at once or seconds later while it answers every ping at once, offers other tokens, or says nothing. Only
-// the turn said again gives the tokens back.
+// moves it, at once or seconds later while it answers every ping at once, offers it among others (the offer may have
+// crossed the move on the line), or says nothing. The turn said again gives the tokens back, and so do an offer that
+// leaves the token out (the server did not take that move) and a snapshot that says the tokens are on.
 TEST(Turn, TakesOneMoveForARollWithNoOfferKnownUntilTheNextTurn) {
     struct Case {
         const char* name;
-        const char* answer;  // "move", "offer", "turn" or nothing
+        const char* answer;  // "move", "offer", "offerMoved", "turn", "snapshot" or nothing
         float answerAfter;
         bool movesAgain;
     };
     const Case cases[] = {
         {"the server moves it", "move", 0, false},
         {"the server moves it three seconds later", "move", 3, false},
-        {"the server offers other tokens", "offer", 0, false},
+        {"the server offers it among others", "offerMoved", 0, false},
+        {"the server offers other tokens", "offer", 0, true},
         {"the server says nothing", "", 0, false},
         {"the server says the same turn again", "turn", 0, true},
+        {"the server sends a snapshot with the tokens on", "snapshot", 0, true},
     };
     for (const Case& answer : cases) {
         SCOPED_TRACE(answer.name);
@@ -570,6 +573,13 @@ TEST(Turn, TakesOneMoveForARollWithNoOfferKnownUntilTheNextTurn) {
                            Json::object({{"currentTurnPlayerID", "player1"},
                                          {"movableTokkenArray", Json::array({table.tokenAt("player1-1", 10)})}}));
             }
+            if (what == "offerMoved") {
+                table.send("playerMovableTokens",
+                           Json::object({{"currentTurnPlayerID", "player1"},
+                                         {"movableTokkenArray", Json::array({table.tokenAt("player1-0", 5),
+                                                                             table.tokenAt("player1-1", 10)})}}));
+            }
+            if (what == "snapshot") table.send("reconnection", snapshotOfMyMove(table, "3"));
         };
         if (answer.answerAfter == 0) reply();
         me.run(1.5f);
@@ -712,8 +722,8 @@ int rollsOf(ScriptedTable& table) {
 // the previous face, the chances left, the turn's length and player, whether it was rolled, and the face of a turn
 // that the player does not roll in.
 TEST(Turn, IsTakenWithoutAKeyItCanDoWithout) {
-    for (const char* key :
-         {"previosDiceVal", "currentAutoplayChances", "turnTimerDuration", "isDiceRolled", "previousTurnId"}) {
+    for (const char* key : {"previosDiceVal", "currentAutoplayChances", "turnTimerDuration", "isDiceRolled",
+                            "previousTurnId", "aretokenActive"}) {
         for (const bool asNull : {false, true}) {
             SCOPED_TRACE(fmt::format("{} {}", key, asNull ? "null" : "absent"));
             ScriptedTable table;
@@ -856,6 +866,121 @@ TEST(Turn, TakesNoSecondMoveFromAnOfferSaidAgain) {
     me.tapAt(token(me, "player1-1").node());
     me.step();
     EXPECT_EQ(table.server.received("moveToken").size(), 1u);
+}
+
+// A move the server leaves unanswered is given back by what the server says next of the roll: a snapshot on the same
+// line that says the tokens are on lights the offer again, and an offer without the token tapped (a token in its base
+// on a three) turns the tokens on.
+TEST(Turn, GivesBackAMoveTheServerDidNotTake) {
+    for (const char* next : {"snapshot", "offer"}) {
+        SCOPED_TRACE(next);
+        ScriptedTable table({.serverOptions = json(R"({"base": 1, "places": {"player1": [5, 10, -1, -1]}})")});
+        Player& me = table.me;
+        const bool bySnapshot = std::string_view(next) == "snapshot";
+        if (bySnapshot) {
+            table.send("turn", table.turnOf("player1").set("currentDiceValue", "3"));
+            me.waitFor("yourTurn");
+            me.tap("diceButton");
+            me.run(0.6f);
+            table.send("playerMovableTokens",
+                       Json::object({{"currentTurnPlayerID", "player1"},
+                                     {"movableTokkenArray",
+                                      Json::array({table.tokenAt("player1-0", 5), table.tokenAt("player1-1", 10)})}}));
+        } else {
+            table.send("reconnection", snapshotOfMyMove(table, "3"));
+        }
+        me.tapAt(token(me, bySnapshot ? "player1-0" : "player1-2").node());
+        me.step();
+        ASSERT_EQ(table.server.received("moveToken").size(), 1u);
+        me.run(0.3f);
+        if (bySnapshot) {
+            table.send("reconnection", snapshotOfMyMove(table, "3"));
+        } else {
+            table.send("playerMovableTokens",
+                       Json::object({{"currentTurnPlayerID", "player1"},
+                                     {"movableTokkenArray",
+                                      Json::array({table.tokenAt("player1-0", 5), table.tokenAt("player1-1", 10)})}}));
+        }
+        me.run(0.3f);
+        me.tapAt(token(me, "player1-1").node());
+        me.step();
+        const auto moves = table.server.received("moveToken");
+        ASSERT_EQ(moves.size(), 2u);
+        EXPECT_EQ(moves[1].data["tokenID"], "player1-1");
+        EXPECT_THAT(table.takeReports(), IsEmpty());
+    }
+}
+
+// A snapshot written before the move reached the server says the tokens are on, and the move's answer follows it: the
+// tokens wait, unlit, until the server has had the move, which the pong of the snapshot's ping tells, or until a ping
+// would count as lost on a server that answers none. Then they come on only if the move went unanswered.
+TEST(Turn, HoldsTheTokensOfASnapshotThatMayHaveCrossedTheMove) {
+    struct Case {
+        const char* name;
+        bool answered;
+        bool pongs;
+        bool movesAgain;
+    };
+    const Case cases[] = {
+        {"the move is answered", true, true, false},
+        {"the move is not answered", false, true, true},
+        {"the move is not answered, no ping is", false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedTable table({.serverOptions = json(R"({"base": 1, "places": {"player1": [5, 10, -1, -1]}})")});
+        Player& me = table.me;
+        table.send("turn", table.turnOf("player1").set("currentDiceValue", "3"));
+        me.waitFor("yourTurn");
+        me.tap("diceButton");
+        me.run(0.6f);
+        table.send("playerMovableTokens",
+                   Json::object({{"currentTurnPlayerID", "player1"},
+                                 {"movableTokkenArray",
+                                  Json::array({table.tokenAt("player1-0", 5), table.tokenAt("player1-1", 10)})}}));
+        me.tapAt(token(me, "player1-0").node());
+        me.step();
+        ASSERT_EQ(table.server.received("moveToken").size(), 1u);
+        table.server.hold("pong");
+        table.send("reconnection", snapshotOfMyMove(table, "3"));
+        me.run(0.3f);
+        EXPECT_THAT(me.nodes("Heiglight"), IsEmpty());
+        me.tapAt(token(me, "player1-1").node());
+        me.step();
+        EXPECT_EQ(table.server.received("moveToken").size(), 1u);
+        if (c.answered) table.move("player1-0", 8);
+        if (c.pongs) table.server.release("pong");
+        me.run(c.pongs ? 0.3f : 2.0f);
+        me.tapAt(token(me, "player1-1").node());
+        me.step();
+        EXPECT_EQ(table.server.received("moveToken").size(), c.movesAgain ? 2u : 1u);
+    }
+}
+
+// An offer that leaves out or nulls its player is for the turn in play: the player's own lights and is taken, another
+// player's lights nothing.
+TEST(Turn, TakesAnOfferWithoutItsPlayerForTheTurnInPlay) {
+    for (const bool asNull : {false, true}) {
+        for (const bool isMine : {true, false}) {
+            SCOPED_TRACE(fmt::format("{} {}", asNull ? "null" : "absent", isMine ? "my turn" : "another's turn"));
+            ScriptedTable table({.serverOptions = json(R"({"base": 1, "places": {"player1": [5, 10, -1, -1]}})")});
+            Player& me = table.me;
+            table.send("turn", table.turnOf(isMine ? "player1" : "bot1").set("currentDiceValue", "3"));
+            if (isMine) {
+                me.waitFor("yourTurn");
+                me.tap("diceButton");
+            }
+            me.run(0.6f);
+            Json offer = Json::object({{"currentTurnPlayerID", "player1"},
+                                       {"movableTokkenArray", Json::array({table.tokenAt("player1-0", 5)})}});
+            table.send("playerMovableTokens", without(offer, "currentTurnPlayerID", asNull));
+            me.step();
+            EXPECT_EQ(me.nodes("Heiglight").size(), isMine ? 1u : 0u);
+            me.tapAt(token(me, "player1-0").node());
+            me.step();
+            EXPECT_EQ(table.server.received("moveToken").size(), isMine ? 1u : 0u);
+        }
+    }
 }
 
 }  // namespace mg::test
