@@ -258,6 +258,7 @@ void LobbyEvents::restoreGame(const ludo::Reconnection& snapshot) {
     // Nothing glows that a tap would not take.
     if (params.areSnapshotTokensHeld) board_.StoptokenHeiglight();
     resumePlay();
+    if (isFaceMissing && snapshot.currentTurnPlayerID == params.PlayerID) network_.onFaceAwaited();
     if (isFaceMissing) throw ParseError("the snapshot names no face for the player's roll");
 }
 
@@ -284,7 +285,7 @@ void LobbyEvents::restoreSeats(const ludo::Reconnection& snapshot) {
         intOr(snapshot.turnPlayerPreviosDiceNo, current->PlayerDetails.previousDiceVal);
     const bool isRolled = !params.isDiceActive || params.areTokensActive;
     if (isRolled && !snapshot.currentDiceNo.isNull()) current->dice.DiceNumberShow(params.DiceValue);
-    board_.HideDice(snapshot.isDiceRolled, snapshot.currentTurnPlayerID, snapshot.previousTurnId);
+    board_.HideDice(snapshot.isDiceRolled.value_or(false), snapshot.currentTurnPlayerID, snapshot.previousTurnId);
     board_.giveTurnTo(*current);
     // Without the glow the player would not see that the move is still theirs to make. A snapshot names no token, so
     // with no offer of this roll the player's tap goes to the server, which judges it.

@@ -46,6 +46,7 @@ void assemble(Scene& scene) {
     scene.add<DataFatch>(services, ui, theme, network);
 
     network.onInterrupted.add([&turns] { turns.cancelWaitingTurn(); });
+    network.onFaceAwaited.add([&turns] { turns.awaitFace(); });
     auto& departure = scene.add<kit::Departure>(connection, "leaveGame");
     departure.waitsForTheAnswer();
     network.onAnswered.add(departure, [&departure] { departure.answered(); });

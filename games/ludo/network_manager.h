@@ -25,6 +25,7 @@ public:
 
     kit::AudioCall& audiocall;
     Signal<> onInterrupted;  // what was under way is stale: a snapshot will follow
+    Signal<> onFaceAwaited;  // the player's turn named no face for their roll: the server's roll gives it
     Signal<> onAnswered;     // the server has taken this connection's join: "authStatus" true, or any snapshot
 
 private:

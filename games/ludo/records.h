@@ -314,7 +314,7 @@ struct Reconnection {
     WireText timerModeDuration;
     WireText contestCancelled;
     WireText previousTurnId;
-    bool isDiceRolled = false;
+    std::optional<bool> isDiceRolled;  // unknown, as false, where a record sends it as null
 };
 MG_RECORD(Reconnection, playersInRoom, currentTurnPlayerID, turnTimerMaxTime, currentTurnTimerSeconds,
           waitingTimerCurrentSeconds, currentAutoplayChances, maxAutoplayChances, diceRollingDisabled, isGameStarted,

@@ -1,5 +1,7 @@
 #include "games/ludo/result_events.h"
 
+#include "platform/scene/engine.h"
+
 namespace mg::ludo {
 
 namespace {
@@ -71,6 +73,12 @@ void ResultEvents::GameAlreadyCompleted(const PlayerWin& win) {
 
 void ResultEvents::tounamentPlayerNotMatched(const TounamentPlayerNotMatched& outcome) {
     if (!outcome.apiNotWorking && !params.isTournament) return;
+    // No opponent in this round cannot be true once the round's result is on the screen: that result, and the next
+    // round it names, stand.
+    if (!outcome.apiNotWorking && !outcome.isTournamentOver && ui_.showsResult()) {
+        engine().log().info("\"tounamentPlayerNotMatched\" after the result, left alone");
+        return network_.endGame();
+    }
     network_.endGame();
     ui_.ResetSearchPanel();
     ui_.SearchPanel.show();

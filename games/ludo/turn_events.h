@@ -21,6 +21,8 @@ public:
 
     void Dice_Roll();
     void TokensEmit(const TokenManger& token);
+    // A snapshot of the player's turn named no face: the server's roll for it gives the face and goes at once.
+    void awaitFace() { awaitsFace_ = true; }
     void cancelWaitingTurn();
 
 private:

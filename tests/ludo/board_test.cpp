@@ -984,3 +984,44 @@ TEST(Turn, TakesAnOfferWithoutItsPlayerForTheTurnInPlay) {
 }
 
 }  // namespace mg::test
+
+namespace mg::test {
+
+// A snapshot of the player's turn that names no face leaves the dice to the server's roll, which goes at once for that
+// turn; the next turn of the player's rolls only on a tap.
+TEST(Turn, RollsTheServersFaceForASnapshotThatNamedNone) {
+    ScriptedTable table;
+    Player& me = table.me;
+    table.send("turn", table.turnOf("bot1"));
+    table.server.dropConnections();
+    table.waitForReceived("joinGame", 2);
+    Json snapshot =
+        snapshotOfMyMove(table, "4").set("diceEnabled", "true").set("tokenEnabled", "false").set("isDiceRolled", false);
+    table.send("reconnection", snapshot.erase("currentDiceNo"));
+    me.waitUntilGone("Reconnectionplanel");
+    table.send("manupulatedDiceValue", json(R"({"playerID": "player1", "opponetDiceValue": "2"})"));
+    me.run(0.5f);
+    EXPECT_EQ(rollsOf(table), 1) << "the server's roll for this turn";
+    table.send("turn", table.turnOf("bot1"));
+    me.run(0.5f);
+    table.send("turn", table.turnOf("player1").set("currentDiceValue", "5"));
+    me.run(1.0f);
+    EXPECT_EQ(rollsOf(table), 1) << "a roll went at the next turn without a tap";
+}
+
+// A snapshot whose flag of a rolled dice is null, as a turn's may be, is read as the turn's is, and the board comes
+// back.
+TEST(Turn, TakesThePanelDownAfterASnapshotWithANullRolledFlag) {
+    ScriptedTable table;
+    Player& me = table.me;
+    table.send("turn", table.turnOf("bot1"));
+    table.server.dropConnections();
+    table.waitForReceived("joinGame", 2);
+    Json snapshot = snapshotOfMyMove(table, "4").set("currentTurnPlayerID", "bot1").set("tokenEnabled", "false");
+    table.send("reconnection", snapshot.set("isDiceRolled", Json()));
+    me.run(3);
+    EXPECT_FALSE(me.sees("Reconnectionplanel"));
+    EXPECT_EQ(table.takeReports(), std::vector<std::string>{});
+}
+
+}  // namespace mg::test

@@ -689,3 +689,26 @@ TEST(Ending, OpensALateCancellationErrorOrFailedLoginOverEitherResultWithItsWayH
 }
 
 }  // namespace mg::test
+
+namespace mg::test {
+
+// In a tournament, a late notice that the round found no opponent leaves the round's result, and its next round, alone.
+TEST(Ending, KeepsATournamentResultAloneWhenALateNoOpponentNoticeComes) {
+    Match match({.game = "ludo",
+                 .overrides = json(R"({"isTournament": true})").set("round_name", "Round 1"),
+                 .serverOptions = json(R"({"noOpponents": true})")});
+    Player& me = match.player();
+    me.waitFor("SearchPanel");
+    match.server.setScripted(true);
+    match.send("gameAlreadyCompleted", json(R"({"isWon": true, "isTournament": true, "rank": 1,
+        "tournamentNextRoundName": "Round 2", "responseFromTournamentApi": "next"})"));
+    me.waitFor("GameAlreadyComplete");
+    match.send("tounamentPlayerNotMatched",
+               json(R"({"isPlayerQualified": false, "responseFromTournamentApi": "other"})"));
+    me.run(1);
+    EXPECT_FALSE(me.sees("Tournment_NotPlayerAvaible"));
+    EXPECT_FALSE(me.sees("SearchPanel"));
+    EXPECT_TRUE(me.canTap("NextBtn"));
+}
+
+}  // namespace mg::test
