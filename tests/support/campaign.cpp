@@ -37,14 +37,17 @@ constexpr double kToldSeconds = 0.1;
 // game.
 constexpr double kLaunchSeconds = 5;
 
-// Whether a choice of the server's may have held the player: one that acted on their connection, or on every
-// connection alike, or on an attempt given up before it became a connection, whose player the server never learnt.
-// Another person's hang-up or held accept keeps no one else out.
-bool mayHaveHeld(const Json& choice) {
-    return !choice["player"].isText() || choice["player"].asText() == kPlayer;
-}
-
 }  // namespace
+
+// Whether a choice of the server's may have held the player: one that acted on their connection, or on every
+// connection alike, or on an attempt of their own device that was given up before it became a connection, whose player
+// the server never learnt but whose handshake's tag the device made. Another person's hang-up or held accept keeps no
+// one else out.
+bool Campaign::mayHaveHeld(const Json& choice) {
+    if (choice["player"].isText()) return choice["player"].asText() == kPlayer;
+    if (!choice["tag"].isText()) return true;
+    return match.server.handshakeOwner(choice["tag"].asText()) == kPlayer;
+}
 
 namespace {
 
@@ -260,8 +263,13 @@ std::vector<Campaign::Stretch> Campaign::keptOut(const Json& record) {
         if (!lost.isNull()) kept.push_back({lost.asDouble(), lost.asDouble() + pace_.rejoinSeconds});
     }
     for (const Stretch& stretch : away_) kept.push_back({stretch.to, stretch.to + pace_.rejoinSeconds});
+    double authenticated = std::numeric_limits<double>::infinity();
+    for (const WireEvent& told : match.server.sent("authStatus", kPlayer)) {
+        if (told.data.isBool() && told.data.asBool()) authenticated = std::min(authenticated, told.time);
+    }
     for (const Stretch& stretch : offline_) {
-        kept.push_back({stretch.to, stretch.to + pace_.reachabilitySeconds + pace_.rejoinSeconds});
+        const bool retries = pace_.reachabilityUntilAuthenticated && stretch.from > authenticated;
+        kept.push_back({stretch.to, stretch.to + (retries ? retry : pace_.reachabilitySeconds + pace_.rejoinSeconds)});
     }
     for (const Stretch& stretch : slowed_) kept.push_back({stretch.from, stretch.to + retry});
     const Json choices = match.server.command("choices");
@@ -284,6 +292,31 @@ std::vector<Campaign::Stretch> Campaign::keptOut(const Json& record) {
         kept.push_back({held.at("time").asDouble(), end + retry});
     }
     return kept;
+}
+
+// While the game's rule for a slow line may have held the player's moves: the campaign's own spells of late answers,
+// and the server's on the player's connection. Late answers may reach the rule's lateness; a silent or patchy line
+// gives no late reading of its own, and keeps the one it had, so it holds only what begins while the line reads slow.
+std::vector<Campaign::Stretch> Campaign::slowLine() {
+    std::vector<Stretch> slow = slowLine_;
+    if (pace_.heldWhenLateBy <= 0) return slow;
+    const Json choices = match.server.command("choices");
+    for (const Json& choice : choices.items()) {
+        const std::string name = choice.at("name").asText();
+        if (name != "any.latePong" || !(choice["player"] == kPlayer)) continue;
+        if (choice.at("value").asDouble() + kPingWaySeconds < pace_.heldWhenLateBy) continue;
+        const double from = choice.at("time").asDouble();
+        slow.push_back({from, from + choice.at("spell").asDouble() + kPromptPingSeconds});
+    }
+    // In the order they began: a silent spell may carry on a slow reading that another began.
+    for (const Json& choice : choices.items()) {
+        const std::string name = choice.at("name").asText();
+        if ((name != "any.noPong" && name != "any.somePongs") || !(choice["player"] == kPlayer)) continue;
+        const double from = choice.at("time").asDouble();
+        const bool readsSlow = std::ranges::any_of(slow, [&](const Stretch& s) { return s.from <= from && from <= s.to; });
+        if (readsSlow) slow.push_back({from, from + choice.at("value").asDouble() + kPromptPingSeconds});
+    }
+    return slow;
 }
 
 // The longest time on end within the turn that the player could have played in: with the app in the foreground and the
@@ -345,7 +378,10 @@ void Campaign::expectNoTurnLetPass() {
             if (!pace_.playsWithheldTurns || !toldTheTurn(span.from, time)) span.to = time;
         }
         std::vector<Stretch> held = away_;
-        if (isHeldWhileSlow(span.from, span.to)) held.insert(held.end(), slowLine_.begin(), slowLine_.end());
+        if (isHeldWhileSlow(span.from, span.to)) {
+            const std::vector<Stretch> slow = slowLine();
+            held.insert(held.end(), slow.begin(), slow.end());
+        }
         const double playable = longestPlayable(joined, kept, held, span);
         if (playable < pace_.playSeconds) continue;
         // In the time of the story.

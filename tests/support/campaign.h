@@ -42,10 +42,14 @@ public:
         // the next one: its period, as the game's rules give it; 0 for one that reads the device's flag every frame.
         // The device back online, the client may wait that long before its way back to a join begins.
         float reachabilitySeconds = 0;
+        // The repeating request stops at the first authentication that succeeds: after it, the device back online, the
+        // way back to a join is the connection library's own retries (retrySeconds).
+        bool reachabilityUntilAuthenticated = false;
         // How late an answer must be for the game's own rule to hold the player's moves while the line reads slow; 0
         // where none does. A spell of late answers that reaches it gives a turn that the rule holds (isHeldWhileSlow)
         // none of its time, nor the time until a ping is answered promptly again; a spell that stays below it holds
-        // nothing back.
+        // nothing back. The server's own spells on the player's connection count alike: late answers that may reach
+        // it, and a silent or patchy line that begins while the reading is slow, which keeps it slow.
         double heldWhenLateBy = 0;
         std::vector<std::string> repeatable;  // events of the server that may arrive twice
         // The client plays on in its own turn after a return that the server answered without telling the turn again,
@@ -94,8 +98,10 @@ private:
     double longestPlayable(const std::vector<Stretch>& joined, const std::vector<Stretch>& keptOut,
                            const std::vector<Stretch>& held, Stretch turn) const;
     std::vector<Stretch> keptOut(const Json& record);
+    std::vector<Stretch> slowLine();
     void expectNoTurnLetPass();
     bool wasLoginHeld(double since, const Json& logins);
+    bool mayHaveHeld(const Json& choice);
     bool isDone();
     void watchLogins(double heldSeconds);
     void endTurnedAway();
