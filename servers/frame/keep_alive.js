@@ -46,11 +46,7 @@ export class KeepAlive {
     if (late > 0) {
       // A forced amount holds every answer that long, so that a test knows what the client reads.
       const each = choices.isForcedToANumber('any.latePong') ? () => late : () => random.between(0, late);
-      const seconds = random.between(1, LONGEST_SPELL);
-      // The record says how long the spell lasts, as the other two say by their value: a count of what the line held
-      // back needs its end.
-      choices.taken.at(-1).spell = seconds;
-      return { until: now + seconds, answer: each };
+      return { until: now + random.between(1, LONGEST_SPELL), answer: each };
     }
     return { until: now, answer: () => 0 };
   }

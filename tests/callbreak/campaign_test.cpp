@@ -21,6 +21,7 @@ public:
                     .serverOptions = Json::parse(R"({"choices": {"*": true, "any.neverPong": false}})")},
                    // Its line reads slow, and holds the player, on a ping answered 0.5 s or more after it was sent.
                    {.heldWhenLateBy = 0.5,
+                    .pingEvent = "ping",
                     .repeatable = {"roomJoined", "cardDistribute", "selectBidStatus", "cardThrown", "winCard",
                                    "roundHistory", "autoPlayChance", "gameResult", "reconnectToGame", "pong"}}) {}
 

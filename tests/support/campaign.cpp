@@ -204,8 +204,9 @@ void Campaign::strike() {
             playFor(4);
             match.server.release();
             slowed_.push_back({lateFrom, match.server.now()});
+            // Until every late answer has gone: slowLine() holds it on to the next answer.
             if (pace_.heldWhenLateBy > 0 && late + kPingWaySeconds >= pace_.heldWhenLateBy)
-                slowLine_.push_back({lateFrom, match.server.now() + kPromptPingSeconds});
+                slowLine_.push_back({lateFrom, match.server.now() + late});
             break;
         }
         case 4:
@@ -295,26 +296,35 @@ std::vector<Campaign::Stretch> Campaign::keptOut(const Json& record) {
 }
 
 // While the game's rule for a slow line may have held the player's moves: the campaign's own spells of late answers,
-// and the server's on the player's connection. Late answers may reach the rule's lateness; a silent or patchy line
-// gives no late reading of its own, and keeps the one it had, so it holds only what begins while the line reads slow.
+// each until the next answer after them, and, for a game that reads every answer (`pingEvent`), the server's record:
+// from the app's start until its first answer, and from each answer that came late by the rule's lateness after the
+// latest ping until the next answer. A silent or patchy line gives no reading and keeps the one it had.
 std::vector<Campaign::Stretch> Campaign::slowLine() {
-    std::vector<Stretch> slow = slowLine_;
-    if (pace_.heldWhenLateBy <= 0) return slow;
-    const Json choices = match.server.command("choices");
-    for (const Json& choice : choices.items()) {
-        const std::string name = choice.at("name").asText();
-        if (name != "any.latePong" || !(choice["player"] == kPlayer)) continue;
-        if (choice.at("value").asDouble() + kPingWaySeconds < pace_.heldWhenLateBy) continue;
-        const double from = choice.at("time").asDouble();
-        slow.push_back({from, from + choice.at("spell").asDouble() + kPromptPingSeconds});
+    if (pace_.heldWhenLateBy <= 0) return {};
+    std::vector<WireEvent> answers = match.server.sent(pace_.pongEvent, kPlayer);
+    std::ranges::sort(answers, {}, &WireEvent::time);
+    const auto nextAnswer = [&](double after) {
+        for (const WireEvent& answer : answers) {
+            if (answer.time > after) return answer.time + kPingWaySeconds;
+        }
+        return match.server.now();
+    };
+    std::vector<Stretch> slow;
+    for (const Stretch& stretch : slowLine_) {
+        slow.push_back({stretch.from, std::max(stretch.to + kPromptPingSeconds, nextAnswer(stretch.to))});
     }
-    // In the order they began: a silent spell may carry on a slow reading that another began.
-    for (const Json& choice : choices.items()) {
-        const std::string name = choice.at("name").asText();
-        if ((name != "any.noPong" && name != "any.somePongs") || !(choice["player"] == kPlayer)) continue;
-        const double from = choice.at("time").asDouble();
-        const bool readsSlow = std::ranges::any_of(slow, [&](const Stretch& s) { return s.from <= from && from <= s.to; });
-        if (readsSlow) slow.push_back({from, from + choice.at("value").asDouble() + kPromptPingSeconds});
+    if (pace_.pingEvent.empty()) return slow;
+    std::vector<double> starts = restarts_;
+    starts.push_back(0);
+    for (const double start : starts) slow.push_back({start, nextAnswer(start)});
+    const std::vector<WireEvent> pings = match.server.received(pace_.pingEvent, kPlayer);
+    for (const WireEvent& answer : answers) {
+        double latest = -std::numeric_limits<double>::infinity();
+        for (const WireEvent& ping : pings) {
+            if (ping.connection == answer.connection && ping.time <= answer.time) latest = std::max(latest, ping.time);
+        }
+        if (answer.time - latest + kPingWaySeconds >= pace_.heldWhenLateBy)
+            slow.push_back({answer.time, nextAnswer(answer.time)});
     }
     return slow;
 }
