@@ -15,14 +15,13 @@ public:
                     .players = 2 + seed % 3,
                     .seed = seed,
                     .overrides = rounds(seed % 3 ? 1 : 2).set("auto_play_count", 10),
-                    // A slow reading holds the cards back until the next reading, as it should, and so does a line that
-                    // has never given one: a turn may pass meanwhile, and the campaign would count that as the player's
-                    // failure. A line that goes silent for a spell, or answers few pings in it, keeps the reading it
-                    // had, slow or not.
-                    .serverOptions = Json::parse(R"({"choices": {"*": true, "any.latePong": false, "any.noPong": false,
-                                                            "any.somePongs": false, "any.neverPong": false}})")},
+                    // A line that has never given a reading holds the cards back for the whole match. The server's
+                    // spells of late, missing or patchy answers are counted with the slow line: a bid is made on a slow
+                    // line as on any, and a spell that holds the cards excuses only a turn to play one.
+                    .serverOptions = Json::parse(R"({"choices": {"*": true, "any.neverPong": false}})")},
                    // Its line reads slow, and holds the player, on a ping answered 0.5 s or more after it was sent.
                    {.heldWhenLateBy = 0.5,
+                    .pingEvent = "ping",
                     .repeatable = {"roomJoined", "cardDistribute", "selectBidStatus", "cardThrown", "winCard",
                                    "roundHistory", "autoPlayChance", "gameResult", "reconnectToGame", "pong"}}) {}
 

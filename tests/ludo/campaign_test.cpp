@@ -25,9 +25,11 @@ public:
                     .serverOptions = json(R"({"choices": {"*": true, "any.latePong": false, "any.somePongs": false,
                                                           "any.noPong": false, "any.neverPong": false}})")},
                    {.mishaps = 8,
-                    // Its line reads slow, and holds the player, on a ping answered 0.7 s or more after it was sent.
-                    // Back online, its reachability check runs every 3 s until the server authenticates it.
+                    // Its line reads slow, and covers the dice, on a ping answered 0.7 s or more after it was sent.
+                    // Back online, its reachability check runs every 3 s until the server first authenticates it;
+                    // after that the connection's own retries bring it back.
                     .reachabilitySeconds = 3,
+                    .reachabilityUntilAuthenticated = true,
                     .heldWhenLateBy = 0.7,
                     .repeatable = {"authStatus", "roomJoined", "turn", "diceData", "playerMovableTokens",
                                    "openTokenData", "sendMoveTokenData", "killedPlayerTokenData", "sendPlayerScore",
@@ -44,6 +46,15 @@ private:
         const Json movable = match.server.call("movable");
         if (paramsOf(me).IS_MyPlayerTurn && !movable.empty())
             me.tapAt(token(me, movable[random.below(static_cast<int>(movable.size()))].asText()).node());
+    }
+
+    // A slow reading covers the dice, and nothing holds the tokens on offer: a turn whose tokens were offered to the
+    // player could be played on a slow line.
+    bool isHeldWhileSlow(double from, double to) override {
+        for (const WireEvent& offer : match.server.sent("playerMovableTokens", "player1")) {
+            if (offer.time >= from && offer.time <= to && offer.data["currentTurnPlayerID"] == "player1") return false;
+        }
+        return true;
     }
 
     bool isOver() override { return me.sees("WinPanel") || me.sees("GameAlreadyComplete"); }

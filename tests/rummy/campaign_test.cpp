@@ -41,8 +41,9 @@ public:
                    // after the first card's flight.
                    {.playSeconds = Campaign::Pace{}.playSeconds + 3 + 1,
                     // Its line reads slow, and holds the player, on a ping answered 0.55 s or more after it was sent.
-                    // Back online, its reachability request goes again 2 s after each answer.
-                    .reachabilitySeconds = 2,
+                    // Back online, its reachability request goes again 2 s after each answer, and the watchdog that
+                    // reads it ticks once a second.
+                    .reachabilitySeconds = 3,
                     .heldWhenLateBy = 0.55,
                     .repeatable = {"roomJoined", "gameInfo", "playerHistory", "turn", "myTurnData", "hint",
                                    "myCardsPointsAndGroup", "discard_result", "playerEncKey", "cardsAlreadySubmitted",

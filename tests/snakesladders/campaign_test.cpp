@@ -16,8 +16,10 @@ public:
                     .mode = seed % 2 ? "moves" : "classic",
                     .seed = seed,
                     .overrides = snakes::contest(1 + seed % 4, 30).set("auto_play_count", 10)},
-                   // Back online, its reachability request goes again every 3 s.
+                   // Back online, its reachability request goes again every 3 s until the server first
+                   // authenticates it; after that the connection's own retries bring it back.
                    {.reachabilitySeconds = 3,
+                    .reachabilityUntilAuthenticated = true,
                     .repeatable = {"authStatus", "roomJoined", "gameStart", "turn", "myTurnData", "diceData",
                                    "playerMovableTokens", "sendMoveTokenData", "openTokenData", "sendSnakeTokenData",
                                    "sendLadderTokenData", "currentMoves", "sendRemainingSkipChancesData",

@@ -37,14 +37,17 @@ constexpr double kToldSeconds = 0.1;
 // game.
 constexpr double kLaunchSeconds = 5;
 
-// Whether a choice of the server's may have held the player: one that acted on their connection, or on every
-// connection alike, or on an attempt given up before it became a connection, whose player the server never learnt.
-// Another person's hang-up or held accept keeps no one else out.
-bool mayHaveHeld(const Json& choice) {
-    return !choice["player"].isText() || choice["player"].asText() == kPlayer;
-}
-
 }  // namespace
+
+// Whether a choice of the server's may have held the player: one that acted on their connection, or on every
+// connection alike, or on an attempt of their own device that was given up before it became a connection, whose player
+// the server never learnt but whose handshake's tag the device made. Another person's hang-up or held accept keeps no
+// one else out.
+bool Campaign::mayHaveHeld(const Json& choice) {
+    if (choice["player"].isText()) return choice["player"].asText() == kPlayer;
+    if (!choice["tag"].isText()) return true;
+    return match.server.handshakeOwner(choice["tag"].asText()) == kPlayer;
+}
 
 namespace {
 
@@ -201,8 +204,9 @@ void Campaign::strike() {
             playFor(4);
             match.server.release();
             slowed_.push_back({lateFrom, match.server.now()});
+            // Until every late answer has gone: slowLine() holds it on to the next answer.
             if (pace_.heldWhenLateBy > 0 && late + kPingWaySeconds >= pace_.heldWhenLateBy)
-                slowLine_.push_back({lateFrom, match.server.now() + kPromptPingSeconds});
+                slowLine_.push_back({lateFrom, match.server.now() + late});
             break;
         }
         case 4:
@@ -260,8 +264,13 @@ std::vector<Campaign::Stretch> Campaign::keptOut(const Json& record) {
         if (!lost.isNull()) kept.push_back({lost.asDouble(), lost.asDouble() + pace_.rejoinSeconds});
     }
     for (const Stretch& stretch : away_) kept.push_back({stretch.to, stretch.to + pace_.rejoinSeconds});
+    double authenticated = std::numeric_limits<double>::infinity();
+    for (const WireEvent& told : match.server.sent("authStatus", kPlayer)) {
+        if (told.data.isBool() && told.data.asBool()) authenticated = std::min(authenticated, told.time);
+    }
     for (const Stretch& stretch : offline_) {
-        kept.push_back({stretch.to, stretch.to + pace_.reachabilitySeconds + pace_.rejoinSeconds});
+        const bool retries = pace_.reachabilityUntilAuthenticated && stretch.from > authenticated;
+        kept.push_back({stretch.to, stretch.to + (retries ? retry : pace_.reachabilitySeconds + pace_.rejoinSeconds)});
     }
     for (const Stretch& stretch : slowed_) kept.push_back({stretch.from, stretch.to + retry});
     const Json choices = match.server.command("choices");
@@ -284,6 +293,40 @@ std::vector<Campaign::Stretch> Campaign::keptOut(const Json& record) {
         kept.push_back({held.at("time").asDouble(), end + retry});
     }
     return kept;
+}
+
+// While the game's rule for a slow line may have held the player's moves: the campaign's own spells of late answers,
+// each until the next answer after them, and, for a game that reads every answer (`pingEvent`), the server's record:
+// from the app's start until its first answer, and from each answer that came late by the rule's lateness after the
+// latest ping until the next answer. A silent or patchy line gives no reading and keeps the one it had.
+std::vector<Campaign::Stretch> Campaign::slowLine() {
+    if (pace_.heldWhenLateBy <= 0) return {};
+    std::vector<WireEvent> answers = match.server.sent(pace_.pongEvent, kPlayer);
+    std::ranges::sort(answers, {}, &WireEvent::time);
+    const auto nextAnswer = [&](double after) {
+        for (const WireEvent& answer : answers) {
+            if (answer.time > after) return answer.time + kPingWaySeconds;
+        }
+        return match.server.now();
+    };
+    std::vector<Stretch> slow;
+    for (const Stretch& stretch : slowLine_) {
+        slow.push_back({stretch.from, std::max(stretch.to + kPromptPingSeconds, nextAnswer(stretch.to))});
+    }
+    if (pace_.pingEvent.empty()) return slow;
+    std::vector<double> starts = restarts_;
+    starts.push_back(0);
+    for (const double start : starts) slow.push_back({start, nextAnswer(start)});
+    const std::vector<WireEvent> pings = match.server.received(pace_.pingEvent, kPlayer);
+    for (const WireEvent& answer : answers) {
+        double latest = -std::numeric_limits<double>::infinity();
+        for (const WireEvent& ping : pings) {
+            if (ping.connection == answer.connection && ping.time <= answer.time) latest = std::max(latest, ping.time);
+        }
+        if (answer.time - latest + kPingWaySeconds >= pace_.heldWhenLateBy)
+            slow.push_back({answer.time, nextAnswer(answer.time)});
+    }
+    return slow;
 }
 
 // The longest time on end within the turn that the player could have played in: with the app in the foreground and the
@@ -345,7 +388,10 @@ void Campaign::expectNoTurnLetPass() {
             if (!pace_.playsWithheldTurns || !toldTheTurn(span.from, time)) span.to = time;
         }
         std::vector<Stretch> held = away_;
-        if (isHeldWhileSlow(span.from, span.to)) held.insert(held.end(), slowLine_.begin(), slowLine_.end());
+        if (isHeldWhileSlow(span.from, span.to)) {
+            const std::vector<Stretch> slow = slowLine();
+            held.insert(held.end(), slow.begin(), slow.end());
+        }
         const double playable = longestPlayable(joined, kept, held, span);
         if (playable < pace_.playSeconds) continue;
         // In the time of the story.

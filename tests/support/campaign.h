@@ -42,11 +42,19 @@ public:
         // the next one: its period, as the game's rules give it; 0 for one that reads the device's flag every frame.
         // The device back online, the client may wait that long before its way back to a join begins.
         float reachabilitySeconds = 0;
+        // The repeating request stops at the first authentication that succeeds: after it, the device back online, the
+        // way back to a join is the connection library's own retries (retrySeconds).
+        bool reachabilityUntilAuthenticated = false;
         // How late an answer must be for the game's own rule to hold the player's moves while the line reads slow; 0
         // where none does. A spell of late answers that reaches it gives a turn that the rule holds (isHeldWhileSlow)
-        // none of its time, nor the time until a ping is answered promptly again; a spell that stays below it holds
-        // nothing back.
+        // none of its time, nor the time until the next answer; a spell that stays below it holds nothing back.
         double heldWhenLateBy = 0;
+        // For a game whose every answer gives a reading that stands until the next: its keep-alive, and the server's
+        // answer. The server's own record then says when the line read slow, whatever made it so (late, missing or
+        // patchy answers); the app holds as on a slow line from its start until its first answer. Empty: only the
+        // campaign's own late answers are counted.
+        std::string pingEvent;
+        std::string pongEvent = "pong";
         std::vector<std::string> repeatable;  // events of the server that may arrive twice
         // The client plays on in its own turn after a return that the server answered without telling the turn again,
         // as long as it remembers the turn: only an app started again within the turn cannot play the rest of it.
@@ -94,8 +102,10 @@ private:
     double longestPlayable(const std::vector<Stretch>& joined, const std::vector<Stretch>& keptOut,
                            const std::vector<Stretch>& held, Stretch turn) const;
     std::vector<Stretch> keptOut(const Json& record);
+    std::vector<Stretch> slowLine();
     void expectNoTurnLetPass();
     bool wasLoginHeld(double since, const Json& logins);
+    bool mayHaveHeld(const Json& choice);
     bool isDone();
     void watchLogins(double heldSeconds);
     void endTurnedAway();
@@ -109,7 +119,8 @@ private:
     double nextCount_ = 0;
     // In the server's time: while the campaign held the app in the background.
     std::vector<Stretch> away_;
-    // In the server's time: while the answers came so late that the game's rule for a slow line held its moves back.
+    // In the server's time: while the answers came so late that the game's rule for a slow line held its moves back,
+    // each until the last of them had gone.
     std::vector<Stretch> slowLine_;
     // In the server's time: while the device was offline.
     std::vector<Stretch> offline_;

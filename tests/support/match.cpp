@@ -46,11 +46,11 @@ Match::Match(MatchOptions options) : server(standIn(options)), frameStep_(option
     if (options.settings.isObject()) {
         for (const auto& [key, value] : options.settings.members()) settings.set(key, value);
     }
-    const auto prepare = [this, also = options.prepare](Engine& engine) {
-        server.watch(engine.network());
-        if (also) also(engine);
-    };
     for (int number = 1; number <= options.humans; ++number) {
+        const auto prepare = [this, number, also = options.prepare](Engine& engine) {
+            server.watch(engine.network(), fmt::format("player{}", number));
+            if (also) also(engine);
+        };
         const LaunchOptions launch{.player = number,
                                    .players = options.players,
                                    .humans = options.humans,

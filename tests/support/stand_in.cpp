@@ -91,10 +91,19 @@ Json StandIn::command(std::string_view name, Json arguments) {
 }
 
 void StandIn::watch(Network& network) {
+    watch(network, "");
+}
+
+void StandIn::watch(Network& network, std::string owner) {
     const auto same = [&](const Watched& watched) { return !watched.alive.expired() && watched.network == &network; };
     if (!lockstep_ || std::ranges::any_of(watched_, same)) return;
     network.setLockstep(true);
-    watched_.push_back({&network, network.watch(), kNeverQuiet});
+    watched_.push_back({&network, network.watch(), kNeverQuiet, std::move(owner)});
+}
+
+std::string StandIn::handshakeOwner(std::string_view tag) const {
+    const auto found = handshakeOwners_.find(tag);
+    return found == handshakeOwners_.end() ? "" : found->second;
 }
 
 void StandIn::step(double seconds, std::initializer_list<Network*> networks) {
@@ -144,7 +153,10 @@ void StandIn::settle(double until) {
                 sessions.push(Json::object({{"id", id}, {"sent", sent}, {"received", received}}));
             }
             requests += traffic.requests;
-            for (const std::string& tag : traffic.handshakes) handshakes.push(Json(tag));
+            for (const std::string& tag : traffic.handshakes) {
+                handshakes.push(Json(tag));
+                if (!watched.owner.empty()) handshakeOwners_.emplace(tag, watched.owner);
+            }
             changing |= traffic.changing;
         }
 

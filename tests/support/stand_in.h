@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -75,6 +76,11 @@ public:
     // Lockstep. Every network that talks to this server must be watched, a paused one too; it may be destroyed at any
     // time. From then on it delivers only what a step has admitted.
     void watch(Network& network);
+    // The same, for a network of the person named `owner`: the handshakes it makes are theirs (handshakeOwner).
+    void watch(Network& network, std::string owner);
+    // Whose network made the handshake of this tag; empty for one this side has not seen. In lockstep every handshake
+    // waits for a step, and so is seen, before the server takes it in.
+    std::string handshakeOwner(std::string_view tag) const;
     // Has the server handle what was sent, moves its clock on, and returns when every answer waits for the next pump().
     void step(double seconds);
     void step(double seconds, std::initializer_list<Network*> networks);  // watches them first
@@ -133,6 +139,7 @@ private:
         Network* network;
         std::weak_ptr<void> alive;
         std::uint64_t activity;  // when it was last found quiet
+        std::string owner;
     };
 
     Json ask(std::string_view name, Json arguments);
@@ -147,6 +154,7 @@ private:
     int port_ = 0;
     std::string url_;
     std::vector<Watched> watched_;
+    std::map<std::string, std::string, std::less<>> handshakeOwners_;  // by tag
     double now_ = 0;
     double nextTimer_ = 0;  // the server has nothing to do before then
 };

@@ -13,9 +13,9 @@ public:
                .players = 2 + seed % 3,
                .seed = seed,
                .overrides = board(6 + seed % 4, 5).set("auto_play_count", 10)},
-              // Back online, its reachability request goes again every second.
-              {.reachabilitySeconds = 1,
-               .repeatable = {"authStatus", "roomJoined", "preStart", "gameStart", "onCellClicked", "sendWinningLine",
+              // Back online, the device's flag, read every frame, starts the next connection: its reachability
+              // request starts none.
+              {.repeatable = {"authStatus", "roomJoined", "preStart", "gameStart", "onCellClicked", "sendWinningLine",
                               "sendRemainingSkipChancesData", "sendGameOver", "reconnectToGame", "turn", "pong"},
                .playsWithheldTurns = true}) {}
 
