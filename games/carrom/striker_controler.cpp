@@ -1,5 +1,7 @@
 #include "games/carrom/striker_controler.h"
 
+#include <algorithm>
+#include <cmath>
 #include <ranges>
 
 #include "platform/scene/engine.h"
@@ -65,12 +67,29 @@ void StrikerControler::forgetShot() {
     emitter.dropHeld();
 }
 
-bool StrikerControler::beganFrom(const std::vector<CoinData>& coins, bool orAsTold) const {
+// The places a server writes, to the tenth or the hundredth, or as they came: half its last digit on each axis.
+float StrikerControler::placesPrecision(const std::vector<CoinData>& coins) {
     constexpr float kSamePlace = 0.001f;  // what the wire's numbers leave of a place
+    for (const float unit : {0.1f, 0.01f}) {
+        const auto isWritten = [unit](float value) {
+            const float steps = value / unit;
+            return std::abs(steps - std::round(steps)) < 1e-3f;
+        };
+        const bool isAllWritten = std::ranges::all_of(coins, [&](const CoinData& coin) {
+            return coin.isPocketed || (isWritten(coin.positionX) && isWritten(coin.positionY));
+        });
+        if (isAllWritten) return std::max(kSamePlace, unit * 0.5f * std::sqrt(2.0f) + kSamePlace);
+    }
+    return kSamePlace;
+}
+
+bool StrikerControler::beganFrom(const std::vector<CoinData>& coins, bool orAsTold) const {
+    // A server may write the places it holds rounded: a man is where it was to the precision that they are written.
+    const float samePlace = placesPrecision(coins);
     const auto isAt = [&](const auto& known, const CoinData& coin) {
         const auto was = std::ranges::find(known, coin.cid, &CoinData::cid);
         return was != std::ranges::end(known) && was->isPocketed == coin.isPocketed &&
-               (coin.isPocketed || distance(placeOf(*was), placeOf(coin)) < kSamePlace);
+               (coin.isPocketed || distance(placeOf(*was), placeOf(coin)) < samePlace);
     };
     const auto isWhereItWas = [&](const CoinData& coin) {
         if (coin.cid == kStrikerId) return true;

@@ -22,6 +22,7 @@ public:
     // `orAsTold`: a man that has fallen since, or that the server put back where it said while the shot was on its
     // way, counts as where it was, as the news of a fall, a penalty or the queen's return comes while a shot rolls.
     bool beganFrom(const std::vector<CoinData>& coins, bool orAsTold = false) const;
+    static float placesPrecision(const std::vector<CoinData>& coins);
     // The server put a man back on the board there: a penalty, or the queen returned.
     void putBack(int cid, Vec2 place);
     bool isShotStopped() const { return isShotStopped_; }  // by the background, before it came to rest
