@@ -23,6 +23,25 @@ nimbar::SecondSlot& secondSlotOfAHeldRound(Match& match, Player& me) {
     return me.scene().find("SecondBetB2").get<nimbar::SecondSlot>();
 }
 
+// The stake of 100 rides: placed in the window, with its CASH OUT in the flight. Leaving warns that it is lost; it is
+// cashed out at the multiplier given, for no less, and the wallet shown is then the server's.
+void expectTheStakeToRide(Match& match, bool inFlight, float cashAt) {
+    Player& me = match.player();
+    EXPECT_EQ(storedStake(me), 100);
+    if (inFlight) {
+        EXPECT_TRUE(betLabel(me).starts_with("CASH OUT")) << betLabel(me);
+    } else {
+        EXPECT_EQ(betLabel(me), "ACCEPTED");
+        EXPECT_FALSE(me.canTap("BetBtn"));
+    }
+    me.tap("ShowExitDialog");
+    EXPECT_EQ(me.text("leaveHameHeadingTxt"), "You’II lose, if you exit");
+    me.tap("ContinuePlay");
+    waitForMultiplier(me, cashAt);
+    EXPECT_GE(cashOut(match), 100 * cashAt - 0.001);
+    expectServersWallet(match);
+}
+
 }  // namespace
 
 TEST(Amounts, ACashOutIsRoundedInSinglePrecisionWithHalvesToEven) {
@@ -173,16 +192,8 @@ TEST(Bet, RefusalAfterAJoinThatHoldsTheStakeLeavesItPlaced) {
     match.send("errorBetPlace", Json("Bets are closed for this round."));
     me.waitForText("Toast", "Bets are closed for this round.");
     me.screenshot("nimbar-refusal-after-a-join-that-holds-the-stake");
-    EXPECT_EQ(betLabel(me), "ACCEPTED");
-    EXPECT_FALSE(me.canTap("BetBtn"));
-    EXPECT_EQ(storedStake(me), 100);
-    me.tap("ShowExitDialog");
-    EXPECT_EQ(me.text("leaveHameHeadingTxt"), "You’II lose, if you exit");
-    me.tap("ContinuePlay");
-    waitForMultiplier(me, 1.3f);
-    EXPECT_GE(cashOut(match), 130);
+    expectTheStakeToRide(match, false, 1.3f);
     EXPECT_EQ(match.server.received("placeBet").size(), 1u);
-    expectServersWallet(match);
 }
 
 // A bet that the wallet shows debited was taken, so a refusal that comes after it answers no bet of this connection,
@@ -212,20 +223,8 @@ TEST(Bet, RefusalAfterTheDebitLeavesTheStakePlacedAndALateOneOfAnUnansweredBetFr
             EXPECT_EQ(me.text("leaveHameHeadingTxt"), "Are you sure you want to exit this game ?");
             continue;
         }
-        EXPECT_EQ(storedStake(me), 100);
-        if (inFlight) {
-            EXPECT_TRUE(betLabel(me).starts_with("CASH OUT")) << betLabel(me);
-        } else {
-            EXPECT_EQ(betLabel(me), "ACCEPTED");
-            EXPECT_FALSE(me.canTap("BetBtn"));
-        }
-        me.tap("ShowExitDialog");
-        EXPECT_EQ(me.text("leaveHameHeadingTxt"), "You’II lose, if you exit");
-        me.tap("ContinuePlay");
-        waitForMultiplier(me, 1.4f);
-        EXPECT_GE(cashOut(match), 140);
+        expectTheStakeToRide(match, inFlight, 1.4f);
         EXPECT_EQ(match.server.received("placeBet").size(), 1u);
-        expectServersWallet(match);
     }
 }
 
@@ -309,20 +308,8 @@ TEST(Bet, StrayRefusalLeavesAStakeWhoseWalletCameFirstAfterIt) {
         me.waitForText("Toast", "Bet not allowed");
         me.screenshot(std::string("nimbar-stray-refusal-wallet-told-after-the-bet-") +
                       (inFlight ? "flight" : "window"));
-        EXPECT_EQ(storedStake(me), 100);
-        if (inFlight) {
-            EXPECT_TRUE(betLabel(me).starts_with("CASH OUT")) << betLabel(me);
-        } else {
-            EXPECT_EQ(betLabel(me), "ACCEPTED");
-            EXPECT_FALSE(me.canTap("BetBtn"));
-        }
-        me.tap("ShowExitDialog");
-        EXPECT_EQ(me.text("leaveHameHeadingTxt"), "You’II lose, if you exit");
-        me.tap("ContinuePlay");
-        waitForMultiplier(me, 1.4f);
-        EXPECT_GE(cashOut(match), 140);
+        expectTheStakeToRide(match, inFlight, 1.4f);
         EXPECT_EQ(match.server.received("placeBet").size(), 1u);
-        expectServersWallet(match);
     }
 }
 
@@ -356,19 +343,7 @@ TEST(Bet, DebitShownAfterARefusalPlacesTheStakeAgain) {
         match.server.release("walletDetails");
         me.waitForText("walletAmtValue", "<sprite=0> 900");
         me.screenshot(std::string("nimbar-debit-after-a-refusal-") + name);
-        EXPECT_EQ(storedStake(me), 100);
-        if (inFlight) {
-            EXPECT_TRUE(betLabel(me).starts_with("CASH OUT")) << betLabel(me);
-        } else {
-            EXPECT_EQ(betLabel(me), "ACCEPTED");
-            EXPECT_FALSE(me.canTap("BetBtn"));
-        }
-        me.tap("ShowExitDialog");
-        EXPECT_EQ(me.text("leaveHameHeadingTxt"), "You’II lose, if you exit");
-        me.tap("ContinuePlay");
-        waitForMultiplier(me, 1.4f);
-        EXPECT_GE(cashOut(match), 140);
-        expectServersWallet(match);
+        expectTheStakeToRide(match, inFlight, 1.4f);
     }
 }
 
