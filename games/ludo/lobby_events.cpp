@@ -258,8 +258,8 @@ void LobbyEvents::restoreGame(const ludo::Reconnection& snapshot) {
     // Nothing glows that a tap would not take.
     if (params.areSnapshotTokensHeld) board_.StoptokenHeiglight();
     resumePlay();
+    // The snapshot is applied all the same: the roll waits for the server's face, which is no failure to report.
     if (isFaceMissing && snapshot.currentTurnPlayerID == params.PlayerID) network_.onFaceAwaited();
-    if (isFaceMissing) throw ParseError("the snapshot names no face for the player's roll");
 }
 
 void LobbyEvents::restoreClock(const ludo::Reconnection& snapshot) {

@@ -119,7 +119,6 @@ void TurnEvents::beginTurn(const CurrentTurnObject& turn) {
         params.isDiceActive = parseBool(turn.isDiceActive) && !wasRolled && !isFaceMissing;
         hasMoved_ = false;
         if (rollsNow) SendingRollingDiceData();
-        if (isFaceMissing) throw ParseError("the turn names no face for the player's roll");
     }
 }
 

@@ -770,8 +770,8 @@ TEST(Turn, WithoutTheFaceOfTheRollRollsOnlyWhatTheServerRolled) {
         if (rolledAhead) {
             EXPECT_EQ(table.server.received("rollDice")[0].data["diceValue"], "2");
         }
-        EXPECT_THAT(table.takeReports(),
-                    rolledAhead ? std::vector<std::string>{} : std::vector<std::string>{"CurrentTurn"});
+        // The turn is played all the same, so it is no failure to report.
+        EXPECT_THAT(table.takeReports(), IsEmpty());
     }
 }
 
@@ -786,7 +786,7 @@ TEST(Turn, PlaysOnAfterASnapshotWithoutAKey) {
     };
     const Case cases[] = {
         {"turnPlayerPreviosDiceNo", true, true, false}, {"turnTimerMaxTime", true, true, false},
-        {"currentDiceNo", false, false, false},         {"currentDiceNo", true, false, true},
+        {"currentDiceNo", false, false, false},         {"currentDiceNo", true, false, false},
         {"playersInRoom", true, false, true},
     };
     for (const Case& c : cases) {
@@ -988,7 +988,8 @@ TEST(Turn, TakesAnOfferWithoutItsPlayerForTheTurnInPlay) {
 namespace mg::test {
 
 // A snapshot of the player's turn that names no face leaves the dice to the server's roll, which goes at once for that
-// turn; the next turn of the player's rolls only on a tap.
+// turn; the next turn of the player's rolls only on a tap. The snapshot is applied, so it is no failure to report, and
+// the return to the game is told as any other.
 TEST(Turn, RollsTheServersFaceForASnapshotThatNamedNone) {
     ScriptedTable table;
     Player& me = table.me;
@@ -997,8 +998,12 @@ TEST(Turn, RollsTheServersFaceForASnapshotThatNamedNone) {
     table.waitForReceived("joinGame", 2);
     Json snapshot =
         snapshotOfMyMove(table, "4").set("diceEnabled", "true").set("tokenEnabled", "false").set("isDiceRolled", false);
+    const std::size_t returns = me.analytics("Game On Foreground").size();
+    table.takeReports();
     table.send("reconnection", snapshot.erase("currentDiceNo"));
     me.waitUntilGone("Reconnectionplanel");
+    EXPECT_EQ(table.takeReports(), std::vector<std::string>{});
+    EXPECT_EQ(me.analytics("Game On Foreground").size(), returns + 1);
     table.send("manupulatedDiceValue", json(R"({"playerID": "player1", "opponetDiceValue": "2"})"));
     me.run(0.5f);
     EXPECT_EQ(rollsOf(table), 1) << "the server's roll for this turn";
