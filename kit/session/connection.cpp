@@ -61,6 +61,10 @@ void Connection::close() {
     if (const auto closing = std::move(socketManager)) closing->close();
 }
 
+void Connection::hurry() {
+    if (socketManager) socketManager->hurry();
+}
+
 bool Connection::isConnected() const {
     return socketManager && socketManager->connected();
 }

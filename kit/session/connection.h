@@ -34,6 +34,8 @@ public:
     // If it was connected, onDisconnect fires inside this call.
     void close();
     void drop();  // closes without a word to the listeners
+    // While it waits to try again, it tries after the shortest delay of its back-off, which starts over.
+    void hurry();
     bool isConnected() const;
     bool mayCarry(std::string_view event) const { return mayGo(event); }  // up, and joined if the event needs it
     bool isActive() const;                                                // connected, or trying to be

@@ -65,6 +65,11 @@ public:
         return true;
     }
 
+    void hurry() {
+        failures_ = 0;
+        if (state == State::Waiting) countdown_.start(nextDelay());
+    }
+
     void emitVolatile(std::string packet) {
         if (state == State::Connected && !congested_) send(std::move(packet));
     }
@@ -234,6 +239,10 @@ void SocketManager::open() {
 void SocketManager::close() {
     const auto client = client_;  // a disconnect callback may destroy this
     client->close();
+}
+
+void SocketManager::hurry() {
+    client_->hurry();
 }
 
 bool SocketManager::connected() const {

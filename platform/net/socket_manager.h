@@ -41,6 +41,9 @@ public:
     // disconnect callbacks run inside this call.
     void close();
 
+    // The back-off starts over: a manager waiting to try again tries after the shortest delay, as after a first loss.
+    void hurry();
+
     bool connected() const;
     bool active() const;            // connected, connecting, or waiting to try again
     const std::string& id() const;  // the server's name for this socket; empty unless connected

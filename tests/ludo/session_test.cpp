@@ -452,6 +452,37 @@ TEST(Session, IsLeftWhileTheLineIsDownOnTheNextJoinOrAfterTwentySeconds) {
     }
 }
 
+// A server down long enough for the back-off to reach its longest delay, five seconds, that comes back just after an
+// attempt it turned away with four seconds of the player's wait left, still gets the leave: while the leave waits, the
+// line is tried at the shortest delay. The player is not held past the wait for it.
+TEST(Session, IsLeftOnAServerThatComesBackLateInTheWait) {
+    Match match({.game = "ludo", .players = 2});
+    Player& me = match.player();
+    me.waitFor("yourTurn");
+    match.server.setDoor("connections", "reject");
+    match.server.dropConnections();
+    me.waitFor("Reconnectionplanel");
+    double turnedAway = 0;
+    me.scene().root().get<kit::Connection>().onError.add([&](const std::string&) { turnedAway = me.now(); });
+    me.run(12);
+    const double before = turnedAway;
+    me.waitUntil([&] { return turnedAway > before; }, 6, "an attempt turned away");
+    me.run(4);
+    me.pressBack();
+    me.tap("ExitYesBtn");
+    const double tapped = me.now();
+    me.waitFor("leavingNotice");
+    const double end = tapped + kit::Departure::kPatience;
+    me.waitUntil([&] { return end - turnedAway <= 4.5; }, kit::Departure::kPatience, "an attempt late in the wait");
+    ASSERT_FALSE(me.hasQuit());
+    match.server.setDoor("connections", "accept");
+    me.waitForQuit(5);
+    EXPECT_LE(me.now() - tapped, kit::Departure::kPatience + 0.2) << "the player was held past the wait";
+    const auto leaves = match.server.received("leaveGame");
+    ASSERT_EQ(leaves.size(), 1u);
+    EXPECT_EQ(leaves[0].connection, match.server.received("joinGame", "player1").back().connection);
+}
+
 // A server that is down turns every attempt away for half a minute, at the launch and again after a drop in play: the
 // client tries again no faster than its back-off, its reachability check no more than every three seconds, and it is
 // back at the table within a back-off of the server's return.
