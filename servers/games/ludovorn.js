@@ -304,8 +304,9 @@ class Table {
   wallet(player) {
     const bet = this.bets.get(player.id);
     // The multiplier paid is a number of the server's arithmetic, not the spot's own text.
-    const isDusty = Boolean(bet?.cashedAt) && this.choices.take('ludovorn.paidMultiplierWithDust');
-    const paidAt = isDusty ? withDust(bet.cashedAt) : bet?.cashedAt;
+    const dust = bet?.cashedAt ? this.choices.pick('ludovorn.paidMultiplierWithDust', ['none', 'nextDouble', 'single']) : 'none';
+    // A server that keeps it in single precision writes what that holds of it (6.6 as 6.599999904632568).
+    const paidAt = { nextDouble: withDust, single: Math.fround }[dust]?.(bet.cashedAt) ?? bet?.cashedAt;
     // The stake is the player's own, and the answer need not say it again.
     const told = this.choices.pick('ludovorn.walletWithoutStake', ['said', 'zero', 'absent']);
     const stake = { said: bet?.stake ?? 0, zero: 0 }[told];

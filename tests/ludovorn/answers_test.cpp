@@ -143,17 +143,17 @@ TEST(Answers, AStakeThatTheServerPaysAtTheFinishShowsTheWin) {
     struct Pay {
         const char* settles;
         bool endsAtOnce = false;  // the game may end with that move, its pay told first
-        bool isDusty = false;
+        const char* dust = "none";  // how the server writes the multiplier it paid
     };
-    for (const Pay pay :
-         {Pay{"withMove"}, {"withMove", true}, {"onArrival"}, {"withMove", false, true}, {"onArrival", false, true}}) {
-        const auto& [settles, endsAtOnce, isDusty] = pay;
+    for (const Pay pay : {Pay{"withMove"}, {"withMove", true}, {"onArrival"}, {"withMove", false, "nextDouble"},
+                          {"onArrival", false, "nextDouble"}, {"withMove", false, "single"}, {"onArrival", false, "single"}}) {
+        const auto& [settles, endsAtOnce, dust] = pay;
         for (const bool rejoins : {false, true}) {
             SCOPED_TRACE(fmt::format("{}{}{}{}", settles, endsAtOnce ? ", ending at once" : "",
-                                     isDusty ? ", its multiplier dusty" : "", rejoins ? ", after a rejoin" : ""));
+                                     fmt::format(", its multiplier {}", dust), rejoins ? ", after a rejoin" : ""));
             const Json choices = Json::object({{"ludovorn.settlesAtFinish", settles},
                                                {"ludovorn.gameOverAtOnce", endsAtOnce},
-                                               {"ludovorn.paidMultiplierWithDust", isDusty}});
+                                               {"ludovorn.paidMultiplierWithDust", dust}});
             Match match(ludovorn(Json::object({{"playSeconds", 40}, {"dice", kToTheFinish}, {"choices", choices}})));
             Player& me = match.player();
             waitForBetting(me);
