@@ -151,8 +151,14 @@ class Table {
     if (isListFirst) lists();
     this.tell('gameOver', 'gameOver');
     if (!isListFirst) lists();
+    // An end names no game, and a server may say it again to those who saw it, while the next game counts down.
+    const saw = [...this.watchers];
+    const again = this.choices.amount('ludovorn.endSaidAgain', this.options.countdownSeconds ?? 10);
     this.watchers.clear(); // each asks to join the next game
     this.prepare();
+    if (again > 0) {
+      this.timers.after(again, () => saw.filter((client) => client.connected).forEach((client) => client.send('gameOver', 'gameOver')));
+    }
   }
 
   // Pays every stake still riding at the finish's multiplier, and tells each of those players, unasked.
