@@ -17,9 +17,10 @@ std::string rupees(double amount) {
 }
 
 // Whether two multipliers are one as a server writes them: its arithmetic leaves dust in the last of the digits that a
-// double holds (6.6 comes as 6.6000000000000005), and the board's multipliers differ long before those.
+// double holds (6.6 comes as 6.6000000000000005), or it keeps them in single precision (6.6 comes as
+// 6.599999904632568, a part in some ten million off), and the board's multipliers differ long before those.
 bool isSameMultiplier(double a, double b) {
-    constexpr double kDust = 1e-12;  // relative
+    constexpr double kDust = 1e-6;  // relative
     return std::abs(a - b) <= kDust * std::max(std::abs(a), std::abs(b));
 }
 

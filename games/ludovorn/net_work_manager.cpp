@@ -243,9 +243,14 @@ void NetWorkManager::gameJoined(const std::string& json) {
     params.currentMultiplier = joined.currentMultiplier;
     // The play time says that the game plays; a game not yet begun may still be told with the last one's moves, and
     // with no countdown, between two games. Once the next game's countdown has been heard, a snapshot that says it
-    // counts down no more says that it has begun, though its play went by unheard, or its play time is spent: its end
-    // is its own.
-    if (joined.diceRollTimer > 0 || (isCountdownSinceEnd_ && joined.serverTime <= 0)) isEndedBeforePlay_ = false;
+    // counts down no more and shows its moves says that it has played, though its play went by unheard, or its play
+    // time is spent: its end is its own. One at its start, no move yet, cannot have ended: an end then is the last
+    // one's said again.
+    const bool hasMoved = joined.diceValue > 0 || joined.currentMove > 0 ||
+                          (joined.previousDiceValues && !joined.previousDiceValues->empty());
+    if (joined.diceRollTimer > 0 || (isCountdownSinceEnd_ && joined.serverTime <= 0 && hasMoved)) {
+        isEndedBeforePlay_ = false;
+    }
     if (joined.serverTime > 0) isCountdownSinceEnd_ = true;
     engine().log().info(std::string("GlobalParams.isGameJoined ") + (joined.isJoined ? "True" : "False"));
 

@@ -151,8 +151,14 @@ class Table {
     if (isListFirst) lists();
     this.tell('gameOver', 'gameOver');
     if (!isListFirst) lists();
+    // An end names no game, and a server may say it again to those who saw it, while the next game counts down.
+    const saw = [...this.watchers];
+    const again = this.choices.amount('ludovorn.endSaidAgain', this.options.countdownSeconds ?? 10);
     this.watchers.clear(); // each asks to join the next game
     this.prepare();
+    if (again > 0) {
+      this.timers.after(again, () => saw.filter((client) => client.connected).forEach((client) => client.send('gameOver', 'gameOver')));
+    }
   }
 
   // Pays every stake still riding at the finish's multiplier, and tells each of those players, unasked.
@@ -304,8 +310,9 @@ class Table {
   wallet(player) {
     const bet = this.bets.get(player.id);
     // The multiplier paid is a number of the server's arithmetic, not the spot's own text.
-    const isDusty = Boolean(bet?.cashedAt) && this.choices.take('ludovorn.paidMultiplierWithDust');
-    const paidAt = isDusty ? withDust(bet.cashedAt) : bet?.cashedAt;
+    const dust = bet?.cashedAt ? this.choices.pick('ludovorn.paidMultiplierWithDust', ['none', 'nextDouble', 'single']) : 'none';
+    // A server that keeps it in single precision writes what that holds of it (6.6 as 6.599999904632568).
+    const paidAt = { nextDouble: withDust, single: Math.fround }[dust]?.(bet.cashedAt) ?? bet?.cashedAt;
     // The stake is the player's own, and the answer need not say it again.
     const told = this.choices.pick('ludovorn.walletWithoutStake', ['said', 'zero', 'absent']);
     const stake = { said: bet?.stake ?? 0, zero: 0 }[told];

@@ -142,18 +142,23 @@ TEST(Answers, ABareSnapshotAfterTheStakeWasForgottenCashesOutTheListedOne) {
 TEST(Answers, AStakeThatTheServerPaysAtTheFinishShowsTheWin) {
     struct Pay {
         const char* settles;
-        bool endsAtOnce = false;  // the game may end with that move, its pay told first
-        bool isDusty = false;
+        bool endsAtOnce = false;    // the game may end with that move, its pay told first
+        const char* dust = "none";  // how the server writes the multiplier it paid
     };
-    for (const Pay pay :
-         {Pay{"withMove"}, {"withMove", true}, {"onArrival"}, {"withMove", false, true}, {"onArrival", false, true}}) {
-        const auto& [settles, endsAtOnce, isDusty] = pay;
+    for (const Pay pay : {Pay{"withMove"},
+                          {"withMove", true},
+                          {"onArrival"},
+                          {"withMove", false, "nextDouble"},
+                          {"onArrival", false, "nextDouble"},
+                          {"withMove", false, "single"},
+                          {"onArrival", false, "single"}}) {
+        const auto& [settles, endsAtOnce, dust] = pay;
         for (const bool rejoins : {false, true}) {
             SCOPED_TRACE(fmt::format("{}{}{}{}", settles, endsAtOnce ? ", ending at once" : "",
-                                     isDusty ? ", its multiplier dusty" : "", rejoins ? ", after a rejoin" : ""));
+                                     fmt::format(", its multiplier {}", dust), rejoins ? ", after a rejoin" : ""));
             const Json choices = Json::object({{"ludovorn.settlesAtFinish", settles},
                                                {"ludovorn.gameOverAtOnce", endsAtOnce},
-                                               {"ludovorn.paidMultiplierWithDust", isDusty}});
+                                               {"ludovorn.paidMultiplierWithDust", dust}});
             Match match(ludovorn(Json::object({{"playSeconds", 40}, {"dice", kToTheFinish}, {"choices", choices}})));
             Player& me = match.player();
             waitForBetting(me);
@@ -332,12 +337,19 @@ TEST(Answers, AWalletInPlayThatNamesTheStakeShowsItsCashOutAtOnce) {
 namespace mg::test {
 
 // After an end, a snapshot that says the next game counts down no more: once that game's countdown was heard, the game
-// has begun, though its play went by while the connection was down, and the end that follows is its own: the token
-// goes, Play goes, and the game after it is joined and bet on. Before any countdown was heard, the snapshot may be of
-// the time between two games, and an end then is the last one's said again.
+// has begun, and if the snapshot shows its moves, though its play went by while the connection was down, the end that
+// follows is its own: the token goes, Play goes, and the game after it is joined and bet on. Before any countdown was
+// heard, the snapshot may be of the time between two games; and a game told at its start, with no move yet, cannot
+// have ended: an end then is the last one's said again.
 TEST(Answers, AnEndAfterASnapshotOfTheNextGameBegunIsThatGamesEnd) {
-    for (const bool isCountdownHeard : {true, false}) {
-        SCOPED_TRACE(isCountdownHeard ? "its countdown heard" : "no countdown heard yet");
+    struct Case {
+        bool isCountdownHeard;
+        int spot;  // where the snapshot after the countdown has the token
+    };
+    for (const auto [isCountdownHeard, spot] : {Case{true, 9}, Case{true, 0}, Case{false, 0}}) {
+        SCOPED_TRACE(fmt::format("{}, the token told on spot {}",
+                                 isCountdownHeard ? "its countdown heard" : "no countdown heard yet", spot));
+        const bool isItsEnd = isCountdownHeard && spot > 0;
         Match match(ludovorn());
         Player& me = match.player();
         waitForBetting(me);
@@ -359,7 +371,7 @@ TEST(Answers, AnEndAfterASnapshotOfTheNextGameBegunIsThatGamesEnd) {
         me.run(0.2f);
         if (isCountdownHeard) {
             match.send("gameTimer", Json("2"));
-            match.server.reply("joinGame", "gameJoined", game("game2", 0, 9));
+            match.server.reply("joinGame", "gameJoined", game("game2", 0, spot));
             match.server.dropConnections();
             match.waitForReceived("joinGame", 3);
             me.run(0.2f);
@@ -367,7 +379,7 @@ TEST(Answers, AnEndAfterASnapshotOfTheNextGameBegunIsThatGamesEnd) {
         const size_t joins = match.server.received("joinGame").size();
         match.server.reply("joinGame", "gameJoined", game("game3", 5, 0));
         match.send("gameOver", Json("gameOver"));
-        if (!isCountdownHeard) {
+        if (!isItsEnd) {
             me.run(2.5f);
             EXPECT_EQ(match.server.received("joinGame").size(), joins) << "a join for a game that did not end";
             continue;
