@@ -51,7 +51,7 @@ void assemble(Scene& scene) {
     departure.waitsForTheAnswer();
     network.onAnswered.add(departure, [&departure] { departure.answered(); });
     connection.hasEnded = [&params = services.params] { return params.gameOver; };
-    ui.onLeaveConfirmed.add([&emitter, &exits, &departure, &connection, &params = services.params] {
+    ui.onLeaveConfirmed.add([&emitter, &exits, &departure, &params = services.params] {
         // A session that ended while the confirmation was up has nothing left to leave: the player only goes home.
         const auto go = [&emitter, &exits, &params] {
             if (!params.gameOver) emitter.leaveGame();
@@ -63,12 +63,6 @@ void assemble(Scene& scene) {
             emitter.trackExit();
             exits.ExitYesBtn();
         });
-        if (departure.isLeaving()) connection.hurry();
-    });
-    // The player waits for the leave only so long: a back-off grown to its longest could let a server that is back
-    // within the wait go unseen to its end, so while the leave waits the line is tried at the shortest delay.
-    connection.onError.add(departure, [&connection, &departure](const std::string&) {
-        if (departure.isLeaving()) connection.hurry();
     });
 }
 

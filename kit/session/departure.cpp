@@ -8,6 +8,11 @@ Departure::Departure(Node& node, Connection& connection, std::string event)
         isAnswered_ = false;
         if (isLeaving() && mayGo()) goNow();
     });
+    // The player waits for the leave only so long: a back-off grown to its longest could let a server that is back
+    // within the wait go unseen to its end, so while the leave waits the line is tried at the shortest delay.
+    connection.onError.add(*this, [this](const std::string&) {
+        if (isLeaving()) connection_.hurry();
+    });
 }
 
 void Departure::answered() {
@@ -24,6 +29,7 @@ void Departure::leave(std::function<void()> go, std::function<void()> home) {
     if (mayGo()) return go();
     go_ = std::move(go);
     leavingNotice.show();
+    connection_.hurry();
     waiting_ = after(kPatience, [this, home = std::move(home)] {
         // A join that has gone out but is still unanswered does not hold the leave back any longer: on one socket the
         // server meets the join before the leave, and the leave may yet count, where without it the player stays

@@ -8,7 +8,7 @@ namespace mg::kit {
 // While the line is down, or a new connection has not joined again, the screen says that the player is leaving (the
 // scene's "leavingNotice"), and the leave goes once the next connection has joined. The player's own way out does not
 // wait on the network for ever: `kPatience` seconds after the tap they go home, with the leave if a connection that can
-// carry it is up by then, and without it otherwise. The connection goes on trying meanwhile.
+// carry it is up by then, and without it otherwise. The connection goes on trying meanwhile, at the shortest delay.
 class Departure : public Component {
 public:
     static constexpr float kPatience = 20;  // seconds

@@ -136,7 +136,8 @@ export class BoardRoom extends Room {
   }
 
   leave(seat) {
-    if (this.state === 'over' || this.state === 'cancelled' || seat.left) return;
+    // A search that found nobody has already given every entry back.
+    if (['over', 'cancelled', 'unmatched'].includes(this.state) || seat.left) return;
     if (this.state === 'searching') return this.giveUp();
     this.broadcast('gameLeave', { roomID: this.id, playerID: seat.id }, { except: seat });
     this.remove(seat);

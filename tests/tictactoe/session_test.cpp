@@ -470,6 +470,31 @@ TEST(Leaving, GoesOnTheNextConnectionThatJoinsAndWaitsTwentySecondsAtMost) {
     }
 }
 
+// A server down long enough for the back-off to reach its longest, and back a few seconds before the wait ends: the
+// line is tried at the shortest delay while the player leaves, so the leave still reaches it within the wait.
+TEST(Leaving, ReachesAServerThatComesBackLateInTheWait) {
+    Match match({.game = "tictactoe", .serverOptions = Json::object({{"nobodyComes", true}})});
+    Player& me = match.player();
+    me.waitFor("Searching");
+    match.server.setDoor("connections", "reject");
+    match.server.dropConnections();
+    me.waitFor("Reconnecting");
+    double turnedAway = 0;
+    me.scene().root().get<kit::Connection>().onError.add([&](const std::string&) { turnedAway = me.now(); });
+    me.run(16);
+    me.tap("Searching/leaveButton");
+    me.tap("confirmLeaveButton");
+    const double tapped = me.now();
+    me.waitFor("leavingNotice");
+    const double end = tapped + kit::Departure::kPatience;
+    me.waitUntil([&] { return end - turnedAway <= 4.5; }, kit::Departure::kPatience, "an attempt late in the wait");
+    ASSERT_FALSE(me.hasQuit());
+    match.server.setDoor("connections", "accept");
+    me.waitForQuit(5);
+    EXPECT_LE(me.now() - tapped, kit::Departure::kPatience + 0.2) << "the player was held past the wait";
+    EXPECT_EQ(match.server.received("gameLeave").size(), 1u);
+}
+
 }  // namespace mg::test
 
 namespace mg::test {
