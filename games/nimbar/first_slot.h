@@ -45,10 +45,10 @@ public:
         betsAwaited_.clear();
         refused_.reset();
     }
-    // A wallet that shows the oldest bet still awaited debited has answered it: the server took that bet, and so it
-    // did where the bet refused last is the one it shows debited. One that gives that stake back, with a refusal before
-    // or after it, says that the server holds it no longer. A debit is measured from the last wallet told, with what
-    // the cash-outs since have paid.
+    // A wallet that falls below the one told before the oldest bet still awaited has answered it: the server may hold
+    // that stake, and so it may where the bet refused last is the one before the fall. One that gives that stake back,
+    // with a refusal before or after it, says that the server holds it no longer. A fall is measured from the wallet
+    // told before the bet, with what the cash-outs since have paid.
     void walletTold();
     bool holdsStake() const;  // a stake of this run is placed or riding
     // A cash-out tapped where it could not go is kept for the answer to the next join, which sends it when it finds the
@@ -66,7 +66,7 @@ private:
         int stake = 0;
         std::optional<Wallet> before;
         double paid = 0;
-        bool showsDebit(const Wallet& wallet) const;  // with a wallet told before it
+        bool mayHold(const Wallet& wallet) const;  // with a wallet told before it
         bool mayGiveBack(const Wallet& wallet) const;
     };
     static std::optional<Wallet> walletOf(const Values& values);
