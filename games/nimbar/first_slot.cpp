@@ -98,6 +98,7 @@ void FirstSlot::cashOut() {
     }
     if (!emitter.CashOut("c1")) return values.unfreezeMultiplier();
     cashOutsAwaited_.push_back(values.GameID);
+    shownAtCashOut_ = balanceOf(values);
     values.IsPlaceBet1 = false;
     enter(Phase::CashingOut, false);
 }
@@ -264,6 +265,16 @@ void FirstSlot::settleKeptCashOut() {
     // One that did not go did not happen, and the player is told so as of any other. A stake that the server says is
     // cashed out was not lost by it.
     if (std::exchange(cashOutKept_, false) && !values.IsCashout) toasts.ShowToast(kCashoutFailed);
+}
+
+bool FirstSlot::countPayout(double amount) {
+    const auto shown = balanceOf(values);
+    const auto before = std::exchange(shownAtCashOut_, std::nullopt);
+    if (!shown || (before && *shown >= *before + amount - kPaisa)) return false;
+    // Money goes back where winnings go; the next wallet told says where the server booked it.
+    const double winning = parseDouble(values.WinningAmount) + amount;
+    values.WinningAmount = formatNumber(std::round(winning * 1e6) / 1e6);
+    return true;
 }
 
 void FirstSlot::enter(Phase phase, bool enabled) {

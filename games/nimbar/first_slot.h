@@ -54,6 +54,9 @@ public:
     // A cash-out tapped where it could not go is kept for the answer to the next join, which sends it when it finds the
     // stake riding (HandleButtonsOnRun). Once the join has been answered, or the round has ended, it is settled.
     void settleKeptCashOut();
+    // A payout told with no wallet after it, or before it, is the server's money all the same: it counts in the
+    // wallet on screen unless a wallet told since its cash-out went shows it already. Whether it was counted in now.
+    bool countPayout(double amount);
 
 private:
     enum class Phase { Idle, Accepted, Flying, CashingOut, Closed };
@@ -102,6 +105,7 @@ private:
     std::optional<Wallet> wallet_;  // as last told
     double paidSince_ = 0;          // by the cash-outs answered since that wallet
     bool cashOutKept_ = false;      // tapped where it could not go, for the next join's answer
+    std::optional<float> shownAtCashOut_;  // the wallet on screen when the cash-out went
     std::string ownRound_;
 };
 

@@ -390,6 +390,35 @@ TEST(Bet, WalletThatFallsByOtherThanTheStakeKeepsItRidingThroughARefusal) {
     }
 }
 
+// A paid cash-out is money the server has told: the wallet shown counts it in, whether a wallet follows or not, and a
+// wallet that told it before the answer came is not counted twice.
+TEST(CashOut, PayoutCountsInTheWalletShownWithOrWithoutAWalletAfterIt) {
+    for (const bool isWalletFirst : {false, true}) {
+        SCOPED_TRACE(isWalletFirst ? "wallet-before-the-answer" : "no-wallet-after-it");
+        Match match(withChoices(flights({5}, 6), Json::object({{"nimbar.noWalletBeforeBet", false}})));
+        Player& me = match.player();
+        bet(me);
+        me.waitForText("walletAmtValue", "<sprite=0> 900");
+        waitForMultiplier(me, 1.3f);
+        if (isWalletFirst) {
+            match.server.hold("CashouRequest");
+            me.tap("BetBtn");
+            match.waitForSent("walletDetails", 3);
+            expectServersWallet(match);
+            match.server.release("CashouRequest");
+        } else {
+            match.server.swallow("walletDetails");
+            me.tap("BetBtn");
+        }
+        me.waitFor("cashOutToast");
+        me.screenshot(std::string("nimbar-payout-in-the-wallet-") + (isWalletFirst ? "told-first" : "untold"));
+        EXPECT_GT(match.server.balance(), 1000);
+        expectServersWallet(match);
+        me.run(1.0f);
+        expectServersWallet(match);
+    }
+}
+
 // A paid cash-out need not be followed by a wallet. The next bet's debit is measured from the wallet that the server
 // holds, the payout counted in: its wallet says that the bet was taken, and a refusal said again after it leaves the
 // stake riding.
@@ -408,7 +437,7 @@ TEST(Bet, DebitIsMeasuredWithThePayoutToldSinceTheLastWallet) {
     bet(me);
     match.send("errorBetPlace", Json("Try again"));
     me.waitForText("BetBtn/label", "PLAY", 1);
-    EXPECT_EQ(me.text("walletAmtValue"), "<sprite=0> 900") << "no wallet has told the payout";
+    expectServersWallet(match);  // the payout counted in, with no wallet told since
     match.server.release("walletDetails");
     me.tap("BetBtn");
     expectServersWallet(match);
