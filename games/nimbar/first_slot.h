@@ -33,6 +33,15 @@ public:
 
     // What this connection has asked. An answer names no round: it answers the oldest request still open on its
     // connection, and one that answers nothing, or a request of another round, is no answer for the slot.
+    //
+    // What the server tells of a bet: no word that it took it; a refusal ("errorBetPlace") that is a bare text, with
+    // no round, stake or bet in it; wallets ("walletDetails") that say the balance and nothing of why it moved, and
+    // that it need not tell at all; and the room of a join, the one word that names the round and the stake it holds.
+    // So a refusal said twice, or meant for another request, reads as this bet's own, and a debit reads the same as
+    // any other charge of its amount. Where the two readings cannot be told apart the slot keeps the stake: a CASH OUT
+    // for a stake the server does not hold is turned down and costs nothing, while a stake missing from the screen
+    // costs its cash-out. A refusal with no wallet after it in the round, or none that falls, frees the slot, so that
+    // a bet turned down can be placed again in its window.
     void newConnection();
     void ownBetIn(const std::string& gameID) { ownRound_ = gameID; }  // the slot's stake was placed or told here
     bool hasOwnBetIn(const std::string& gameID) const { return !ownRound_.empty() && ownRound_ == gameID; }
