@@ -271,9 +271,9 @@ bool FirstSlot::countPayout(double amount) {
     const auto shown = balanceOf(values);
     const auto before = std::exchange(shownAtCashOut_, std::nullopt);
     if (!shown || (before && *shown >= *before + amount - kPaisa)) return false;
-    // Money goes back where winnings go; the next wallet told says where the server booked it.
-    const double winning = parseDouble(values.WinningAmount) + amount;
-    values.WinningAmount = formatNumber(std::round(winning * 1e6) / 1e6);
+    // Money goes where winnings go, and is booked to the paisa; the next wallet told says how the server booked it.
+    const double winning = parseDouble(values.WinningAmount) + std::nearbyint(amount * 100) / 100;
+    values.WinningAmount = formatNumber(std::round(winning * 100) / 100);
     return true;
 }
 

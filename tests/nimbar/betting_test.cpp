@@ -492,6 +492,8 @@ TEST(Bet, DebitCountsAPayoutToldAfterARefusalOrBookedAPaisaApart) {
         EXPECT_EQ(storedStake(me), 0);
         EXPECT_FALSE(me.canTap("BetBtn"));
         EXPECT_EQ(match.server.received("CashOutAmount").size(), 1u);
+        // No wallet has told the payout: the one shown counts it in, to the paisa.
+        if (std::nearbyint(told * 100) == std::nearbyint(booked * 100)) expectServersWallet(match);
 
         match.waitForReceived("joinGame", 2);
         match.server.release("walletDetails");
