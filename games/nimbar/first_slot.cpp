@@ -30,10 +30,11 @@ std::optional<FirstSlot::Wallet> FirstSlot::walletOf(const Values& values) {
     return Wallet{parseDouble(values.WinningAmount), parseDouble(values.RewardAmount)};
 }
 
-bool FirstSlot::Bet::showsDebit(const Wallet& wallet) const {
-    // A payout is told in its answer, and the wallet after it may have come before that answer or not at all.
-    const double left = before->sum() - stake;
-    return isSame(wallet.sum(), left) || (paid > 0 && isSame(wallet.sum(), left + paid, paid));
+bool FirstSlot::Bet::mayHold(const Wallet& wallet) const {
+    // The debit may come with other money in the same wallet, a fee charged with it or a credit, and nothing tells
+    // the one from the other: any fall may hold the stake. A payout is told in its answer, and the wallet after it may
+    // have come before that answer or not at all.
+    return wallet.sum() < before->sum() + paid - (paid > 0 ? kPaisa : kHalfAHundredth);
 }
 
 bool FirstSlot::Bet::mayGiveBack(const Wallet& wallet) const {
@@ -97,6 +98,7 @@ void FirstSlot::cashOut() {
     }
     if (!emitter.CashOut("c1")) return values.unfreezeMultiplier();
     cashOutsAwaited_.push_back(values.GameID);
+    shownAtCashOut_ = balanceOf(values);
     values.IsPlaceBet1 = false;
     enter(Phase::CashingOut, false);
 }
@@ -177,12 +179,12 @@ void FirstSlot::walletTold() {
     if (!betsAwaited_.empty()) {
         // A server that told no wallet before the bet tells the one that the bet has moved.
         const Bet& bet = betsAwaited_.front();
-        if (bet.before && !bet.showsDebit(*now)) return;
+        if (bet.before && !bet.mayHold(*now)) return;
         taken_ = Taken{.bet = bet};
         betsAwaited_.pop_front();
         return;
     }
-    if (refused_ && refused_->showsDebit(*now)) return takenAfterAll();
+    if (refused_ && refused_->mayHold(*now)) return takenAfterAll();
     // A rise of the stake, to the paisa; a win is the stake times more than one.
     if (!taken_ || !before || !holdsStake() || !isSame(now->sum() - before->sum() - paid, taken_->bet.stake, paid) ||
         !taken_->bet.mayGiveBack(*now))
@@ -263,6 +265,16 @@ void FirstSlot::settleKeptCashOut() {
     // One that did not go did not happen, and the player is told so as of any other. A stake that the server says is
     // cashed out was not lost by it.
     if (std::exchange(cashOutKept_, false) && !values.IsCashout) toasts.ShowToast(kCashoutFailed);
+}
+
+bool FirstSlot::countPayout(double amount) {
+    const auto shown = balanceOf(values);
+    const auto before = std::exchange(shownAtCashOut_, std::nullopt);
+    if (!shown || (before && *shown >= *before + amount - kPaisa)) return false;
+    // Money goes where winnings go, and is booked to the paisa; the next wallet told says how the server booked it.
+    const double winning = parseDouble(values.WinningAmount) + std::nearbyint(amount * 100) / 100;
+    values.WinningAmount = formatNumber(std::round(winning * 100) / 100);
+    return true;
 }
 
 void FirstSlot::enter(Phase phase, bool enabled) {

@@ -33,6 +33,15 @@ public:
 
     // What this connection has asked. An answer names no round: it answers the oldest request still open on its
     // connection, and one that answers nothing, or a request of another round, is no answer for the slot.
+    //
+    // What the server tells of a bet: no word that it took it; a refusal ("errorBetPlace") that is a bare text, with
+    // no round, stake or bet in it; wallets ("walletDetails") that say the balance and nothing of why it moved, and
+    // that it need not tell at all; and the room of a join, the one word that names the round and the stake it holds.
+    // So a refusal said twice, or meant for another request, reads as this bet's own, and a debit reads the same as
+    // any other charge of its amount. Where the two readings cannot be told apart the slot keeps the stake: a CASH OUT
+    // for a stake the server does not hold is turned down and costs nothing, while a stake missing from the screen
+    // costs its cash-out. A refusal with no wallet after it in the round, or none that falls, frees the slot, so that
+    // a bet turned down can be placed again in its window.
     void newConnection();
     void ownBetIn(const std::string& gameID) { ownRound_ = gameID; }  // the slot's stake was placed or told here
     bool hasOwnBetIn(const std::string& gameID) const { return !ownRound_.empty() && ownRound_ == gameID; }
@@ -45,15 +54,18 @@ public:
         betsAwaited_.clear();
         refused_.reset();
     }
-    // A wallet that shows the oldest bet still awaited debited has answered it: the server took that bet, and so it
-    // did where the bet refused last is the one it shows debited. One that gives that stake back, with a refusal before
-    // or after it, says that the server holds it no longer. A debit is measured from the last wallet told, with what
-    // the cash-outs since have paid.
+    // A wallet that falls below the one told before the oldest bet still awaited has answered it: the server may hold
+    // that stake, and so it may where the bet refused last is the one before the fall. One that gives that stake back,
+    // with a refusal before or after it, says that the server holds it no longer. A fall is measured from the wallet
+    // told before the bet, with what the cash-outs since have paid.
     void walletTold();
     bool holdsStake() const;  // a stake of this run is placed or riding
     // A cash-out tapped where it could not go is kept for the answer to the next join, which sends it when it finds the
     // stake riding (HandleButtonsOnRun). Once the join has been answered, or the round has ended, it is settled.
     void settleKeptCashOut();
+    // A payout told with no wallet after it, or before it, is the server's money all the same: it counts in the
+    // wallet on screen unless a wallet told since its cash-out went shows it already. Whether it was counted in now.
+    bool countPayout(double amount);
 
 private:
     enum class Phase { Idle, Accepted, Flying, CashingOut, Closed };
@@ -66,7 +78,7 @@ private:
         int stake = 0;
         std::optional<Wallet> before;
         double paid = 0;
-        bool showsDebit(const Wallet& wallet) const;  // with a wallet told before it
+        bool mayHold(const Wallet& wallet) const;  // with a wallet told before it
         bool mayGiveBack(const Wallet& wallet) const;
     };
     static std::optional<Wallet> walletOf(const Values& values);
@@ -102,6 +114,7 @@ private:
     std::optional<Wallet> wallet_;  // as last told
     double paidSince_ = 0;          // by the cash-outs answered since that wallet
     bool cashOutKept_ = false;      // tapped where it could not go, for the next join's answer
+    std::optional<float> shownAtCashOut_;  // the wallet on screen when the cash-out went
     std::string ownRound_;
 };
 

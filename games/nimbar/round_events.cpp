@@ -128,6 +128,7 @@ void RoundEvents::CashoutRequest(const Json& reply) {
     // A refusal has no use for an amount, and must free the button even without one.
     if (!isPaid) return ui.first.Bet1CashoutAck(false, {}, 0, reply);
     ui.first.Bet1CashoutAck(true, reply.at("multiplier").asText(), reply.at("cashoutAmount").asFloat(), reply);
+    if (ui.first.countPayout(reply.at("cashoutAmount").asDouble())) ui.top.DisplayWalletAmount();
 }
 
 void RoundEvents::WalletResponse(const Json& reply) {

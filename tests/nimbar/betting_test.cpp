@@ -347,6 +347,78 @@ TEST(Bet, DebitShownAfterARefusalPlacesTheStakeAgain) {
     }
 }
 
+// A server may tell a bet's debit in one wallet with other money: a fee charged with it, or a credit. A wallet told in
+// the round that falls below the one told before the bet, by any amount, may hold that stake, before or after a
+// refusal: the stake rides and can be cashed out.
+TEST(Bet, WalletThatFallsByOtherThanTheStakeKeepsItRidingThroughARefusal) {
+    struct Case {
+        const char* name;
+        bool isRefusedFirst, inFlight;
+        const char *winning, *rewards;
+    };
+    for (const auto& [name, isRefusedFirst, inFlight, winning, rewards] :
+         {Case{"refusal-then-debit-with-a-fee", true, false, "850", "0"},
+          Case{"refusal-then-debit-with-a-credit", true, false, "900", "30"},
+          Case{"refusal-then-debit-with-a-fee-in-the-flight", true, true, "850", "0"},
+          Case{"debit-with-a-fee-then-refusal", false, false, "850", "0"},
+          Case{"debit-with-a-credit-then-refusal-in-the-flight", false, true, "900", "30"}}) {
+        SCOPED_TRACE(name);
+        Match match(withChoices(flights({5}, 8), Json::object({{"nimbar.noWalletBeforeBet", false}})));
+        Player& me = match.player();
+        me.waitForText("walletAmtValue", "<sprite=0> 1000");
+        match.server.swallow("walletDetails", {.count = 1});
+        bet(me);
+        match.waitForReceived("placeBet");
+        const auto refuse = [&] {
+            match.send("errorBetPlace", Json("Bet not allowed"));
+            me.waitForText("Toast", "Bet not allowed");
+        };
+        const auto tellWallet = [&] {
+            const double sum = parseDouble(winning) + parseDouble(rewards);
+            match.server.setBalance(sum);
+            match.send("walletDetails",
+                       Json::object({{"isDone", true}, {"data", Json::object({{"winning", winning}, {"rewards", rewards}})}}));
+            expectServersWallet(match);
+        };
+        if (isRefusedFirst) refuse();
+        if (inFlight) waitForMultiplier(me, 1.2f);
+        tellWallet();
+        if (!isRefusedFirst) refuse();
+        me.screenshot(std::string("nimbar-wallet-falls-by-other-than-the-stake-") + name);
+        expectTheStakeToRide(match, inFlight, 1.4f);
+        EXPECT_EQ(match.server.received("placeBet").size(), 1u);
+    }
+}
+
+// A paid cash-out is money the server has told: the wallet shown counts it in, whether a wallet follows or not, and a
+// wallet that told it before the answer came is not counted twice.
+TEST(CashOut, PayoutCountsInTheWalletShownWithOrWithoutAWalletAfterIt) {
+    for (const bool isWalletFirst : {false, true}) {
+        SCOPED_TRACE(isWalletFirst ? "wallet-before-the-answer" : "no-wallet-after-it");
+        Match match(withChoices(flights({5}, 6), Json::object({{"nimbar.noWalletBeforeBet", false}})));
+        Player& me = match.player();
+        bet(me);
+        me.waitForText("walletAmtValue", "<sprite=0> 900");
+        waitForMultiplier(me, 1.3f);
+        if (isWalletFirst) {
+            match.server.hold("CashouRequest");
+            me.tap("BetBtn");
+            match.waitForSent("walletDetails", 3);
+            expectServersWallet(match);
+            match.server.release("CashouRequest");
+        } else {
+            match.server.swallow("walletDetails");
+            me.tap("BetBtn");
+        }
+        me.waitFor("cashOutToast");
+        me.screenshot(std::string("nimbar-payout-in-the-wallet-") + (isWalletFirst ? "told-first" : "untold"));
+        EXPECT_GT(match.server.balance(), 1000);
+        expectServersWallet(match);
+        me.run(1.0f);
+        expectServersWallet(match);
+    }
+}
+
 // A paid cash-out need not be followed by a wallet. The next bet's debit is measured from the wallet that the server
 // holds, the payout counted in: its wallet says that the bet was taken, and a refusal said again after it leaves the
 // stake riding.
@@ -365,7 +437,7 @@ TEST(Bet, DebitIsMeasuredWithThePayoutToldSinceTheLastWallet) {
     bet(me);
     match.send("errorBetPlace", Json("Try again"));
     me.waitForText("BetBtn/label", "PLAY", 1);
-    EXPECT_EQ(me.text("walletAmtValue"), "<sprite=0> 900") << "no wallet has told the payout";
+    expectServersWallet(match);  // the payout counted in, with no wallet told since
     match.server.release("walletDetails");
     me.tap("BetBtn");
     expectServersWallet(match);
@@ -420,6 +492,8 @@ TEST(Bet, DebitCountsAPayoutToldAfterARefusalOrBookedAPaisaApart) {
         EXPECT_EQ(storedStake(me), 0);
         EXPECT_FALSE(me.canTap("BetBtn"));
         EXPECT_EQ(match.server.received("CashOutAmount").size(), 1u);
+        // No wallet has told the payout: the one shown counts it in, to the paisa.
+        if (std::nearbyint(told * 100) == std::nearbyint(booked * 100)) expectServersWallet(match);
 
         match.waitForReceived("joinGame", 2);
         match.server.release("walletDetails");
