@@ -376,8 +376,9 @@ TEST(Bet, WalletThatFallsByOtherThanTheStakeKeepsItRidingThroughARefusal) {
         const auto tellWallet = [&] {
             const double sum = parseDouble(winning) + parseDouble(rewards);
             match.server.setBalance(sum);
-            match.send("walletDetails",
-                       Json::object({{"isDone", true}, {"data", Json::object({{"winning", winning}, {"rewards", rewards}})}}));
+            match.send(
+                "walletDetails",
+                Json::object({{"isDone", true}, {"data", Json::object({{"winning", winning}, {"rewards", rewards}})}}));
             expectServersWallet(match);
         };
         if (isRefusedFirst) refuse();
