@@ -51,18 +51,10 @@ struct SessionFlags {
     bool isDiceAnimationRunning = false;
     bool areTokensActive = false;
     std::vector<std::string> MoveableTokenID;
-    // A roll or a move that went on the connection that is up and that the server has not answered yet: a snapshot it
-    // wrote before the roll or the move reached it does not give the dice or the tokens back.
+    // A roll or a move that went on the connection that is up and that the server has not answered yet: a snapshot on
+    // that connection may have been written before it arrived, and does not give the dice or the tokens back.
     bool isRollUnanswered = false;
     bool isMoveUnanswered = false;
-    // Pings sent and pongs read on the connection that is up. The server reads what comes in order, so a pong read
-    // after as many pongs as there were pings before the move says the server has had the move.
-    int pingsSent = 0;
-    int pongsRead = 0;
-    int pingsBeforeMove = 0;
-    // A snapshot said the tokens are on while the move was still unanswered: they come on once the server has had the
-    // move and not answered it.
-    bool areSnapshotTokensHeld = false;
 
     bool holdsMatch() const { return joinSent && !gameOver; }
 };

@@ -12,8 +12,6 @@ namespace {
 constexpr float kWaitingGrace = 1;
 constexpr float kTurnGrace = 1.5f;
 constexpr float kBackdropSeconds = 0.5f;
-// As long as a ping waits for its pong before it counts as lost.
-constexpr float kHeldTokensSeconds = 2;
 
 bool saysTrue(std::string_view text) {
     return lowerCase(text) == "true";
@@ -37,9 +35,6 @@ LobbyEvents::LobbyEvents(Node& node, Services& services, kit::Connection& connec
     connection.on("currentGameState", "CurrentGameState", this, &LobbyEvents::CurrentGameState);
     connection.on("waitingReconnection", "", this, &LobbyEvents::WaitingReconnection);
     connection.on("reconnection", "Reconnection", this, &LobbyEvents::Reconnection);
-    ping_.onPong.add([this] {
-        if (hasHadTheMove()) releaseHeldTokens();
-    });
 
     connection.onAny("playersNotMatched", "PlayerNotMatched",
                      unlessDecided("playersNotMatched", true, [this](auto&) { refuse(ui_.NoPlayerAvaiblePanel); }));
@@ -227,17 +222,12 @@ void LobbyEvents::restoreGame(const ludo::Reconnection& snapshot) {
     if (hasFace) params.DiceValue = parseDiceValue(snapshot.currentDiceNo);
     const bool isFaceMissing = !hasFace && params.isDiceActive;
     if (isFaceMissing) params.isDiceActive = false;
-    // A snapshot that crossed the player's roll on the line is older than it. Whether the tokens are on is the
-    // server's word, a move sent before it or not; but a snapshot written before the move reached the server is
-    // followed by the move's answer, so the tokens wait until the server has had the move.
+    // A snapshot on the line that carried the player's roll or move may have been written before the server had it,
+    // and nothing the server promises tells when it had it: the roll and the move stay the turn's one roll and the
+    // roll's one move until their answer, a new turn, or an offer without the token moved.
     if (params.isRollUnanswered) params.isDiceActive = false;
-    params.areSnapshotTokensHeld = params.isMoveUnanswered && params.areTokensActive && !hasHadTheMove();
-    heldTokensTimer_.stop();
-    if (params.areSnapshotTokensHeld) {
-        params.areTokensActive = false;
-        // A server need not answer pings: the move's answer follows its snapshot at once, or not at all.
-        heldTokensTimer_ = after(kHeldTokensSeconds, [this] { releaseHeldTokens(); });
-    }
+    const bool isMoveKept = params.isMoveUnanswered && params.areTokensActive;
+    if (isMoveKept) params.areTokensActive = false;
     // A roll still to come has nothing on offer yet, and another player's turn has nothing on offer for this one.
     if (params.isDiceActive || snapshot.currentTurnPlayerID != params.PlayerID) board_.withdrawMoves();
     ui_.showContest();
@@ -256,7 +246,7 @@ void LobbyEvents::restoreGame(const ludo::Reconnection& snapshot) {
     if (params.gameMode == GAMEMODE_TIMER) restoreClock(snapshot);
     restoreSeats(snapshot);
     // Nothing glows that a tap would not take.
-    if (params.areSnapshotTokensHeld) board_.StoptokenHeiglight();
+    if (isMoveKept) board_.StoptokenHeiglight();
     resumePlay();
     // The snapshot is applied all the same: the roll waits for the server's face, which is no failure to report.
     if (isFaceMissing && snapshot.currentTurnPlayerID == params.PlayerID) network_.onFaceAwaited();
@@ -291,20 +281,6 @@ void LobbyEvents::restoreSeats(const ludo::Reconnection& snapshot) {
     // with no offer of this roll the player's tap goes to the server, which judges it.
     if (current == &board_.myPlayerRef() && params.areTokensActive && !params.isDiceActive)
         board_.restoreOffer(params.DiceValue);
-}
-
-bool LobbyEvents::hasHadTheMove() const {
-    return params.pongsRead > params.pingsBeforeMove;
-}
-
-// The server has had the move the snapshot crossed and has not answered it: the snapshot's word stands.
-void LobbyEvents::releaseHeldTokens() {
-    heldTokensTimer_.stop();
-    if (!params.areSnapshotTokensHeld) return;
-    params.areSnapshotTokensHeld = false;
-    if (!params.isMoveUnanswered || !params.IS_MyPlayerTurn) return;
-    params.areTokensActive = true;
-    if (!params.isDiceActive) board_.restoreOffer(params.DiceValue);
 }
 
 void LobbyEvents::resumePlay() {

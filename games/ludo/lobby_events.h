@@ -40,8 +40,6 @@ private:
     void restoreClock(const ludo::Reconnection& snapshot);
     void restoreSeats(const ludo::Reconnection& snapshot);
     void resumePlay();
-    bool hasHadTheMove() const;
-    void releaseHeldTokens();
     template <class Step>
     void resumingAnyway(Step step);
 
@@ -55,7 +53,6 @@ private:
     DiceBar& bar_;
     PingQ& ping_;
     Task backdropTimer_;
-    Task heldTokensTimer_;
 };
 
 }  // namespace mg::ludo

@@ -86,8 +86,7 @@ void NetworkManager::onPause(bool paused) {
     if (paused) {
         services_.track("Game On Background", kit::playerIdRecord(params.PlayerID));
         connection_.close();
-        params.isRollUnanswered = params.isMoveUnanswered = params.areSnapshotTokensHeld = false;
-        params.pingsSent = params.pongsRead = 0;
+        params.isRollUnanswered = params.isMoveUnanswered = false;
         audiocall.ResetCall();
         return;
     }
@@ -134,8 +133,7 @@ void NetworkManager::OnDisconnected() {
 
     params.connectedToServer = false;
     // What went on the lost connection may never have arrived: the snapshot tells.
-    params.isRollUnanswered = params.isMoveUnanswered = params.areSnapshotTokensHeld = false;
-    params.pingsSent = params.pongsRead = 0;
+    params.isRollUnanswered = params.isMoveUnanswered = false;
     ping_.stop();
     if (!std::exchange(params.isReconnectingPanelOpen, true)) ui_.Reconnectionplanel.show();
     params.stoptimer = true;

@@ -6,15 +6,8 @@ namespace mg::ludo {
 
 PingQ::PingQ(Node& root, Services& services, kit::Connection& connection, Emitter& emitter, UiManager& ui, DiceBar& bar)
     : Component(root), params(services.params), ui_(ui), bar_(bar) {
-    connection.onAny("pong", "", [this](const std::string&) {
-        ++params.pongsRead;
-        loop_.pong();
-        onPong();
-    });
-    loop_.onPing.add([this, &emitter] {
-        ++params.pingsSent;
-        emitter.ping();
-    });
+    connection.onAny("pong", "", [this](const std::string&) { loop_.pong(); });
+    loop_.onPing.add([&emitter] { emitter.ping(); });
     loop_.onSample.add([this](float milliseconds) { Enqueue(milliseconds); });
 }
 

@@ -16,8 +16,6 @@ public:
     void stop();  // and forgets the samples
     bool isRunning() const { return loop_.isRunning(); }
 
-    Signal<> onPong;
-
 private:
     void Enqueue(float milliseconds);
     void CheckAveragePing();

@@ -76,7 +76,7 @@ void ResultEvents::tounamentPlayerNotMatched(const TounamentPlayerNotMatched& ou
     // No opponent in this round cannot be true once the round's result is on the screen: that result, and the next
     // round it names, stand.
     if (!outcome.apiNotWorking && !outcome.isTournamentOver && ui_.showsResult()) {
-        engine().log().info("\"tounamentPlayerNotMatched\" after the result, left alone");
+        services_.log.MyLog("tounamentPlayerNotMatched after the result, left alone");
         return network_.endGame();
     }
     network_.endGame();

@@ -56,7 +56,6 @@ TurnEvents::TurnEvents(Node& root, Services& services, kit::Connection& connecti
 void TurnEvents::CurrentTurn(const CurrentTurnObject& turn) {
     params.isRollUnanswered = false;
     params.isMoveUnanswered = false;
-    params.areSnapshotTokensHeld = false;
     waitingTurn_.stop();
     turnAfterRoll_ = turn;
     waitingTurn_ = start(beginAfterRoll());
@@ -196,7 +195,6 @@ void TurnEvents::TokensEmit(const TokenManger& token) {
         params.areTokensActive = false;
         hasMoved_ = true;
         movedToken_ = id;
-        params.pingsBeforeMove = params.pingsSent;
         params.isMoveUnanswered = emitter_.moveToken(id);
         return;
     }

@@ -534,8 +534,9 @@ Json snapshotOfMyMove(ScriptedTable& table, std::string_view roll) {
 
 // With no offer known, the move tapped is the server's to take, and the roll's one move whatever the server does next:
 // moves it, at once or seconds later while it answers every ping at once, offers it among others (the offer may have
-// crossed the move on the line), or says nothing. The turn said again gives the tokens back, and so do an offer that
-// leaves the token out (the server did not take that move) and a snapshot that says the tokens are on.
+// crossed the move on the line), says nothing, or sends a snapshot on the same line that says the tokens are on (it may
+// have been written before the move reached the server). The turn said again gives the tokens back, and so does an
+// offer that leaves the token out (the server did not take that move).
 TEST(Turn, TakesOneMoveForARollWithNoOfferKnownUntilTheNextTurn) {
     struct Case {
         const char* name;
@@ -550,7 +551,7 @@ TEST(Turn, TakesOneMoveForARollWithNoOfferKnownUntilTheNextTurn) {
         {"the server offers other tokens", "offer", 0, true},
         {"the server says nothing", "", 0, false},
         {"the server says the same turn again", "turn", 0, true},
-        {"the server sends a snapshot with the tokens on", "snapshot", 0, true},
+        {"the server sends a snapshot with the tokens on", "snapshot", 0, false},
     };
     for (const Case& answer : cases) {
         SCOPED_TRACE(answer.name);
@@ -868,63 +869,43 @@ TEST(Turn, TakesNoSecondMoveFromAnOfferSaidAgain) {
     EXPECT_EQ(table.server.received("moveToken").size(), 1u);
 }
 
-// A move the server leaves unanswered is given back by what the server says next of the roll: a snapshot on the same
-// line that says the tokens are on lights the offer again, and an offer without the token tapped (a token in its base
-// on a three) turns the tokens on.
+// A move the server leaves unanswered is given back by an offer without the token tapped (a token in its base on a
+// three): the server would have offered that token, had it taken the move.
 TEST(Turn, GivesBackAMoveTheServerDidNotTake) {
-    for (const char* next : {"snapshot", "offer"}) {
-        SCOPED_TRACE(next);
-        ScriptedTable table({.serverOptions = json(R"({"base": 1, "places": {"player1": [5, 10, -1, -1]}})")});
-        Player& me = table.me;
-        const bool bySnapshot = std::string_view(next) == "snapshot";
-        if (bySnapshot) {
-            table.send("turn", table.turnOf("player1").set("currentDiceValue", "3"));
-            me.waitFor("yourTurn");
-            me.tap("diceButton");
-            me.run(0.6f);
-            table.send("playerMovableTokens",
-                       Json::object({{"currentTurnPlayerID", "player1"},
-                                     {"movableTokkenArray",
-                                      Json::array({table.tokenAt("player1-0", 5), table.tokenAt("player1-1", 10)})}}));
-        } else {
-            table.send("reconnection", snapshotOfMyMove(table, "3"));
-        }
-        me.tapAt(token(me, bySnapshot ? "player1-0" : "player1-2").node());
-        me.step();
-        ASSERT_EQ(table.server.received("moveToken").size(), 1u);
-        me.run(0.3f);
-        if (bySnapshot) {
-            table.send("reconnection", snapshotOfMyMove(table, "3"));
-        } else {
-            table.send("playerMovableTokens",
-                       Json::object({{"currentTurnPlayerID", "player1"},
-                                     {"movableTokkenArray",
-                                      Json::array({table.tokenAt("player1-0", 5), table.tokenAt("player1-1", 10)})}}));
-        }
-        me.run(0.3f);
-        me.tapAt(token(me, "player1-1").node());
-        me.step();
-        const auto moves = table.server.received("moveToken");
-        ASSERT_EQ(moves.size(), 2u);
-        EXPECT_EQ(moves[1].data["tokenID"], "player1-1");
-        EXPECT_THAT(table.takeReports(), IsEmpty());
-    }
+    ScriptedTable table({.serverOptions = json(R"({"base": 1, "places": {"player1": [5, 10, -1, -1]}})")});
+    Player& me = table.me;
+    table.send("reconnection", snapshotOfMyMove(table, "3"));
+    me.tapAt(token(me, "player1-2").node());
+    me.step();
+    ASSERT_EQ(table.server.received("moveToken").size(), 1u);
+    me.run(0.3f);
+    table.send("playerMovableTokens",
+               Json::object({{"currentTurnPlayerID", "player1"},
+                             {"movableTokkenArray",
+                              Json::array({table.tokenAt("player1-0", 5), table.tokenAt("player1-1", 10)})}}));
+    me.run(0.3f);
+    me.tapAt(token(me, "player1-1").node());
+    me.step();
+    const auto moves = table.server.received("moveToken");
+    ASSERT_EQ(moves.size(), 2u);
+    EXPECT_EQ(moves[1].data["tokenID"], "player1-1");
+    EXPECT_THAT(table.takeReports(), IsEmpty());
 }
 
-// A snapshot written before the move reached the server says the tokens are on, and the move's answer follows it: the
-// tokens wait, unlit, until the server has had the move, which the pong of the snapshot's ping tells, or until a ping
-// would count as lost on a server that answers none. Then they come on only if the move went unanswered.
-TEST(Turn, HoldsTheTokensOfASnapshotThatMayHaveCrossedTheMove) {
+// A snapshot on the line that carried the roll or the move may have been written before the server had it, and says the
+// dice or the tokens are on; nothing the server promises tells when it had them, so the snapshot gives neither back.
+// The move's answer may come seconds later, whether the pongs come at once or are held; a move never answered stays the
+// roll's one move until the server gives the turn again. The roll's answer, its offer, plays as it would have.
+TEST(Turn, TakesNoSecondMoveOrRollForASnapshotOnTheLineThatCarriedIt) {
     struct Case {
         const char* name;
         bool answered;
         bool pongs;
-        bool movesAgain;
     };
     const Case cases[] = {
-        {"the move is answered", true, true, false},
-        {"the move is not answered", false, true, true},
-        {"the move is not answered, no ping is", false, false, true},
+        {"the move is answered late, pongs at once", true, true},
+        {"the move is answered late, pongs held", true, false},
+        {"the move is never answered", false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -941,20 +922,56 @@ TEST(Turn, HoldsTheTokensOfASnapshotThatMayHaveCrossedTheMove) {
         me.tapAt(token(me, "player1-0").node());
         me.step();
         ASSERT_EQ(table.server.received("moveToken").size(), 1u);
-        table.server.hold("pong");
+        if (!c.pongs) table.server.hold("pong");
         table.send("reconnection", snapshotOfMyMove(table, "3"));
         me.run(0.3f);
         EXPECT_THAT(me.nodes("Heiglight"), IsEmpty());
+        me.run(2.2f);
         me.tapAt(token(me, "player1-1").node());
         me.step();
         EXPECT_EQ(table.server.received("moveToken").size(), 1u);
-        if (c.answered) table.move("player1-0", 8);
-        if (c.pongs) table.server.release("pong");
-        me.run(c.pongs ? 0.3f : 2.0f);
+        if (c.answered) {
+            table.move("player1-0", 8);
+            if (!c.pongs) table.server.release("pong");
+            me.waitUntil([&] { return cellOf(me, "player1-0") == 9; });
+        } else {
+            table.send("turn", table.turnOf("player1")
+                                   .set("currentDiceValue", "3")
+                                   .set("isDiceRolled", true)
+                                   .set("isDiceActive", "false"));
+            me.run(0.3f);
+        }
         me.tapAt(token(me, "player1-1").node());
         me.step();
-        EXPECT_EQ(table.server.received("moveToken").size(), c.movesAgain ? 2u : 1u);
+        EXPECT_EQ(table.server.received("moveToken").size(), c.answered ? 1u : 2u);
     }
+}
+
+// The roll's side: a snapshot that says the dice is on after the roll went, seconds before the roll's offer, rolls
+// nothing more, and the offer is the roll's move to make.
+TEST(Turn, RollsOnceForATurnWhoseSnapshotCrossedTheRoll) {
+    ScriptedTable table({.serverOptions = json(R"({"base": 1, "places": {"player1": [5, 10, -1, -1]}})")});
+    Player& me = table.me;
+    table.send("turn", table.turnOf("player1").set("currentDiceValue", "3"));
+    me.waitFor("yourTurn");
+    me.tap("diceButton");
+    me.run(0.6f);
+    ASSERT_EQ(table.server.received("rollDice").size(), 1u);
+    table.send("reconnection", snapshotOfMyMove(table, "3")
+                                   .set("diceEnabled", "true")
+                                   .set("tokenEnabled", "false")
+                                   .set("isDiceRolled", false));
+    me.run(3.0f);
+    me.tap("diceButton");
+    me.run(0.6f);
+    EXPECT_EQ(table.server.received("rollDice").size(), 1u);
+    table.send("playerMovableTokens",
+               Json::object({{"currentTurnPlayerID", "player1"},
+                             {"movableTokkenArray", Json::array({table.tokenAt("player1-1", 10)})}}));
+    me.step();
+    me.tapAt(token(me, "player1-1").node());
+    me.step();
+    EXPECT_EQ(table.server.received("moveToken").size(), 1u);
 }
 
 // An offer that leaves out or nulls its player is for the turn in play: the player's own lights and is taken, another

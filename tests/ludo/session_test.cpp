@@ -740,6 +740,8 @@ TEST(Ending, KeepsATournamentResultAloneWhenALateNoOpponentNoticeComes) {
     EXPECT_FALSE(me.sees("Tournment_NotPlayerAvaible"));
     EXPECT_FALSE(me.sees("SearchPanel"));
     EXPECT_TRUE(me.canTap("NextBtn"));
+    // The note that it was left alone is a debug line, for a developer's build only.
+    EXPECT_FALSE(me.logged("left alone"));
 }
 
 }  // namespace mg::test
