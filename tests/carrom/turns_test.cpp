@@ -216,15 +216,21 @@ TEST(Snapshot, AShotTurnAnnouncedAgainToAnAppStartedAgainStaysShot) {
 
 // A server that waits for the shooter's report of the resting board hears it, and the men that fell on the way, once
 // the player is back: whether the snapshot came while the pieces still rolled, they came to rest offline, or the
-// background stopped them where they stood.
+// background stopped them where they stood; also from a server that never said it stopped the turn's clock, whose
+// snapshot reads it as it has run on, through the seconds the app spent in the background.
 TEST(Snapshot, AShotCutOffByADropIsStillReported) {
     enum class Cut { Drop, Offline, Background };
-    for (const Cut cut : {Cut::Drop, Cut::Offline, Cut::Background}) {
-        SCOPED_TRACE(cut == Cut::Drop      ? "a snapshot while it rolls"
-                     : cut == Cut::Offline ? "at rest offline"
-                                           : "paused");
-        Match match({.game = "carrom",
-                     .serverOptions = choosing(Json::object({{"carrom.waitsForTheEndTurn", true}}), coinsCount(3))});
+    const std::pair<Cut, bool> cases[] = {
+        {Cut::Drop, false}, {Cut::Offline, false}, {Cut::Background, false}, {Cut::Background, true}};
+    for (const auto& [cut, clockRunsOn] : cases) {
+        SCOPED_TRACE(fmt::format("{}{}",
+                                 cut == Cut::Drop      ? "a snapshot while it rolls"
+                                 : cut == Cut::Offline ? "at rest offline"
+                                                       : "paused",
+                                 clockRunsOn ? ", the clock running on" : ""));
+        Json choices = Json::object({{"carrom.waitsForTheEndTurn", true}});
+        if (clockRunsOn) choices.set("carrom.clockRunsOn", true).set("carrom.clockAfterTheShot", true);
+        Match match({.game = "carrom", .serverOptions = choosing(choices, coinsCount(3))});
         Player& me = match.player();
         waitForTurn(me);
         lineUp(match, 3);
