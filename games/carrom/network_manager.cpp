@@ -225,6 +225,14 @@ void NetworkManager::TurnStart(const CurrentTurn& turn) {
         striker.reportStoppedShot();
         return;
     }
+    // A new turn of the player's own, told while their shot still rolls here or its end waits to go: that end goes
+    // first, as the server may wait for it, and then the new turn is played.
+    if (isOwnEndUnheard(turn.turnPlayerID) && striker.shotClock.isOpen(turn.turnPlayerID.str())) {
+        toldDuringShot_ = ToldTurn{turn, engine().clock().time, true};
+        emitter.sendHeld();
+        striker.reportStoppedShot();
+        return;
+    }
     startTurn(turn, secondsLeft, isRough);
 }
 
@@ -248,11 +256,13 @@ void NetworkManager::judgeTurnToldDuringShot(const WireText& shooter) {
     if (!toldDuringShot_ || toldDuringShot_->turn.turnPlayerID != shooter) return;
     const ToldTurn told = *std::exchange(toldDuringShot_, {});
     const std::string seat = shooter.str();
-    if (!striker.shotClock.hasPocketed(seat)) return;
     const float secondsLeft = told.turn.turnTimerCurrentSeconds;
     const bool isWhole = secondsLeft == std::round(secondsLeft);
     const float duration = told.turn.turnTimerDuration;
-    if (striker.shotClock.isShotTurn(seat, secondsLeft, isWhole, duration, told.at, ShotClock::News::Turn)) return;
+    if (!told.isNew) {
+        if (!striker.shotClock.hasPocketed(seat)) return;
+        if (striker.shotClock.isShotTurn(seat, secondsLeft, isWhole, duration, told.at, ShotClock::News::Turn)) return;
+    }
     const float runOn = std::max(0.0f, secondsLeft - static_cast<float>(engine().clock().time - told.at));
     startTurn(told.turn, runOn, isWhole && secondsLeft < duration);
 }
@@ -266,10 +276,14 @@ bool NetworkManager::isShotTurn(const WireText& playerID, float secondsLeft, boo
                                 ShotClock::News news, bool isSettled, bool isReportAwaited) const {
     const bool isOwn = playerID == params.PlayerID;
     if (!isOwn && news == ShotClock::News::Turn && striker.shotClock.hasEndedPocketing(playerID.str())) return false;
-    const bool isEndUnheard =
-        isOwn && (board.isRolling() || ((emitter.holdsEnd() || striker.isShotStopped()) && !isSettled));
+    const bool isEndUnheard = isOwnEndUnheard(playerID, isSettled);
     return striker.shotClock.isShotTurn(playerID.str(), secondsLeft, isWhole, duration, engine().clock().time, news,
                                         isEndUnheard, isOwn && isReportAwaited);
+}
+
+bool NetworkManager::isOwnEndUnheard(const WireText& playerID, bool isSettled) const {
+    return playerID == params.PlayerID &&
+           (board.isRolling() || ((emitter.holdsEnd() || striker.isShotStopped()) && !isSettled));
 }
 
 void NetworkManager::stopTurnTimerDuration() {
@@ -339,7 +353,8 @@ void NetworkManager::EndTurnVarification(const Endturn& end) {
     if (isOwn && !striker.isShotUnreported()) return emitter.dropHeld();
     striker.forgetShot();
     board.syncCoins(end.coins);
-    if (!isOwn) judgeTurnToldDuringShot(end.playerID);
+    // A new turn of the player's own that waited for the end is played now that the server has ended the shot.
+    if (!isOwn || (toldDuringShot_ && toldDuringShot_->isNew)) judgeTurnToldDuringShot(end.playerID);
 }
 
 void NetworkManager::sendRemainingSkipChancesData(const MissChance& missed) {

@@ -866,7 +866,7 @@ TEST(Snapshot, APutBackWhileAPocketingShotRollsLeavesItsReportToGo) {
 // A pocketing shot, and a server that decides the player's next turn before the shot rests here: its "turn" comes
 // while the pieces still roll, once the server has stopped the clock or without a word of it. Once the shot rests and
 // its report goes, that turn is judged as one that came after the report would be: below the stopped reading (run on,
-// fine or in whole seconds), it is the next turn and is played; at the stopped reading it is the shot turn
+// fine or in whole seconds) or full, it is the next turn and is played; at the stopped reading it is the shot turn
 // told again, and the shot stays the turn's only one. In whole seconds a clock that has run on within the stopped
 // second reads the stopped reading, and is taken for the shot turn: only a lower second tells the next turn.
 TEST(Turn, OfThePocketingPlayerToldWhileTheShotRollsIsJudgedOnceItRests) {
@@ -878,6 +878,8 @@ TEST(Turn, OfThePocketingPlayerToldWhileTheShotRollsIsJudgedOnceItRests) {
     const Case cases[] = {{"run", true, true},
                           {"runWhole", true, true},
                           {"run", false, true},
+                          {"full", true, true},
+                          {"full", false, true},
                           {"stopped", true, false},
                           {"stoppedWhole", true, false}};
     for (const auto& [clock, isStopped, isNew] : cases) {
@@ -900,6 +902,7 @@ TEST(Turn, OfThePocketingPlayerToldWhileTheShotRollsIsJudgedOnceItRests) {
         const std::string_view kind = clock;
         const float told = kind == "run"            ? std::round((stopped - 0.6f) * 100) / 100
                            : kind == "runWhole"     ? std::floor(stopped) - 1
+                           : kind == "full"         ? turn["turnTimerDuration"].asFloat()
                            : kind == "stoppedWhole" ? std::floor(stopped)
                                                     : std::round(stopped * 100) / 100;
         match.server.emit("turn", Json(turn).set("turnTimerCurrentSeconds", told));
