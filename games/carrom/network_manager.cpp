@@ -169,6 +169,7 @@ void NetworkManager::ReconectionData(const ReconnectionGameData& game) {
         return;
     }
     emitter.dropHeld();
+    if (!isSameSeat || !striker.isPlacing()) isTurnAnnounced_ = false;
     giveTurnTo(onTurn, secondsLeft, isWhole);
     params.turnTimerDuration = std::max(params.turnTimerDuration, params.currentTurnTimer);
     if (isSameSeat && striker.isPlacing()) {
@@ -217,9 +218,11 @@ void NetworkManager::TurnStart(const CurrentTurn& turn) {
     const bool isRough = isWhole && secondsLeft < turn.turnTimerDuration;
     // The turn that has been shot, sent again: the shot stays taken, and is reported at its end.
     if (isShotTurn(turn.turnPlayerID, secondsLeft, isWhole, turn.turnTimerDuration, ShotClock::News::Turn)) {
-        if (striker.shotClock.isOpen(turn.turnPlayerID.str())) {
-            toldDuringShot_ = ToldTurn{turn, engine().clock().time};
-        }
+        // The first "turn" of a turn that a snapshot gave, while no man has fallen in its shot, is that turn's own
+        // news come late: the server had no pocket yet to give the player another turn for.
+        const std::string seat = turn.turnPlayerID.str();
+        const bool isLate = !std::exchange(isTurnAnnounced_, true) && !striker.shotClock.hasPocketed(seat);
+        if (striker.shotClock.isOpen(seat) && !isLate) toldDuringShot_ = ToldTurn{turn, engine().clock().time};
         setClock(secondsLeft, isRough);
         emitter.sendHeld();
         striker.reportStoppedShot();
@@ -240,6 +243,7 @@ void NetworkManager::startTurn(const CurrentTurn& turn, float secondsLeft, bool 
     const Vec2 place = onBoard(placeOf(turn.strikerPosition));
     Player& onTurn = seats.at(turn.turnPlayerID);
     toldDuringShot_.reset();
+    isTurnAnnounced_ = true;
     emitter.dropHeld();
     giveTurnTo(onTurn, secondsLeft, isRough);
     params.turnTimerDuration = turn.turnTimerDuration;

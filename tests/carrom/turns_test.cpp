@@ -921,6 +921,49 @@ TEST(Turn, OfThePocketingPlayerToldWhileTheShotRollsIsJudgedOnceItRests) {
     }
 }
 
+// The player's turn, after the opponent's, known only from a snapshot, in whole seconds or finer; its own "turn" comes
+// late, with its running clock, just after the player shot it and before the man that the shot pockets falls. It is
+// the turn in progress, not a next one won by the pocket: once the shot rests and its report goes, it has no second
+// shot.
+TEST(Turn, OfASnapshotsTurnToldLateAfterItsShotStaysShot) {
+    for (const bool isWhole : {true, false}) {
+        SCOPED_TRACE(isWhole ? "whole seconds" : "finer");
+        Match match({.game = "carrom", .serverOptions = coinsCount(3)});
+        Player& me = match.player();
+        const auto& params = me.engine().shared<carrom::GlobalParam>();
+        waitForTurn(me);
+        match.server.setScripted(true);
+        const Json turn = match.server.sent("turn").back().data;
+        match.server.emit("turn", Json(turn).set("turnPlayerID", "bot1").set(
+                                      "strikerPosition", Json::object({{"positionX", 0}, {"positionY", 2.45f}})));
+        me.run(1);
+        ASSERT_FALSE(isMyTurn(me));
+        lineUp(match, 3);
+        const float duration = turn["turnTimerDuration"].asFloat();
+        Json snapshot = match.server.call("snapshot");
+        snapshot.set("currentTurnPlayer", "player1");
+        snapshot.set("currentTurnTimerTimeStamp",
+                     isWhole ? fmt::format("{}", duration - 1) : fmt::format("{:.2f}", duration - 1.23f));
+        match.server.emit("reconnectToGame", snapshot);
+        me.run(1);
+        ASSERT_TRUE(isMyTurn(me));
+        pocketLinedUp(me);
+        match.waitForReceived("strikerRelease");
+        me.run(0.2f);
+        ASSERT_TRUE(match.server.received("poting").empty());
+        match.server.emit("turn", Json(turn).set("turnTimerCurrentSeconds",
+                                                 std::round((params.currentTurnTimer - 0.2f) * 100) / 100));
+        match.waitForReceived("poting");
+        match.waitForReceived("EndTurn");
+        me.run(0.3f);
+        EXPECT_FALSE(isMyTurn(me));
+        shoot(me, {0, 2000});
+        me.run(0.5f);
+        EXPECT_EQ(match.server.received("strikerRelease").size(), 1u);
+        EXPECT_EQ(match.server.received("preTemp").size(), 1u);
+    }
+}
+
 // The watcher's side: the opponent's shot pockets their man and the server stops the clock. Its resting board comes,
 // and then the opponent's next turn at the stopped reading; or that turn comes below the stopped reading while the
 // shot still rolls here, before the resting board. Either way the opponent's next shot is played here.
