@@ -273,9 +273,9 @@ void NetworkManager::judgeTurnToldDuringShot(const WireText& shooter) {
 
 // The player's own shot that still rolls here, that the background stopped before it came to rest, or whose end waits
 // for the connection, has not ended on a server that waits for its end; unless its board shows that the server has
-// settled it. The server's clock has run on through the background, and this client's has not. Once the server has ended the opponent's
-// pocketing shot, the news of their turn is of the turn that the pocket won them: this client has no shot of theirs
-// to keep from being played twice, and the server's word that it ended stands.
+// settled it. The server's clock has run on through the background, and this client's has not. Once the server has
+// ended the opponent's pocketing shot, the news of their turn is of the turn that the pocket won them: this client has
+// no shot of theirs to keep from being played twice, and the server's word that it ended stands.
 bool NetworkManager::isShotTurn(const WireText& playerID, float secondsLeft, bool isWhole, float duration,
                                 ShotClock::News news, bool isSettled, bool isReportAwaited) const {
     const bool isOwn = playerID == params.PlayerID;

@@ -875,12 +875,8 @@ TEST(Turn, OfThePocketingPlayerToldWhileTheShotRollsIsJudgedOnceItRests) {
         bool isStopped;
         bool isNew;
     };
-    const Case cases[] = {{"run", true, true},
-                          {"runWhole", true, true},
-                          {"run", false, true},
-                          {"full", true, true},
-                          {"full", false, true},
-                          {"stopped", true, false},
+    const Case cases[] = {{"run", true, true},          {"runWhole", true, true}, {"run", false, true},
+                          {"full", true, true},         {"full", false, true},    {"stopped", true, false},
                           {"stoppedWhole", true, false}};
     for (const auto& [clock, isStopped, isNew] : cases) {
         SCOPED_TRACE(fmt::format("clock {}, {}", clock, isStopped ? "stopped" : "never said stopped"));
@@ -934,8 +930,9 @@ TEST(Turn, OfASnapshotsTurnToldLateAfterItsShotStaysShot) {
         waitForTurn(me);
         match.server.setScripted(true);
         const Json turn = match.server.sent("turn").back().data;
-        match.server.emit("turn", Json(turn).set("turnPlayerID", "bot1").set(
-                                      "strikerPosition", Json::object({{"positionX", 0}, {"positionY", 2.45f}})));
+        match.server.emit("turn", Json(turn)
+                                      .set("turnPlayerID", "bot1")
+                                      .set("strikerPosition", Json::object({{"positionX", 0}, {"positionY", 2.45f}})));
         me.run(1);
         ASSERT_FALSE(isMyTurn(me));
         lineUp(match, 3);
