@@ -917,6 +917,35 @@ TEST(Turn, OfThePocketingPlayerToldWhileTheShotRollsIsJudgedOnceItRests) {
     }
 }
 
+// A pocketing shot's next turn, told at its full clock while the shot rolls, and a server that then ends the shot on
+// its own, with its resting board for the shooter too: the shot has nothing left to report, and the new turn is
+// played at once.
+TEST(Turn, ToldInFullWhileTheShotRollsIsPlayedWhenTheServerEndsTheShot) {
+    Match match({.game = "carrom", .serverOptions = coinsCount(3)});
+    Player& me = match.player();
+    const carrom::Board& board = boardOf(me);
+    waitForTurn(me);
+    lineUp(match, 3);
+    me.run(1);
+    match.server.setScripted(true);
+    const Json turn = match.server.sent("turn").back().data;
+    pocketLinedUp(me);
+    match.waitForReceived("strikerRelease");
+    me.run(0.3f);
+    match.server.emit("turn", turn);
+    me.step();
+    ASSERT_TRUE(board.isRolling());
+    EXPECT_FALSE(isMyTurn(me)) << "played in mid-roll";
+    Json coins = Json::array();
+    for (Json coin : toJson(board.records())) coins.push(coin["cid"] == 3 ? coin.set("isPocketed", true) : coin);
+    match.server.emit("endTurnSync", Json::object({{"playerID", "player1"}, {"coins", coins}}));
+    me.run(0.3f);
+    EXPECT_FALSE(board.isRolling());
+    EXPECT_TRUE(isMyTurn(me));
+    shoot(me, {0, 2000});
+    match.waitForReceived("strikerRelease", 2);
+}
+
 // The player's turn, after the opponent's, known only from a snapshot, in whole seconds or finer; its own "turn" comes
 // late, with its running clock, just after the player shot it and before the man that the shot pockets falls. It is
 // the turn in progress, not a next one won by the pocket: once the shot rests and its report goes, it has no second
