@@ -169,6 +169,7 @@ void NetworkManager::ReconectionData(const ReconnectionGameData& game) {
         return;
     }
     emitter.dropHeld();
+    if (!isSameSeat || !striker.isPlacing()) isTurnAnnounced_ = false;
     giveTurnTo(onTurn, secondsLeft, isWhole);
     params.turnTimerDuration = std::max(params.turnTimerDuration, params.currentTurnTimer);
     if (isSameSeat && striker.isPlacing()) {
@@ -217,10 +218,20 @@ void NetworkManager::TurnStart(const CurrentTurn& turn) {
     const bool isRough = isWhole && secondsLeft < turn.turnTimerDuration;
     // The turn that has been shot, sent again: the shot stays taken, and is reported at its end.
     if (isShotTurn(turn.turnPlayerID, secondsLeft, isWhole, turn.turnTimerDuration, ShotClock::News::Turn)) {
-        if (striker.shotClock.isOpen(turn.turnPlayerID.str())) {
-            toldDuringShot_ = ToldTurn{turn, engine().clock().time};
-        }
+        // The first "turn" of a turn that a snapshot gave, while no man has fallen in its shot, is that turn's own
+        // news come late: the server had no pocket yet to give the player another turn for.
+        const std::string seat = turn.turnPlayerID.str();
+        const bool isLate = !std::exchange(isTurnAnnounced_, true) && !striker.shotClock.hasPocketed(seat);
+        if (striker.shotClock.isOpen(seat) && !isLate) toldDuringShot_ = ToldTurn{turn, engine().clock().time};
         setClock(secondsLeft, isRough);
+        emitter.sendHeld();
+        striker.reportStoppedShot();
+        return;
+    }
+    // A new turn of the player's own, told while their shot still rolls here or its end waits to go: that end goes
+    // first, as the server may wait for it, and then the new turn is played.
+    if (isOwnEndUnheard(turn.turnPlayerID) && striker.shotClock.isOpen(turn.turnPlayerID.str())) {
+        toldDuringShot_ = ToldTurn{turn, engine().clock().time, true};
         emitter.sendHeld();
         striker.reportStoppedShot();
         return;
@@ -232,6 +243,7 @@ void NetworkManager::startTurn(const CurrentTurn& turn, float secondsLeft, bool 
     const Vec2 place = onBoard(placeOf(turn.strikerPosition));
     Player& onTurn = seats.at(turn.turnPlayerID);
     toldDuringShot_.reset();
+    isTurnAnnounced_ = true;
     emitter.dropHeld();
     giveTurnTo(onTurn, secondsLeft, isRough);
     params.turnTimerDuration = turn.turnTimerDuration;
@@ -248,26 +260,34 @@ void NetworkManager::judgeTurnToldDuringShot(const WireText& shooter) {
     if (!toldDuringShot_ || toldDuringShot_->turn.turnPlayerID != shooter) return;
     const ToldTurn told = *std::exchange(toldDuringShot_, {});
     const std::string seat = shooter.str();
-    if (!striker.shotClock.hasPocketed(seat)) return;
     const float secondsLeft = told.turn.turnTimerCurrentSeconds;
     const bool isWhole = secondsLeft == std::round(secondsLeft);
     const float duration = told.turn.turnTimerDuration;
-    if (striker.shotClock.isShotTurn(seat, secondsLeft, isWhole, duration, told.at, ShotClock::News::Turn)) return;
+    if (!told.isNew) {
+        if (!striker.shotClock.hasPocketed(seat)) return;
+        if (striker.shotClock.isShotTurn(seat, secondsLeft, isWhole, duration, told.at, ShotClock::News::Turn)) return;
+    }
     const float runOn = std::max(0.0f, secondsLeft - static_cast<float>(engine().clock().time - told.at));
     startTurn(told.turn, runOn, isWhole && secondsLeft < duration);
 }
 
-// The player's own shot that still rolls here, or whose end waits for the connection, has not ended on a server that
-// waits for its end; unless its board shows that the server has settled it. Once the server has ended the opponent's
-// pocketing shot, the news of their turn is of the turn that the pocket won them: this client has no shot of theirs
-// to keep from being played twice, and the server's word that it ended stands.
+// The player's own shot that still rolls here, that the background stopped before it came to rest, or whose end waits
+// for the connection, has not ended on a server that waits for its end; unless its board shows that the server has
+// settled it. The server's clock has run on through the background, and this client's has not. Once the server has
+// ended the opponent's pocketing shot, the news of their turn is of the turn that the pocket won them: this client has
+// no shot of theirs to keep from being played twice, and the server's word that it ended stands.
 bool NetworkManager::isShotTurn(const WireText& playerID, float secondsLeft, bool isWhole, float duration,
                                 ShotClock::News news, bool isSettled, bool isReportAwaited) const {
     const bool isOwn = playerID == params.PlayerID;
     if (!isOwn && news == ShotClock::News::Turn && striker.shotClock.hasEndedPocketing(playerID.str())) return false;
-    const bool isEndUnheard = isOwn && (board.isRolling() || (emitter.holdsEnd() && !isSettled));
+    const bool isEndUnheard = isOwnEndUnheard(playerID, isSettled);
     return striker.shotClock.isShotTurn(playerID.str(), secondsLeft, isWhole, duration, engine().clock().time, news,
                                         isEndUnheard, isOwn && isReportAwaited);
+}
+
+bool NetworkManager::isOwnEndUnheard(const WireText& playerID, bool isSettled) const {
+    return playerID == params.PlayerID &&
+           (board.isRolling() || ((emitter.holdsEnd() || striker.isShotStopped()) && !isSettled));
 }
 
 void NetworkManager::stopTurnTimerDuration() {
@@ -337,7 +357,8 @@ void NetworkManager::EndTurnVarification(const Endturn& end) {
     if (isOwn && !striker.isShotUnreported()) return emitter.dropHeld();
     striker.forgetShot();
     board.syncCoins(end.coins);
-    if (!isOwn) judgeTurnToldDuringShot(end.playerID);
+    // A new turn of the player's own that waited for the end is played now that the server has ended the shot.
+    if (!isOwn || (toldDuringShot_ && toldDuringShot_->isNew)) judgeTurnToldDuringShot(end.playerID);
 }
 
 void NetworkManager::sendRemainingSkipChancesData(const MissChance& missed) {

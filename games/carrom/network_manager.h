@@ -40,6 +40,7 @@ private:
     void judgeTurnToldDuringShot(const WireText& shooter);
     bool isShotTurn(const WireText& playerID, float secondsLeft, bool isWhole, float duration, ShotClock::News news,
                     bool isSettled = false, bool isReportAwaited = false) const;
+    bool isOwnEndUnheard(const WireText& playerID, bool isSettled = false) const;
     void stopTurnTimerDuration();
     void giveTurnTo(Player& seat, float secondsLeft, bool isRough);
     void setClock(float secondsLeft, bool isRough);  // rough: from seconds written whole
@@ -72,11 +73,15 @@ private:
     bool isSideKnown_ = false;      // which side of the board the local player sits at
     bool isDurationHeard_ = false;  // a turn has said how long a turn lasts
     float longestClock_ = 0;        // of those the snapshots have given
+    // The turn in progress has had its own "turn"; one that only a snapshot gave may have it still on the way.
+    bool isTurnAnnounced_ = true;
     // The last "turn" of the shooter's seat that came before the server was known to have the shot's end, and was
-    // taken for the shot turn then; and when it came.
+    // taken for the shot turn then, or was a new turn of the player's own that waits for that end to go; and when it
+    // came.
     struct ToldTurn {
         CurrentTurn turn;
         double at = 0;
+        bool isNew = false;
     };
     std::optional<ToldTurn> toldDuringShot_;
 };

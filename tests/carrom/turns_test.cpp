@@ -216,15 +216,21 @@ TEST(Snapshot, AShotTurnAnnouncedAgainToAnAppStartedAgainStaysShot) {
 
 // A server that waits for the shooter's report of the resting board hears it, and the men that fell on the way, once
 // the player is back: whether the snapshot came while the pieces still rolled, they came to rest offline, or the
-// background stopped them where they stood.
+// background stopped them where they stood; also from a server that never said it stopped the turn's clock, whose
+// snapshot reads it as it has run on, through the seconds the app spent in the background.
 TEST(Snapshot, AShotCutOffByADropIsStillReported) {
     enum class Cut { Drop, Offline, Background };
-    for (const Cut cut : {Cut::Drop, Cut::Offline, Cut::Background}) {
-        SCOPED_TRACE(cut == Cut::Drop      ? "a snapshot while it rolls"
-                     : cut == Cut::Offline ? "at rest offline"
-                                           : "paused");
-        Match match({.game = "carrom",
-                     .serverOptions = choosing(Json::object({{"carrom.waitsForTheEndTurn", true}}), coinsCount(3))});
+    const std::pair<Cut, bool> cases[] = {
+        {Cut::Drop, false}, {Cut::Offline, false}, {Cut::Background, false}, {Cut::Background, true}};
+    for (const auto& [cut, clockRunsOn] : cases) {
+        SCOPED_TRACE(fmt::format("{}{}",
+                                 cut == Cut::Drop      ? "a snapshot while it rolls"
+                                 : cut == Cut::Offline ? "at rest offline"
+                                                       : "paused",
+                                 clockRunsOn ? ", the clock running on" : ""));
+        Json choices = Json::object({{"carrom.waitsForTheEndTurn", true}});
+        if (clockRunsOn) choices.set("carrom.clockRunsOn", true).set("carrom.clockAfterTheShot", true);
+        Match match({.game = "carrom", .serverOptions = choosing(choices, coinsCount(3))});
         Player& me = match.player();
         waitForTurn(me);
         lineUp(match, 3);
@@ -860,7 +866,7 @@ TEST(Snapshot, APutBackWhileAPocketingShotRollsLeavesItsReportToGo) {
 // A pocketing shot, and a server that decides the player's next turn before the shot rests here: its "turn" comes
 // while the pieces still roll, once the server has stopped the clock or without a word of it. Once the shot rests and
 // its report goes, that turn is judged as one that came after the report would be: below the stopped reading (run on,
-// fine or in whole seconds), it is the next turn and is played; at the stopped reading it is the shot turn
+// fine or in whole seconds) or full, it is the next turn and is played; at the stopped reading it is the shot turn
 // told again, and the shot stays the turn's only one. In whole seconds a clock that has run on within the stopped
 // second reads the stopped reading, and is taken for the shot turn: only a lower second tells the next turn.
 TEST(Turn, OfThePocketingPlayerToldWhileTheShotRollsIsJudgedOnceItRests) {
@@ -869,10 +875,8 @@ TEST(Turn, OfThePocketingPlayerToldWhileTheShotRollsIsJudgedOnceItRests) {
         bool isStopped;
         bool isNew;
     };
-    const Case cases[] = {{"run", true, true},
-                          {"runWhole", true, true},
-                          {"run", false, true},
-                          {"stopped", true, false},
+    const Case cases[] = {{"run", true, true},          {"runWhole", true, true}, {"run", false, true},
+                          {"full", true, true},         {"full", false, true},    {"stopped", true, false},
                           {"stoppedWhole", true, false}};
     for (const auto& [clock, isStopped, isNew] : cases) {
         SCOPED_TRACE(fmt::format("clock {}, {}", clock, isStopped ? "stopped" : "never said stopped"));
@@ -894,6 +898,7 @@ TEST(Turn, OfThePocketingPlayerToldWhileTheShotRollsIsJudgedOnceItRests) {
         const std::string_view kind = clock;
         const float told = kind == "run"            ? std::round((stopped - 0.6f) * 100) / 100
                            : kind == "runWhole"     ? std::floor(stopped) - 1
+                           : kind == "full"         ? turn["turnTimerDuration"].asFloat()
                            : kind == "stoppedWhole" ? std::floor(stopped)
                                                     : std::round(stopped * 100) / 100;
         match.server.emit("turn", Json(turn).set("turnTimerCurrentSeconds", told));
@@ -909,6 +914,79 @@ TEST(Turn, OfThePocketingPlayerToldWhileTheShotRollsIsJudgedOnceItRests) {
         EXPECT_EQ(match.server.received("strikerRelease").size(), isNew ? 2u : 1u);
         EXPECT_EQ(match.server.received("preTemp").size(), isNew ? 2u : 1u);
         if (isNew) match.waitForReceived("EndTurn", 2);
+    }
+}
+
+// A pocketing shot's next turn, told at its full clock while the shot rolls, and a server that then ends the shot on
+// its own, with its resting board for the shooter too: the shot has nothing left to report, and the new turn is
+// played at once.
+TEST(Turn, ToldInFullWhileTheShotRollsIsPlayedWhenTheServerEndsTheShot) {
+    Match match({.game = "carrom", .serverOptions = coinsCount(3)});
+    Player& me = match.player();
+    const carrom::Board& board = boardOf(me);
+    waitForTurn(me);
+    lineUp(match, 3);
+    me.run(1);
+    match.server.setScripted(true);
+    const Json turn = match.server.sent("turn").back().data;
+    pocketLinedUp(me);
+    match.waitForReceived("strikerRelease");
+    me.run(0.3f);
+    match.server.emit("turn", turn);
+    me.step();
+    ASSERT_TRUE(board.isRolling());
+    EXPECT_FALSE(isMyTurn(me)) << "played in mid-roll";
+    Json coins = Json::array();
+    for (Json coin : toJson(board.records())) coins.push(coin["cid"] == 3 ? coin.set("isPocketed", true) : coin);
+    match.server.emit("endTurnSync", Json::object({{"playerID", "player1"}, {"coins", coins}}));
+    me.run(0.3f);
+    EXPECT_FALSE(board.isRolling());
+    EXPECT_TRUE(isMyTurn(me));
+    shoot(me, {0, 2000});
+    match.waitForReceived("strikerRelease", 2);
+}
+
+// The player's turn, after the opponent's, known only from a snapshot, in whole seconds or finer; its own "turn" comes
+// late, with its running clock, just after the player shot it and before the man that the shot pockets falls. It is
+// the turn in progress, not a next one won by the pocket: once the shot rests and its report goes, it has no second
+// shot.
+TEST(Turn, OfASnapshotsTurnToldLateAfterItsShotStaysShot) {
+    for (const bool isWhole : {true, false}) {
+        SCOPED_TRACE(isWhole ? "whole seconds" : "finer");
+        Match match({.game = "carrom", .serverOptions = coinsCount(3)});
+        Player& me = match.player();
+        const auto& params = me.engine().shared<carrom::GlobalParam>();
+        waitForTurn(me);
+        match.server.setScripted(true);
+        const Json turn = match.server.sent("turn").back().data;
+        match.server.emit("turn", Json(turn)
+                                      .set("turnPlayerID", "bot1")
+                                      .set("strikerPosition", Json::object({{"positionX", 0}, {"positionY", 2.45f}})));
+        me.run(1);
+        ASSERT_FALSE(isMyTurn(me));
+        lineUp(match, 3);
+        const float duration = turn["turnTimerDuration"].asFloat();
+        Json snapshot = match.server.call("snapshot");
+        snapshot.set("currentTurnPlayer", "player1");
+        snapshot.set("currentTurnTimerTimeStamp",
+                     isWhole ? fmt::format("{}", duration - 1) : fmt::format("{:.2f}", duration - 1.23f));
+        match.server.emit("reconnectToGame", snapshot);
+        me.run(1);
+        ASSERT_TRUE(isMyTurn(me));
+        pocketLinedUp(me);
+        match.waitForReceived("strikerRelease");
+        me.run(0.2f);
+        ASSERT_TRUE(match.server.received("poting").empty());
+        match.server.emit("turn", Json(turn).set("turnTimerCurrentSeconds",
+                                                 std::round((params.currentTurnTimer - 0.2f) * 100) / 100));
+        match.waitForReceived("poting");
+        match.waitForReceived("EndTurn");
+        me.run(0.3f);
+        EXPECT_FALSE(isMyTurn(me));
+        shoot(me, {0, 2000});
+        me.run(0.5f);
+        EXPECT_EQ(match.server.received("strikerRelease").size(), 1u);
+        EXPECT_EQ(match.server.received("preTemp").size(), 1u);
     }
 }
 
