@@ -52,10 +52,9 @@ public:
         // where none does. A spell of late answers that reaches it gives a turn that the rule holds (isHeldWhileSlow)
         // none of its time, nor the time until the next answer; a spell that stays below it holds nothing back.
         double heldWhenLateBy = 0;
-        // For a game whose every answer gives a reading that stands until the next: its keep-alive, and the server's
-        // answer. The server's own record then says when the line read slow, whatever made it so (late, missing or
-        // patchy answers); the app holds as on a slow line from its start until its first answer. Empty: only the
-        // campaign's own late answers are counted.
+        // For a game whose readings can be read off the server's record: its keep-alive, and the server's answer. The
+        // record then says when the line read slow, whatever made it so (late, missing or patchy answers), as the
+        // game reads it (`reading`). Empty: only the campaign's own late answers are counted.
         std::string pingEvent;
         std::string pongEvent = "pong";
         // What gives the game its readings, where the server's record is read (`pingEvent` set).
