@@ -417,7 +417,8 @@ std::vector<std::pair<double, bool>> Campaign::readingsOfEchoes(const std::set<i
             if (beat.connection == echo.connection && beat.time <= echo.time && beat.data == echo.data)
                 beaten = std::max(beaten, beat.time);
         }
-        const bool offline = std::ranges::any_of(offline_, [&](const Stretch& s) { return s.from >= started && s.from <= echo.time; });
+        const bool offline = std::ranges::any_of(
+            offline_, [&](const Stretch& stretch) { return stretch.from >= started && stretch.from <= echo.time; });
         const bool slow = echo.time - beaten + kPingWaySeconds >= pace_.heldWhenLateBy;
         readings.push_back({echo.time + kPingWaySeconds, slow && (samples >= pace_.window || offline)});
     }
