@@ -20,17 +20,19 @@ public:
                                                {"auto_play_count", "10"},
                                                {"isTournament", seed % 5 == 0},
                                                {"isGroupContest", seed % 5 == 1}}),
-                    // A line slow or silent for some seconds covers the dice, as it should, and a turn may pass
-                    // meanwhile: that is no fault of the player's, but the campaign would count it as one.
-                    .serverOptions = json(R"({"choices": {"*": true, "any.latePong": false, "any.somePongs": false,
-                                                          "any.noPong": false, "any.neverPong": false}})")},
+                    // The server's late, missing and patchy answers are counted with the slow line: each ping gives
+                    // a reading, and one that reads slow covers the dice, never the tokens on offer.
+                    .serverOptions = json(R"({"choices": true})")},
                    {.mishaps = 8,
-                    // Its line reads slow, and covers the dice, on a ping answered 0.7 s or more after it was sent.
+                    // Its line reads slow, and covers the dice, on a ping answered 0.7 s or more after it was sent, or
+                    // not at all.
                     // Back online, its reachability check runs every 3 s until the server first authenticates it;
                     // after that the connection's own retries bring it back.
                     .reachabilitySeconds = 3,
                     .reachabilityUntilAuthenticated = true,
                     .heldWhenLateBy = 0.7,
+                    .pingEvent = "ping",
+                    .reading = Pace::Reading::ping,
                     .repeatable = {"authStatus", "roomJoined", "turn", "diceData", "playerMovableTokens",
                                    "openTokenData", "sendMoveTokenData", "killedPlayerTokenData", "sendPlayerScore",
                                    "sendPlayerRemainingMoves", "sendRemainingAutoplayChancesData", "gameOver",

@@ -24,9 +24,8 @@ public:
                     // error code, as it should: a slow accept, a held connect, a join answered late or never, and a
                     // spell of refusals may each take longer than that at the launch. A slow accept later on, up to
                     // the whole connect timeout, is met by a test of its own, as is a server that refuses for longer.
-                    // A slow echo holds picking and discarding back until the next echo, as it should, and a line that
-                    // then goes silent for a spell keeps it: a turn may pass meanwhile, and the campaign would count
-                    // that as the player's failure.
+                    // The server's late, missing and patchy echoes are counted with the slow line: a slow echo holds
+                    // picking and discarding back until the next echo that the table awaits.
                     .serverOptions = Json::object({{"turnSeconds", 20},
                                                    {"waitSeconds", 1},
                                                    {"choices", Json::object({{"*", true},
@@ -34,9 +33,7 @@ public:
                                                                              {"any.refuses", false},
                                                                              {"any.slowConnect", false},
                                                                              {"any.authLate", false},
-                                                                             {"any.authUnanswered", false},
-                                                                             {"any.latePong", false},
-                                                                             {"any.noPong", false}})}})},
+                                                                             {"any.authUnanswered", false}})}})},
                    // No card may be picked or let go of in a turn's last 3 s, and a turn is two moves, the second
                    // after the first card's flight.
                    {.playSeconds = Campaign::Pace{}.playSeconds + 3 + 1,
@@ -45,6 +42,9 @@ public:
                     // reads it ticks once a second.
                     .reachabilitySeconds = 3,
                     .heldWhenLateBy = 0.55,
+                    .pingEvent = "heartBeat",
+                    .pongEvent = "heartBeatData",
+                    .reading = Pace::Reading::echo,
                     .repeatable = {"roomJoined", "gameInfo", "playerHistory", "turn", "myTurnData", "hint",
                                    "myCardsPointsAndGroup", "discard_result", "playerEncKey", "cardsAlreadySubmitted",
                                    "gameOver", "reconnection", "heartBeatData", "serverDateTime"}}) {}

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <iostream>
 #include <limits>
+#include <optional>
 
 #include "platform/base/numbers.h"
 #include "platform/base/strings.h"
@@ -296,9 +297,9 @@ std::vector<Campaign::Stretch> Campaign::keptOut(const Json& record) {
 }
 
 // While the game's rule for a slow line may have held the player's moves: the campaign's own spells of late answers,
-// each until the next answer after them, and, for a game that reads every answer (`pingEvent`), the server's record:
-// from the app's start until its first answer, and from each answer that came late by the rule's lateness after the
-// latest ping until the next answer. A silent or patchy line gives no reading and keeps the one it had.
+// each until the next answer after them, and, where the game's readings can be read off the server's record
+// (`pingEvent`), every stretch from a reading that holds the player to the next that does not. A silent or patchy line
+// gives a game that reads its answers no reading, and keeps the one it had.
 std::vector<Campaign::Stretch> Campaign::slowLine() {
     if (pace_.heldWhenLateBy <= 0) return {};
     std::vector<WireEvent> answers = match.server.sent(pace_.pongEvent, kPlayer);
@@ -314,19 +315,114 @@ std::vector<Campaign::Stretch> Campaign::slowLine() {
         slow.push_back({stretch.from, std::max(stretch.to + kPromptPingSeconds, nextAnswer(stretch.to))});
     }
     if (pace_.pingEvent.empty()) return slow;
-    std::vector<double> starts = restarts_;
-    starts.push_back(0);
-    for (const double start : starts) slow.push_back({start, nextAnswer(start)});
-    const std::vector<WireEvent> pings = match.server.received(pace_.pingEvent, kPlayer);
-    for (const WireEvent& answer : answers) {
-        double latest = -std::numeric_limits<double>::infinity();
-        for (const WireEvent& ping : pings) {
-            if (ping.connection == answer.connection && ping.time <= answer.time) latest = std::max(latest, ping.time);
+    if (pace_.reading == Pace::Reading::answer) {
+        std::vector<double> starts = restarts_;
+        starts.push_back(0);
+        for (const double start : starts) slow.push_back({start, nextAnswer(start)});
+        const std::vector<WireEvent> pings = match.server.received(pace_.pingEvent, kPlayer);
+        for (const WireEvent& answer : answers) {
+            double latest = -std::numeric_limits<double>::infinity();
+            for (const WireEvent& ping : pings) {
+                if (ping.connection == answer.connection && ping.time <= answer.time)
+                    latest = std::max(latest, ping.time);
+            }
+            if (answer.time - latest + kPingWaySeconds >= pace_.heldWhenLateBy)
+                slow.push_back({answer.time, nextAnswer(answer.time)});
         }
-        if (answer.time - latest + kPingWaySeconds >= pace_.heldWhenLateBy)
-            slow.push_back({answer.time, nextAnswer(answer.time)});
+        return slow;
     }
+    // The player's connections: what goes before a join names no player yet.
+    std::set<int> mine;
+    const Json record = match.server.command("attendance");
+    for (const Json& connection : record.at("connections").items()) {
+        if (connection.at("player").asText() == kPlayer) mine.insert(connection.at("connection").asInt());
+    }
+    auto readings = pace_.reading == Pace::Reading::ping ? readingsOfPings(mine) : readingsOfEchoes(mine);
+    std::ranges::sort(readings);
+    std::optional<double> from;
+    for (const auto& [time, holds] : readings) {
+        if (holds && !from) from = time;
+        if (!holds && from) {
+            slow.push_back({*from, time + kPingWaySeconds});
+            from.reset();
+        }
+    }
+    if (from) slow.push_back({*from, match.server.now()});
     return slow;
+}
+
+namespace {
+
+std::vector<WireEvent> onConnections(std::vector<WireEvent> events, const std::set<int>& connections) {
+    std::erase_if(events, [&](const WireEvent& event) { return !connections.contains(event.connection); });
+    std::ranges::sort(events, {}, &WireEvent::time);
+    return events;
+}
+
+}  // namespace
+
+// A ping's reading waits for its answer a second, and a second more if none came: the first answer after the ping,
+// whichever ping it answers, sets the flag that the wait looks at.
+std::vector<std::pair<double, bool>> Campaign::readingsOfPings(const std::set<int>& mine) {
+    const std::vector<WireEvent> pings = onConnections(match.server.received(pace_.pingEvent), mine);
+    const std::vector<WireEvent> answers = onConnections(match.server.sent(pace_.pongEvent), mine);
+    std::vector<std::pair<double, bool>> readings;
+    for (size_t i = 0; i < pings.size(); ++i) {
+        const WireEvent& ping = pings[i];
+        // The window was emptied when this connection began, and when the app last came back to the front.
+        double emptied = -std::numeric_limits<double>::infinity();
+        for (const Stretch& stretch : away_) {
+            if (stretch.to <= ping.time) emptied = std::max(emptied, stretch.to);
+        }
+        const auto samples = std::ranges::count_if(pings.begin(), pings.begin() + static_cast<long>(i) + 1,
+                                                   [&](const WireEvent& earlier) {
+                                                       return earlier.connection == ping.connection &&
+                                                              earlier.time >= emptied;
+                                                   });
+        double waited = std::numeric_limits<double>::infinity();
+        for (const WireEvent& answer : answers) {
+            if (answer.connection == ping.connection && answer.time >= ping.time) {
+                waited = answer.time - ping.time + kPingWaySeconds;
+                break;
+            }
+        }
+        const bool slow = waited >= pace_.heldWhenLateBy;
+        readings.push_back({ping.time + (waited < 1 ? 1 : 2), slow && samples >= pace_.window});
+    }
+    return readings;
+}
+
+// An echo is timed from the heartbeat that it echoes, which the server received on the same connection.
+std::vector<std::pair<double, bool>> Campaign::readingsOfEchoes(const std::set<int>& mine) {
+    const std::vector<WireEvent> beats = onConnections(match.server.received(pace_.pingEvent), mine);
+    const std::vector<WireEvent> echoes = onConnections(match.server.sent(pace_.pongEvent), mine);
+    std::vector<std::pair<double, bool>> readings;
+    int awaited = 0, samples = 0;
+    double started = 0;
+    for (const WireEvent& echo : echoes) {
+        // The app started again awaits id 0, with an empty window.
+        double start = 0;
+        for (const double restart : restarts_) {
+            if (restart <= echo.time) start = std::max(start, restart);
+        }
+        if (start != started) {
+            started = start;
+            awaited = samples = 0;
+        }
+        if (echo.data["heartBeatID"].asInt() != awaited) continue;
+        ++awaited;
+        ++samples;
+        double beaten = -std::numeric_limits<double>::infinity();
+        for (const WireEvent& beat : beats) {
+            if (beat.connection == echo.connection && beat.time <= echo.time && beat.data == echo.data)
+                beaten = std::max(beaten, beat.time);
+        }
+        const bool offline = std::ranges::any_of(
+            offline_, [&](const Stretch& stretch) { return stretch.from >= started && stretch.from <= echo.time; });
+        const bool slow = echo.time - beaten + kPingWaySeconds >= pace_.heldWhenLateBy;
+        readings.push_back({echo.time + kPingWaySeconds, slow && (samples >= pace_.window || offline)});
+    }
+    return readings;
 }
 
 // The longest time on end within the turn that the player could have played in: with the app in the foreground and the

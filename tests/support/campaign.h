@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <utility>
+
 #include "tests/support/match.h"
 
 namespace mg::test {
@@ -49,12 +52,27 @@ public:
         // where none does. A spell of late answers that reaches it gives a turn that the rule holds (isHeldWhileSlow)
         // none of its time, nor the time until the next answer; a spell that stays below it holds nothing back.
         double heldWhenLateBy = 0;
-        // For a game whose every answer gives a reading that stands until the next: its keep-alive, and the server's
-        // answer. The server's own record then says when the line read slow, whatever made it so (late, missing or
-        // patchy answers); the app holds as on a slow line from its start until its first answer. Empty: only the
-        // campaign's own late answers are counted.
+        // For a game whose readings can be read off the server's record: its keep-alive, and the server's answer. The
+        // record then says when the line read slow, whatever made it so (late, missing or patchy answers), as the
+        // game reads it (`reading`). Empty: only the campaign's own late answers are counted.
         std::string pingEvent;
         std::string pongEvent = "pong";
+        // What gives the game its readings, where the server's record is read (`pingEvent` set).
+        enum class Reading {
+            // Each answer, judged by the ping before it; the app reads slow from its start until its first answer.
+            answer,
+            // Each ping: a second after it when it is answered within the second, two seconds after it otherwise,
+            // slow unless answered within `heldWhenLateBy`. The window starts empty on each connection and on each
+            // return to the front, and holds no one until it has `window` samples.
+            ping,
+            // Each echo of the client's own heartbeat that carries the id it awaits, timed from that heartbeat: the
+            // awaited id is 0 at the app's start and moves on at each such echo, and a stale one gives nothing. The
+            // window is never emptied; it holds no one until it has `window` samples, and a device found offline
+            // adds one of its own.
+            echo,
+        };
+        Reading reading = Reading::answer;
+        int window = 5;  // samples the window must hold before a slow one holds the player
         std::vector<std::string> repeatable;  // events of the server that may arrive twice
         // The client plays on in its own turn after a return that the server answered without telling the turn again,
         // as long as it remembers the turn: only an app started again within the turn cannot play the rest of it.
@@ -103,6 +121,10 @@ private:
                            const std::vector<Stretch>& held, Stretch turn) const;
     std::vector<Stretch> keptOut(const Json& record);
     std::vector<Stretch> slowLine();
+    // For a game whose readings are its pings' or its heartbeat echoes': each reading in the server's time, and whether
+    // it holds the player.
+    std::vector<std::pair<double, bool>> readingsOfPings(const std::set<int>& mine);
+    std::vector<std::pair<double, bool>> readingsOfEchoes(const std::set<int>& mine);
     void expectNoTurnLetPass();
     bool wasLoginHeld(double since, const Json& logins);
     bool mayHaveHeld(const Json& choice);
