@@ -374,11 +374,9 @@ std::vector<std::pair<double, bool>> Campaign::readingsOfPings(const std::set<in
         for (const Stretch& stretch : away_) {
             if (stretch.to <= ping.time) emptied = std::max(emptied, stretch.to);
         }
-        const auto samples = std::ranges::count_if(pings.begin(), pings.begin() + static_cast<long>(i) + 1,
-                                                   [&](const WireEvent& earlier) {
-                                                       return earlier.connection == ping.connection &&
-                                                              earlier.time >= emptied;
-                                                   });
+        const auto samples = std::ranges::count_if(
+            pings.begin(), pings.begin() + static_cast<long>(i) + 1,
+            [&](const WireEvent& earlier) { return earlier.connection == ping.connection && earlier.time >= emptied; });
         double waited = std::numeric_limits<double>::infinity();
         for (const WireEvent& answer : answers) {
             if (answer.connection == ping.connection && answer.time >= ping.time) {

@@ -72,7 +72,7 @@ public:
             echo,
         };
         Reading reading = Reading::answer;
-        int window = 5;  // samples the window must hold before a slow one holds the player
+        int window = 5;                       // samples the window must hold before a slow one holds the player
         std::vector<std::string> repeatable;  // events of the server that may arrive twice
         // The client plays on in its own turn after a return that the server answered without telling the turn again,
         // as long as it remembers the turn: only an app started again within the turn cannot play the rest of it.
