@@ -1232,6 +1232,7 @@ TEST(Round, AskedForOverACashOutThatNothingAnswersGoesHomeWithNoResult) {
                                  {"totalAmount", formatFixed(paid, 2)},
                                  {"mines_index", match.server.call("closed").at("wickets")}}));
         me.waitFor("winningPanel", 1);
+        EXPECT_FALSE(me.canTap("playButton")) << "the result is shown first";
         shoot(me, "cash-out-paid-late");
         EXPECT_EQ(me.text("walletAmount"), formatFixed(paid, 2));
         EXPECT_EQ(std::ranges::count(me.analytics(), "Game CashOut"), 1);
