@@ -67,6 +67,7 @@ void RoundFlow::PlayButtonResponse(const Payload<BetData>& read) {
         return takeStakeBack(bet.totalAmount);
     }
     isRoundAsked_ = false;
+    isCashOutOwed_ = false;
     emitter.isCashOutSent = false;
     markOpenStake();
     emitter.report("Game Place Bet");
@@ -243,8 +244,14 @@ bool RoundFlow::isEndOfThisRound(std::string_view event, bool isOwed) const {
 }
 
 void RoundFlow::CashOutResponse(const Payload<BetData>& read) {
-    // One that the game went home without is told at home, until the next stake.
-    const bool isOwedAtHome = isCashOutOwed_ && !params.isBetPlaces;
+    // One that the game went home without is told at home, until the next stake has its round. While that stake waits
+    // for its answer, only the wallet is shown: the stake's round may still begin.
+    const bool isOwedAtHome = isCashOutOwed_ && ui.home.isActive();
+    if (isOwedAtHome && params.isBetPlaces) {
+        isCashOutOwed_ = false;
+        engine().log().info("A cash-out paid late, while a stake waits: its wallet is shown");
+        return game.setWallet(read().totalAmount);
+    }
     if (!isEndOfThisRound(event::CashoutWalletDetails, (isInPlay() && emitter.isCashOutSent) || isOwedAtHome)) return;
     // An earlier round's end may have crossed the request on the wire.
     const auto [paid, unreadable] = readEarly(read);
@@ -407,7 +414,6 @@ void RoundFlow::BetError(const Payload<ErrorResponse>& read) {
 
 void RoundFlow::noteStake() {
     markOpenStake();
-    isCashOutOwed_ = false;
     const auto amount = static_cast<double>(params.defaultAmount);
     sent_ = SentStake{.amount = amount, .debited = game.walletAmount - amount};
 }

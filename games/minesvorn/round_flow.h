@@ -88,7 +88,7 @@ private:
     // the game goes home with the wallet that the server told.
     bool isWalletMoved_ = false;
     // A cash-out that went and was never answered, as the game went home: its payment, told late, is still shown,
-    // until the next stake.
+    // until the next stake is taken.
     bool isCashOutOwed_ = false;
     enum class HeldEndWait { None, ForAnswer, ForRound };
     HeldEndWait heldEndWaitsFor_ = HeldEndWait::None;

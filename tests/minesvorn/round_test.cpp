@@ -1177,10 +1177,12 @@ TEST(Round, WhoseWalletMovesWithNoWordOfItIsLeftOnlyIfTheServerAnswersNothing) {
 }
 
 // A copy of the last end is held aside, and the cash-out then goes unanswered, as does the request for the round that
-// follows. The cash-out may have been paid: the player goes home with no result, and a payment told later is shown.
+// follows. The cash-out may have been paid: the player goes home with no result, and a payment told later is shown at
+// home; while a stake waits, its wallet alone; once a stake has its round, not at all.
 TEST(Round, AskedForOverACashOutThatNothingAnswersGoesHomeWithNoResult) {
-    for (const bool isPaidLater : {true, false}) {
-        SCOPED_TRACE(isPaidLater);
+    enum class Paid { AtHome, WhileAStakeWaits, InTheNextRound };
+    for (const Paid paid : {Paid::AtHome, Paid::WhileAStakeWaits, Paid::InTheNextRound}) {
+        SCOPED_TRACE(static_cast<int>(paid));
         Match match({.game = "minesvorn"});
         Player& me = match.player();
         startRound(match);
@@ -1207,34 +1209,42 @@ TEST(Round, AskedForOverACashOutThatNothingAnswersGoesHomeWithNoResult) {
         EXPECT_FALSE(me.sees("reconecting"));
         EXPECT_EQ(std::ranges::count(me.analytics(), "Game Over"), ends);
         EXPECT_EQ(me.text("walletAmount"), wallet);
-        if (!isPaidLater) {
-            // The next stake forgets the cash-out: a payment told in its round is not this round's.
-            match.server.swallow("placeBet", {.count = 1, .fromClient = true});
-            me.tap("playButton");
-            match.waitForReceived("placeBet");
-            match.send("walletDetails", Json::object({{"totalAmount", "900"},
+        me.run(2);
+        // The payment, as the server that kept the stake of the round tells it.
+        const double total = match.server.balance() + 12;
+        const auto tellPayment = [&] {
+            match.server.setBalance(total);
+            match.send("cashoutWalletDetails", Json::object({{"status", true},
+                                                             {"totalAmount", formatFixed(total, 2)},
+                                                             {"mines_index", match.server.call("closed").at("wickets")}}));
+            me.run(0.5f);
+        };
+        const auto nextRound = [&] {
+            match.send("walletDetails", Json::object({{"totalAmount", formatFixed(total - 10, 2)},
                                                       {"currentMultiplier", 1},
                                                       {"nextMultiplier", 1.2},
                                                       {"serverTime", 1'000'000},
                                                       {"lastActionTime", 1'000'000}}));
             me.waitFor("gamePlayPanel", 1);
-            match.send("cashoutWalletDetails", Json::object({{"status", true}, {"totalAmount", "2000.00"}}));
-            me.run(0.5f);
-            EXPECT_FALSE(me.sees("winningPanel"));
+        };
+        if (paid != Paid::AtHome) {
+            match.server.swallow("placeBet", {.count = 1, .fromClient = true});
+            me.tap("playButton");
+            match.waitForReceived("placeBet");
+            if (paid == Paid::InTheNextRound) nextRound();
+            tellPayment();
+            EXPECT_FALSE(me.sees("winningPanel")) << "the next stake is not held up";
+            EXPECT_EQ(me.text("walletAmount"), paid == Paid::InTheNextRound ? formatFixed(total - 10, 2)
+                                                                            : formatFixed(total, 2));
+            if (paid == Paid::WhileAStakeWaits) nextRound();
             EXPECT_TRUE(me.sees("gamePlayPanel"));
             continue;
         }
-        me.run(2);
-        const double paid = match.server.balance() + 12;
-        match.server.setBalance(paid);
-        match.send("cashoutWalletDetails",
-                   Json::object({{"status", true},
-                                 {"totalAmount", formatFixed(paid, 2)},
-                                 {"mines_index", match.server.call("closed").at("wickets")}}));
-        me.waitFor("winningPanel", 1);
+        tellPayment();
+        EXPECT_TRUE(me.sees("winningPanel"));
         EXPECT_FALSE(me.canTap("playButton")) << "the result is shown first";
         shoot(me, "cash-out-paid-late");
-        EXPECT_EQ(me.text("walletAmount"), formatFixed(paid, 2));
+        EXPECT_EQ(me.text("walletAmount"), formatFixed(total, 2));
         EXPECT_EQ(std::ranges::count(me.analytics(), "Game CashOut"), 1);
         me.waitUntil([&] { return me.canTap("playButton"); }, 3, "Play at home");
         EXPECT_FALSE(me.sees("winningPanel"));
