@@ -326,8 +326,9 @@ void RoundFlow::takeEnd(const GameOverData& result, const std::exception_ptr& un
     grid.revealAfterGameOver(result);
 }
 
-// The waits count as the answer wait does, while in the foreground: the answer's from the later of the end held and
-// the request, the round's from the request for it on a connection that is authenticated. A request that went on a
+// The waits of a round in doubt count as the answer wait does, while in the foreground: the answer's from the later of
+// the doubt (an end held aside, a wallet that moved) and the request, the round's from the request for it on a
+// connection that is authenticated. A request that went on a
 // connection since lost is answered on none: the connection that replaces it asks for the round again.
 void RoundFlow::update(float elapsed) {
     if (!isRoundInDoubt() || params.isBackground) return;
@@ -362,7 +363,7 @@ bool RoundFlow::isUnseenEndDue() const {
 }
 
 void RoundFlow::holdAside(const GameOverData& result, std::string_view why) {
-    if (!heldEnd_) heldEndWaitsFor_ = HeldEndWait::None;
+    if (!isRoundInDoubt()) heldEndWaitsFor_ = HeldEndWait::None;
     heldEnd_ = result;
     engine().log().info(fmt::format("A \"gameOver\" {} is held aside", why));
 }
@@ -454,9 +455,9 @@ void RoundFlow::forgetOpenStake() {
 }
 
 void RoundFlow::noRoundInPlay(bool isOpenStake) {
-    // With a cash-out awaiting its answer, the round may have ended paid as well as lost: the held end does not tell,
-    // and the player goes home to the wallet that the server gives.
-    if (heldEnd_ && isInPlay() && emitter.isCashOutSent) {
+    // With a cash-out awaiting its answer, the round may have ended paid as well as lost: a round in doubt does not
+    // tell, and the player goes home to the wallet that the server gives.
+    if (isRoundInDoubt() && isInPlay() && emitter.isCashOutSent) {
         return leaveUnansweredRound("no round is in play while a cash-out awaited its answer");
     }
     // An end held aside was this round's after all.

@@ -1214,9 +1214,10 @@ TEST(Round, AskedForOverACashOutThatNothingAnswersGoesHomeWithNoResult) {
         const double total = match.server.balance() + 12;
         const auto tellPayment = [&] {
             match.server.setBalance(total);
-            match.send("cashoutWalletDetails", Json::object({{"status", true},
-                                                             {"totalAmount", formatFixed(total, 2)},
-                                                             {"mines_index", match.server.call("closed").at("wickets")}}));
+            match.send("cashoutWalletDetails",
+                       Json::object({{"status", true},
+                                     {"totalAmount", formatFixed(total, 2)},
+                                     {"mines_index", match.server.call("closed").at("wickets")}}));
             me.run(0.5f);
         };
         const auto nextRound = [&] {
@@ -1234,8 +1235,8 @@ TEST(Round, AskedForOverACashOutThatNothingAnswersGoesHomeWithNoResult) {
             if (paid == Paid::InTheNextRound) nextRound();
             tellPayment();
             EXPECT_FALSE(me.sees("winningPanel")) << "the next stake is not held up";
-            EXPECT_EQ(me.text("walletAmount"), paid == Paid::InTheNextRound ? formatFixed(total - 10, 2)
-                                                                            : formatFixed(total, 2));
+            EXPECT_EQ(me.text("walletAmount"),
+                      paid == Paid::InTheNextRound ? formatFixed(total - 10, 2) : formatFixed(total, 2));
             if (paid == Paid::WhileAStakeWaits) nextRound();
             EXPECT_TRUE(me.sees("gamePlayPanel"));
             continue;
