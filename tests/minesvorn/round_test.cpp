@@ -1079,7 +1079,7 @@ TEST(Stake, RefusedWithTheDebitGivenBackHoldsNoRound) {
 // is asked for. A server that gives the round, or answers late, keeps it; one that answers nothing sends the player
 // home with the wallet it told, and no result.
 TEST(Round, WhoseWalletMovesWithNoWordOfItIsLeftOnlyIfTheServerAnswersNothing) {
-    enum class Then { NothingAnswered, RoundGiven, PlayedOnWithALateAnswer };
+    enum class Then { NothingAnswered, RoundGiven, PlayedOnWithALateAnswer, NoRoundWithACashOutAwaited };
     struct Case {
         const char* name;
         bool isRefused;
@@ -1091,6 +1091,7 @@ TEST(Round, WhoseWalletMovesWithNoWordOfItIsLeftOnlyIfTheServerAnswersNothing) {
              Case{"the-stake-back-alone", false, "1000", Then::NothingAnswered},
              Case{"round-given", false, "1001", Then::RoundGiven},
              Case{"played-on", false, nullptr, Then::PlayedOnWithALateAnswer},
+             Case{"no-round-with-a-cash-out-awaited", false, nullptr, Then::NoRoundWithACashOutAwaited},
          }) {
         SCOPED_TRACE(name);
         Match match({.game = "minesvorn"});
@@ -1115,6 +1116,30 @@ TEST(Round, WhoseWalletMovesWithNoWordOfItIsLeftOnlyIfTheServerAnswersNothing) {
             me.tap("cashOutButton");
             me.waitFor("winningPanel");
             EXPECT_EQ(me.text("walletAmount"), formatFixed(match.server.balance(), 2));
+            continue;
+        }
+        if (then == Then::NoRoundWithACashOutAwaited) {
+            // The server says it has no round while the cash-out awaits its answer, which comes later still.
+            startRound(match);
+            hitSix(match);
+            match.send("walletDetails", Json::object({{"totalAmount", formatFixed(match.server.balance() + 5, 2)}}));
+            me.run(0.2f);
+            match.server.swallow("cashOutAmount", {.fromClient = true});
+            match.server.reply("reconnectGame", "authStatus",
+                               Json::object({{"isUserExist", true},
+                                             {"walletAmount", formatFixed(match.server.balance(), 2)},
+                                             {"reconnectStatus", true}}));
+            me.tap("cashOutButton");
+            me.waitFor("reconecting", 1.2f);
+            me.waitUntil([&] { return me.canTap("playButton"); }, 2, "Play at home");
+            EXPECT_FALSE(me.sees("gameOver"));
+            EXPECT_FALSE(me.sees("winningPanel"));
+            EXPECT_EQ(me.text("walletAmount"), formatFixed(match.server.balance(), 2));
+            const double paid = match.server.balance() + 12;
+            match.server.setBalance(paid);
+            match.send("cashoutWalletDetails", Json::object({{"status", true}, {"totalAmount", formatFixed(paid, 2)}}));
+            me.waitFor("winningPanel", 1);
+            EXPECT_EQ(me.text("walletAmount"), formatFixed(paid, 2));
             continue;
         }
         // The stand-in never gets the stake, and has no round to answer for: what the server says is scripted.
