@@ -55,9 +55,10 @@ void RoundFlow::PlayButtonResponse(const Payload<BetData>& read) {
     // in a round that the server does not have. At home after a wicket, no stake has gone since that round's.
     if (!isStakeAwaited()) {
         // In the round, it may give back the stake that the server turns down.
-        if (const auto [bet, unreadable] = readEarly(read); sent_ && isInPlay() && !isEndDue_ && !unreadable) {
-            if (isStakeBack(bet)) sent_->givenBack = bet.totalAmount;
-            if (sent_->givenBack && sent_->isRefused) return takeStakeBack(*sent_->givenBack);
+        if (const auto [bet, unreadable] = readEarly(read); isInPlay() && !isEndDue_ && !unreadable) {
+            if (sent_ && isStakeBack(bet)) sent_->givenBack = bet.totalAmount;
+            if (sent_ && sent_->givenBack && sent_->isRefused) return takeStakeBack(*sent_->givenBack);
+            return showWalletInRound(bet);
         }
         return engine().log().info("A stake's answer that nothing awaits");
     }
@@ -66,6 +67,7 @@ void RoundFlow::PlayButtonResponse(const Payload<BetData>& read) {
         return takeStakeBack(bet.totalAmount);
     }
     isRoundAsked_ = false;
+    isCashOutOwed_ = false;
     emitter.isCashOutSent = false;
     markOpenStake();
     emitter.report("Game Place Bet");
@@ -85,12 +87,29 @@ void RoundFlow::PlayButtonResponse(const Payload<BetData>& read) {
     game.setTimer(bet.serverTime, bet.lastActionTime);
 }
 
+// The wallet is the server's, in the round too; the round goes on, for the server may still play it. One that moved
+// without a word of the round puts the round in doubt.
+void RoundFlow::showWalletInRound(const BetData& bet) {
+    double told = 0;
+    try {
+        told = parseDouble(bet.totalAmount);
+    } catch (const ParseError&) {
+        return engine().log().info("A wallet in the round that is not a number is left alone");
+    }
+    if (std::abs(told - game.walletAmount) < kHalfAHundredth) return;
+    engine().log().info("The wallet moved in the round: the round is in doubt");
+    game.setWallet(bet.totalAmount);
+    if (!isRoundInDoubt()) heldEndWaitsFor_ = HeldEndWait::None;
+    isWalletMoved_ = true;
+}
+
 // Also for a resumed round, whose own start may have been lost with the connection.
 void RoundFlow::GameStartFun() {
     cancelResultPause();
     emitter.asked = {};
     isEndDue_ = false;
     heldEnd_.reset();
+    isWalletMoved_ = false;
     params.isGameWin = params.isGameOver = false;
     ui.gameOver.hide();
     ui.winningPanel.hide();
@@ -140,7 +159,7 @@ void RoundFlow::decide(const Payload<MyData>& read) {
     const bool isAskedRound = std::exchange(isRoundAsked_, false);
     // The round asked for over an end held aside: the late answer of a pick that went before the request comes first,
     // and it is that pick's, a wicket too.
-    if (heldEnd_ && params.Pause && !isAskedRound && answersAPick(pick)) {
+    if (isRoundInDoubt() && params.Pause && !isAskedRound && answersAPick(pick)) {
         params.Pause = false;
         ui.reconecting.hide();
     }
@@ -158,6 +177,7 @@ void RoundFlow::decide(const Payload<MyData>& read) {
     // money back told before it gave back no stake.
     if (!isRepeat) {
         heldEnd_.reset();
+        isWalletMoved_ = false;
         if (sent_) sent_->heardFromItsRound();
     }
     if (pick.currentMultiplier == 0) {
@@ -224,7 +244,15 @@ bool RoundFlow::isEndOfThisRound(std::string_view event, bool isOwed) const {
 }
 
 void RoundFlow::CashOutResponse(const Payload<BetData>& read) {
-    if (!isEndOfThisRound(event::CashoutWalletDetails, isInPlay() && emitter.isCashOutSent)) return;
+    // One that the game went home without is told at home, until the next stake has its round. While that stake waits
+    // for its answer, only the wallet is shown: the stake's round may still begin.
+    const bool isOwedAtHome = isCashOutOwed_ && ui.home.isActive();
+    if (isOwedAtHome && params.isBetPlaces) {
+        isCashOutOwed_ = false;
+        engine().log().info("A cash-out paid late, while a stake waits: its wallet is shown");
+        return game.setWallet(read().totalAmount);
+    }
+    if (!isEndOfThisRound(event::CashoutWalletDetails, (isInPlay() && emitter.isCashOutSent) || isOwedAtHome)) return;
     // An earlier round's end may have crossed the request on the wire.
     const auto [paid, unreadable] = readEarly(read);
     if (!unreadable && !grid.mayBeTheResult({.minesIndex = paid.mines_index})) {
@@ -233,6 +261,7 @@ void RoundFlow::CashOutResponse(const Payload<BetData>& read) {
     emitter.report("Game CashOut");
     params.isGameWin = true;
     endRound();
+    if (isOwedAtHome) ui.home.hide();  // for the result, as in the round
     sound.WiningSound();
     ui.bottomCashbuttonPanel.hide();
     ui.showWin(bets.winAmount, bets.winMultiplier);
@@ -297,11 +326,12 @@ void RoundFlow::takeEnd(const GameOverData& result, const std::exception_ptr& un
     grid.revealAfterGameOver(result);
 }
 
-// The waits count as the answer wait does, while in the foreground: the answer's from the later of the end held and
-// the request, the round's from the request for it on a connection that is authenticated. A request that went on a
+// The waits of a round in doubt count as the answer wait does, while in the foreground: the answer's from the later of
+// the doubt (an end held aside, a wallet that moved) and the request, the round's from the request for it on a
+// connection that is authenticated. A request that went on a
 // connection since lost is answered on none: the connection that replaces it asks for the round again.
 void RoundFlow::update(float elapsed) {
-    if (!heldEnd_ || params.isBackground) return;
+    if (!isRoundInDoubt() || params.isBackground) return;
     using enum HeldEndWait;
     HeldEndWait waitsFor = None;
     if (isInPlay() && params.Pause) {
@@ -313,8 +343,12 @@ void RoundFlow::update(float elapsed) {
         heldEndWait_ = waitsFor == ForRound ? kRoundAskedSeconds : kAnswerSeconds;
     }
     if (waitsFor == None || (heldEndWait_ -= elapsed) >= 0) return;
-    if (waitsFor == ForRound) return takeHeldEnd("the round asked for went unanswered");
-    engine().log().info("A request went unanswered while a \"gameOver\" is held aside: the round is asked for");
+    if (waitsFor == ForRound) {
+        // A cash-out awaited may have been paid: a held end does not tell, and no result is shown.
+        if (heldEnd_ && !emitter.isCashOutSent) return takeHeldEnd("the round asked for went unanswered");
+        return leaveUnansweredRound("the round asked for went unanswered");
+    }
+    engine().log().info("A request went unanswered while the round is in doubt: the round is asked for");
     askForTheRound();
 }
 
@@ -329,7 +363,7 @@ bool RoundFlow::isUnseenEndDue() const {
 }
 
 void RoundFlow::holdAside(const GameOverData& result, std::string_view why) {
-    if (!heldEnd_) heldEndWaitsFor_ = HeldEndWait::None;
+    if (!isRoundInDoubt()) heldEndWaitsFor_ = HeldEndWait::None;
     heldEnd_ = result;
     engine().log().info(fmt::format("A \"gameOver\" {} is held aside", why));
 }
@@ -353,6 +387,7 @@ void RoundFlow::endRound() {
     emitter.isCashOutSent = false;
     isEndDue_ = false;
     heldEnd_.reset();
+    isWalletMoved_ = isCashOutOwed_ = false;
     forgetOpenStake();
     game.OffResponsePanel();
     game.isTimer = false;
@@ -420,13 +455,10 @@ void RoundFlow::forgetOpenStake() {
 }
 
 void RoundFlow::noRoundInPlay(bool isOpenStake) {
-    // With a cash-out awaiting its answer, the round may have ended paid as well as lost: the held end does not tell,
-    // and the player goes home to the wallet that the server gives.
-    if (heldEnd_ && isInPlay() && emitter.isCashOutSent) {
-        engine().log().info("No round is in play while a cash-out awaited its answer: the game goes home");
-        emitter.asked = {};
-        forgetOpenStake();
-        return mainMenu();
+    // With a cash-out awaiting its answer, the round may have ended paid as well as lost: a round in doubt does not
+    // tell, and the player goes home to the wallet that the server gives.
+    if (isRoundInDoubt() && isInPlay() && emitter.isCashOutSent) {
+        return leaveUnansweredRound("no round is in play while a cash-out awaited its answer");
     }
     // An end held aside was this round's after all.
     if (heldEnd_ && isInPlay()) {
@@ -444,6 +476,17 @@ void RoundFlow::noRoundInPlay(bool isOpenStake) {
     mainMenu();
 }
 
+// The game goes home with the wallet that the server told last, and no result: the round's end is not known.
+void RoundFlow::leaveUnansweredRound(std::string_view why) {
+    engine().log().info(fmt::format("The game goes home with no result: {}", why));
+    const bool isOwed = emitter.isCashOutSent;
+    emitter.asked = {};
+    forgetOpenStake();
+    params.Pause = false;
+    mainMenu();
+    isCashOutOwed_ = isOwed;
+}
+
 void RoundFlow::askForStakedRound() {
     isRoundAsked_ = true;
     emitter.reconnectGame();
@@ -455,6 +498,7 @@ void RoundFlow::mainMenu() {
     emitter.isCashOutSent = false;
     isEndDue_ = false;  // the next stake's wait owes no end
     heldEnd_.reset();
+    isWalletMoved_ = false;
     sent_.reset();
     ui.startGaMEUI();
     // Play waits for the authentication of the connection that replaces a lost one, and the player sees why.

@@ -54,6 +54,9 @@ private:
     void holdAside(const GameOverData& result, std::string_view why);
     void takeEnd(const GameOverData& result, const std::exception_ptr& unreadable);
     void takeHeldEnd(std::string_view why);
+    bool isRoundInDoubt() const { return heldEnd_ || isWalletMoved_; }
+    void showWalletInRound(const BetData& bet);
+    void leaveUnansweredRound(std::string_view why);
     bool answersAPick(const MyData& answer) const;  // one that waits on this connection
     bool isUnseenEndDue() const;
     void askForTheRound();
@@ -80,6 +83,13 @@ private:
     // asked for, as the reconnect control does. Its snapshot, or the request's own answer, keeps the round; the
     // server's word that no round is in play, or no answer for a while, makes the end this round's.
     std::optional<GameOverData> heldEnd_;
+    // The server told a wallet in the round that its stake does not account for: it may have dropped the round, and
+    // the stake with it. The round is in doubt as over an end held aside, but no end of it is known: with no answer,
+    // the game goes home with the wallet that the server told.
+    bool isWalletMoved_ = false;
+    // A cash-out that went and was never answered, as the game went home: its payment, told late, is still shown,
+    // until the next stake is taken.
+    bool isCashOutOwed_ = false;
     enum class HeldEndWait { None, ForAnswer, ForRound };
     HeldEndWait heldEndWaitsFor_ = HeldEndWait::None;
     float heldEndWait_ = 0;

@@ -999,18 +999,19 @@ TEST(Stake, RefusedWithTheDebitGivenBackHoldsNoRound) {
         const char* name;
         std::vector<Told> told;
         bool isFreed;
+        const char* shown = "1000.00";  // the wallet, the last that the server told
     };
-    for (const auto& [name, told, isFreed] : {
+    for (const auto& [name, told, isFreed, shown] : {
              Case{"refusal-then-stake-back", {Debit, Refusal, StakeBack}, true},
              Case{"stake-back-then-refusal", {Debit, StakeBack, Refusal}, true},
              Case{"refusal-before-the-debit", {Refusal, Debit, StakeBack}, true},
              Case{"in-the-countdown", {DebitWithCountdown, Refusal, StakeBack}, true},
              Case{"refusal-then-no-debit", {Refusal, StakeBack}, true},
              Case{"pick-unanswered", {Debit, Pick, Refusal, StakeBack, PickAnswer}, true},
-             Case{"refusal-alone", {Debit, Refusal}, false},
-             Case{"refusal-before-the-debit-alone", {Refusal, Debit}, false},
+             Case{"refusal-alone", {Debit, Refusal}, false, "990.00"},
+             Case{"refusal-before-the-debit-alone", {Refusal, Debit}, false, "990.00"},
              Case{"stake-back-alone", {Debit, StakeBack}, false},
-             Case{"another-amount", {Debit, Refusal, OtherAmountBack}, false},
+             Case{"another-amount", {Debit, Refusal, OtherAmountBack}, false, "995.00"},
              Case{"pick-between", {Debit, Refusal, Pick, PickAnswer, StakeBack}, false},
          }) {
         SCOPED_TRACE(name);
@@ -1054,7 +1055,7 @@ TEST(Stake, RefusedWithTheDebitGivenBackHoldsNoRound) {
             EXPECT_TRUE(me.sees("gamePlayPanel"));
             EXPECT_FALSE(me.sees("home"));
             EXPECT_TRUE(me.canTap(box(0)));
-            EXPECT_EQ(me.text("walletAmount"), "990.00");
+            EXPECT_EQ(me.text("walletAmount"), shown);
             EXPECT_TRUE(me.prefs().has("MinesVornOpenStake")) << "a round to ask for after a restart";
             continue;
         }
@@ -1063,13 +1064,216 @@ TEST(Stake, RefusedWithTheDebitGivenBackHoldsNoRound) {
         EXPECT_FALSE(me.sees("counter"));
         EXPECT_FALSE(me.canTap(box(0)));
         EXPECT_FALSE(me.canTap("cashOutButton"));
-        EXPECT_EQ(me.text("walletAmount"), "1000.00");
+        EXPECT_EQ(me.text("walletAmount"), shown);
         EXPECT_FALSE(me.prefs().has("MinesVornOpenStake"));
         me.waitUntil([&] { return me.canTap("playButton"); }, 2);
         EXPECT_EQ(me.text("playButton"), "Play");
         startRound(match);
         EXPECT_EQ(match.server.received("placeBet").size(), 2u);
         EXPECT_EQ(me.text("walletAmount"), formatFixed(match.server.balance(), 2));
+    }
+}
+
+// The server tells a wallet in the round that its stake does not account for: it may have dropped the round, stake
+// and all. The wallet is shown at once and the round goes on; once a request of it goes a second unanswered, the round
+// is asked for. A server that gives the round, or answers late, keeps it; one that answers nothing sends the player
+// home with the wallet it told, and no result.
+TEST(Round, WhoseWalletMovesWithNoWordOfItIsLeftOnlyIfTheServerAnswersNothing) {
+    enum class Then { NothingAnswered, RoundGiven, PlayedOnWithALateAnswer, NoRoundWithACashOutAwaited };
+    struct Case {
+        const char* name;
+        bool isRefused;
+        const char* wallet;  // told in the round
+        Then then;
+    };
+    for (const auto& [name, isRefused, wallet, then] : {
+             Case{"refused-and-a-rupee-over-the-stake-back", true, "1001", Then::NothingAnswered},
+             Case{"the-stake-back-alone", false, "1000", Then::NothingAnswered},
+             Case{"round-given", false, "1001", Then::RoundGiven},
+             Case{"played-on", false, nullptr, Then::PlayedOnWithALateAnswer},
+             Case{"no-round-with-a-cash-out-awaited", false, nullptr, Then::NoRoundWithACashOutAwaited},
+         }) {
+        SCOPED_TRACE(name);
+        Match match({.game = "minesvorn"});
+        Player& me = match.player();
+        me.waitFor("home");
+        const int64_t now = 1'000'000;
+        if (then == Then::PlayedOnWithALateAnswer) {
+            // The stand-in plays the round; a stray wallet comes in it.
+            startRound(match);
+            me.run(0.5f);
+            match.send("walletDetails", Json::object({{"totalAmount", formatFixed(match.server.balance() + 5, 2)}}));
+            me.run(0.2f);
+            EXPECT_EQ(me.text("walletAmount"), formatFixed(match.server.balance() + 5, 2));
+            const size_t asked = match.server.received("reconnectGame").size();
+            match.server.delay(1.4, "multiplierDetails");
+            const int six = tapClosed(match, "sixes");
+            me.waitFor("reconecting", 1.2f);
+            me.waitUntilGone("reconecting", 1);
+            EXPECT_EQ(me.sprite(box(six) + "/face"), "boxes/diamond");
+            EXPECT_EQ(match.server.received("reconnectGame").size(), asked + 1);
+            match.server.release();
+            me.tap("cashOutButton");
+            me.waitFor("winningPanel");
+            EXPECT_EQ(me.text("walletAmount"), formatFixed(match.server.balance(), 2));
+            continue;
+        }
+        if (then == Then::NoRoundWithACashOutAwaited) {
+            // The server says it has no round while the cash-out awaits its answer, which comes later still.
+            startRound(match);
+            hitSix(match);
+            match.send("walletDetails", Json::object({{"totalAmount", formatFixed(match.server.balance() + 5, 2)}}));
+            me.run(0.2f);
+            match.server.swallow("cashOutAmount", {.fromClient = true});
+            match.server.reply("reconnectGame", "authStatus",
+                               Json::object({{"isUserExist", true},
+                                             {"walletAmount", formatFixed(match.server.balance(), 2)},
+                                             {"reconnectStatus", true}}));
+            me.tap("cashOutButton");
+            me.waitFor("reconecting", 1.2f);
+            me.waitUntil([&] { return me.canTap("playButton"); }, 2, "Play at home");
+            EXPECT_FALSE(me.sees("gameOver"));
+            EXPECT_FALSE(me.sees("winningPanel"));
+            EXPECT_EQ(me.text("walletAmount"), formatFixed(match.server.balance(), 2));
+            const double paid = match.server.balance() + 12;
+            match.server.setBalance(paid);
+            match.send("cashoutWalletDetails", Json::object({{"status", true}, {"totalAmount", formatFixed(paid, 2)}}));
+            me.waitFor("winningPanel", 1);
+            EXPECT_EQ(me.text("walletAmount"), formatFixed(paid, 2));
+            continue;
+        }
+        // The stand-in never gets the stake, and has no round to answer for: what the server says is scripted.
+        match.server.swallow("placeBet", {.count = 1, .fromClient = true});
+        me.tap("playButton");
+        match.waitForReceived("placeBet");
+        const auto walletOf = [&](const char* amount) {
+            match.send("walletDetails", Json::object({{"totalAmount", amount},
+                                                      {"currentMultiplier", 1},
+                                                      {"nextMultiplier", 1.2},
+                                                      {"serverTime", now},
+                                                      {"lastActionTime", now}}));
+            me.run(0.1f);
+        };
+        walletOf("990");
+        if (isRefused) {
+            match.send("errorBetPlace", Json::object({{"error_code", 101}, {"error_msg", "Bet not placed"}}));
+            me.run(0.1f);
+        }
+        walletOf(wallet);
+        const std::string shown = formatFixed(parseDouble(wallet), 2);
+        EXPECT_EQ(me.text("walletAmount"), shown) << "the server's wallet is shown";
+        EXPECT_TRUE(me.sees("gamePlayPanel")) << "the round may still be in play";
+        EXPECT_TRUE(me.canTap(box(0)));
+        if (then == Then::RoundGiven) {
+            match.server.reply("reconnectGame", "multiplierDetails",
+                               Json::object({{"currentIndex", "-1"},
+                                             {"currentMultiplier", 1},
+                                             {"winAmount", 10},
+                                             {"nextMultiplier", 1.2},
+                                             {"serverTime", now + 10'000},
+                                             {"lastActionTime", now + 10'000}}));
+        }
+        // Nothing is tapped: the turn runs out, and its time-out goes unanswered.
+        me.waitFor("reconecting", 12);
+        EXPECT_EQ(match.server.received("timerOver").size(), 1u);
+        EXPECT_EQ(match.server.received("reconnectGame").size(), 1u);
+        if (then == Then::RoundGiven) {
+            me.waitUntilGone("reconecting", 1);
+            me.run(6);
+            EXPECT_TRUE(me.sees("gamePlayPanel")) << "the server plays the round";
+            EXPECT_FALSE(me.sees("home"));
+            EXPECT_TRUE(me.canTap(box(0)));
+            continue;
+        }
+        me.run(4);
+        EXPECT_FALSE(me.sees("home")) << "the round asked for may still come";
+        me.waitUntil([&] { return me.canTap("playButton"); }, 2, "Play at home");
+        shoot(me, std::string("wallet-moved-") + name);
+        EXPECT_FALSE(me.sees("reconecting"));
+        EXPECT_FALSE(me.sees("gameOver"));
+        EXPECT_FALSE(me.sees("winningPanel"));
+        EXPECT_EQ(std::ranges::count(me.analytics(), "Game Over"), 0);
+        EXPECT_EQ(me.text("walletAmount"), shown);
+        EXPECT_FALSE(me.prefs().has("MinesVornOpenStake"));
+        EXPECT_EQ(match.server.received("reconnectGame").size(), 1u);
+        startRound(match);
+        EXPECT_EQ(me.text("walletAmount"), formatFixed(match.server.balance(), 2));
+    }
+}
+
+// A copy of the last end is held aside, and the cash-out then goes unanswered, as does the request for the round that
+// follows. The cash-out may have been paid: the player goes home with no result, and a payment told later is shown at
+// home; while a stake waits, its wallet alone; once a stake has its round, not at all.
+TEST(Round, AskedForOverACashOutThatNothingAnswersGoesHomeWithNoResult) {
+    enum class Paid { AtHome, WhileAStakeWaits, InTheNextRound };
+    for (const Paid paid : {Paid::AtHome, Paid::WhileAStakeWaits, Paid::InTheNextRound}) {
+        SCOPED_TRACE(static_cast<int>(paid));
+        Match match({.game = "minesvorn"});
+        Player& me = match.player();
+        startRound(match);
+        me.waitFor("gameOver", 12);
+        me.waitFor("home", 3);
+        startRound(match);
+        hitSix(match);
+        me.run(0.5f);
+        match.server.resend("gameOver");
+        me.run(0.5f);
+        ASSERT_FALSE(me.sees("gameOver"));
+        const size_t ends = std::ranges::count(me.analytics(), "Game Over");
+        const std::string wallet = me.text("walletAmount");
+        // The stand-in, which plays on, is not told of either.
+        match.server.swallow("cashOutAmount", {.fromClient = true});
+        match.server.swallow("reconnectGame", {.fromClient = true});
+        me.tap("cashOutButton");
+        me.waitFor("reconecting", 1.2f);
+        me.run(4.5f);
+        EXPECT_FALSE(me.sees("home")) << "the round asked for may still come";
+        me.waitUntil([&] { return me.canTap("playButton"); }, 1, "Play at home");
+        EXPECT_FALSE(me.sees("gameOver")) << "a cash-out awaited is no loss";
+        EXPECT_FALSE(me.sees("winningPanel"));
+        EXPECT_FALSE(me.sees("reconecting"));
+        EXPECT_EQ(std::ranges::count(me.analytics(), "Game Over"), ends);
+        EXPECT_EQ(me.text("walletAmount"), wallet);
+        me.run(2);
+        // The payment, as the server that kept the stake of the round tells it.
+        const double total = match.server.balance() + 12;
+        const auto tellPayment = [&] {
+            match.server.setBalance(total);
+            match.send("cashoutWalletDetails",
+                       Json::object({{"status", true},
+                                     {"totalAmount", formatFixed(total, 2)},
+                                     {"mines_index", match.server.call("closed").at("wickets")}}));
+            me.run(0.5f);
+        };
+        const auto nextRound = [&] {
+            match.send("walletDetails", Json::object({{"totalAmount", formatFixed(total - 10, 2)},
+                                                      {"currentMultiplier", 1},
+                                                      {"nextMultiplier", 1.2},
+                                                      {"serverTime", 1'000'000},
+                                                      {"lastActionTime", 1'000'000}}));
+            me.waitFor("gamePlayPanel", 1);
+        };
+        if (paid != Paid::AtHome) {
+            match.server.swallow("placeBet", {.count = 1, .fromClient = true});
+            me.tap("playButton");
+            match.waitForReceived("placeBet");
+            if (paid == Paid::InTheNextRound) nextRound();
+            tellPayment();
+            EXPECT_FALSE(me.sees("winningPanel")) << "the next stake is not held up";
+            EXPECT_EQ(me.text("walletAmount"),
+                      paid == Paid::InTheNextRound ? formatFixed(total - 10, 2) : formatFixed(total, 2));
+            if (paid == Paid::WhileAStakeWaits) nextRound();
+            EXPECT_TRUE(me.sees("gamePlayPanel"));
+            continue;
+        }
+        tellPayment();
+        EXPECT_TRUE(me.sees("winningPanel"));
+        EXPECT_FALSE(me.canTap("playButton")) << "the result is shown first";
+        shoot(me, "cash-out-paid-late");
+        EXPECT_EQ(me.text("walletAmount"), formatFixed(total, 2));
+        EXPECT_EQ(std::ranges::count(me.analytics(), "Game CashOut"), 1);
+        me.waitUntil([&] { return me.canTap("playButton"); }, 3, "Play at home");
+        EXPECT_FALSE(me.sees("winningPanel"));
     }
 }
 
