@@ -197,9 +197,6 @@ void RoundFlow::resume(const MyData& snapshot) {
     // The snapshot answers the request for the round only: what else went on this connection still awaits its answer,
     // unless the snapshot shows it done. A connection that was lost took its requests with it.
     Asked awaited = emitter.asked;
-    // A round still in play on a new connection says that a cash-out lost with the old one was not taken: an end that
-    // pays one now is a copy of an earlier round's.
-    if (!awaited.cashOut) emitter.isCashOutSent = false;
     params.Pause = params.isBackground = false;
     params.isBetPlaces = true;  // also for the round of an earlier run
     ui.reconecting.hide();
@@ -258,6 +255,17 @@ void RoundFlow::CashOutResponse(const Payload<BetData>& read) {
     if (!unreadable && !grid.mayBeTheResult({.minesIndex = paid.mines_index})) {
         return engine().log().info("A \"cashoutWalletDetails\" of another round is left alone");
     }
+    // A cash-out lost with its connection may have been taken before it went, and the server may give the round back
+    // before it settles it: its payment is still to come. One that says just what an earlier payment said, the same
+    // mines and the same wallet, is that one's copy.
+    const auto isSamePayment = [&](const BetData& earlier) {
+        return earlier.mines_index == paid.mines_index && earlier.totalAmount == paid.totalAmount;
+    };
+    if (!unreadable && std::ranges::any_of(payments_, isSamePayment)) {
+        return engine().log().info("A \"cashoutWalletDetails\" said again is left alone");
+    }
+    if (!unreadable) payments_.push_back(paid);
+    if (payments_.size() > kEndsKept) payments_.erase(payments_.begin());
     emitter.report("Game CashOut");
     params.isGameWin = true;
     endRound();

@@ -459,9 +459,15 @@ TEST(Round, WhoseCopyIsHeldAsideGoesOnUntilTheServerSaysItIsOver) {
 // with the cash-out paid and its answer lost, sends the player home to the wallet it gives, with no result. A server
 // that hangs up on the request for the round may tell the cash-out's payment on the connection that replaces it.
 TEST(Round, AskedForOverAHeldEndKeepsWhatStillAwaitsItsAnswer) {
-    enum class Then { SnapshotTwice, CashOutAnsweredAfterTheSnapshot, CashOutPaidAndLost, CashOutPaidAfterAHangUp };
+    enum class Then {
+        SnapshotTwice,
+        CashOutAnsweredAfterTheSnapshot,
+        CashOutPaidAndLost,
+        CashOutPaidAfterAHangUp,
+        CashOutPaidAfterAHangUpAndTheRoundGivenBack,
+    };
     for (const Then then : {Then::SnapshotTwice, Then::CashOutAnsweredAfterTheSnapshot, Then::CashOutPaidAndLost,
-                            Then::CashOutPaidAfterAHangUp}) {
+                            Then::CashOutPaidAfterAHangUp, Then::CashOutPaidAfterAHangUpAndTheRoundGivenBack}) {
         SCOPED_TRACE(static_cast<int>(then));
         Match match({.game = "minesvorn"});
         Player& me = match.player();
@@ -501,16 +507,19 @@ TEST(Round, AskedForOverAHeldEndKeepsWhatStillAwaitsItsAnswer) {
             match.server.release();
             me.waitFor("winningPanel", 2);
             EXPECT_EQ(match.server.received("cashOutAmount").size(), 1u);
-        } else if (then == Then::CashOutPaidAfterAHangUp) {
+        } else if (then == Then::CashOutPaidAfterAHangUp || then == Then::CashOutPaidAfterAHangUpAndTheRoundGivenBack) {
             // The stand-in, which plays on, is not told of the payment: the server's word is scripted.
             match.server.swallow("cashOutAmount", {.fromClient = true});
             me.tap("cashOutButton");
             match.waitForReceived("reconnectGame", asked + 1);
-            // The payment is the server's answer to the new connection's request for the round, before any snapshot.
-            match.server.swallow("reconnectGame", {.fromClient = true});
+            // The payment answers the new connection's request for the round, before any snapshot; or the server
+            // wrote the round's snapshot before the cash-out that reached it just before the hang-up was settled.
+            const bool isGivenBack = then == Then::CashOutPaidAfterAHangUpAndTheRoundGivenBack;
+            if (!isGivenBack) match.server.swallow("reconnectGame", {.fromClient = true});
             match.server.dropConnections();
             me.waitFor("reconecting", 1);
             me.waitUntil([&] { return match.server.received("reconnectGame").size() == asked + 2; }, 5);
+            if (isGivenBack) me.waitUntilGone("reconecting", 2);
             const double paid = match.server.balance() + 12;
             match.server.setBalance(paid);
             match.send("cashoutWalletDetails",
