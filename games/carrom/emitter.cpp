@@ -85,7 +85,7 @@ void Emitter::sendHeld() {
 }
 
 void Emitter::endWent() {
-    endSentAt_ = engine().clock().time;
+    endSentAt_ = engine().clock().realTime;
     pingsBeforeEnd_ = pings_;
     onEndSent(sentEnd_->playerID);
 }

@@ -222,16 +222,8 @@ void NetworkManager::TurnStart(const CurrentTurn& turn) {
         // news come late: the server had no pocket yet to give the player another turn for.
         const std::string seat = turn.turnPlayerID.str();
         const bool isLate = !std::exchange(isTurnAnnounced_, true) && !striker.shotClock.hasPocketed(seat);
-        if (striker.shotClock.isOpen(seat) && !isLate) toldDuringShot_ = ToldTurn{turn, engine().clock().time};
+        if (striker.shotClock.isOpen(seat) && !isLate) toldDuringShot_ = ToldTurn{turn, engine().clock().realTime};
         setClock(secondsLeft, isRough);
-        emitter.sendHeld();
-        striker.reportStoppedShot();
-        return;
-    }
-    // A new turn of the player's own, told while their shot still rolls here or its end waits to go: that end goes
-    // first, as the server may wait for it, and then the new turn is played.
-    if (isOwnEndUnheard(turn.turnPlayerID) && striker.shotClock.isOpen(turn.turnPlayerID.str())) {
-        toldDuringShot_ = ToldTurn{turn, engine().clock().time, true};
         emitter.sendHeld();
         striker.reportStoppedShot();
         return;
@@ -267,7 +259,7 @@ void NetworkManager::judgeTurnToldDuringShot(const WireText& shooter) {
         if (!striker.shotClock.hasPocketed(seat)) return;
         if (striker.shotClock.isShotTurn(seat, secondsLeft, isWhole, duration, told.at, ShotClock::News::Turn)) return;
     }
-    const float runOn = std::max(0.0f, secondsLeft - static_cast<float>(engine().clock().time - told.at));
+    const float runOn = std::max(0.0f, secondsLeft - static_cast<float>(engine().clock().realTime - told.at));
     startTurn(told.turn, runOn, isWhole && secondsLeft < duration);
 }
 
@@ -281,18 +273,17 @@ bool NetworkManager::isShotTurn(const WireText& playerID, float secondsLeft, boo
     const bool isOwn = playerID == params.PlayerID;
     if (!isOwn && news == ShotClock::News::Turn && striker.shotClock.hasEndedPocketing(playerID.str())) return false;
     const bool isEndUnheard = isOwnEndUnheard(playerID, isSettled);
-    return striker.shotClock.isShotTurn(playerID.str(), secondsLeft, isWhole, duration, engine().clock().time, news,
+    return striker.shotClock.isShotTurn(playerID.str(), secondsLeft, isWhole, duration, engine().clock().realTime, news,
                                         isEndUnheard, isOwn && isReportAwaited);
 }
 
 bool NetworkManager::isOwnEndUnheard(const WireText& playerID, bool isSettled) const {
-    return playerID == params.PlayerID &&
-           (board.isRolling() || ((emitter.holdsEnd() || striker.isShotStopped()) && !isSettled));
+    return playerID == params.PlayerID && (board.isRolling() || (emitter.holdsEnd() && !isSettled));
 }
 
 void NetworkManager::stopTurnTimerDuration() {
     params.stopTurn = true;
-    striker.shotClock.stopped(emitter.turnId.str(), params.currentTurnTimer, engine().clock().time,
+    striker.shotClock.stopped(emitter.turnId.str(), params.currentTurnTimer, engine().clock().realTime,
                               striker.isClockRough);
 }
 
@@ -353,7 +344,7 @@ void NetworkManager::EndTurnVarification(const Endturn& end) {
         striker.shotClock.hasShot() &&
         (end.playerID != emitter.turnId || (!isOwn && params.isLocalPlayerTurn) || striker.beganFrom(end.coins));
     if (isOld) return;
-    striker.shotClock.ended(end.playerID.str(), engine().clock().time);
+    striker.shotClock.ended(end.playerID.str(), engine().clock().realTime);
     if (isOwn && !striker.isShotUnreported()) return emitter.dropHeld();
     striker.forgetShot();
     board.syncCoins(end.coins);

@@ -269,7 +269,7 @@ void StrikerControler::launch(Vec2 force) {
     shotFrom_ = board.records();
     putBack_.clear();
     isShotStopped_ = false;
-    shotClock.shot(emitter.turnId.str(), params.currentTurnTimer, engine().clock().time, isClockRough);
+    shotClock.shot(emitter.turnId.str(), params.currentTurnTimer, engine().clock().realTime, isClockRough);
     isShotUnreported_ = false;
     params.IsStrikerMove = true;
     striker.PlaySound("flick", std::min(length(force) / maxForce, 1.0f));

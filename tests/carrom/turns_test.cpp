@@ -875,8 +875,10 @@ TEST(Turn, OfThePocketingPlayerToldWhileTheShotRollsIsJudgedOnceItRests) {
         bool isStopped;
         bool isNew;
     };
-    const Case cases[] = {{"run", true, true},          {"runWhole", true, true}, {"run", false, true},
-                          {"full", true, true},         {"full", false, true},    {"stopped", true, false},
+    const Case cases[] = {{"run", true, true},
+                          {"runWhole", true, true},
+                          {"run", false, true},
+                          {"stopped", true, false},
                           {"stoppedWhole", true, false}};
     for (const auto& [clock, isStopped, isNew] : cases) {
         SCOPED_TRACE(fmt::format("clock {}, {}", clock, isStopped ? "stopped" : "never said stopped"));
@@ -898,7 +900,6 @@ TEST(Turn, OfThePocketingPlayerToldWhileTheShotRollsIsJudgedOnceItRests) {
         const std::string_view kind = clock;
         const float told = kind == "run"            ? std::round((stopped - 0.6f) * 100) / 100
                            : kind == "runWhole"     ? std::floor(stopped) - 1
-                           : kind == "full"         ? turn["turnTimerDuration"].asFloat()
                            : kind == "stoppedWhole" ? std::floor(stopped)
                                                     : std::round(stopped * 100) / 100;
         match.server.emit("turn", Json(turn).set("turnTimerCurrentSeconds", told));
@@ -915,35 +916,6 @@ TEST(Turn, OfThePocketingPlayerToldWhileTheShotRollsIsJudgedOnceItRests) {
         EXPECT_EQ(match.server.received("preTemp").size(), isNew ? 2u : 1u);
         if (isNew) match.waitForReceived("EndTurn", 2);
     }
-}
-
-// A pocketing shot's next turn, told at its full clock while the shot rolls, and a server that then ends the shot on
-// its own, with its resting board for the shooter too: the shot has nothing left to report, and the new turn is
-// played at once.
-TEST(Turn, ToldInFullWhileTheShotRollsIsPlayedWhenTheServerEndsTheShot) {
-    Match match({.game = "carrom", .serverOptions = coinsCount(3)});
-    Player& me = match.player();
-    const carrom::Board& board = boardOf(me);
-    waitForTurn(me);
-    lineUp(match, 3);
-    me.run(1);
-    match.server.setScripted(true);
-    const Json turn = match.server.sent("turn").back().data;
-    pocketLinedUp(me);
-    match.waitForReceived("strikerRelease");
-    me.run(0.3f);
-    match.server.emit("turn", turn);
-    me.step();
-    ASSERT_TRUE(board.isRolling());
-    EXPECT_FALSE(isMyTurn(me)) << "played in mid-roll";
-    Json coins = Json::array();
-    for (Json coin : toJson(board.records())) coins.push(coin["cid"] == 3 ? coin.set("isPocketed", true) : coin);
-    match.server.emit("endTurnSync", Json::object({{"playerID", "player1"}, {"coins", coins}}));
-    me.run(0.3f);
-    EXPECT_FALSE(board.isRolling());
-    EXPECT_TRUE(isMyTurn(me));
-    shoot(me, {0, 2000});
-    match.waitForReceived("strikerRelease", 2);
 }
 
 // The player's turn, after the opponent's, known only from a snapshot, in whole seconds or finer; its own "turn" comes
@@ -1045,6 +1017,53 @@ TEST(Turn, OfTheOpponentWhoPocketedLetsTheirNextShotBeReplayed) {
         match.server.emit("strikerReleasedMovement", shot);
         me.run(0.2f);
         EXPECT_TRUE(board.isRolling()) << "the opponent's next shot is not replayed";
+    }
+}
+
+// A pocketing shot rolls, and the server's next "turn" for the same player comes at its full clock: the server has
+// begun a new turn. No report of the old shot goes into it, and the new turn is the player's at once.
+TEST(Turn, AtItsFullClockInMidRollGetsNoOldReport) {
+    Match match({.game = "carrom", .serverOptions = coinsCount(3)});
+    Player& me = match.player();
+    waitForTurn(me);
+    lineUp(match, 3);
+    me.run(1);
+    match.server.setScripted(true);
+    const Json turn = match.server.sent("turn").back().data;
+    pocketLinedUp(me);
+    match.waitForReceived("strikerRelease");
+    me.run(0.3f);
+    ASSERT_TRUE(boardOf(me).isRolling());
+    match.server.emit("turn", turn);
+    me.run(0.1f);
+    EXPECT_TRUE(isMyTurn(me)) << "held while the old shot rolls";
+    me.run(4);
+    EXPECT_TRUE(match.server.received("EndTurn").empty()) << "the old shot's report went into the new turn";
+}
+
+// The same with the stand-in: it settles the shot on the prediction, tells the resting board to the opponent only and
+// begins the turn the pocket won at its full clock while the shot still rolls here.
+TEST(Turn, BegunOnThePredictionIsPlayedAtOnce) {
+    Match match({.game = "carrom",
+                 .serverOptions = choosing(Json::object({{"carrom.waitsForTheEndTurn", false},
+                                                         {"carrom.settlesOnThePrediction", true},
+                                                         {"carrom.settleDelay", 0},
+                                                         {"carrom.syncToTheOpponentOnly", true},
+                                                         {"carrom.pauseBetweenTurns", 0}}),
+                                           coinsCount(3))});
+    Player& me = match.player();
+    waitForTurn(me);
+    lineUp(match, 3);
+    me.run(1);
+    pocketLinedUp(me);
+    match.waitForReceived("strikerRelease");
+    const WireEvent next = match.waitForSent("turn", 2, 3);
+    const double told = next.time;
+    ASSERT_EQ(next.data["turnPlayerID"], "player1");
+    me.waitUntil([&] { return isMyTurn(me); }, 10, "the bonus turn");
+    EXPECT_LT(match.server.now() - told, 0.2) << "the turn was held";
+    for (const WireEvent& end : match.server.received("EndTurn")) {
+        EXPECT_LT(end.time, told) << "the old shot's report went into the new turn";
     }
 }
 
