@@ -115,9 +115,9 @@ TEST(Hand, KeepsTheCardLetGoOfWhenTheVerdictOnTheHandBeforeComesLate) {
         bool serversOwn;     // the server arranges that hand its own way
         bool snapshotFirst;  // both come after a new connection's snapshot
     };
-    for (const Case& each : {Case{"in order", true, false, false}, Case{"overtaken", false, false, false},
-                             Case{"in the server's arrangement", true, true, false},
-                             Case{"after a snapshot", false, false, true}}) {
+    for (const Case& each :
+         {Case{"in order", true, false, false}, Case{"overtaken", false, false, false},
+          Case{"in the server's arrangement", true, true, false}, Case{"after a snapshot", false, false, true}}) {
         SCOPED_TRACE(each.what);
         Match match(prepared({{"turnSeconds", 60}}));
         Player& me = match.player();
@@ -248,6 +248,7 @@ TEST(Declaration, IsNotUndoneByALateVerdictOnTheHandThatHeldItsCard) {
 
     match.send("myCardsPointsAndGroup", verdictOn(request));
     EXPECT_EQ(hand(me), declared);
+    me.screenshot("rummy-declared-late-verdict");
     EXPECT_EQ(facesInHand(me).size(), 13u);
     me.tap("finishButton", 1);
     match.waitForReceived("cardsSubmit");

@@ -36,9 +36,11 @@ bool GroupingRequests::isOnTheLatest(const AllGroupsObject& verdict) {
     const auto sentThese = std::ranges::find_if(requests_.rbegin(), requests_.rend(), [&](const Request& request) {
         return request.isGrouping && request.groups == named;
     });
-    auto answered = sentThese != requests_.rend() ? std::prev(sentThese.base()) : std::ranges::find_if(requests_, [&](const Request& request) {
-        return request.isGrouping && request.connection == connection_ && !request.isAnswered;
-    });
+    auto answered = sentThese != requests_.rend()
+                        ? std::prev(sentThese.base())
+                        : std::ranges::find_if(requests_, [&](const Request& request) {
+                              return request.isGrouping && request.connection == connection_ && !request.isAnswered;
+                          });
     if (answered == requests_.end()) {
         return requests_.empty() || (requests_.back().isGrouping && requests_.back().connection == connection_);
     }
