@@ -15,6 +15,20 @@ std::string notice(Player& me) {
     return text;
 }
 
+// The verdict that the stand-in gives on the hand that a "myCardsForGroup" sent.
+Json verdictOn(const WireEvent& request) {
+    Json groups = Json::array();
+    for (const Json& card : request.data["myCards"]) {
+        const auto groupNo = static_cast<size_t>(card["groupNo"].asInt());
+        while (groups.size() <= groupNo) {
+            groups.push(Json::object(
+                {{"groupNo", groups.size()}, {"cards", Json::array()}, {"groupType", "Invalid"}, {"totalCardsum", 0}}));
+        }
+        groups.at(groupNo).at("cards").push(card);
+    }
+    return Json::object({{"points", 80}, {"groupCardData", groups}});
+}
+
 }  // namespace
 
 TEST(Hand, IsGroupedByButtonAndByDragUpToTheServersLimit) {
@@ -89,6 +103,48 @@ TEST(Hand, IsRebuiltByAVerdictThatDiffersButNotByOneThatIsLate) {
 
     match.send("myCardsPointsAndGroup", match.server.sent("myCards").at(0).data);
     EXPECT_EQ(hand(me), kNearWin);
+}
+
+// A verdict names no request: the table tells which it answers by the cards it names, or else by its place among the
+// answers on the connection. One on the hand that still held the card let go of must not bring that card back, in
+// either order, in the server's own arrangement, or after a snapshot.
+TEST(Hand, KeepsTheCardLetGoOfWhenTheVerdictOnTheHandBeforeComesLate) {
+    struct Case {
+        const char* what;
+        bool pickFirst;      // the verdict on the hand with the picked card comes before the one on the discard's
+        bool serversOwn;     // the server arranges that hand its own way
+        bool snapshotFirst;  // both come after a new connection's snapshot
+    };
+    for (const Case& each :
+         {Case{"in order", true, false, false}, Case{"overtaken", false, false, false},
+          Case{"in the server's arrangement", true, true, false}, Case{"after a snapshot", false, false, true}}) {
+        SCOPED_TRACE(each.what);
+        Match match(prepared({{"turnSeconds", 60}}));
+        Player& me = match.player();
+        match.server.swallow("myCardsPointsAndGroup");
+        pick(me);
+        discard(me, "6D");
+        EXPECT_EQ(hand(me), kNearWin);
+        const auto requests = match.server.received("myCardsForGroup");
+        ASSERT_EQ(requests.size(), 2u);
+        Json picked = verdictOn(requests[0]);
+        if (each.serversOwn) {
+            Json& groups = picked.at("groupCardData");
+            std::swap(groups.at(0), groups.at(1));
+        }
+        if (each.snapshotFirst) reconnect(match);
+        match.server.release();
+
+        for (const Json& verdict : each.pickFirst ? std::vector{picked, verdictOn(requests[1])}
+                                                  : std::vector{verdictOn(requests[1]), picked}) {
+            match.send("myCardsPointsAndGroup", verdict);
+            EXPECT_EQ(hand(me), kNearWin);
+        }
+        EXPECT_THAT(me.texts("groupStatusText"), ElementsAre("Invalid", "Invalid", "Invalid", "Invalid"))
+            << "the verdict on the hand as it is labels it";
+        EXPECT_EQ(match.server.received("myCardsForGroup").size(), 2u);
+        EXPECT_TRUE(match.server.received("sendRecoonection").size() == each.snapshotFirst);
+    }
 }
 
 // The end of the turn takes the card from under the finger and tells the server nothing, but the move that the
@@ -175,6 +231,28 @@ TEST(Declaration, ThatArrivesAfterTheCutOffCanStillBeSubmitted) {
         match.waitForReceived("cardsSubmit");
         EXPECT_TRUE(match.server.received("sendRecoonection").empty());
     }
+}
+
+TEST(Declaration, IsNotUndoneByALateVerdictOnTheHandThatHeldItsCard) {
+    Match match(prepared({{"hands", Json::array({"QS KS AS | 4H 5H 6H | 9C 9D 9S 9H | 7D 8D 9D"})}, {"draws", "6D"}}));
+    Player& me = match.player();
+    match.server.swallow("myCardsPointsAndGroup");
+    pick(me);
+    const WireEvent request = match.server.received("myCardsForGroup").back();
+    ASSERT_EQ(request.data["myCards"].size(), 14u);
+    dragCard(me, "6D", "FinishSlotImage");
+    me.tap("declareButton");
+    me.waitFor("FinishSlotTextImage");
+    match.server.release();
+    const std::string declared = hand(me);
+
+    match.send("myCardsPointsAndGroup", verdictOn(request));
+    EXPECT_EQ(hand(me), declared);
+    me.screenshot("rummy-declared-late-verdict");
+    EXPECT_EQ(facesInHand(me).size(), 13u);
+    me.tap("finishButton", 1);
+    match.waitForReceived("cardsSubmit");
+    EXPECT_TRUE(match.server.received("sendRecoonection").empty());
 }
 
 TEST(Declaration, OfAnotherInTheMomentOfACancelStillGivesTheCardBack) {

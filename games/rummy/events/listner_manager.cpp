@@ -221,8 +221,11 @@ void ListnerManager::AutoPlayEnabled(const AutoPlayJSON& move) {
 
 void ListnerManager::MyGroupsData(const AllGroupsObject& groups) {
     log.info("DataValidation Received " + writeRecord(groups));
-    // A verdict on an earlier arrangement would undo the player's last move; the next one is on its way.
-    if (!table.hand.isAheadOfServer) table.validation.SetGroupValidationStatus(groups);
+    // Every verdict is counted, so that the next is matched to its request.
+    const bool isOnTheLatest = table.emitter.groupings.isOnTheLatest(groups);
+    // A verdict on an earlier arrangement, or on a hand that has lost or gained a card since, would undo the player's
+    // last move; the next one is on its way. Where it still describes the hand as it lies, its labels hold.
+    if (!table.hand.isAheadOfServer) table.validation.SetGroupValidationStatus(groups, isOnTheLatest);
 }
 
 void ListnerManager::Hint(const HintObject& hint) {

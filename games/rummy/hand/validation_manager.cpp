@@ -10,8 +10,11 @@ std::string describe(const CardObject& card, size_t groupNo, size_t placement) {
 
 }  // namespace
 
-void ValidationManager::SetGroupValidationStatus(const AllGroupsObject& groupsData) {
-    if (!matches(groupsData)) return groups_.CreateAllGroups(groupsData, false);
+void ValidationManager::SetGroupValidationStatus(const AllGroupsObject& groupsData, bool mayRebuild) {
+    if (!matches(groupsData)) {
+        if (mayRebuild) return groups_.CreateAllGroups(groupsData, false);
+        return log.info("the verdict is on a hand since changed, and is left alone");
+    }
 
     for (size_t g = 0; Group * group : hand_.MyGroups()) {
         const GroupObject& verdict = groupsData.groupCardData[g++];

@@ -10,7 +10,8 @@ public:
     ValidationManager(Node& node, Hand& hand, GroupManager& groups, ScoreManager& score)
         : TableComponent(node), hand_(hand), groups_(groups), score_(score) {}
 
-    void SetGroupValidationStatus(const AllGroupsObject& groupsData);
+    // A verdict that differs from the hand gives the table the server's, if `mayRebuild`: else it is left alone.
+    void SetGroupValidationStatus(const AllGroupsObject& groupsData, bool mayRebuild = true);
 
 private:
     bool matches(const AllGroupsObject& groupsData) const;

@@ -16,7 +16,9 @@ EmitterManager::EmitterManager(Node& node, SocketConnectionManager& socket, Hand
       socket_(socket),
       connection_(socket.connection),
       me_(params.myPlayer),
-      GetCurrentPlayingCards(std::move(hand)) {}
+      GetCurrentPlayingCards(std::move(hand)) {
+    socket.onConnected.add(*this, [this] { groupings.connected(); });
+}
 
 void EmitterManager::JoinGame() {
     const UserJSON user{
@@ -95,6 +97,7 @@ void EmitterManager::SendGroupCardsData(bool sendPickedDiscardCard) {
     if (params.cardsDeclared) params.isCardPickedFromDeck = false;
     if (!holds(groups.myCards, eachPlayerCardCount + params.isCardPickedFromDeck, "SendGroupCardsData")) return;
     connection_.emit("myCardsForGroup", groups);
+    groupings.grouped(groups.myCards);
 }
 
 void EmitterManager::DeclareCard() {
@@ -102,6 +105,7 @@ void EmitterManager::DeclareCard() {
     if (!holds(cards, eachPlayerCardCount + 1, "DeclareCard")) return;
     connection_.emit("cardDeclared", CardDeclaredJSON{cards, me_.PlayerID, me_.GameContestID, me_.PlayerName, nullptr,
                                                       points(), me_.AuthToken});
+    groupings.declared();
 }
 
 void EmitterManager::SubmitCardsToServer() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/rummy/net/grouping_requests.h"
 #include "games/rummy/net/socket_connection_manager.h"
 
 namespace mg::rummy {
@@ -33,6 +34,7 @@ public:
     void reportError(std::string_view methodName, std::string_view error);
 
     Signal<> onLeaveWhileOffline;
+    GroupingRequests groupings;
 
 private:
     bool holds(const std::vector<CardObject>& cards, int count, std::string_view sender);
