@@ -98,7 +98,7 @@ void FirstSlot::cashOut() {
     }
     if (!emitter.CashOut("c1")) return values.unfreezeMultiplier();
     cashOutsAwaited_.push_back(values.GameID);
-    shownAtCashOut_ = balanceOf(values);
+    shownAtCashOut_ = walletOf(values);
     values.IsPlaceBet1 = false;
     enter(Phase::CashingOut, false);
 }
@@ -268,9 +268,10 @@ void FirstSlot::settleKeptCashOut() {
 }
 
 bool FirstSlot::countPayout(double amount) {
-    const auto shown = balanceOf(values);
+    // At the precision the server told it: a large wallet summed in single precision is coarser than a paisa.
+    const auto shown = walletOf(values);
     const auto before = std::exchange(shownAtCashOut_, std::nullopt);
-    if (!shown || (before && *shown >= *before + amount - kPaisa)) return false;
+    if (!shown || (before && shown->sum() >= before->sum() + amount - kPaisa)) return false;
     // Money goes where winnings go, and is booked to the paisa; the next wallet told says how the server booked it.
     const double winning = parseDouble(values.WinningAmount) + std::nearbyint(amount * 100) / 100;
     values.WinningAmount = formatNumber(std::round(winning * 100) / 100);

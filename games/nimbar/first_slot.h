@@ -110,11 +110,11 @@ private:
         bool isRefused = false, isGivenBack = false;
     };
     std::optional<Taken> taken_;
-    std::optional<Bet> refused_;           // the last one refused before any wallet showed its debit, where one could
-    std::optional<Wallet> wallet_;         // as last told
-    double paidSince_ = 0;                 // by the cash-outs answered since that wallet
-    bool cashOutKept_ = false;             // tapped where it could not go, for the next join's answer
-    std::optional<float> shownAtCashOut_;  // the wallet on screen when the cash-out went
+    std::optional<Bet> refused_;            // the last one refused before any wallet showed its debit, where one could
+    std::optional<Wallet> wallet_;          // as last told
+    double paidSince_ = 0;                  // by the cash-outs answered since that wallet
+    bool cashOutKept_ = false;              // tapped where it could not go, for the next join's answer
+    std::optional<Wallet> shownAtCashOut_;  // the wallet on screen when the cash-out went
     std::string ownRound_;
 };
 

@@ -737,3 +737,41 @@ TEST(WalletApi, BooksWithTheServiceAndKeepsTheBalancesWhenItFails) {
 }
 
 }  // namespace mg::test
+
+namespace mg::test {
+
+// A wallet told before the cash-out's answer that already shows the payout is not counted twice, whatever
+// the size of the wallet. At three lakh a single-precision wallet is 1/32 apart, wider than the paisa of the check.
+TEST(CashOut, PayoutToldFirstInALargeWalletIsNotCountedTwice) {
+    Match match(withChoices(flights({5}, 6), Json::object({{"nimbar.noWalletBeforeBet", false}})));
+    Player& me = match.player();
+    me.waitForText("walletAmtValue", "<sprite=0> 1000");
+    const auto tell = [&](const char* winning) {
+        match.send("walletDetails",
+                   Json::object({{"isDone", true}, {"data", Json::object({{"winning", winning}, {"rewards", "0"}})}}));
+        me.step();
+    };
+    bet(me);
+    match.waitForReceived("placeBet");
+    me.run(0.5f);
+    tell("300000");
+    waitForMultiplier(me, 1.3f);
+    match.server.swallow("CashouRequest");
+    match.server.swallow("walletDetails");
+    me.tap("BetBtn");
+    match.waitForReceived("CashOutAmount");
+    me.run(0.3f);
+    match.server.release();
+    tell("300130.39");  // the payout booked, told before its answer
+    const std::string shownFirst = me.text("walletAmtValue");
+    match.send("CashouRequest", Json::object({{"player_id", "player1"},
+                                              {"room_id", ""},
+                                              {"bet_num", "bet1"},
+                                              {"IsCashout", true},
+                                              {"multiplier", "1.3039"},
+                                              {"cashoutAmount", 130.39}}));
+    me.run(0.3f);
+    EXPECT_EQ(me.text("walletAmtValue"), shownFirst) << "the payout was already in the wallet told";
+}
+
+}  // namespace mg::test
