@@ -8,11 +8,6 @@ Departure::Departure(Node& node, Connection& connection, std::string event)
         isAnswered_ = false;
         if (isLeaving() && mayGo()) goNow();
     });
-    // The player waits for the leave only so long: a back-off grown to its longest could let a server that is back
-    // within the wait go unseen to its end, so while the leave waits the line is tried at the shortest delay.
-    connection.onError.add(*this, [this](const std::string&) {
-        if (isLeaving()) connection_.hurry();
-    });
 }
 
 void Departure::answered() {
@@ -29,12 +24,17 @@ void Departure::leave(std::function<void()> go, std::function<void()> home) {
     if (mayGo()) return go();
     go_ = std::move(go);
     leavingNotice.show();
+    // The player waits for the leave only so long: a back-off grown to its longest could let a server that is back
+    // late in the wait go unseen to its end. The back-off starts over at the tap, and once more a little before the
+    // wait ends, so that the last seconds see a try or two at its shortest delay.
     connection_.hurry();
+    lastLook_ = after(kPatience - kLastLookSeconds, [this] { connection_.hurry(); });
     waiting_ = after(kPatience, [this, home = std::move(home)] {
         // A join that has gone out but is still unanswered does not hold the leave back any longer: on one socket the
         // server meets the join before the leave, and the leave may yet count, where without it the player stays
         // seated.
         if (connection_.mayCarry(event_)) return goNow();
+        lastLook_.stop();
         leavingNotice.hide();
         home();
     });
@@ -42,6 +42,7 @@ void Departure::leave(std::function<void()> go, std::function<void()> home) {
 
 void Departure::goNow() {
     waiting_.stop();
+    lastLook_.stop();
     leavingNotice.hide();
     std::exchange(go_, nullptr)();
 }

@@ -8,10 +8,11 @@ namespace mg::kit {
 // While the line is down, or a new connection has not joined again, the screen says that the player is leaving (the
 // scene's "leavingNotice"), and the leave goes once the next connection has joined. The player's own way out does not
 // wait on the network for ever: `kPatience` seconds after the tap they go home, with the leave if a connection that can
-// carry it is up by then, and without it otherwise. The connection goes on trying meanwhile, at the shortest delay.
+// carry it is up by then, and without it otherwise. The connection goes on trying meanwhile.
 class Departure : public Component {
 public:
-    static constexpr float kPatience = 20;  // seconds
+    static constexpr float kPatience = 20;        // seconds
+    static constexpr float kLastLookSeconds = 5;  // before the end of the patience, the back-off starts over
 
     Departure(Node& node, Connection& connection, std::string event);
 
@@ -34,6 +35,7 @@ private:
     Node& leavingNotice = bind("leavingNotice");
     std::function<void()> go_;
     Task waiting_;
+    Task lastLook_;
     bool waitsForTheAnswer_ = false;
     bool isAnswered_ = false;  // the join on the connection that is up
 };

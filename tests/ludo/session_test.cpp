@@ -745,3 +745,29 @@ TEST(Ending, KeepsATournamentResultAloneWhenALateNoOpponentNoticeComes) {
 }
 
 }  // namespace mg::test
+
+namespace mg::test {
+
+// Once the back-off has reached its longest delay, a player's leave starts it over at the tap and once more near the
+// end of the wait, and no more: the server that is down sees the tries of two back-offs from their start, not a try
+// a second.
+TEST(Session, LeaveStartsTheBackOffOverOnlyAtTheTapAndNearTheEndOfItsWait) {
+    Match match({.game = "ludo", .players = 2});
+    Player& me = match.player();
+    me.waitFor("yourTurn");
+    match.server.setDoor("connections", "reject");
+    match.server.dropConnections();
+    me.waitFor("Reconnectionplanel");
+    std::vector<double> attempts;
+    me.scene().root().get<kit::Connection>().onError.add([&](const std::string&) { attempts.push_back(me.now()); });
+    me.run(15);
+    const std::size_t before = attempts.size();
+    me.pressBack();
+    me.tap("ExitYesBtn");
+    me.waitFor("leavingNotice");
+    me.run(kit::Departure::kPatience - 1);
+    const std::size_t during = attempts.size() - before;
+    EXPECT_LE(during, 8u) << "attempts in the leave's wait";
+}
+
+}  // namespace mg::test
