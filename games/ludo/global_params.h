@@ -55,6 +55,7 @@ struct SessionFlags {
     // that connection may have been written before it arrived, and does not give the dice or the tokens back.
     bool isRollUnanswered = false;
     bool isMoveUnanswered = false;
+    int movesSent = 0;  // of the player's own, over the match
 
     bool holdsMatch() const { return joinSent && !gameOver; }
 };

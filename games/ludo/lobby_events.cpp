@@ -12,6 +12,9 @@ namespace {
 constexpr float kWaitingGrace = 1;
 constexpr float kTurnGrace = 1.5f;
 constexpr float kBackdropSeconds = 0.5f;
+// How long a snapshot on the line that carried the player's move holds the tokens back: twice the slowest round trip
+// the game reads (a ping unanswered within a second reads 2000 ms). A move's answer later than that is given up.
+constexpr float kHeldMoveSeconds = 4;
 
 bool saysTrue(std::string_view text) {
     return lowerCase(text) == "true";
@@ -222,12 +225,22 @@ void LobbyEvents::restoreGame(const ludo::Reconnection& snapshot) {
     if (hasFace) params.DiceValue = parseDiceValue(snapshot.currentDiceNo);
     const bool isFaceMissing = !hasFace && params.isDiceActive;
     if (isFaceMissing) params.isDiceActive = false;
-    // A snapshot on the line that carried the player's roll or move may have been written before the server had it,
-    // and nothing the server promises tells when it had it: the roll and the move stay the turn's one roll and the
-    // roll's one move until their answer, a new turn, or an offer without the token moved.
+    // A snapshot on the line that carried the player's roll or move may have been written before the server had it:
+    // the roll and the move stay the turn's one roll and the roll's one move until their answer, a new turn, or an
+    // offer without the token moved. A move that a server ignored is given back once its answer is overdue, so that
+    // the snapshot's word still stands and the turn is not lost.
     if (params.isRollUnanswered) params.isDiceActive = false;
     const bool isMoveKept = params.isMoveUnanswered && params.areTokensActive;
-    if (isMoveKept) params.areTokensActive = false;
+    heldMoveTimer_.stop();
+    if (isMoveKept) {
+        params.areTokensActive = false;
+        heldMoveTimer_ = after(kHeldMoveSeconds, [this, moves = params.movesSent] {
+            if (!params.isMoveUnanswered || params.movesSent != moves || !params.IS_MyPlayerTurn) return;
+            params.isMoveUnanswered = false;
+            params.areTokensActive = true;
+            if (!params.isDiceActive) board_.restoreOffer(params.DiceValue);
+        });
+    }
     // A roll still to come has nothing on offer yet, and another player's turn has nothing on offer for this one.
     if (params.isDiceActive || snapshot.currentTurnPlayerID != params.PlayerID) board_.withdrawMoves();
     ui_.showContest();

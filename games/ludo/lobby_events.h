@@ -53,6 +53,7 @@ private:
     DiceBar& bar_;
     PingQ& ping_;
     Task backdropTimer_;
+    Task heldMoveTimer_;
 };
 
 }  // namespace mg::ludo

@@ -196,6 +196,7 @@ void TurnEvents::TokensEmit(const TokenManger& token) {
         hasMoved_ = true;
         movedToken_ = id;
         params.isMoveUnanswered = emitter_.moveToken(id);
+        ++params.movesSent;
         return;
     }
     emitter_.reportRefusal("TokensEmit",

@@ -1047,3 +1047,24 @@ TEST(Turn, TakesThePanelDownAfterASnapshotWithANullRolledFlag) {
 }
 
 }  // namespace mg::test
+
+namespace mg::test {
+
+// After a snapshot with no offer, the player taps a token in its base on a three; the server takes no such
+// move and answers with a snapshot of the same roll, tokens on. The player should be able to move a token that can go.
+TEST(Turn, GivesBackAMoveTheServerLeftUnansweredPastItsTimeAfterASnapshotThatCrossedIt) {
+    ScriptedTable table({.serverOptions = json(R"({"base": 1, "places": {"player1": [5, 10, -1, -1]}})")});
+    Player& me = table.me;
+    table.send("reconnection", snapshotOfMyMove(table, "3"));
+    me.tapAt(token(me, "player1-2").node());
+    me.step();
+    ASSERT_EQ(table.server.received("moveToken").size(), 1u);
+    me.run(0.3f);
+    table.send("reconnection", snapshotOfMyMove(table, "3"));
+    me.run(5.0f);
+    me.tapAt(token(me, "player1-1").node());
+    me.step();
+    EXPECT_EQ(table.server.received("moveToken").size(), 2u) << "the snapshot said the tokens are on";
+}
+
+}  // namespace mg::test
