@@ -20,7 +20,7 @@ NetworkManager::NetworkManager(Node& root, GlobalParam& params, kit::Connection&
     // The server has read the player's report: a turn that began after it went is a new one.
     emitter.onEndRead.add([this](const WireText& shooter, double at) { striker.shotClock.ended(shooter.str(), at); });
     emitter.onEndSent.add([this](const WireText& shooter) {
-        striker.shotClock.reported(shooter.str());
+        striker.shotClock.reported(shooter.str(), engine().clock().time);
         judgeTurnToldDuringShot(shooter);
     });
     // An event that fails stops where it is, and the match goes on. Its code, if it has one, leads the log line.
@@ -107,8 +107,11 @@ void NetworkManager::ReconectionData(const ReconnectionGameData& game) {
     // The server's board tells what it has of the player's last shot. The men where the shot began, but for those
     // whose fall the server told as the shot rolled and those it put back then, tell nothing of its end.
     const bool isAsShotFound = striker.beganFrom(coins, true);
+    // A board compared with the snapshot's is compared to the precision that the server writes its places.
+    const float samePlace = StrikerControler::placesPrecision(coins);
     // The board of the report that went: the server has read it, no earlier than it went.
-    if (const Endturn* sent = emitter.sentEnd(); sent && !isAsShotFound && isSameBoard(sent->coins, coins)) {
+    if (const Endturn* sent = emitter.sentEnd();
+        sent && !isAsShotFound && isSameBoard(sent->coins, coins, samePlace)) {
         striker.shotClock.ended(sent->playerID.str(), emitter.endSentAt());
         emitter.dropHeld();
     }
@@ -116,7 +119,7 @@ void NetworkManager::ReconectionData(const ReconnectionGameData& game) {
     // came to rest here: the server has settled the shot, whether or not the report reached it, perhaps on its
     // prediction, and may have begun the next turn or more since.
     const bool isSettled =
-        !board.isRolling() && (!isAsShotFound || (!striker.isShotStopped() && isSameBoard(board.records(), coins) &&
+        !board.isRolling() && (!isAsShotFound || (!striker.isShotStopped() && isSameBoard(board.records(), coins, samePlace) &&
                                                   !striker.beganFrom(coins)));
     if (isSettled) striker.shotClock.settled();
     // An app started again has not heard how long a turn lasts: the turn has run for no less than the longest clock
@@ -127,7 +130,8 @@ void NetworkManager::ReconectionData(const ReconnectionGameData& game) {
     // has not had the end waits for it, its clock stopped at the shot. A shot that moved no man leaves a board that
     // tells nothing of whether the server has its end.
     const bool isReportAwaited = isAsShotFound && !isSettled && !board.isRolling() &&
-                                 !isSameBoard(board.records(), coins) && (emitter.sentEnd() || emitter.holdsEnd());
+                                 !isSameBoard(board.records(), coins, samePlace) &&
+                                 (emitter.sentEnd() || emitter.holdsEnd());
     const bool isShot = hasTurn && isShotTurn(game.currentTurnPlayer, secondsLeft, isWhole, duration,
                                               ShotClock::News::Snapshot, isSettled, isReportAwaited);
     // The men still where the shot began, but for those whose fall the server heard, with the report gone: the report
@@ -211,6 +215,9 @@ void NetworkManager::fillSeats(const std::vector<PlayerDetails>& players) {
 // Playing
 
 void NetworkManager::TurnStart(const CurrentTurn& turn) {
+    // A turn whose striker cannot stand on the board is refused here and now: kept for later, it would fail in the
+    // middle of the shot's end.
+    onBoard(placeOf(turn.strikerPosition));
     const float secondsLeft = turn.turnTimerCurrentSeconds;
     const bool isWhole = secondsLeft == std::round(secondsLeft);
     // A turn announced at its full length has just begun, whatever the precision.
@@ -252,7 +259,11 @@ void NetworkManager::judgeTurnToldDuringShot(const WireText& shooter) {
     const float secondsLeft = told.turn.turnTimerCurrentSeconds;
     const bool isWhole = secondsLeft == std::round(secondsLeft);
     const float duration = told.turn.turnTimerDuration;
-    if (striker.shotClock.isShotTurn(seat, secondsLeft, isWhole, duration, told.at, ShotClock::News::Turn)) return;
+    // The opponent's turn once the server has ended their pocketing shot is the one the pocket won them, as it is when
+    // told after the resting board.
+    const bool isOwn = shooter == params.PlayerID;
+    if (isOwn && striker.shotClock.isShotTurn(seat, secondsLeft, isWhole, duration, told.at, ShotClock::News::Turn))
+        return;
     const float runOn = std::max(0.0f, secondsLeft - static_cast<float>(engine().clock().time - told.at));
     startTurn(told.turn, runOn, isWhole && secondsLeft < duration);
 }
@@ -327,17 +338,28 @@ void NetworkManager::coinPottedPentality(const CoinPottedPenality& penalty) {
 // the other player's while the local player shoots, or that has the men where the shot found them, is of a turn that
 // this shot has left behind: the shot plays on from where it began, and its own end tells where it ends.
 // A resting board of the shot itself ends it: any news of its player's turn that began after it is of a new turn.
+// The shooter's board was never set from the server's, which may have written the places rounded; a watcher's was set
+// from the server's own resting board of the turn before, and a board that is not the very same has moved since.
 void NetworkManager::EndTurnVarification(const Endturn& end) {
     const bool isOwn = end.playerID == params.PlayerID;
-    const bool isOld =
-        striker.shotClock.hasShot() &&
-        (end.playerID != emitter.turnId || (!isOwn && params.isLocalPlayerTurn) || striker.beganFrom(end.coins));
+    const bool isOld = striker.shotClock.hasShot() &&
+                       (end.playerID != emitter.turnId || (!isOwn && params.isLocalPlayerTurn) ||
+                        striker.beganFrom(end.coins, false, isOwn));
     if (isOld) return;
     striker.shotClock.ended(end.playerID.str(), engine().clock().time);
     if (isOwn && !striker.isShotUnreported()) return emitter.dropHeld();
+    // A man that lies pocketed on the server's board and not yet here fell in the shot, though it still rolls here.
+    const std::vector<CoinData> here = board.records();
+    const bool hasFallen = std::ranges::any_of(end.coins, [&](const CoinData& coin) {
+        const auto was = std::ranges::find(here, coin.cid, &CoinData::cid);
+        return coin.cid != kStrikerId && coin.isPocketed && was != here.end() && !was->isPocketed;
+    });
+    if (hasFallen) striker.shotClock.pocketed(end.playerID.str());
     striker.forgetShot();
     board.syncCoins(end.coins);
-    if (!isOwn) judgeTurnToldDuringShot(end.playerID);
+    // The server ended the shot itself, with no report from here if it is the player's own: a turn it told while the
+    // shot rolled is judged now.
+    judgeTurnToldDuringShot(end.playerID);
 }
 
 void NetworkManager::sendRemainingSkipChancesData(const MissChance& missed) {

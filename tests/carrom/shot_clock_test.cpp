@@ -152,7 +152,7 @@ TEST(ShotClock, TakesThePocketingPlayersTurnAfterTheShotsEndForTheNext) {
         clock.stopped("me", 14.9f, 100.1f, false);
         clock.pocketed("me");
         const std::string_view end = c.end;
-        if (end == "reported") clock.reported("me");
+        if (end == "reported") clock.reported("me", 101);
         if (end == "ended") clock.ended("me", 103);
         if (end == "settled") clock.settled();
         EXPECT_EQ(clock.isShotTurn("me", c.secondsLeft, c.isWhole, 20, 104, c.news), c.isShotTurn) << c.what;
@@ -183,7 +183,7 @@ TEST(ShotClock, TakesTheClockAtTheShotForItWhileTheServerAwaitsTheReport) {
             ShotClock clock;
             clock.shot("me", 15, 100, false);
             if (isPocketing) clock.pocketed("me");
-            clock.reported("me");
+            clock.reported("me", 101);
             EXPECT_EQ(clock.isShotTurn("me", c.secondsLeft, c.isWhole, 20, 104, ShotClock::News::Snapshot, false,
                                        c.isReportAwaited),
                       c.isShotTurn)

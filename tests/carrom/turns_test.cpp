@@ -970,4 +970,148 @@ TEST(Turn, OfTheOpponentWhoPocketedLetsTheirNextShotBeReplayed) {
     }
 }
 
+// The opponent's pocketing shot; the server tells their next turn while the shot still rolls here, before
+// the resting board, in whole seconds or a little below the stopped reading. Told after the resting board, the same
+// turn is played (the test above); told before it, it must be too.
+TEST(Turn, OfTheOpponentToldWhileTheirPocketingShotRollsNearTheStopLetsTheirNextShotBeReplayed) {
+    struct Case {
+        const char* what;
+        bool isWhole;
+        float below;
+    };
+    for (const auto& [what, isWhole, below] :
+         {Case{"whole seconds", true, 0}, Case{"0.15 s below the stop", false, 0.15f}}) {
+        SCOPED_TRACE(what);
+        Match match({.game = "carrom"});
+        Player& me = match.player();
+        const auto& params = me.engine().shared<carrom::GlobalParam>();
+        const carrom::Board& board = boardOf(me);
+        waitForTurn(me);
+        match.server.setScripted(true);
+        const Json opponents = Json(match.server.sent("turn").back().data)
+                                   .set("turnPlayerID", "bot1")
+                                   .set("strikerPosition", Json::object({{"positionX", 0}, {"positionY", 2.45f}}));
+        match.server.emit("turn", opponents);
+        me.run(1);
+        const Json shot =
+            Json::parse(R"({"forcex":9,"forcey":-2000,"positionX":0,"positionY":2.45,"playerID":"bot1"})");
+        match.server.emit("strikerReleasedMovement", shot);
+        match.server.emit("stopTurnTimerDuration", Json::object({{"playerID", "bot1"}}));
+        me.step();
+        const float stopped = params.currentTurnTimer;
+        me.run(0.3f);
+        match.server.emit("coinPotted", Json::object({{"roomId", "room1"},
+                                                      {"playerId", "bot1"},
+                                                      {"cid", 5},
+                                                      {"positionX", -3.02f},
+                                                      {"positionY", 3.02f},
+                                                      {"index", 0},
+                                                      {"turnId", "bot1"}}));
+        ASSERT_TRUE(board.isRolling());
+        const float told = isWhole ? std::floor(stopped) : std::round((stopped - below) * 100) / 100;
+        match.server.emit("turn", Json(opponents).set("turnTimerCurrentSeconds", told));
+        me.waitUntil([&] { return !board.isRolling(); }, kPatience, "the shot at rest");
+        match.server.emit("endTurnSync", Json::object({{"playerID", "bot1"}, {"coins", toJson(board.records())}}));
+        me.run(0.5f);
+        EXPECT_FALSE(params.stopTurn) << "told at " << told << " of a clock stopped at " << stopped;
+        match.server.emit("strikerReleasedMovement", shot);
+        me.run(0.2f);
+        EXPECT_TRUE(board.isRolling()) << "the opponent's next shot is not replayed; told at " << told << " of "
+                                       << stopped;
+    }
+}
+
+// A server that writes its places to the tenth. The opponent's shot barely moved the men on the
+// shooter's board, but the replay here moved them: the server's resting board, at the tenth, puts them where it has
+// them.
+TEST(Sync, OfTheOpponentAtTheTenthIsSetAfterAReplayThatMovedTheMen) {
+    Match match({.game = "carrom"});
+    Player& me = match.player();
+    const carrom::Board& board = boardOf(me);
+    waitForTurn(me);
+    match.server.setScripted(true);
+    const Json opponents = Json(match.server.sent("turn").back().data)
+                               .set("turnPlayerID", "bot1")
+                               .set("strikerPosition", Json::object({{"positionX", 0}, {"positionY", 2.45f}}));
+    match.server.emit("turn", opponents);
+    me.run(1);
+    std::vector<carrom::CoinData> serverBoard = board.records();
+    for (carrom::CoinData& coin : serverBoard) {
+        coin.positionX = std::round(coin.positionX * 10) / 10;
+        coin.positionY = std::round(coin.positionY * 10) / 10;
+    }
+    match.server.emit("strikerReleasedMovement",
+                      Json::parse(R"({"forcex":9,"forcey":-2000,"positionX":0,"positionY":2.45,"playerID":"bot1"})"));
+    me.waitUntil([&] { return !board.isRolling(); }, kPatience, "the replay at rest");
+    match.server.emit("endTurnSync", Json::object({{"playerID", "bot1"}, {"coins", toJson(serverBoard)}}));
+    me.run(0.3f);
+    float farthest = 0;
+    for (const carrom::CoinData& coin : board.records()) {
+        const auto told = std::ranges::find(serverBoard, coin.cid, &carrom::CoinData::cid);
+        if (told == serverBoard.end() || coin.isPocketed || told->isPocketed) continue;
+        farthest = std::max(farthest, std::hypot(coin.positionX - told->positionX, coin.positionY - told->positionY));
+    }
+    EXPECT_LT(farthest, 0.01f) << "the server's resting board was not set";
+}
+
+// The player's pocketing shot; the server stops the clock and tells the bonus turn while the shot rolls
+// here, its clock run on a little below the stop (0.15 s), or it then settles the shot on the prediction and sends its
+// resting board to the shooter too. The bonus turn is played either way.
+TEST(Turn, OfThePocketingPlayerToldWhileTheShotRollsNearTheStopOrSettledIsPlayed) {
+    for (const char* what : {"0.15 s below the stop", "settled by the server's resting board"}) {
+        SCOPED_TRACE(what);
+        const bool isSynced = std::string_view(what).starts_with("settled");
+        Match match({.game = "carrom", .serverOptions = coinsCount(3)});
+        Player& me = match.player();
+        const auto& params = me.engine().shared<carrom::GlobalParam>();
+        waitForTurn(me);
+        lineUp(match, 3);
+        me.run(1);
+        match.server.setScripted(true);
+        const Json turn = match.server.sent("turn").back().data;
+        pocketLinedUp(me);
+        match.waitForReceived("strikerRelease");
+        const float stopped = params.currentTurnTimer;
+        match.server.emit("stopTurnTimerDuration", Json::object({{"playerID", "player1"}}));
+        me.run(0.6f);
+        ASSERT_TRUE(boardOf(me).isRolling());
+        const float told = std::round((stopped - (isSynced ? 0.6f : 0.15f)) * 100) / 100;
+        match.server.emit("turn", Json(turn).set("turnTimerCurrentSeconds", told));
+        me.run(0.1f);
+        if (isSynced) {
+            const WireEvent prediction = match.server.received("preTemp").back();
+            match.server.emit("endTurnSync", Json::object({{"playerID", "player1"}, {"coins", prediction.data["coins"]}}));
+        }
+        me.run(3);
+        EXPECT_EQ(match.server.received("EndTurn").size(), isSynced ? 0u : 1u);
+        EXPECT_TRUE(isMyTurn(me)) << "the bonus turn told at " << told << " of a clock stopped at " << stopped
+                                  << " is not played";
+    }
+}
+
+// A bonus turn told while the pocketing shot rolls, whose striker place is off the board. Told at any
+// other moment the handler stops on it and the match goes on; told now, the shot still comes to rest and reports.
+TEST(Turn, WithAPlaceOffTheBoardToldWhileTheShotRollsLeavesTheGameRunning) {
+    Match match({.game = "carrom", .serverOptions = coinsCount(3)});
+    Player& me = match.player();
+    const auto& params = me.engine().shared<carrom::GlobalParam>();
+    waitForTurn(me);
+    lineUp(match, 3);
+    me.run(1);
+    match.server.setScripted(true);
+    const Json turn = match.server.sent("turn").back().data;
+    pocketLinedUp(me);
+    match.waitForReceived("strikerRelease");
+    const float stopped = params.currentTurnTimer;
+    match.server.emit("stopTurnTimerDuration", Json::object({{"playerID", "player1"}}));
+    me.run(0.6f);
+    ASSERT_TRUE(boardOf(me).isRolling());
+    match.server.emit("turn", Json(turn)
+                                  .set("turnTimerCurrentSeconds", std::round((stopped - 0.6f) * 100) / 100)
+                                  .set("strikerPosition", Json::object({{"positionX", 99}, {"positionY", -2.45f}})));
+    EXPECT_NO_THROW(me.waitUntil([&] { return !boardOf(me).isRolling(); }, kPatience, "the shot at rest"));
+    EXPECT_NO_THROW(me.run(0.5f));
+    EXPECT_EQ(match.server.received("EndTurn").size(), 1u);
+}
+
 }  // namespace mg::test
