@@ -10,12 +10,13 @@ Vec2 onBoard(Vec2 place) {
     return place;
 }
 
-bool isSameBoard(const std::vector<CoinData>& some, const std::vector<CoinData>& others, float samePlace) {
+bool isSameBoard(const std::vector<CoinData>& some, const std::vector<CoinData>& others) {
+    constexpr float kSamePlace = 0.001f;  // what the wire's numbers leave of a place
     const auto isMen = [](const CoinData& coin) { return coin.cid != kStrikerId; };
     const auto hasItsPlace = [&](const CoinData& coin) {
         const auto other = std::ranges::find(others, coin.cid, &CoinData::cid);
         return other != others.end() && other->isPocketed == coin.isPocketed &&
-               (coin.isPocketed || distance(placeOf(*other), placeOf(coin)) < samePlace);
+               (coin.isPocketed || distance(placeOf(*other), placeOf(coin)) < kSamePlace);
     };
     return std::ranges::count_if(some, isMen) == std::ranges::count_if(others, isMen) &&
            std::ranges::all_of(some, [&](const CoinData& coin) { return !isMen(coin) || hasItsPlace(coin); });

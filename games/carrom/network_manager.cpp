@@ -107,11 +107,8 @@ void NetworkManager::ReconectionData(const ReconnectionGameData& game) {
     // The server's board tells what it has of the player's last shot. The men where the shot began, but for those
     // whose fall the server told as the shot rolled and those it put back then, tell nothing of its end.
     const bool isAsShotFound = striker.beganFrom(coins, true);
-    // A board compared with the snapshot's is compared to the precision that the server writes its places.
-    const float samePlace = StrikerControler::placesPrecision(coins);
     // The board of the report that went: the server has read it, no earlier than it went.
-    if (const Endturn* sent = emitter.sentEnd();
-        sent && !isAsShotFound && isSameBoard(sent->coins, coins, samePlace)) {
+    if (const Endturn* sent = emitter.sentEnd(); sent && !isAsShotFound && isSameBoard(sent->coins, coins)) {
         striker.shotClock.ended(sent->playerID.str(), emitter.endSentAt());
         emitter.dropHeld();
     }
@@ -119,7 +116,7 @@ void NetworkManager::ReconectionData(const ReconnectionGameData& game) {
     // came to rest here: the server has settled the shot, whether or not the report reached it, perhaps on its
     // prediction, and may have begun the next turn or more since.
     const bool isSettled =
-        !board.isRolling() && (!isAsShotFound || (!striker.isShotStopped() && isSameBoard(board.records(), coins, samePlace) &&
+        !board.isRolling() && (!isAsShotFound || (!striker.isShotStopped() && isSameBoard(board.records(), coins) &&
                                                   !striker.beganFrom(coins)));
     if (isSettled) striker.shotClock.settled();
     // An app started again has not heard how long a turn lasts: the turn has run for no less than the longest clock
@@ -130,8 +127,7 @@ void NetworkManager::ReconectionData(const ReconnectionGameData& game) {
     // has not had the end waits for it, its clock stopped at the shot. A shot that moved no man leaves a board that
     // tells nothing of whether the server has its end.
     const bool isReportAwaited = isAsShotFound && !isSettled && !board.isRolling() &&
-                                 !isSameBoard(board.records(), coins, samePlace) &&
-                                 (emitter.sentEnd() || emitter.holdsEnd());
+                                 !isSameBoard(board.records(), coins) && (emitter.sentEnd() || emitter.holdsEnd());
     const bool isShot = hasTurn && isShotTurn(game.currentTurnPlayer, secondsLeft, isWhole, duration,
                                               ShotClock::News::Snapshot, isSettled, isReportAwaited);
     // The men still where the shot began, but for those whose fall the server heard, with the report gone: the report

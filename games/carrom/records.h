@@ -15,9 +15,8 @@ struct CoinData {
 };
 MG_RECORD(CoinData, positionX, positionY, cid, color, isPocketed)
 
-// Whether two lists have every piece in the same pocket or at the same place, as far as the wire's numbers tell, or
-// within `samePlace` where the places of one were written rounded.
-bool isSameBoard(const std::vector<CoinData>& some, const std::vector<CoinData>& others, float samePlace = 0.001f);
+// Whether two lists have every piece in the same pocket or at the same place, as far as the wire's numbers tell.
+bool isSameBoard(const std::vector<CoinData>& some, const std::vector<CoinData>& others);
 
 struct StrikerData {
     float forcex = 0;

@@ -216,15 +216,24 @@ TEST(Snapshot, AShotTurnAnnouncedAgainToAnAppStartedAgainStaysShot) {
 
 // A server that waits for the shooter's report of the resting board hears it, and the men that fell on the way, once
 // the player is back: whether the snapshot came while the pieces still rolled, they came to rest offline, or the
-// background stopped them where they stood.
+// background stopped them where they stood; also from a server that writes its places rounded.
 TEST(Snapshot, AShotCutOffByADropIsStillReported) {
     enum class Cut { Drop, Offline, Background };
-    for (const Cut cut : {Cut::Drop, Cut::Offline, Cut::Background}) {
-        SCOPED_TRACE(cut == Cut::Drop      ? "a snapshot while it rolls"
-                     : cut == Cut::Offline ? "at rest offline"
-                                           : "paused");
+    struct Case {
+        Cut cut;
+        const char* places;
+    };
+    for (const auto& [cut, places] : {Case{Cut::Drop, "no"}, Case{Cut::Offline, "no"}, Case{Cut::Background, "no"},
+                                      Case{Cut::Drop, "tenth"}, Case{Cut::Drop, "hundredth"}}) {
+        SCOPED_TRACE(fmt::format("{}, places rounded: {}",
+                                 cut == Cut::Drop      ? "a snapshot while it rolls"
+                                 : cut == Cut::Offline ? "at rest offline"
+                                                       : "paused",
+                                 places));
         Match match({.game = "carrom",
-                     .serverOptions = choosing(Json::object({{"carrom.waitsForTheEndTurn", true}}), coinsCount(3))});
+                     .serverOptions = choosing(
+                         Json::object({{"carrom.waitsForTheEndTurn", true}, {"carrom.placesRounded", places}}),
+                         coinsCount(3))});
         Player& me = match.player();
         waitForTurn(me);
         lineUp(match, 3);
@@ -774,13 +783,20 @@ TEST(Snapshot, AfterAWatchersOfflineReplayReportsNoFallOfTheShotBefore) {
 }
 
 // The report went and the server read it; the line drops before any word of that comes back, in the server's pause
-// before the next turn. The snapshot's board is the reported one: the report does not go again.
+// before the next turn. The snapshot's board is the reported one, as far as the places the server writes tell: the
+// report does not go again.
 TEST(Snapshot, WithTheReportedBoardDoesNotBringTheReportAgain) {
-    for (const bool clockKept : {false, true}) {
-        SCOPED_TRACE(clockKept ? "clock kept" : "clock 0");
+    struct Case {
+        bool clockKept;
+        const char* places;
+    };
+    for (const auto& [clockKept, places] :
+         {Case{false, "no"}, Case{true, "no"}, Case{false, "tenth"}, Case{true, "hundredth"}}) {
+        SCOPED_TRACE(fmt::format("{}, places rounded: {}", clockKept ? "clock kept" : "clock 0", places));
         Match match({.game = "carrom",
-                     .serverOptions = choosing(
-                         Json::object({{"carrom.clockAfterTheShot", clockKept}, {"carrom.pauseBetweenTurns", 3}}))});
+                     .serverOptions = choosing(Json::object({{"carrom.clockAfterTheShot", clockKept},
+                                                             {"carrom.pauseBetweenTurns", 3},
+                                                             {"carrom.placesRounded", places}}))});
         Player& me = match.player();
         waitForTurn(me);
         me.run(3);
@@ -792,7 +808,9 @@ TEST(Snapshot, WithTheReportedBoardDoesNotBringTheReportAgain) {
         match.server.dropConnections("player1");
         const Json snapshot = match.waitForSent("reconnectToGame").data;
         // The server has the report: the snapshot carries its board.
-        EXPECT_EQ(snapshot["coins"]["coins"], match.server.received("EndTurn")[0].data["coins"]);
+        if (std::string_view(places) == "no") {
+            EXPECT_EQ(snapshot["coins"]["coins"], match.server.received("EndTurn")[0].data["coins"]);
+        }
         me.run(1);
         EXPECT_EQ(match.server.received("EndTurn").size(), 1u);
         match.server.takeRefusals();
