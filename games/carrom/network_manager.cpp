@@ -338,9 +338,9 @@ void NetworkManager::coinPottedPentality(const CoinPottedPenality& penalty) {
 // from the server's own resting board of the turn before, and a board that is not the very same has moved since.
 void NetworkManager::EndTurnVarification(const Endturn& end) {
     const bool isOwn = end.playerID == params.PlayerID;
-    const bool isOld = striker.shotClock.hasShot() &&
-                       (end.playerID != emitter.turnId || (!isOwn && params.isLocalPlayerTurn) ||
-                        striker.beganFrom(end.coins, false, isOwn));
+    const bool isOld =
+        striker.shotClock.hasShot() && (end.playerID != emitter.turnId || (!isOwn && params.isLocalPlayerTurn) ||
+                                        striker.beganFrom(end.coins, false, isOwn));
     if (isOld) return;
     striker.shotClock.ended(end.playerID.str(), engine().clock().time);
     if (isOwn && !striker.isShotUnreported()) return emitter.dropHeld();

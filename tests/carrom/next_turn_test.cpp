@@ -172,9 +172,8 @@ TEST(Snapshot, OfTheShotTurnStoppedUnheardOnASlowerLineStaysShot) {
         match.waitForReceived("EndTurn");
         me.run(2.5f);
         const std::string clock = fmt::format("{:.2f}", shotReading - below);
-        match.server.emit("reconnectToGame", Json(before)
-                                                 .set("currentTurnPlayer", "player1")
-                                                 .set("currentTurnTimerTimeStamp", clock));
+        match.server.emit("reconnectToGame",
+                          Json(before).set("currentTurnPlayer", "player1").set("currentTurnTimerTimeStamp", clock));
         me.run(0.5f);
         EXPECT_FALSE(isMyTurn(me)) << "the shot turn offered again at " << clock << ", shot at " << shotReading;
         if (isMyTurn(me)) shoot(me, {0, 2000});

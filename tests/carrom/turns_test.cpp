@@ -231,9 +231,9 @@ TEST(Snapshot, AShotCutOffByADropIsStillReported) {
                                                        : "paused",
                                  places));
         Match match({.game = "carrom",
-                     .serverOptions = choosing(
-                         Json::object({{"carrom.waitsForTheEndTurn", true}, {"carrom.placesRounded", places}}),
-                         coinsCount(3))});
+                     .serverOptions =
+                         choosing(Json::object({{"carrom.waitsForTheEndTurn", true}, {"carrom.placesRounded", places}}),
+                                  coinsCount(3))});
         Player& me = match.player();
         waitForTurn(me);
         lineUp(match, 3);
@@ -1098,7 +1098,8 @@ TEST(Turn, OfThePocketingPlayerToldWhileTheShotRollsNearTheStopOrSettledIsPlayed
         me.run(0.1f);
         if (isSynced) {
             const WireEvent prediction = match.server.received("preTemp").back();
-            match.server.emit("endTurnSync", Json::object({{"playerID", "player1"}, {"coins", prediction.data["coins"]}}));
+            match.server.emit("endTurnSync",
+                              Json::object({{"playerID", "player1"}, {"coins", prediction.data["coins"]}}));
         }
         me.run(3);
         EXPECT_EQ(match.server.received("EndTurn").size(), isSynced ? 0u : 1u);
