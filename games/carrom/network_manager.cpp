@@ -4,6 +4,18 @@
 #include "platform/scene/engine.h"
 
 namespace mg::carrom {
+namespace {
+
+// A man that the server's board has in a pocket and that lies on the board here fell in a shot that the server has
+// settled, though that shot may still roll here.
+bool hasFallenThere(const std::vector<CoinData>& here, const std::vector<CoinData>& there) {
+    return std::ranges::any_of(there, [&](const CoinData& coin) {
+        const auto was = std::ranges::find(here, coin.cid, &CoinData::cid);
+        return coin.cid != kStrikerId && coin.isPocketed && was != here.end() && !was->isPocketed;
+    });
+}
+
+}  // namespace
 
 NetworkManager::NetworkManager(Node& root, GlobalParam& params, kit::Connection& connection, Emitter& emitter,
                                kit::SoundManager& sound, Table table, Screens screens)
@@ -112,13 +124,16 @@ void NetworkManager::ReconectionData(const ReconnectionGameData& game) {
         striker.shotClock.ended(sent->playerID.str(), emitter.endSentAt());
         emitter.dropHeld();
     }
-    // Men that lie elsewhere than where the shot found them, once it has stopped rolling here, or the board where it
+    // Men that lie elsewhere than where the shot found them, whether or not it still rolls here, or the board where it
     // came to rest here: the server has settled the shot, whether or not the report reached it, perhaps on its
-    // prediction, and may have begun the next turn or more since.
-    const bool isSettled =
-        !board.isRolling() && (!isAsShotFound || (!striker.isShotStopped() && isSameBoard(board.records(), coins) &&
-                                                  !striker.beganFrom(coins)));
-    if (isSettled) striker.shotClock.settled();
+    // prediction, and may have begun the next turn or more since. A server that waits for the end keeps the board the
+    // shot found.
+    const bool isSettled = !isAsShotFound || (!board.isRolling() && !striker.isShotStopped() &&
+                                              isSameBoard(board.records(), coins) && !striker.beganFrom(coins));
+    if (isSettled) {
+        striker.shotClock.settled();
+        if (hasFallenThere(board.records(), coins)) striker.shotClock.pocketed(emitter.turnId.str());
+    }
     // An app started again has not heard how long a turn lasts: the turn has run for no less than the longest clock
     // that it has seen allows, and so began no earlier than that says.
     longestClock_ = std::max(longestClock_, secondsLeft);
@@ -272,7 +287,7 @@ bool NetworkManager::isShotTurn(const WireText& playerID, float secondsLeft, boo
                                 ShotClock::News news, bool isSettled, bool isReportAwaited) const {
     const bool isOwn = playerID == params.PlayerID;
     if (!isOwn && news == ShotClock::News::Turn && striker.shotClock.hasEndedPocketing(playerID.str())) return false;
-    const bool isEndUnheard = isOwn && (board.isRolling() || (emitter.holdsEnd() && !isSettled));
+    const bool isEndUnheard = isOwn && !isSettled && (board.isRolling() || emitter.holdsEnd());
     return striker.shotClock.isShotTurn(playerID.str(), secondsLeft, isWhole, duration, engine().clock().time, news,
                                         isEndUnheard, isOwn && isReportAwaited);
 }
@@ -344,13 +359,7 @@ void NetworkManager::EndTurnVarification(const Endturn& end) {
     if (isOld) return;
     striker.shotClock.ended(end.playerID.str(), engine().clock().time);
     if (isOwn && !striker.isShotUnreported()) return emitter.dropHeld();
-    // A man that lies pocketed on the server's board and not yet here fell in the shot, though it still rolls here.
-    const std::vector<CoinData> here = board.records();
-    const bool hasFallen = std::ranges::any_of(end.coins, [&](const CoinData& coin) {
-        const auto was = std::ranges::find(here, coin.cid, &CoinData::cid);
-        return coin.cid != kStrikerId && coin.isPocketed && was != here.end() && !was->isPocketed;
-    });
-    if (hasFallen) striker.shotClock.pocketed(end.playerID.str());
+    if (hasFallenThere(board.records(), end.coins)) striker.shotClock.pocketed(end.playerID.str());
     striker.forgetShot();
     board.syncCoins(end.coins);
     // The server ended the shot itself, with no report from here if it is the player's own: a turn it told while the

@@ -1108,6 +1108,43 @@ TEST(Turn, OfThePocketingPlayerToldWhileTheShotRollsNearTheStopOrSettledIsPlayed
     }
 }
 
+// The player's pocketing shot, on a server that settles it on the prediction and tells the shooter nothing of it; the
+// line goes at the next turn, and the snapshot that answers the return comes while the shot still rolls here. Its board
+// is the prediction's, with a man the shot moved where it left it: the server has ended the shot, and the turn it
+// names, a little below the stop or in whole seconds, is the bonus turn, which is played.
+TEST(Snapshot, WhileTheShotRollsOfTheBonusTurnOnTheSettledBoardIsPlayed) {
+    for (const bool isWhole : {false, true}) {
+        SCOPED_TRACE(isWhole ? "whole seconds" : "to the hundredth");
+        Match match({.game = "carrom", .serverOptions = coinsCount(3)});
+        Player& me = match.player();
+        const auto& params = me.engine().shared<carrom::GlobalParam>();
+        waitForTurn(me);
+        lineUp(match, 3);
+        // in the striker's way once it has struck: the shot moves it
+        match.server.call("arrange", Json::object({{"5", Json::array({2.8f, 1.8f})}}));
+        me.run(1);
+        match.server.setScripted(true);
+        pocketLinedUp(me);
+        match.waitForReceived("strikerRelease");
+        const float stopped = params.currentTurnTimer;
+        match.server.emit("stopTurnTimerDuration", Json::object({{"playerID", "player1"}}));
+        me.run(0.6f);
+        ASSERT_TRUE(boardOf(me).isRolling());
+        const float left = stopped - 0.6f;
+        const std::string clock = isWhole ? fmt::format("{}", std::floor(left)) : fmt::format("{:.2f}", left);
+        Json snapshot = match.server.call("snapshot");
+        Json coins = snapshot["coins"];
+        coins.set("coins", match.server.received("preTemp").back().data["coins"]);
+        match.server.emit(
+            "reconnectToGame",
+            snapshot.set("currentTurnPlayer", "player1").set("currentTurnTimerTimeStamp", clock).set("coins", coins));
+        me.run(3);
+        EXPECT_TRUE(isMyTurn(me)) << "the bonus turn at " << clock << " of a clock stopped at " << stopped
+                                  << " is not played";
+        EXPECT_FALSE(params.stopTurn);
+    }
+}
+
 // A bonus turn told while the pocketing shot rolls, whose striker place is off the board. Told at any
 // other moment the handler stops on it and the match goes on; told now, the shot still comes to rest and reports.
 TEST(Turn, WithAPlaceOffTheBoardToldWhileTheShotRollsLeavesTheGameRunning) {
