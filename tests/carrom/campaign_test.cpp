@@ -103,7 +103,8 @@ private:
     // A server may write its places rounded: a screen set from what it wrote has them to that precision.
     bool isAsWritten(const Json& shown, const Json& truth) {
         float unit = 0;
-        for (const Json& choice : match.server.command("choices").items()) {
+        const Json taken = match.server.command("choices");
+        for (const Json& choice : taken.items()) {
             if (choice["name"] != "carrom.placesRounded") continue;
             unit = choice["value"] == "tenth" ? 0.1f : choice["value"] == "hundredth" ? 0.01f : 0;
         }
