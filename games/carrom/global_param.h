@@ -40,6 +40,7 @@ struct GlobalParam {
     float preStartTime = 3;
     float currentTurnTimer = -1;
     float turnTimerDuration = 10;
+    float roundTrip = 0;  // of the line, at the last pong
 
     bool socketConnect = false;
     bool isInternet = true;

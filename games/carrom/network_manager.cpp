@@ -4,6 +4,18 @@
 #include "platform/scene/engine.h"
 
 namespace mg::carrom {
+namespace {
+
+// A man that the server's board has in a pocket and that lies on the board here fell in a shot that the server has
+// settled, though that shot may still roll here.
+bool hasFallenThere(const std::vector<CoinData>& here, const std::vector<CoinData>& there) {
+    return std::ranges::any_of(there, [&](const CoinData& coin) {
+        const auto was = std::ranges::find(here, coin.cid, &CoinData::cid);
+        return coin.cid != kStrikerId && coin.isPocketed && was != here.end() && !was->isPocketed;
+    });
+}
+
+}  // namespace
 
 NetworkManager::NetworkManager(Node& root, GlobalParam& params, kit::Connection& connection, Emitter& emitter,
                                kit::SoundManager& sound, Table table, Screens screens)
@@ -20,7 +32,7 @@ NetworkManager::NetworkManager(Node& root, GlobalParam& params, kit::Connection&
     // The server has read the player's report: a turn that began after it went is a new one.
     emitter.onEndRead.add([this](const WireText& shooter, double at) { striker.shotClock.ended(shooter.str(), at); });
     emitter.onEndSent.add([this](const WireText& shooter) {
-        striker.shotClock.reported(shooter.str());
+        striker.shotClock.reported(shooter.str(), engine().clock().time);
         judgeTurnToldDuringShot(shooter);
     });
     // An event that fails stops where it is, and the match goes on. Its code, if it has one, leads the log line.
@@ -112,13 +124,16 @@ void NetworkManager::ReconectionData(const ReconnectionGameData& game) {
         striker.shotClock.ended(sent->playerID.str(), emitter.endSentAt());
         emitter.dropHeld();
     }
-    // Men that lie elsewhere than where the shot found them, once it has stopped rolling here, or the board where it
+    // Men that lie elsewhere than where the shot found them, whether or not it still rolls here, or the board where it
     // came to rest here: the server has settled the shot, whether or not the report reached it, perhaps on its
-    // prediction, and may have begun the next turn or more since.
-    const bool isSettled =
-        !board.isRolling() && (!isAsShotFound || (!striker.isShotStopped() && isSameBoard(board.records(), coins) &&
-                                                  !striker.beganFrom(coins)));
-    if (isSettled) striker.shotClock.settled();
+    // prediction, and may have begun the next turn or more since. A server that waits for the end keeps the board the
+    // shot found.
+    const bool isSettled = !isAsShotFound || (!board.isRolling() && !striker.isShotStopped() &&
+                                              isSameBoard(board.records(), coins) && !striker.beganFrom(coins));
+    if (isSettled) {
+        striker.shotClock.settled();
+        if (hasFallenThere(board.records(), coins)) striker.shotClock.pocketed(emitter.turnId.str());
+    }
     // An app started again has not heard how long a turn lasts: the turn has run for no less than the longest clock
     // that it has seen allows, and so began no earlier than that says.
     longestClock_ = std::max(longestClock_, secondsLeft);
@@ -212,6 +227,9 @@ void NetworkManager::fillSeats(const std::vector<PlayerDetails>& players) {
 // Playing
 
 void NetworkManager::TurnStart(const CurrentTurn& turn) {
+    // A turn whose striker cannot stand on the board is refused here and now: kept for later, it would fail in the
+    // middle of the shot's end.
+    onBoard(placeOf(turn.strikerPosition));
     const float secondsLeft = turn.turnTimerCurrentSeconds;
     const bool isWhole = secondsLeft == std::round(secondsLeft);
     // A turn announced at its full length has just begun, whatever the precision.
@@ -252,13 +270,15 @@ void NetworkManager::judgeTurnToldDuringShot(const WireText& shooter) {
     if (!toldDuringShot_ || toldDuringShot_->turn.turnPlayerID != shooter) return;
     const ToldTurn told = *std::exchange(toldDuringShot_, {});
     const std::string seat = shooter.str();
+    if (!striker.shotClock.hasPocketed(seat)) return;
     const float secondsLeft = told.turn.turnTimerCurrentSeconds;
     const bool isWhole = secondsLeft == std::round(secondsLeft);
     const float duration = told.turn.turnTimerDuration;
-    if (!told.isNew) {
-        if (!striker.shotClock.hasPocketed(seat)) return;
-        if (striker.shotClock.isShotTurn(seat, secondsLeft, isWhole, duration, told.at, ShotClock::News::Turn)) return;
-    }
+    // The opponent's turn once the server has ended their pocketing shot is the one the pocket won them, as it is when
+    // told after the resting board.
+    const bool isOwn = shooter == params.PlayerID;
+    if (isOwn && striker.shotClock.isShotTurn(seat, secondsLeft, isWhole, duration, told.at, ShotClock::News::Turn))
+        return;
     const float runOn = std::max(0.0f, secondsLeft - static_cast<float>(engine().clock().realTime - told.at));
     startTurn(told.turn, runOn, isWhole && secondsLeft < duration);
 }
@@ -272,13 +292,9 @@ bool NetworkManager::isShotTurn(const WireText& playerID, float secondsLeft, boo
                                 ShotClock::News news, bool isSettled, bool isReportAwaited) const {
     const bool isOwn = playerID == params.PlayerID;
     if (!isOwn && news == ShotClock::News::Turn && striker.shotClock.hasEndedPocketing(playerID.str())) return false;
-    const bool isEndUnheard = isOwnEndUnheard(playerID, isSettled);
+    const bool isEndUnheard = isOwn && !isSettled && (board.isRolling() || emitter.holdsEnd());
     return striker.shotClock.isShotTurn(playerID.str(), secondsLeft, isWhole, duration, engine().clock().realTime, news,
                                         isEndUnheard, isOwn && isReportAwaited);
-}
-
-bool NetworkManager::isOwnEndUnheard(const WireText& playerID, bool isSettled) const {
-    return playerID == params.PlayerID && (board.isRolling() || (emitter.holdsEnd() && !isSettled));
 }
 
 void NetworkManager::stopTurnTimerDuration() {
@@ -338,18 +354,22 @@ void NetworkManager::coinPottedPentality(const CoinPottedPenality& penalty) {
 // the other player's while the local player shoots, or that has the men where the shot found them, is of a turn that
 // this shot has left behind: the shot plays on from where it began, and its own end tells where it ends.
 // A resting board of the shot itself ends it: any news of its player's turn that began after it is of a new turn.
+// The shooter's board was never set from the server's, which may have written the places rounded; a watcher's was set
+// from the server's own resting board of the turn before, and a board that is not the very same has moved since.
 void NetworkManager::EndTurnVarification(const Endturn& end) {
     const bool isOwn = end.playerID == params.PlayerID;
     const bool isOld =
-        striker.shotClock.hasShot() &&
-        (end.playerID != emitter.turnId || (!isOwn && params.isLocalPlayerTurn) || striker.beganFrom(end.coins));
+        striker.shotClock.hasShot() && (end.playerID != emitter.turnId || (!isOwn && params.isLocalPlayerTurn) ||
+                                        striker.beganFrom(end.coins, false, isOwn));
     if (isOld) return;
     striker.shotClock.ended(end.playerID.str(), engine().clock().realTime);
     if (isOwn && !striker.isShotUnreported()) return emitter.dropHeld();
+    if (hasFallenThere(board.records(), end.coins)) striker.shotClock.pocketed(end.playerID.str());
     striker.forgetShot();
     board.syncCoins(end.coins);
-    // A new turn of the player's own that waited for the end is played now that the server has ended the shot.
-    if (!isOwn || (toldDuringShot_ && toldDuringShot_->isNew)) judgeTurnToldDuringShot(end.playerID);
+    // The server ended the shot itself, with no report from here if it is the player's own: a turn it told while the
+    // shot rolled is judged now.
+    judgeTurnToldDuringShot(end.playerID);
 }
 
 void NetworkManager::sendRemainingSkipChancesData(const MissChance& missed) {

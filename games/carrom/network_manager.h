@@ -40,7 +40,6 @@ private:
     void judgeTurnToldDuringShot(const WireText& shooter);
     bool isShotTurn(const WireText& playerID, float secondsLeft, bool isWhole, float duration, ShotClock::News news,
                     bool isSettled = false, bool isReportAwaited = false) const;
-    bool isOwnEndUnheard(const WireText& playerID, bool isSettled = false) const;
     void stopTurnTimerDuration();
     void giveTurnTo(Player& seat, float secondsLeft, bool isRough);
     void setClock(float secondsLeft, bool isRough);  // rough: from seconds written whole
@@ -81,7 +80,6 @@ private:
     struct ToldTurn {
         CurrentTurn turn;
         double at = 0;
-        bool isNew = false;
     };
     std::optional<ToldTurn> toldDuringShot_;
 };

@@ -79,7 +79,8 @@ void Session::SendPing() {
 
 void Session::Pong(const std::string& text) {
     emitter.answered();
-    ui.PingValue(static_cast<float>((engine().clock().time - pingStartTime) * 1000));
+    params.roundTrip = static_cast<float>(engine().clock().time - pingStartTime);
+    ui.PingValue(params.roundTrip * 1000);
     ui.TimerTxt.setLiteral(text);
 }
 

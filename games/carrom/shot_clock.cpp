@@ -2,8 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+
+#include "games/carrom/global_param.h"
 
 namespace mg::carrom {
+namespace {
+
+// In seconds: the slowest round trip on which the game is still played (a slower one shows the unstable line).
+constexpr float kUsableRoundTrip = restrictPlayerPingValue / 1000;
+
+}  // namespace
 
 void ShotClock::stopped(const std::string& seat, float reading, double now, bool isRough) {
     if (shot_ && shot_->seat == seat) {
@@ -13,8 +22,8 @@ void ShotClock::stopped(const std::string& seat, float reading, double now, bool
     }
 }
 
-void ShotClock::shot(const std::string& seat, float reading, double now, bool isRough) {
-    shot_ = Shot{.seat = seat, .reading = reading, .time = now, .isRough = isRough};
+void ShotClock::shot(const std::string& seat, float reading, double now, bool isRough, float roundTrip) {
+    shot_ = Shot{.seat = seat, .reading = reading, .time = now, .roundTrip = roundTrip, .isRough = isRough};
     if (stop_ && stop_->seat == seat) {
         shot_->stop = stop_->stop;
         shot_->reading = std::max(reading, *stop_->stop);
@@ -30,8 +39,8 @@ void ShotClock::ended(const std::string& seat, double now) {
     }
 }
 
-void ShotClock::reported(const std::string& seat) {
-    if (shot_ && shot_->seat == seat) shot_->isReported = true;
+void ShotClock::reported(const std::string& seat, double now) {
+    if (shot_ && shot_->seat == seat && !shot_->reportedAt) shot_->reportedAt = now;
 }
 
 void ShotClock::settled() {
@@ -39,7 +48,7 @@ void ShotClock::settled() {
 }
 
 bool ShotClock::isOpen(const std::string& seat) const {
-    return shot_ && shot_->seat == seat && !shot_->end && !shot_->isSettled && !shot_->isReported;
+    return shot_ && shot_->seat == seat && !shot_->end && !shot_->isSettled && !shot_->reportedAt;
 }
 
 bool ShotClock::hasEndedPocketing(const std::string& seat) const {
@@ -55,12 +64,17 @@ void ShotClock::pocketed(const std::string& seat) {
 // may come late, and no higher than the clock stood at the shot; the next turn's clock reads full, or has run on below
 // the stop at least while the shot rolled. Seconds written whole, here or in the news, are a second off at most. A
 // clock that reads the turn's full length is new.
-bool ShotClock::readsStopped(const Shot& last, float secondsLeft, bool isWhole, float duration) {
+// `isToldEarly`: the news came before the server could have had the shot's end. A server that tells a turn then has
+// decided the next one on its own reading of the shot, and has no cause to tell the stopped turn again: only the
+// stopped reading itself, to the wire's precision, is taken for that, as a next turn run on from the stop may read a
+// moment below it.
+bool ShotClock::readsStopped(const Shot& last, float secondsLeft, bool isWhole, float duration, bool isToldEarly) {
     if (!last.stop) return false;
     const bool isFine = !isWhole && !last.isRough;
     if (secondsLeft >= duration - (isFine ? 0.02f : 0.5f)) return false;
     if (!isFine) return std::abs(secondsLeft - *last.stop) < 1;
-    return secondsLeft >= *last.stop - 0.25f && secondsLeft <= std::max(*last.stop, last.reading) + 0.02f;
+    const float below = isToldEarly ? 0.02f : 0.25f;
+    return secondsLeft >= *last.stop - below && secondsLeft <= std::max(*last.stop, last.reading) + 0.02f;
 }
 
 bool ShotClock::isShotTurn(const std::string& seat, float secondsLeft, bool isWhole, float duration, double now,
@@ -88,8 +102,12 @@ bool ShotClock::isShotTurn(const std::string& seat, float secondsLeft, bool isWh
     // A server that still awaits the report keeps the clock where the shot stopped it, which is the reading here at
     // the shot, whether or not it said so: the news of the stop may have died with the link that took the report.
     // Only a fine clock tells it: in whole seconds the next turn, begun as the report came, reads the same second.
+    // The server stopped it when the shot reached it, which on a slow line is below the reading here at the shot by
+    // about a round trip (the news of the turn down, the shot up): as far as the line's last measure says, up to the
+    // slowest line that the game still plays on.
+    const float lineLag = std::clamp(last->roundTrip, 0.0f, kUsableRoundTrip);
     const bool readsAtShot = isReportAwaited && !last->end && !isWhole && !last->isRough &&
-                             secondsLeft >= last->reading - slack && secondsLeft <= last->reading + above;
+                             secondsLeft >= last->reading - slack - lineLag && secondsLeft <= last->reading + above;
     const bool readsAsShotTurn =
         secondsLeft <= slack || readsAtShot ||
         (last->stop ? secondsLeft >= std::min(stop, last->reading) - slack && secondsLeft <= highest + above
@@ -107,10 +125,14 @@ bool ShotClock::isShotTurn(const std::string& seat, float secondsLeft, bool isWh
     // shot turn from the next by nothing.
     if (last->isPocketing && !isEndUnheard) {
         const bool hasEnded = last->end || last->isSettled;
-        const bool isAfterTheEnd = hasEnded || last->isReported;
-        if (news == News::Turn && isAfterTheEnd) return readsStopped(*last, secondsLeft, isWhole, duration);
+        const bool isReported = last->reportedAt.has_value();
+        const bool isAfterTheEnd = hasEnded || isReported;
+        constexpr double kNever = std::numeric_limits<double>::infinity();
+        const bool isToldEarly = now < std::min(last->end.value_or(kNever), last->reportedAt.value_or(kNever));
+        if (news == News::Turn && isAfterTheEnd)
+            return readsStopped(*last, secondsLeft, isWhole, duration, isToldEarly);
         if (isSnapshot && secondsLeft > slack && !isKeptClock && !readsAtShot &&
-            (hasEnded || (last->isReported && !readsStopped(*last, secondsLeft, isWhole, duration))))
+            (hasEnded || (isReported && !readsStopped(*last, secondsLeft, isWhole, duration, isToldEarly))))
             return false;
     }
     // Once the shot has ended, its turn is the one that began before the end: the next turn begins after it, and may

@@ -17,7 +17,9 @@ public:
     // The server stopped the clock of the turn in progress, which read `reading` here then.
     // `isRough`: this client's clock was set from seconds written whole, and may be a second off the server's.
     void stopped(const std::string& seat, float reading, double now, bool isRough);
-    void shot(const std::string& seat, float reading, double now, bool isRough);
+    // `roundTrip`: the line's last measured round trip, in seconds: how far below the reading here the server's clock
+    // may have stood when the shot reached it.
+    void shot(const std::string& seat, float reading, double now, bool isRough, float roundTrip = 0);
     bool hasShot() const { return shot_.has_value(); }
     // Whether `seat`'s shot may still be rolling or unreported, as far as the server is known to have it: neither its
     // end has gone from here, nor has the server ended it or shown it settled.
@@ -30,8 +32,8 @@ public:
     void ended(const std::string& seat, double now);
     // The server's board shows that it has ended the last shot, at a time not known.
     void settled();
-    // The shot's end went to the server from here, as the player's own report.
-    void reported(const std::string& seat);
+    // The shot's end went to the server from here, as the player's own report, at `now`.
+    void reported(const std::string& seat, double now);
     // A piece other than the striker fell in the shot: its player may go again.
     void pocketed(const std::string& seat);
 
@@ -53,12 +55,13 @@ private:
         double time;
         std::optional<float> stop;  // the reading here when the server said it stopped the clock
         std::optional<double> end;  // the server ended it no earlier
+        std::optional<double> reportedAt;
+        float roundTrip = 0;
         bool isSettled = false;
-        bool isReported = false;
         bool isPocketing = false;
         bool isRough = false;
     };
-    static bool readsStopped(const Shot& last, float secondsLeft, bool isWhole, float duration);
+    static bool readsStopped(const Shot& last, float secondsLeft, bool isWhole, float duration, bool isToldEarly);
 
     std::optional<Shot> shot_;
     std::optional<Shot> stop_;  // heard before the shot itself, which reaches a watcher through the server

@@ -25,6 +25,8 @@ constexpr float kLastPlacement = 1;
 
 constexpr float kIdleSliderAlpha = 0.35f;
 
+constexpr float kSamePlace = 0.001f;  // what the wire's numbers leave of a place
+
 }  // namespace
 
 StrikerControler::StrikerControler(Node& node, GlobalParam& params, Emitter& emitter, Board& board, Slider& slider)
@@ -69,7 +71,6 @@ void StrikerControler::forgetShot() {
 
 // The places a server writes, to the tenth or the hundredth, or as they came: half its last digit on each axis.
 float StrikerControler::placesPrecision(const std::vector<CoinData>& coins) {
-    constexpr float kSamePlace = 0.001f;  // what the wire's numbers leave of a place
     for (const float unit : {0.1f, 0.01f}) {
         const auto isWritten = [unit](float value) {
             const float steps = value / unit;
@@ -83,9 +84,9 @@ float StrikerControler::placesPrecision(const std::vector<CoinData>& coins) {
     return kSamePlace;
 }
 
-bool StrikerControler::beganFrom(const std::vector<CoinData>& coins, bool orAsTold) const {
+bool StrikerControler::beganFrom(const std::vector<CoinData>& coins, bool orAsTold, bool isRounded) const {
     // A server may write the places it holds rounded: a man is where it was to the precision that they are written.
-    const float samePlace = placesPrecision(coins);
+    const float samePlace = isRounded ? placesPrecision(coins) : kSamePlace;
     const auto isAt = [&](const auto& known, const CoinData& coin) {
         const auto was = std::ranges::find(known, coin.cid, &CoinData::cid);
         return was != std::ranges::end(known) && was->isPocketed == coin.isPocketed &&
@@ -269,7 +270,8 @@ void StrikerControler::launch(Vec2 force) {
     shotFrom_ = board.records();
     putBack_.clear();
     isShotStopped_ = false;
-    shotClock.shot(emitter.turnId.str(), params.currentTurnTimer, engine().clock().realTime, isClockRough);
+    shotClock.shot(emitter.turnId.str(), params.currentTurnTimer, engine().clock().realTime, isClockRough,
+                   params.roundTrip);
     isShotUnreported_ = false;
     params.IsStrikerMove = true;
     striker.PlaySound("flick", std::min(length(force) / maxForce, 1.0f));

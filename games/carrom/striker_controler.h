@@ -21,7 +21,9 @@ public:
     // before it.
     // `orAsTold`: a man that has fallen since, or that the server put back where it said while the shot was on its
     // way, counts as where it was, as the news of a fall, a penalty or the queen's return comes while a shot rolls.
-    bool beganFrom(const std::vector<CoinData>& coins, bool orAsTold = false) const;
+    // `isRounded`: the places may have been written rounded, to the precision they show; else they are taken as the
+    // server holds them.
+    bool beganFrom(const std::vector<CoinData>& coins, bool orAsTold = false, bool isRounded = true) const;
     static float placesPrecision(const std::vector<CoinData>& coins);
     // The server put a man back on the board there: a penalty, or the queen returned.
     void putBack(int cid, Vec2 place);

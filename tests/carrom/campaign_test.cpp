@@ -58,7 +58,7 @@ private:
         const Json snapshot = match.server.call("snapshot");
         const Json truth = snapshot.at("coins").at("coins");
         const Json shown = toJson(boardOf(me).records());
-        if (shown != truth && !isOwnRestingBoard(shown)) {
+        if (shown != truth && !isOwnRestingBoard(shown) && !isAsWritten(shown, truth)) {
             return fmt::format("the pieces: {}\nwhere the server has {}", shown.dump(), truth.dump());
         }
         const Json& mine = seatOf(snapshot, "player1");
@@ -95,6 +95,26 @@ private:
         for (const char* told : {"endTurnSync", "reconnectToGame"}) {
             for (const WireEvent& event : match.server.sent(told, "player1")) {
                 if (event.time >= shot) return false;
+            }
+        }
+        return true;
+    }
+
+    // A server may write its places rounded: a screen set from what it wrote has them to that precision.
+    bool isAsWritten(const Json& shown, const Json& truth) {
+        float unit = 0;
+        const Json taken = match.server.command("choices");
+        for (const Json& choice : taken.items()) {
+            if (choice["name"] != "carrom.placesRounded") continue;
+            unit = choice["value"] == "tenth" ? 0.1f : choice["value"] == "hundredth" ? 0.01f : 0;
+        }
+        if (unit == 0 || shown.size() != truth.size()) return false;
+        for (std::size_t piece = 0; piece < shown.size(); ++piece) {
+            const Json& here = shown.at(piece);
+            const Json& there = truth.at(piece);
+            if (here["cid"] != there["cid"] || here["isPocketed"] != there["isPocketed"]) return false;
+            for (const char* axis : {"positionX", "positionY"}) {
+                if (std::abs(here[axis].asFloat() - there[axis].asFloat()) > unit / 2 + 1e-4f) return false;
             }
         }
         return true;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "moves.h"
+#include "tests/support/latency.h"
 
 namespace mg::test {
 namespace {
@@ -144,6 +145,37 @@ TEST(Snapshot, OfTheShotTurnStoppedUnheardWithTheReportLostStaysShot) {
                           Json(before).set("currentTurnPlayer", "player1").set("currentTurnTimerTimeStamp", clock));
         me.run(0.5f);
         EXPECT_FALSE(isMyTurn(me)) << "the shot turn offered again at " << clock;
+        if (isMyTurn(me)) shoot(me, {0, 2000});
+        me.run(0.5f);
+        EXPECT_EQ(match.server.received("strikerRelease").size(), 1u);
+        EXPECT_EQ(match.server.received("EndTurn").size(), 2u) << "the lost report did not go again";
+    }
+}
+
+// As above, on a line whose round trip is 0.3 or 0.35 s (slow, still below the unstable-line limit): the server
+// stopped the clock when the shot reached it, about a round trip below the reading here at the shot.
+TEST(Snapshot, OfTheShotTurnStoppedUnheardOnASlowerLineStaysShot) {
+    for (const float below : {0.3f, 0.35f}) {
+        SCOPED_TRACE(fmt::format("the server's stop {} s below the shot here", below));
+        Match match({.game = "carrom", .serverOptions = fifteenSeconds()});
+        Player& me = match.player();
+        const auto& params = me.engine().shared<carrom::GlobalParam>();
+        match.server.delay(below, "pong");
+        waitForTurn(me);
+        me.waitUntil([&] { return readingOf(me, "pingtxt") >= below * 1000; }, kPatience, "the slow line measured");
+        const Json before = match.server.call("snapshot");
+        match.server.setScripted(true);
+        me.run(1);
+        shoot(me, {0, -750});
+        match.waitForReceived("strikerRelease");
+        const float shotReading = params.currentTurnTimer;
+        match.waitForReceived("EndTurn");
+        me.run(2.5f);
+        const std::string clock = fmt::format("{:.2f}", shotReading - below);
+        match.server.emit("reconnectToGame",
+                          Json(before).set("currentTurnPlayer", "player1").set("currentTurnTimerTimeStamp", clock));
+        me.run(0.5f);
+        EXPECT_FALSE(isMyTurn(me)) << "the shot turn offered again at " << clock << ", shot at " << shotReading;
         if (isMyTurn(me)) shoot(me, {0, 2000});
         me.run(0.5f);
         EXPECT_EQ(match.server.received("strikerRelease").size(), 1u);

@@ -152,10 +152,27 @@ TEST(ShotClock, TakesThePocketingPlayersTurnAfterTheShotsEndForTheNext) {
         clock.stopped("me", 14.9f, 100.1f, false);
         clock.pocketed("me");
         const std::string_view end = c.end;
-        if (end == "reported") clock.reported("me");
+        if (end == "reported") clock.reported("me", 101);
         if (end == "ended") clock.ended("me", 103);
         if (end == "settled") clock.settled();
         EXPECT_EQ(clock.isShotTurn("me", c.secondsLeft, c.isWhole, 20, 104, c.news), c.isShotTurn) << c.what;
+    }
+    // Told while the shot still rolled, before its end went, and judged once it has: a server that tells a turn then
+    // has decided the next one. Only the stopped reading itself, or its whole second, is the shot turn told again.
+    struct Early {
+        float secondsLeft;
+        bool isWhole;
+        bool isShotTurn;
+    };
+    for (const auto& [secondsLeft, isWhole, isShotTurn] :
+         {Early{14.89f, false, true}, Early{14.7f, false, false}, Early{14, true, true}}) {
+        ShotClock clock;
+        clock.shot("me", 15, 100, false);
+        clock.stopped("me", 14.9f, 100.1f, false);
+        clock.pocketed("me");
+        clock.reported("me", 101);
+        EXPECT_EQ(clock.isShotTurn("me", secondsLeft, isWhole, 20, 100.5, ShotClock::News::Turn), isShotTurn)
+            << "told early at " << secondsLeft;
     }
 }
 
@@ -183,12 +200,28 @@ TEST(ShotClock, TakesTheClockAtTheShotForItWhileTheServerAwaitsTheReport) {
             ShotClock clock;
             clock.shot("me", 15, 100, false);
             if (isPocketing) clock.pocketed("me");
-            clock.reported("me");
+            clock.reported("me", 101);
             EXPECT_EQ(clock.isShotTurn("me", c.secondsLeft, c.isWhole, 20, 104, ShotClock::News::Snapshot, false,
                                        c.isReportAwaited),
                       c.isShotTurn)
                 << c.what << (isPocketing ? ", pocketing" : "");
         }
+    }
+    // On a slow line the server stopped its clock when the shot reached it, about a round trip below the reading here;
+    // no further than the slowest line that the game plays on allows.
+    struct Slow {
+        float roundTrip;
+        float secondsLeft;
+        bool isShotTurn;
+    };
+    for (const auto& [roundTrip, secondsLeft, isShotTurn] :
+         {Slow{0.35f, 14.45f, true}, Slow{0.35f, 14.3f, false}, Slow{2, 14.25f, true}, Slow{2, 14.1f, false}}) {
+        ShotClock clock;
+        clock.shot("me", 15, 100, false, roundTrip);
+        clock.reported("me", 101);
+        EXPECT_EQ(clock.isShotTurn("me", secondsLeft, false, 20, 104, ShotClock::News::Snapshot, false, true),
+                  isShotTurn)
+            << secondsLeft << " on a line of " << roundTrip << " s";
     }
 }
 

@@ -217,18 +217,24 @@ TEST(Snapshot, AShotTurnAnnouncedAgainToAnAppStartedAgainStaysShot) {
 // A server that waits for the shooter's report of the resting board hears it, and the men that fell on the way, once
 // the player is back: whether the snapshot came while the pieces still rolled, they came to rest offline, or the
 // background stopped them where they stood; also from a server that never said it stopped the turn's clock, whose
-// snapshot reads it as it has run on, through the seconds the app spent in the background.
+// snapshot reads it as it has run on, through the seconds the app spent in the background; and from a server that
+// writes its places rounded.
 TEST(Snapshot, AShotCutOffByADropIsStillReported) {
     enum class Cut { Drop, Offline, Background };
-    const std::pair<Cut, bool> cases[] = {
-        {Cut::Drop, false}, {Cut::Offline, false}, {Cut::Background, false}, {Cut::Background, true}};
-    for (const auto& [cut, clockRunsOn] : cases) {
-        SCOPED_TRACE(fmt::format("{}{}",
+    struct Case {
+        Cut cut;
+        bool clockRunsOn;
+        const char* places;
+    };
+    for (const auto& [cut, clockRunsOn, places] :
+         {Case{Cut::Drop, false, "no"}, Case{Cut::Offline, false, "no"}, Case{Cut::Background, false, "no"},
+          Case{Cut::Background, true, "no"}, Case{Cut::Drop, false, "tenth"}, Case{Cut::Drop, false, "hundredth"}}) {
+        SCOPED_TRACE(fmt::format("{}{}, places rounded: {}",
                                  cut == Cut::Drop      ? "a snapshot while it rolls"
                                  : cut == Cut::Offline ? "at rest offline"
                                                        : "paused",
-                                 clockRunsOn ? ", the clock running on" : ""));
-        Json choices = Json::object({{"carrom.waitsForTheEndTurn", true}});
+                                 clockRunsOn ? ", the clock running on" : "", places));
+        Json choices = Json::object({{"carrom.waitsForTheEndTurn", true}, {"carrom.placesRounded", places}});
         if (clockRunsOn) choices.set("carrom.clockRunsOn", true).set("carrom.clockAfterTheShot", true);
         Match match({.game = "carrom", .serverOptions = choosing(choices, coinsCount(3))});
         Player& me = match.player();
@@ -780,13 +786,20 @@ TEST(Snapshot, AfterAWatchersOfflineReplayReportsNoFallOfTheShotBefore) {
 }
 
 // The report went and the server read it; the line drops before any word of that comes back, in the server's pause
-// before the next turn. The snapshot's board is the reported one: the report does not go again.
+// before the next turn. The snapshot's board is the reported one, as far as the places the server writes tell: the
+// report does not go again.
 TEST(Snapshot, WithTheReportedBoardDoesNotBringTheReportAgain) {
-    for (const bool clockKept : {false, true}) {
-        SCOPED_TRACE(clockKept ? "clock kept" : "clock 0");
+    struct Case {
+        bool clockKept;
+        const char* places;
+    };
+    for (const auto& [clockKept, places] :
+         {Case{false, "no"}, Case{true, "no"}, Case{false, "tenth"}, Case{true, "hundredth"}}) {
+        SCOPED_TRACE(fmt::format("{}, places rounded: {}", clockKept ? "clock kept" : "clock 0", places));
         Match match({.game = "carrom",
-                     .serverOptions = choosing(
-                         Json::object({{"carrom.clockAfterTheShot", clockKept}, {"carrom.pauseBetweenTurns", 3}}))});
+                     .serverOptions = choosing(Json::object({{"carrom.clockAfterTheShot", clockKept},
+                                                             {"carrom.pauseBetweenTurns", 3},
+                                                             {"carrom.placesRounded", places}}))});
         Player& me = match.player();
         waitForTurn(me);
         me.run(3);
@@ -798,7 +811,9 @@ TEST(Snapshot, WithTheReportedBoardDoesNotBringTheReportAgain) {
         match.server.dropConnections("player1");
         const Json snapshot = match.waitForSent("reconnectToGame").data;
         // The server has the report: the snapshot carries its board.
-        EXPECT_EQ(snapshot["coins"]["coins"], match.server.received("EndTurn")[0].data["coins"]);
+        if (std::string_view(places) == "no") {
+            EXPECT_EQ(snapshot["coins"]["coins"], match.server.received("EndTurn")[0].data["coins"]);
+        }
         me.run(1);
         EXPECT_EQ(match.server.received("EndTurn").size(), 1u);
         match.server.takeRefusals();
@@ -1018,6 +1033,188 @@ TEST(Turn, OfTheOpponentWhoPocketedLetsTheirNextShotBeReplayed) {
         me.run(0.2f);
         EXPECT_TRUE(board.isRolling()) << "the opponent's next shot is not replayed";
     }
+}
+
+// The opponent's pocketing shot; the server tells their next turn while the shot still rolls here, before
+// the resting board, in whole seconds or a little below the stopped reading. Told after the resting board, the same
+// turn is played (the test above); told before it, it must be too.
+TEST(Turn, OfTheOpponentToldWhileTheirPocketingShotRollsNearTheStopLetsTheirNextShotBeReplayed) {
+    struct Case {
+        const char* what;
+        bool isWhole;
+        float below;
+    };
+    for (const auto& [what, isWhole, below] :
+         {Case{"whole seconds", true, 0}, Case{"0.15 s below the stop", false, 0.15f}}) {
+        SCOPED_TRACE(what);
+        Match match({.game = "carrom"});
+        Player& me = match.player();
+        const auto& params = me.engine().shared<carrom::GlobalParam>();
+        const carrom::Board& board = boardOf(me);
+        waitForTurn(me);
+        match.server.setScripted(true);
+        const Json opponents = Json(match.server.sent("turn").back().data)
+                                   .set("turnPlayerID", "bot1")
+                                   .set("strikerPosition", Json::object({{"positionX", 0}, {"positionY", 2.45f}}));
+        match.server.emit("turn", opponents);
+        me.run(1);
+        const Json shot =
+            Json::parse(R"({"forcex":9,"forcey":-2000,"positionX":0,"positionY":2.45,"playerID":"bot1"})");
+        match.server.emit("strikerReleasedMovement", shot);
+        match.server.emit("stopTurnTimerDuration", Json::object({{"playerID", "bot1"}}));
+        me.step();
+        const float stopped = params.currentTurnTimer;
+        me.run(0.3f);
+        match.server.emit("coinPotted", Json::object({{"roomId", "room1"},
+                                                      {"playerId", "bot1"},
+                                                      {"cid", 5},
+                                                      {"positionX", -3.02f},
+                                                      {"positionY", 3.02f},
+                                                      {"index", 0},
+                                                      {"turnId", "bot1"}}));
+        ASSERT_TRUE(board.isRolling());
+        const float told = isWhole ? std::floor(stopped) : std::round((stopped - below) * 100) / 100;
+        match.server.emit("turn", Json(opponents).set("turnTimerCurrentSeconds", told));
+        me.waitUntil([&] { return !board.isRolling(); }, kPatience, "the shot at rest");
+        match.server.emit("endTurnSync", Json::object({{"playerID", "bot1"}, {"coins", toJson(board.records())}}));
+        me.run(0.5f);
+        EXPECT_FALSE(params.stopTurn) << "told at " << told << " of a clock stopped at " << stopped;
+        match.server.emit("strikerReleasedMovement", shot);
+        me.run(0.2f);
+        EXPECT_TRUE(board.isRolling()) << "the opponent's next shot is not replayed; told at " << told << " of "
+                                       << stopped;
+    }
+}
+
+// A server that writes its places to the tenth. The opponent's shot barely moved the men on the
+// shooter's board, but the replay here moved them: the server's resting board, at the tenth, puts them where it has
+// them.
+TEST(Sync, OfTheOpponentAtTheTenthIsSetAfterAReplayThatMovedTheMen) {
+    Match match({.game = "carrom"});
+    Player& me = match.player();
+    const carrom::Board& board = boardOf(me);
+    waitForTurn(me);
+    match.server.setScripted(true);
+    const Json opponents = Json(match.server.sent("turn").back().data)
+                               .set("turnPlayerID", "bot1")
+                               .set("strikerPosition", Json::object({{"positionX", 0}, {"positionY", 2.45f}}));
+    match.server.emit("turn", opponents);
+    me.run(1);
+    std::vector<carrom::CoinData> serverBoard = board.records();
+    for (carrom::CoinData& coin : serverBoard) {
+        coin.positionX = std::round(coin.positionX * 10) / 10;
+        coin.positionY = std::round(coin.positionY * 10) / 10;
+    }
+    match.server.emit("strikerReleasedMovement",
+                      Json::parse(R"({"forcex":9,"forcey":-2000,"positionX":0,"positionY":2.45,"playerID":"bot1"})"));
+    me.waitUntil([&] { return !board.isRolling(); }, kPatience, "the replay at rest");
+    match.server.emit("endTurnSync", Json::object({{"playerID", "bot1"}, {"coins", toJson(serverBoard)}}));
+    me.run(0.3f);
+    float farthest = 0;
+    for (const carrom::CoinData& coin : board.records()) {
+        const auto told = std::ranges::find(serverBoard, coin.cid, &carrom::CoinData::cid);
+        if (told == serverBoard.end() || coin.isPocketed || told->isPocketed) continue;
+        farthest = std::max(farthest, std::hypot(coin.positionX - told->positionX, coin.positionY - told->positionY));
+    }
+    EXPECT_LT(farthest, 0.01f) << "the server's resting board was not set";
+}
+
+// The player's pocketing shot; the server stops the clock and tells the bonus turn while the shot rolls
+// here, its clock run on a little below the stop (0.15 s), or it then settles the shot on the prediction and sends its
+// resting board to the shooter too. The bonus turn is played either way.
+TEST(Turn, OfThePocketingPlayerToldWhileTheShotRollsNearTheStopOrSettledIsPlayed) {
+    for (const char* what : {"0.15 s below the stop", "settled by the server's resting board"}) {
+        SCOPED_TRACE(what);
+        const bool isSynced = std::string_view(what).starts_with("settled");
+        Match match({.game = "carrom", .serverOptions = coinsCount(3)});
+        Player& me = match.player();
+        const auto& params = me.engine().shared<carrom::GlobalParam>();
+        waitForTurn(me);
+        lineUp(match, 3);
+        me.run(1);
+        match.server.setScripted(true);
+        const Json turn = match.server.sent("turn").back().data;
+        pocketLinedUp(me);
+        match.waitForReceived("strikerRelease");
+        const float stopped = params.currentTurnTimer;
+        match.server.emit("stopTurnTimerDuration", Json::object({{"playerID", "player1"}}));
+        me.run(0.6f);
+        ASSERT_TRUE(boardOf(me).isRolling());
+        const float told = std::round((stopped - (isSynced ? 0.6f : 0.15f)) * 100) / 100;
+        match.server.emit("turn", Json(turn).set("turnTimerCurrentSeconds", told));
+        me.run(0.1f);
+        if (isSynced) {
+            const WireEvent prediction = match.server.received("preTemp").back();
+            match.server.emit("endTurnSync",
+                              Json::object({{"playerID", "player1"}, {"coins", prediction.data["coins"]}}));
+        }
+        me.run(3);
+        EXPECT_EQ(match.server.received("EndTurn").size(), isSynced ? 0u : 1u);
+        EXPECT_TRUE(isMyTurn(me)) << "the bonus turn told at " << told << " of a clock stopped at " << stopped
+                                  << " is not played";
+    }
+}
+
+// The player's pocketing shot, on a server that settles it on the prediction and tells the shooter nothing of it; the
+// line goes at the next turn, and the snapshot that answers the return comes while the shot still rolls here. Its board
+// is the prediction's, with a man the shot moved where it left it: the server has ended the shot, and the turn it
+// names, a little below the stop or in whole seconds, is the bonus turn, which is played.
+TEST(Snapshot, WhileTheShotRollsOfTheBonusTurnOnTheSettledBoardIsPlayed) {
+    for (const bool isWhole : {false, true}) {
+        SCOPED_TRACE(isWhole ? "whole seconds" : "to the hundredth");
+        Match match({.game = "carrom", .serverOptions = coinsCount(3)});
+        Player& me = match.player();
+        const auto& params = me.engine().shared<carrom::GlobalParam>();
+        waitForTurn(me);
+        lineUp(match, 3);
+        // in the striker's way once it has struck: the shot moves it
+        match.server.call("arrange", Json::object({{"5", Json::array({2.8f, 1.8f})}}));
+        me.run(1);
+        match.server.setScripted(true);
+        pocketLinedUp(me);
+        match.waitForReceived("strikerRelease");
+        const float stopped = params.currentTurnTimer;
+        match.server.emit("stopTurnTimerDuration", Json::object({{"playerID", "player1"}}));
+        me.run(0.6f);
+        ASSERT_TRUE(boardOf(me).isRolling());
+        const float left = stopped - 0.6f;
+        const std::string clock = isWhole ? fmt::format("{}", std::floor(left)) : fmt::format("{:.2f}", left);
+        Json snapshot = match.server.call("snapshot");
+        Json coins = snapshot["coins"];
+        coins.set("coins", match.server.received("preTemp").back().data["coins"]);
+        match.server.emit(
+            "reconnectToGame",
+            snapshot.set("currentTurnPlayer", "player1").set("currentTurnTimerTimeStamp", clock).set("coins", coins));
+        me.run(3);
+        EXPECT_TRUE(isMyTurn(me)) << "the bonus turn at " << clock << " of a clock stopped at " << stopped
+                                  << " is not played";
+        EXPECT_FALSE(params.stopTurn);
+    }
+}
+
+// A bonus turn told while the pocketing shot rolls, whose striker place is off the board. Told at any
+// other moment the handler stops on it and the match goes on; told now, the shot still comes to rest and reports.
+TEST(Turn, WithAPlaceOffTheBoardToldWhileTheShotRollsLeavesTheGameRunning) {
+    Match match({.game = "carrom", .serverOptions = coinsCount(3)});
+    Player& me = match.player();
+    const auto& params = me.engine().shared<carrom::GlobalParam>();
+    waitForTurn(me);
+    lineUp(match, 3);
+    me.run(1);
+    match.server.setScripted(true);
+    const Json turn = match.server.sent("turn").back().data;
+    pocketLinedUp(me);
+    match.waitForReceived("strikerRelease");
+    const float stopped = params.currentTurnTimer;
+    match.server.emit("stopTurnTimerDuration", Json::object({{"playerID", "player1"}}));
+    me.run(0.6f);
+    ASSERT_TRUE(boardOf(me).isRolling());
+    match.server.emit("turn", Json(turn)
+                                  .set("turnTimerCurrentSeconds", std::round((stopped - 0.6f) * 100) / 100)
+                                  .set("strikerPosition", Json::object({{"positionX", 99}, {"positionY", -2.45f}})));
+    EXPECT_NO_THROW(me.waitUntil([&] { return !boardOf(me).isRolling(); }, kPatience, "the shot at rest"));
+    EXPECT_NO_THROW(me.run(0.5f));
+    EXPECT_EQ(match.server.received("EndTurn").size(), 1u);
 }
 
 // A pocketing shot rolls, and the server's next "turn" for the same player comes at its full clock: the server has

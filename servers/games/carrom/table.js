@@ -84,8 +84,18 @@ export class Table extends BoardRoom {
     if (!this.queen.touched && this.server.choices.take('carrom.snapshotWithoutQueen')) delete snapshot.queen;
     const rounding = this.server.choices.pick('carrom.clockInWholeSeconds', ['no', 'round', 'floor', 'ceil']);
     if (rounding !== 'no') snapshot.currentTurnTimerTimeStamp = String(Math[rounding](Number(snapshot.currentTurnTimerTimeStamp)));
-    snapshot.coins = this.bare(snapshot.coins);
+    snapshot.coins = this.bare({ ...snapshot.coins, coins: this.written(snapshot.coins.coins) });
     return this.inSomeOrder(snapshot, 'playersInRoom');
+  }
+
+  // The places of a board as this server writes them: as it holds them, or to the tenth or the hundredth, the same
+  // for the whole match.
+  written(coins) {
+    this.placesWritten ??= this.server.choices.pick('carrom.placesRounded', ['no', 'tenth', 'hundredth'], 0.3);
+    if (this.placesWritten === 'no') return coins;
+    const digits = this.placesWritten === 'tenth' ? 1 : 2;
+    const rounded = (value) => Number(value.toFixed(digits));
+    return coins.map((coin) => ({ ...coin, positionX: rounded(coin.positionX), positionY: rounded(coin.positionY) }));
   }
 
   // A list of the players, in the order of the seats or the other way round.
@@ -309,7 +319,7 @@ export class Table extends BoardRoom {
     }
     // The shooter knows where its pieces lie, unless this server did not wait to hear it.
     const toShooter = !this.server.choices.take('carrom.syncToTheOpponentOnly', 0.3);
-    this.broadcast('endTurnSync', end, { except: toShooter ? undefined : this.turn });
+    this.broadcast('endTurnSync', { ...end, coins: this.written(end.coins) }, { except: toShooter ? undefined : this.turn });
     this.coins = structuredClone(end.coins);
 
     const goesOn = this.judge(this.turn, this.shot.fallen);
