@@ -438,7 +438,9 @@ std::vector<std::pair<double, bool>> Campaign::readingsOfEchoes(const std::set<i
         ++samples;
         double beaten = -std::numeric_limits<double>::infinity();
         for (const WireEvent& beat : beats) {
-            if (beat.connection == echo.connection && beat.time <= echo.time && beat.data == echo.data)
+            // The heartbeat goes as the text of its record; the echo comes back as the record.
+            const Json sent = beat.data.isText() ? Json::parse(beat.data.asText()) : beat.data;
+            if (beat.connection == echo.connection && beat.time <= echo.time && sent == echo.data)
                 beaten = std::max(beaten, beat.time);
         }
         const bool offline = std::ranges::any_of(
