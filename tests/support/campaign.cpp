@@ -416,6 +416,19 @@ std::vector<std::pair<double, bool>> Campaign::readingsOfPings(const std::set<in
     return readings;
 }
 
+namespace {
+
+// The heartbeat goes as the text of its record; the echo comes back as the record.
+Json heartbeatOf(const Json& data) {
+    return data.isText() ? Json::parse(data.asText()) : data;
+}
+
+int idOf(const Json& data) {
+    return heartbeatOf(data)["heartBeatID"].asInt();
+}
+
+}  // namespace
+
 // An echo is timed from the heartbeat that it echoes, which the server received on the same connection.
 std::vector<std::pair<double, bool>> Campaign::readingsOfEchoes(const std::set<int>& mine) {
     const std::vector<WireEvent> beats = onConnections(match.server.received(pace_.pingEvent), mine);
@@ -434,13 +447,20 @@ std::vector<std::pair<double, bool>> Campaign::readingsOfEchoes(const std::set<i
             awaited = samples = 0;
         }
         if (echo.data["heartBeatID"].asInt() != awaited) continue;
+        // A heartbeat carries the id its table awaits: one that still carries this echo's id after it, from the same
+        // run of the app, shows that the echo was never read (it came as the app went to the background, or its
+        // connection went).
+        const auto next = std::ranges::find_if(beats, [&](const WireEvent& beat) { return beat.time > echo.time; });
+        const bool unread =
+            next != beats.end() &&
+            std::ranges::none_of(restarts_, [&](double time) { return time > echo.time && time <= next->time; }) &&
+            idOf(next->data) == awaited;
+        if (unread) continue;
         ++awaited;
         ++samples;
         double beaten = -std::numeric_limits<double>::infinity();
         for (const WireEvent& beat : beats) {
-            // The heartbeat goes as the text of its record; the echo comes back as the record.
-            const Json sent = beat.data.isText() ? Json::parse(beat.data.asText()) : beat.data;
-            if (beat.connection == echo.connection && beat.time <= echo.time && sent == echo.data)
+            if (beat.connection == echo.connection && beat.time <= echo.time && heartbeatOf(beat.data) == echo.data)
                 beaten = std::max(beaten, beat.time);
         }
         const bool offline = std::ranges::any_of(

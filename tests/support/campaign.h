@@ -66,9 +66,9 @@ public:
             // return to the front, and holds no one until it has `window` samples.
             ping,
             // Each echo of the client's own heartbeat that carries the id it awaits, timed from that heartbeat: the
-            // awaited id is 0 at the app's start and moves on at each such echo, and a stale one gives nothing. The
-            // window is never emptied; it holds no one until it has `window` samples, and a device found offline
-            // adds one of its own.
+            // awaited id is 0 at the app's start and moves on at each such echo that the client read (its next
+            // heartbeat carries the next id), and a stale one gives nothing. The window is never emptied; it holds no
+            // one until it has `window` samples, and a device found offline adds one of its own.
             echo,
         };
         Reading reading = Reading::answer;
