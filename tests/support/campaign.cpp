@@ -6,7 +6,9 @@
 #include <cmath>
 #include <iostream>
 #include <limits>
+#include <map>
 #include <optional>
+#include <stdexcept>
 
 #include "platform/base/numbers.h"
 #include "platform/base/strings.h"
@@ -26,10 +28,9 @@ constexpr double kHeldLoginSeconds = 60;
 // What the server's own way with a connection may cost on top: its slowest accept, after the longest wait between two
 // attempts, and the join.
 constexpr float kConnectionSeconds = 30;
-// After late answers, until a ping is answered promptly: a game pings every second, or every two while its pongs are
-// late.
-constexpr double kPromptPingSeconds = 2;
-// What a ping's reading takes on top of the lateness of its answer: its way, and the frame that reads the answer.
+// What an answer takes from the server's record to the client's reading: its way, and the frame that reads it. A
+// reading that ends a hold is that much later than the answer; whether it holds is the server's own lateness, which
+// the client's reading can only exceed.
 constexpr double kPingWaySeconds = 0.1;
 constexpr const char* kPlayer = "player1";  // the one whose turns the campaign plays and counts
 // What a connection must last after an event goes for the event to have arrived: an answer takes a frame.
@@ -73,6 +74,9 @@ MatchOptions withChoices(MatchOptions options) {
 Campaign::Campaign(MatchOptions options, Pace pace)
     : match(withChoices(options)), random(options.seed * 7919u), pace_(std::move(pace)), humans_(options.humans) {
     story_ = fmt::format("To repeat this run: MINIGAMES_SEEDS={}", options.seed);
+    // The slow line is read off the server's record of the keep-alive alone.
+    if (pace_.heldWhenLateBy > 0 && pace_.pingEvent.empty())
+        throw std::logic_error("a game held back on a slow line names its keep-alive");
 }
 
 void Campaign::run() try {
@@ -204,10 +208,8 @@ void Campaign::strike() {
             match.server.delay(late);
             playFor(4);
             match.server.release();
+            // The late answers are in the server's record as they went: slowLine() reads them there.
             slowed_.push_back({lateFrom, match.server.now()});
-            // Until every late answer has gone: slowLine() holds it on to the next answer.
-            if (pace_.heldWhenLateBy > 0 && late + kPingWaySeconds >= pace_.heldWhenLateBy)
-                slowLine_.push_back({lateFrom, match.server.now() + late});
             break;
         }
         case 4:
@@ -296,26 +298,21 @@ std::vector<Campaign::Stretch> Campaign::keptOut(const Json& record) {
     return kept;
 }
 
-// While the game's rule for a slow line may have held the player's moves: the campaign's own spells of late answers,
-// each until the next answer after them, and, where the game's readings can be read off the server's record
-// (`pingEvent`), every stretch from a reading that holds the player to the next that does not. A silent or patchy line
-// gives a game that reads its answers no reading, and keeps the one it had.
+// While the game's rule for a slow line may have held the player's moves: from each reading of the server's record
+// that the rule takes as slow until the next that it does not, as the game reads its line (`reading`). The campaign's
+// own late answers are in that record as they went. A silent or patchy line gives a game that reads its answers no
+// reading, and keeps the one it had.
 std::vector<Campaign::Stretch> Campaign::slowLine() {
     if (pace_.heldWhenLateBy <= 0) return {};
-    std::vector<WireEvent> answers = match.server.sent(pace_.pongEvent, kPlayer);
-    std::ranges::sort(answers, {}, &WireEvent::time);
-    const auto nextAnswer = [&](double after) {
-        for (const WireEvent& answer : answers) {
-            if (answer.time > after) return answer.time + kPingWaySeconds;
-        }
-        return match.server.now();
-    };
-    std::vector<Stretch> slow;
-    for (const Stretch& stretch : slowLine_) {
-        slow.push_back({stretch.from, std::max(stretch.to + kPromptPingSeconds, nextAnswer(stretch.to))});
-    }
-    if (pace_.pingEvent.empty()) return slow;
     if (pace_.reading == Pace::Reading::answer) {
+        const std::vector<WireEvent> answers = readAnswers(match.server.sent(pace_.pongEvent, kPlayer));
+        const auto nextAnswer = [&](double after) {
+            for (const WireEvent& answer : answers) {
+                if (answer.time > after) return answer.time + kPingWaySeconds;
+            }
+            return match.server.now();
+        };
+        std::vector<Stretch> slow;
         std::vector<double> starts = restarts_;
         starts.push_back(0);
         for (const double start : starts) slow.push_back({start, nextAnswer(start)});
@@ -326,8 +323,7 @@ std::vector<Campaign::Stretch> Campaign::slowLine() {
                 if (ping.connection == answer.connection && ping.time <= answer.time)
                     latest = std::max(latest, ping.time);
             }
-            if (answer.time - latest + kPingWaySeconds >= pace_.heldWhenLateBy)
-                slow.push_back({answer.time, nextAnswer(answer.time)});
+            if (answer.time - latest >= pace_.heldWhenLateBy) slow.push_back({answer.time, nextAnswer(answer.time)});
         }
         return slow;
     }
@@ -339,6 +335,7 @@ std::vector<Campaign::Stretch> Campaign::slowLine() {
     }
     auto readings = pace_.reading == Pace::Reading::ping ? readingsOfPings(mine) : readingsOfEchoes(mine);
     std::ranges::sort(readings);
+    std::vector<Stretch> slow;
     std::optional<double> from;
     for (const auto& [time, holds] : readings) {
         if (holds && !from) from = time;
@@ -349,6 +346,35 @@ std::vector<Campaign::Stretch> Campaign::slowLine() {
     }
     if (from) slow.push_back({*from, match.server.now()});
     return slow;
+}
+
+// Of the server's answers to the player, those that the client read, in their order: an answer goes unread on a
+// connection that the server has lost, on one that the client has left for a later one (the server has heard the
+// player on it), and while the device is offline.
+std::vector<WireEvent> Campaign::readAnswers(std::vector<WireEvent> answers) {
+    std::map<int, double> lost;
+    const Json record = match.server.command("attendance");
+    for (const Json& connection : record.at("connections").items()) {
+        if (connection.at("player").asText() == kPlayer && !connection.at("lost").isNull())
+            lost[connection.at("connection").asInt()] = connection.at("lost").asDouble();
+    }
+    // Connections are numbered as they come: a later one has a higher number.
+    std::map<int, double> heard;
+    for (const WireEvent& event : match.server.received({}, kPlayer)) {
+        auto [place, added] = heard.try_emplace(event.connection, event.time);
+        if (!added) place->second = std::min(place->second, event.time);
+    }
+    std::erase_if(answers, [&](const WireEvent& answer) {
+        if (const auto end = lost.find(answer.connection); end != lost.end() && end->second <= answer.time) return true;
+        for (auto later = heard.upper_bound(answer.connection); later != heard.end(); ++later) {
+            if (later->second <= answer.time) return true;
+        }
+        return std::ranges::any_of(offline_, [&](const Stretch& stretch) {
+            return stretch.from <= answer.time && (stretch.to == 0 || answer.time < stretch.to);
+        });
+    });
+    std::ranges::sort(answers, {}, &WireEvent::time);
+    return answers;
 }
 
 namespace {
@@ -365,7 +391,7 @@ std::vector<WireEvent> onConnections(std::vector<WireEvent> events, const std::s
 // whichever ping it answers, sets the flag that the wait looks at.
 std::vector<std::pair<double, bool>> Campaign::readingsOfPings(const std::set<int>& mine) {
     const std::vector<WireEvent> pings = onConnections(match.server.received(pace_.pingEvent), mine);
-    const std::vector<WireEvent> answers = onConnections(match.server.sent(pace_.pongEvent), mine);
+    const std::vector<WireEvent> answers = readAnswers(onConnections(match.server.sent(pace_.pongEvent), mine));
     std::vector<std::pair<double, bool>> readings;
     for (size_t i = 0; i < pings.size(); ++i) {
         const WireEvent& ping = pings[i];
@@ -380,20 +406,33 @@ std::vector<std::pair<double, bool>> Campaign::readingsOfPings(const std::set<in
         double waited = std::numeric_limits<double>::infinity();
         for (const WireEvent& answer : answers) {
             if (answer.connection == ping.connection && answer.time >= ping.time) {
-                waited = answer.time - ping.time + kPingWaySeconds;
+                waited = answer.time - ping.time;
                 break;
             }
         }
         const bool slow = waited >= pace_.heldWhenLateBy;
-        readings.push_back({ping.time + (waited < 1 ? 1 : 2), slow && samples >= pace_.window});
+        readings.push_back({ping.time + (waited + kPingWaySeconds < 1 ? 1 : 2), slow && samples >= pace_.window});
     }
     return readings;
 }
 
+namespace {
+
+// The heartbeat goes as the text of its record; the echo comes back as the record.
+Json heartbeatOf(const Json& data) {
+    return data.isText() ? Json::parse(data.asText()) : data;
+}
+
+int idOf(const Json& data) {
+    return heartbeatOf(data)["heartBeatID"].asInt();
+}
+
+}  // namespace
+
 // An echo is timed from the heartbeat that it echoes, which the server received on the same connection.
 std::vector<std::pair<double, bool>> Campaign::readingsOfEchoes(const std::set<int>& mine) {
     const std::vector<WireEvent> beats = onConnections(match.server.received(pace_.pingEvent), mine);
-    const std::vector<WireEvent> echoes = onConnections(match.server.sent(pace_.pongEvent), mine);
+    const std::vector<WireEvent> echoes = readAnswers(onConnections(match.server.sent(pace_.pongEvent), mine));
     std::vector<std::pair<double, bool>> readings;
     int awaited = 0, samples = 0;
     double started = 0;
@@ -408,16 +447,25 @@ std::vector<std::pair<double, bool>> Campaign::readingsOfEchoes(const std::set<i
             awaited = samples = 0;
         }
         if (echo.data["heartBeatID"].asInt() != awaited) continue;
+        // A heartbeat carries the id its table awaits: one that still carries this echo's id after it, from the same
+        // run of the app, shows that the echo was never read (it came as the app went to the background, or its
+        // connection went).
+        const auto next = std::ranges::find_if(beats, [&](const WireEvent& beat) { return beat.time > echo.time; });
+        const bool unread =
+            next != beats.end() &&
+            std::ranges::none_of(restarts_, [&](double time) { return time > echo.time && time <= next->time; }) &&
+            idOf(next->data) == awaited;
+        if (unread) continue;
         ++awaited;
         ++samples;
         double beaten = -std::numeric_limits<double>::infinity();
         for (const WireEvent& beat : beats) {
-            if (beat.connection == echo.connection && beat.time <= echo.time && beat.data == echo.data)
+            if (beat.connection == echo.connection && beat.time <= echo.time && heartbeatOf(beat.data) == echo.data)
                 beaten = std::max(beaten, beat.time);
         }
         const bool offline = std::ranges::any_of(
             offline_, [&](const Stretch& stretch) { return stretch.from >= started && stretch.from <= echo.time; });
-        const bool slow = echo.time - beaten + kPingWaySeconds >= pace_.heldWhenLateBy;
+        const bool slow = echo.time - beaten >= pace_.heldWhenLateBy;
         readings.push_back({echo.time + kPingWaySeconds, slow && (samples >= pace_.window || offline)});
     }
     return readings;

@@ -48,13 +48,13 @@ public:
         // The repeating request stops at the first authentication that succeeds: after it, the device back online, the
         // way back to a join is the connection library's own retries (retrySeconds).
         bool reachabilityUntilAuthenticated = false;
-        // How late an answer must be for the game's own rule to hold the player's moves while the line reads slow; 0
-        // where none does. A spell of late answers that reaches it gives a turn that the rule holds (isHeldWhileSlow)
-        // none of its time, nor the time until the next answer; a spell that stays below it holds nothing back.
+        // How late an answer must be for the game's own rule to hold the player's moves while the line reads slow, as
+        // the rule has it; 0 where none does. The server's record says when the line read slow, whatever made it so
+        // (late, missing or patchy answers, the campaign's own late ones among them), as the game reads it
+        // (`reading`): a reading that reaches it gives a turn that the rule holds (isHeldWhileSlow) none of the time
+        // until the reading that does not; one that stays below it holds nothing back.
         double heldWhenLateBy = 0;
-        // For a game whose readings can be read off the server's record: its keep-alive, and the server's answer. The
-        // record then says when the line read slow, whatever made it so (late, missing or patchy answers), as the
-        // game reads it (`reading`). Empty: only the campaign's own late answers are counted.
+        // The game's keep-alive, and the server's answer, where `heldWhenLateBy` is set.
         std::string pingEvent;
         std::string pongEvent = "pong";
         // What gives the game its readings, where the server's record is read (`pingEvent` set).
@@ -66,9 +66,9 @@ public:
             // return to the front, and holds no one until it has `window` samples.
             ping,
             // Each echo of the client's own heartbeat that carries the id it awaits, timed from that heartbeat: the
-            // awaited id is 0 at the app's start and moves on at each such echo, and a stale one gives nothing. The
-            // window is never emptied; it holds no one until it has `window` samples, and a device found offline
-            // adds one of its own.
+            // awaited id is 0 at the app's start and moves on at each such echo that the client read (its next
+            // heartbeat carries the next id), and a stale one gives nothing. The window is never emptied; it holds no
+            // one until it has `window` samples, and a device found offline adds one of its own.
             echo,
         };
         Reading reading = Reading::answer;
@@ -125,6 +125,7 @@ private:
     // it holds the player.
     std::vector<std::pair<double, bool>> readingsOfPings(const std::set<int>& mine);
     std::vector<std::pair<double, bool>> readingsOfEchoes(const std::set<int>& mine);
+    std::vector<WireEvent> readAnswers(std::vector<WireEvent> answers);
     void expectNoTurnLetPass();
     bool wasLoginHeld(double since, const Json& logins);
     bool mayHaveHeld(const Json& choice);
@@ -141,9 +142,6 @@ private:
     double nextCount_ = 0;
     // In the server's time: while the campaign held the app in the background.
     std::vector<Stretch> away_;
-    // In the server's time: while the answers came so late that the game's rule for a slow line held its moves back,
-    // each until the last of them had gone.
-    std::vector<Stretch> slowLine_;
     // In the server's time: while the device was offline.
     std::vector<Stretch> offline_;
     // In the server's time: while the app was started again, or the answers came late, when the client's way back to a
