@@ -978,16 +978,19 @@ TEST(Turn, OfASnapshotsTurnToldLateAfterItsShotStaysShot) {
 }
 
 // The watcher's side: the opponent's shot pockets their man and the server stops the clock. Its resting board comes,
-// and then the opponent's next turn at the stopped reading; or that turn comes below the stopped reading while the
-// shot still rolls here, before the resting board. Either way the opponent's next shot is played here.
+// and then the opponent's next turn at the stopped reading; or that turn comes while the shot still rolls here, before
+// the resting board, below the stopped reading or within its whole second. Either way the opponent's next shot is
+// played here.
 TEST(Turn, OfTheOpponentWhoPocketedLetsTheirNextShotBeReplayed) {
     struct Case {
         const char* when;
         bool isWhole;
+        float below = 0;  // the stopped reading, to the hundredth, while the shot rolls
     };
-    for (const auto& [when, isWhole] :
-         {Case{"afterTheSync", false}, Case{"afterTheSync", true}, Case{"rolling", false}}) {
-        SCOPED_TRACE(fmt::format("the turn {}{}", when, isWhole ? ", whole seconds" : ""));
+    for (const auto& [when, isWhole, below] :
+         {Case{"afterTheSync", false}, Case{"afterTheSync", true}, Case{"rolling", false, 0.6f},
+          Case{"rolling", false, 0.15f}, Case{"rolling", true}}) {
+        SCOPED_TRACE(fmt::format("the turn {}{}, {} s below", when, isWhole ? ", whole seconds" : "", below));
         Match match({.game = "carrom"});
         Player& me = match.player();
         const auto& params = me.engine().shared<carrom::GlobalParam>();
@@ -1017,8 +1020,8 @@ TEST(Turn, OfTheOpponentWhoPocketedLetsTheirNextShotBeReplayed) {
         const bool isRolling = std::string_view(when) == "rolling";
         if (isRolling) {
             ASSERT_TRUE(board.isRolling());
-            match.server.emit("turn",
-                              Json(opponents).set("turnTimerCurrentSeconds", std::round((stopped - 0.6f) * 100) / 100));
+            const float told = isWhole ? std::floor(stopped) : std::round((stopped - below) * 100) / 100;
+            match.server.emit("turn", Json(opponents).set("turnTimerCurrentSeconds", told));
         }
         me.waitUntil([&] { return !board.isRolling(); }, kPatience, "the shot at rest");
         match.server.emit("endTurnSync", Json::object({{"playerID", "bot1"}, {"coins", toJson(board.records())}}));
@@ -1032,57 +1035,6 @@ TEST(Turn, OfTheOpponentWhoPocketedLetsTheirNextShotBeReplayed) {
         match.server.emit("strikerReleasedMovement", shot);
         me.run(0.2f);
         EXPECT_TRUE(board.isRolling()) << "the opponent's next shot is not replayed";
-    }
-}
-
-// The opponent's pocketing shot; the server tells their next turn while the shot still rolls here, before
-// the resting board, in whole seconds or a little below the stopped reading. Told after the resting board, the same
-// turn is played (the test above); told before it, it must be too.
-TEST(Turn, OfTheOpponentToldWhileTheirPocketingShotRollsNearTheStopLetsTheirNextShotBeReplayed) {
-    struct Case {
-        const char* what;
-        bool isWhole;
-        float below;
-    };
-    for (const auto& [what, isWhole, below] :
-         {Case{"whole seconds", true, 0}, Case{"0.15 s below the stop", false, 0.15f}}) {
-        SCOPED_TRACE(what);
-        Match match({.game = "carrom"});
-        Player& me = match.player();
-        const auto& params = me.engine().shared<carrom::GlobalParam>();
-        const carrom::Board& board = boardOf(me);
-        waitForTurn(me);
-        match.server.setScripted(true);
-        const Json opponents = Json(match.server.sent("turn").back().data)
-                                   .set("turnPlayerID", "bot1")
-                                   .set("strikerPosition", Json::object({{"positionX", 0}, {"positionY", 2.45f}}));
-        match.server.emit("turn", opponents);
-        me.run(1);
-        const Json shot =
-            Json::parse(R"({"forcex":9,"forcey":-2000,"positionX":0,"positionY":2.45,"playerID":"bot1"})");
-        match.server.emit("strikerReleasedMovement", shot);
-        match.server.emit("stopTurnTimerDuration", Json::object({{"playerID", "bot1"}}));
-        me.step();
-        const float stopped = params.currentTurnTimer;
-        me.run(0.3f);
-        match.server.emit("coinPotted", Json::object({{"roomId", "room1"},
-                                                      {"playerId", "bot1"},
-                                                      {"cid", 5},
-                                                      {"positionX", -3.02f},
-                                                      {"positionY", 3.02f},
-                                                      {"index", 0},
-                                                      {"turnId", "bot1"}}));
-        ASSERT_TRUE(board.isRolling());
-        const float told = isWhole ? std::floor(stopped) : std::round((stopped - below) * 100) / 100;
-        match.server.emit("turn", Json(opponents).set("turnTimerCurrentSeconds", told));
-        me.waitUntil([&] { return !board.isRolling(); }, kPatience, "the shot at rest");
-        match.server.emit("endTurnSync", Json::object({{"playerID", "bot1"}, {"coins", toJson(board.records())}}));
-        me.run(0.5f);
-        EXPECT_FALSE(params.stopTurn) << "told at " << told << " of a clock stopped at " << stopped;
-        match.server.emit("strikerReleasedMovement", shot);
-        me.run(0.2f);
-        EXPECT_TRUE(board.isRolling()) << "the opponent's next shot is not replayed; told at " << told << " of "
-                                       << stopped;
     }
 }
 
