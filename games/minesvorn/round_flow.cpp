@@ -58,6 +58,17 @@ void RoundFlow::PlayButtonResponse(const Payload<BetData>& read) {
         if (const auto [bet, unreadable] = readEarly(read); isInPlay() && !isEndDue_ && !unreadable) {
             if (sent_ && isStakeBack(bet)) sent_->givenBack = bet.totalAmount;
             if (sent_ && sent_->givenBack && sent_->isRefused) return takeStakeBack(*sent_->givenBack);
+            // One that says the wallet of a stake's answer heard before is that answer said again.
+            const auto isSaid = [&](double wallet) {
+                try {
+                    return std::abs(parseDouble(bet.totalAmount) - wallet) < kHalfAHundredth;
+                } catch (const ParseError&) {
+                    return false;
+                }
+            };
+            if (std::ranges::any_of(stakeAnswers_, isSaid)) {
+                return engine().log().info("A stake's answer said again in the round is left alone");
+            }
             return showWalletInRound(bet);
         }
         return engine().log().info("A stake's answer that nothing awaits");
@@ -79,6 +90,8 @@ void RoundFlow::PlayButtonResponse(const Payload<BetData>& read) {
     const BetData bet = read();
     teams.setPlayers(bet.player_obj);
     game.setWallet(bet.totalAmount);
+    stakeAnswers_.push_back(game.walletAmount);
+    if (stakeAnswers_.size() > kEndsKept) stakeAnswers_.erase(stakeAnswers_.begin());
     if (sent_) sent_->debited = game.walletAmount;
     grid.reSetAllGrids();
     grid.setMarkers(bet.rowPercent, bet.columnPercent);
@@ -257,11 +270,19 @@ void RoundFlow::CashOutResponse(const Payload<BetData>& read) {
     }
     // A cash-out lost with its connection may have been taken before it went, and the server may give the round back
     // before it settles it: its payment is still to come. One that says just what an earlier payment said, the same
-    // mines and the same wallet, is that one's copy.
+    // mines and the same wallet, is that one's copy, unless its wallet is this round's: the wallet after the stake and
+    // the cash-out offered (a small grid deals the same mines again, and a wallet may come back where it was).
     const auto isSamePayment = [&](const BetData& earlier) {
         return earlier.mines_index == paid.mines_index && earlier.totalAmount == paid.totalAmount;
     };
-    if (!unreadable && std::ranges::any_of(payments_, isSamePayment)) {
+    const auto isThisRoundsWallet = [&] {
+        try {
+            return std::abs(parseDouble(paid.totalAmount) - (game.walletAmount + bets.winAmount)) < kHalfAHundredth;
+        } catch (const ParseError&) {
+            return false;
+        }
+    };
+    if (!unreadable && std::ranges::any_of(payments_, isSamePayment) && !isThisRoundsWallet()) {
         return engine().log().info("A \"cashoutWalletDetails\" said again is left alone");
     }
     if (!unreadable) payments_.push_back(paid);

@@ -74,11 +74,12 @@ private:
     GlobalParam& params;
     Emitter& emitter;
     Task gamewinloseCoroutine;
-    bool isRoundAsked_ = false;       // the next "multiplierDetails" may be the snapshot of an earlier run's round
-    bool isEndDue_ = false;           // a wicket was shown: the end of the round follows, at home too
-    std::vector<GameOverData> ends_;  // the last "gameOver"s that ended a round
-    std::vector<BetData> payments_;   // the last "cashoutWalletDetails" that ended one
-    double unseenEndDueUntil_ = 0;    // the end of a round staked with no pick may still come, until then
+    bool isRoundAsked_ = false;         // the next "multiplierDetails" may be the snapshot of an earlier run's round
+    bool isEndDue_ = false;             // a wicket was shown: the end of the round follows, at home too
+    std::vector<GameOverData> ends_;    // the last "gameOver"s that ended a round
+    std::vector<BetData> payments_;     // the last "cashoutWalletDetails" that ended one
+    std::vector<double> stakeAnswers_;  // the wallets of the last stakes' answers that began one
+    double unseenEndDueUntil_ = 0;      // the end of a round staked with no pick may still come, until then
     // The last end that this round took for a copy of an earlier one. A request of the round that goes unanswered for
     // as long as an answer is awaited does not make it this round's, for an answer may come later still: the round is
     // asked for, as the reconnect control does. Its snapshot, or the request's own answer, keeps the round; the

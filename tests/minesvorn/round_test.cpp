@@ -1287,3 +1287,75 @@ TEST(Round, AskedForOverACashOutThatNothingAnswersGoesHomeWithNoResult) {
 }
 
 }  // namespace mg::test
+
+namespace mg::test {
+
+// A copy of the last round's stake answer, said again in the next round, changes nothing of it: neither the wallet
+// shown, nor the round, which is not asked for again when a pick's answer is slow.
+TEST(Round, IsLeftAloneByACopyOfTheLastRoundsStakeAnswer) {
+    Match match({.game = "minesvorn"});
+    Player& me = match.player();
+    me.waitFor("home");
+    startRound(match);
+    const std::string firstStaked = me.text("walletAmount");
+    hitSix(match);
+    me.tap("cashOutButton");
+    me.waitFor("winningPanel", 3);
+    me.waitUntil([&] { return me.canTap("playButton"); }, 4, "Play at home");
+    startRound(match);
+    const std::string wallet = me.text("walletAmount");
+    const size_t asked = match.server.received("reconnectGame").size();
+    match.server.resend("walletDetails");
+    me.run(0.3f);
+    match.send("walletDetails", Json::object({{"totalAmount", firstStaked}}));
+    me.run(0.3f);
+    EXPECT_EQ(me.text("walletAmount"), wallet) << "a stale wallet is shown in the round";
+    match.server.delay(1.5, "multiplierDetails");
+    tapClosed(match, "sixes");
+    me.run(1.3f);
+    EXPECT_FALSE(me.sees("reconecting")) << "a live round is asked for again";
+    me.run(1);
+    EXPECT_EQ(match.server.received("reconnectGame").size(), asked);
+}
+
+// A small grid deals the same mines again, and a wallet may come back where it was: a payment that says what an
+// earlier one said, and whose wallet is this round's (the wallet after the stake and the cash-out offered), is this
+// round's own.
+TEST(Round, IsPaidByAPaymentThatMatchesAnEarlierOneByChance) {
+    Match match({.game = "minesvorn"});
+    Player& me = match.player();
+    me.waitFor("home");
+    size_t cashOuts = 1;
+    const auto payOneSix = [&](const std::string& totalAmount, const Json& mines) {
+        startRound(match);
+        hitSix(match);
+        match.server.swallow("cashoutWalletDetails", {.count = 1});
+        me.tap("cashOutButton");
+        match.waitForReceived("cashOutAmount", ++cashOuts);
+        me.run(0.3f);
+        match.send("cashoutWalletDetails",
+                   Json::object({{"status", true}, {"totalAmount", totalAmount}, {"mines_index", mines}}));
+        me.run(0.5f);
+    };
+    const double before = parseDouble(me.text("walletAmount"));
+    startRound(match);
+    const double stake = before - parseDouble(me.text("walletAmount"));
+    const Json mines = Json::array();  // the same in both, whatever the rounds dealt
+    hitSix(match);
+    me.tap("cashOutButton");
+    me.waitFor("winningPanel", 3);
+    const double win = parseDouble(match.server.received("cashOutAmount").back().data.at("winAmount").asText());
+    me.waitUntil([&] { return me.canTap("playButton"); }, 4, "Play at home");
+    // The first payment the client takes is scripted: the wallet it says is where the next one comes back to.
+    const std::string back = formatFixed(500.0, 2);
+    match.server.setBalance(500 - win + stake);
+    payOneSix(back, mines);
+    ASSERT_TRUE(me.sees("winningPanel"));
+    me.waitUntil([&] { return me.canTap("playButton"); }, 4, "Play at home");
+    match.server.setBalance(500 - win + stake);
+    payOneSix(back, mines);
+    EXPECT_TRUE(me.sees("winningPanel")) << "the round's own payment was taken for a copy";
+    EXPECT_EQ(me.text("walletAmount"), back);
+}
+
+}  // namespace mg::test
