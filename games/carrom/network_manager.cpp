@@ -32,7 +32,7 @@ NetworkManager::NetworkManager(Node& root, GlobalParam& params, kit::Connection&
     // The server has read the player's report: a turn that began after it went is a new one.
     emitter.onEndRead.add([this](const WireText& shooter, double at) { striker.shotClock.ended(shooter.str(), at); });
     emitter.onEndSent.add([this](const WireText& shooter) {
-        striker.shotClock.reported(shooter.str(), engine().clock().time);
+        striker.shotClock.reported(shooter.str(), engine().clock().realTime);
         judgeTurnToldDuringShot(shooter);
     });
     // An event that fails stops where it is, and the match goes on. Its code, if it has one, leads the log line.
@@ -360,7 +360,7 @@ void NetworkManager::EndTurnVarification(const Endturn& end) {
     const bool isOwn = end.playerID == params.PlayerID;
     const bool isOld =
         striker.shotClock.hasShot() && (end.playerID != emitter.turnId || (!isOwn && params.isLocalPlayerTurn) ||
-                                        striker.beganFrom(end.coins, false, isOwn));
+                                        (striker.beganFrom(end.coins, false, isOwn) && (isOwn || board.isRolling())));
     if (isOld) return;
     striker.shotClock.ended(end.playerID.str(), engine().clock().realTime);
     if (isOwn && !striker.isShotUnreported()) return emitter.dropHeld();

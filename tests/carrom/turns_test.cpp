@@ -878,10 +878,11 @@ TEST(Snapshot, APutBackWhileAPocketingShotRollsLeavesItsReportToGo) {
         EXPECT_EQ(match.server.received("strikerRelease").size(), 1u) << "the shot turn shot twice";
     }
 }
+
 // A pocketing shot, and a server that decides the player's next turn before the shot rests here: its "turn" comes
 // while the pieces still roll, once the server has stopped the clock or without a word of it. Once the shot rests and
 // its report goes, that turn is judged as one that came after the report would be: below the stopped reading (run on,
-// fine or in whole seconds) or full, it is the next turn and is played; at the stopped reading it is the shot turn
+// fine or in whole seconds), it is the next turn and is played; at the stopped reading it is the shot turn
 // told again, and the shot stays the turn's only one. In whole seconds a clock that has run on within the stopped
 // second reads the stopped reading, and is taken for the shot turn: only a lower second tells the next turn.
 TEST(Turn, OfThePocketingPlayerToldWhileTheShotRollsIsJudgedOnceItRests) {
@@ -1038,39 +1039,6 @@ TEST(Turn, OfTheOpponentWhoPocketedLetsTheirNextShotBeReplayed) {
     }
 }
 
-// A server that writes its places to the tenth. The opponent's shot barely moved the men on the
-// shooter's board, but the replay here moved them: the server's resting board, at the tenth, puts them where it has
-// them.
-TEST(Sync, OfTheOpponentAtTheTenthIsSetAfterAReplayThatMovedTheMen) {
-    Match match({.game = "carrom"});
-    Player& me = match.player();
-    const carrom::Board& board = boardOf(me);
-    waitForTurn(me);
-    match.server.setScripted(true);
-    const Json opponents = Json(match.server.sent("turn").back().data)
-                               .set("turnPlayerID", "bot1")
-                               .set("strikerPosition", Json::object({{"positionX", 0}, {"positionY", 2.45f}}));
-    match.server.emit("turn", opponents);
-    me.run(1);
-    std::vector<carrom::CoinData> serverBoard = board.records();
-    for (carrom::CoinData& coin : serverBoard) {
-        coin.positionX = std::round(coin.positionX * 10) / 10;
-        coin.positionY = std::round(coin.positionY * 10) / 10;
-    }
-    match.server.emit("strikerReleasedMovement",
-                      Json::parse(R"({"forcex":9,"forcey":-2000,"positionX":0,"positionY":2.45,"playerID":"bot1"})"));
-    me.waitUntil([&] { return !board.isRolling(); }, kPatience, "the replay at rest");
-    match.server.emit("endTurnSync", Json::object({{"playerID", "bot1"}, {"coins", toJson(serverBoard)}}));
-    me.run(0.3f);
-    float farthest = 0;
-    for (const carrom::CoinData& coin : board.records()) {
-        const auto told = std::ranges::find(serverBoard, coin.cid, &carrom::CoinData::cid);
-        if (told == serverBoard.end() || coin.isPocketed || told->isPocketed) continue;
-        farthest = std::max(farthest, std::hypot(coin.positionX - told->positionX, coin.positionY - told->positionY));
-    }
-    EXPECT_LT(farthest, 0.01f) << "the server's resting board was not set";
-}
-
 // The player's pocketing shot; the server stops the clock and tells the bonus turn while the shot rolls
 // here, its clock run on a little below the stop (0.15 s), or it then settles the shot on the prediction and sends its
 // resting board to the shooter too. The bonus turn is played either way.
@@ -1213,6 +1181,98 @@ TEST(Turn, BegunOnThePredictionIsPlayedAtOnce) {
     EXPECT_LT(match.server.now() - told, 0.2) << "the turn was held";
     for (const WireEvent& end : match.server.received("EndTurn")) {
         EXPECT_LT(end.time, told) << "the old shot's report went into the new turn";
+    }
+}
+
+}  // namespace mg::test
+
+namespace mg::test {
+
+// As OfThePocketingPlayerToldWhileTheShotRollsNearTheStopOrSettledIsPlayed (0.15 s below the stop), but
+// the app spent a few seconds in the background before the match began. The bonus turn told while the shot rolled is
+// the same news, and must be played all the same.
+TEST(Turn, ToldInMidRollNearTheStopIsPlayedAfterAnEarlierBackground) {
+    for (const float away : {0.0f, 6.0f}) {
+        SCOPED_TRACE(fmt::format("{} s in the background before the match", away));
+        Match match({.game = "carrom", .serverOptions = coinsCount(3)});
+        Player& me = match.player();
+        const auto& params = me.engine().shared<carrom::GlobalParam>();
+        if (away > 0) {
+            me.pause();
+            me.run(away);
+            me.resume();
+        }
+        waitForTurn(me);
+        lineUp(match, 3);
+        me.run(1);
+        match.server.setScripted(true);
+        const Json turn = match.server.sent("turn").back().data;
+        pocketLinedUp(me);
+        match.waitForReceived("strikerRelease");
+        const float stopped = params.currentTurnTimer;
+        match.server.emit("stopTurnTimerDuration", Json::object({{"playerID", "player1"}}));
+        me.run(0.6f);
+        ASSERT_TRUE(boardOf(me).isRolling());
+        const float told = std::round((stopped - 0.15f) * 100) / 100;
+        match.server.emit("turn", Json(turn).set("turnTimerCurrentSeconds", told));
+        me.run(3);
+        EXPECT_EQ(match.server.received("EndTurn").size(), 1u);
+        EXPECT_TRUE(isMyTurn(me)) << "the bonus turn told at " << told << " of a clock stopped at " << stopped
+                                  << " is not played";
+    }
+}
+
+}  // namespace mg::test
+
+namespace mg::test {
+
+// The opponent's shot moved no man on the server, the replay here moved some: the server's resting board, which is
+// the one the shot found, written as the server holds it or to the tenth, puts the men where the server has them.
+TEST(Sync, OfTheOpponentAsTheShotFoundItIsSetAfterAReplayThatMovedTheMen) {
+    for (const bool isTenth : {false, true}) {
+        SCOPED_TRACE(isTenth ? "places written to the tenth" : "places as the server holds them");
+        Match match({.game = "carrom", .serverOptions = coinsCount(3)});
+        Player& me = match.player();
+        const carrom::Board& board = boardOf(me);
+        waitForTurn(me);
+        // in the way of the opponent's shot here
+        match.server.call("arrange", Json::object({{"5", Json::array({0.0f, 1.0f})}}));
+        me.run(0.5f);
+        match.server.setScripted(true);
+        const Json opponents = Json(match.server.sent("turn").back().data)
+                                   .set("turnPlayerID", "bot1")
+                                   .set("strikerPosition", Json::object({{"positionX", 0}, {"positionY", 2.45f}}));
+        match.server.emit("turn", opponents);
+        me.run(1);
+        std::vector<carrom::CoinData> serverBoard = board.records();
+        for (carrom::CoinData& coin : serverBoard) {
+            if (!isTenth) break;
+            coin.positionX = std::round(coin.positionX * 10) / 10;
+            coin.positionY = std::round(coin.positionY * 10) / 10;
+        }
+        match.server.emit(
+            "strikerReleasedMovement",
+            Json::parse(R"({"forcex":9,"forcey":-2000,"positionX":0,"positionY":2.45,"playerID":"bot1"})"));
+        me.waitUntil([&] { return board.isRolling(); }, kPatience, "the replay");
+        me.waitUntil([&] { return !board.isRolling(); }, kPatience, "the replay at rest");
+        float moved = 0;
+        for (const carrom::CoinData& coin : board.records()) {
+            const auto was = std::ranges::find(serverBoard, coin.cid, &carrom::CoinData::cid);
+            if (was == serverBoard.end() || coin.isPocketed || was->isPocketed || coin.cid == 100) continue;
+            moved = std::max(moved, std::hypot(coin.positionX - was->positionX, coin.positionY - was->positionY));
+        }
+        ASSERT_GT(moved, 0.01f) << "the replay moved no man";
+        match.server.emit("endTurnSync", Json::object({{"playerID", "bot1"}, {"coins", toJson(serverBoard)}}));
+        me.run(0.3f);
+        float farthest = 0;
+        for (const carrom::CoinData& coin : board.records()) {
+            const auto told = std::ranges::find(serverBoard, coin.cid, &carrom::CoinData::cid);
+            if (told == serverBoard.end() || coin.isPocketed || told->isPocketed || coin.cid == 100) continue;
+            farthest =
+                std::max(farthest, std::hypot(coin.positionX - told->positionX, coin.positionY - told->positionY));
+        }
+        EXPECT_LT(farthest, 0.01f)
+            << "the server's resting board was not set: the watcher's men lie where its replay left them";
     }
 }
 
