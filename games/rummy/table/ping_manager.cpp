@@ -31,9 +31,8 @@ void PingManager::NewPingValue(const HeartBeatObject& echo) {
 // the next echo. The heartbeat still carries the game's clock; the echo is timed on the clock that does not stop,
 // from the heartbeat that carried its time to when the echo came in.
 double PingManager::roundTrip(const HeartBeatObject& echo) const {
-    const auto sent = std::ranges::find_if(sent_, [&](const Sent& each) {
-        return std::abs(each.emitTime - echo.emitTime) < kSameEmit;
-    });
+    const auto sent = std::ranges::find_if(
+        sent_, [&](const Sent& each) { return std::abs(each.emitTime - echo.emitTime) < kSameEmit; });
     if (sent == sent_.end()) return engine().clock().time - echo.emitTime;
     return engine().network().arrivedAt() - sent->sentAt;
 }

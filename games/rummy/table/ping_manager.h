@@ -22,8 +22,8 @@ public:
 
 private:
     struct Sent {
-        float emitTime;   // as the heartbeat carries it, on the game's clock
-        double sentAt;    // on the clock that keeps going through a long frame
+        float emitTime;  // as the heartbeat carries it, on the game's clock
+        double sentAt;   // on the clock that keeps going through a long frame
     };
     static constexpr size_t kSentKept = 16;  // heartbeats, one a second: longer than any echo is worth waiting for
 
