@@ -36,8 +36,10 @@ std::string builtinPath() {
 
 void runFrames(Engine& engine, DesktopHost& host, Screen& screen, Control* control) {
     for (auto last = SteadyClock::now(); !engine.hasQuit() && !interrupted && screen.deliverInput(engine);) {
-        const auto now = SteadyClock::now();
         if (control) control->beforeFrame();
+        // Read after the command, which may take a while (a screenshot): the frame then stands for that time too, and
+        // what came in meanwhile is not taken to have come before it.
+        const auto now = SteadyClock::now();
         engine.frame(Seconds(now - std::exchange(last, now)).count());
         if (screen.size() != engine.screenSize()) engine.resize(screen.size());
         if (control) control->afterFrame();

@@ -375,6 +375,56 @@ TEST(Latency, StartsAfreshOnANewConnection) {
     }
 }
 
+// The line is read in the time the echo really took: a frame that runs long while an echo is on its way does not
+// make a slow line read fast, and lift the hold, for as long as it takes the next echo to come.
+namespace {
+
+// Until just after a long frame in which the next echo came.
+void stallOverAnEcho(Match& match) {
+    Player& me = match.player();
+    me.waitFor("internetUnstableToast");
+    const size_t sent = match.server.received("heartBeat").size();
+    match.waitForReceived("heartBeat", sent + 1);
+    match.run(0.1f);
+    match.stall(1);
+    ASSERT_TRUE(me.sees("internetUnstableToast")) << me.text("pingText");
+    EXPECT_THAT(me.text("pingText"), HasSubstr("<color=#FF6259FF>1"));
+}
+
+}  // namespace
+
+TEST(Latency, HoldsThePickThroughALongFrame) {
+    const std::vector<std::pair<std::string, std::function<void(Player&)>>> moves = {
+        {"the closed pile", [](Player& me) { me.tapAt("ClosedDeck"); }},
+        {"the open pile", [](Player& me) { me.tapAt("OpenDeck"); }},
+        {"a drag", [](Player& me) { dragOnto(me, "QS", "AS"); }},
+    };
+    for (const auto& [name, move] : moves) {
+        SCOPED_TRACE(name);
+        Match match(prepared({{"choices", Json::object({{"any.latePong", 0.6}})}}));
+        Player& me = match.player();
+        waitForTurn(me);
+        stallOverAnEcho(match);
+        move(me);
+        me.run(0.4f);
+        EXPECT_TRUE(match.server.received("cardPicked").empty());
+        EXPECT_EQ(hand(me), kNearWin);
+    }
+}
+
+TEST(Latency, HoldsTheDiscardThroughALongFrame) {
+    Match match(prepared());
+    Player& me = match.player();
+    pick(me);
+    match.server.delay(0.7, "heartBeatData");
+    select(me, {"KH"});
+    stallOverAnEcho(match);
+    me.tap("discardButton");
+    me.run(0.6f);
+    EXPECT_TRUE(match.server.received("cardDiscarded").empty());
+    EXPECT_EQ(facesInHand(me).size(), 14u);
+}
+
 // A table in play, and a sound record of each event to spoil.
 class Junked : public testing::Test {
 protected:

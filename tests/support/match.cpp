@@ -82,6 +82,11 @@ void Match::step() {
     server.step(frameStep_);
 }
 
+void Match::stall(float seconds) {
+    server.step(seconds);
+    for (Player& each : players_) each.frame(seconds);
+}
+
 WireEvent Match::waitForReceived(std::string_view event, size_t count, float seconds) {
     waitUntil([&] { return server.received(event).size() >= count; }, seconds,
               fmt::format("the server to receive \"{}\" {} time(s)", event, count));

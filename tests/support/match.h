@@ -54,6 +54,9 @@ public:
     Player& player(int number = 1) { return players_.at(number - 1); }  // whose id is "player<number>"
 
     void step();
+    // One frame that lasts this long, as on a phone busy with something else: what the server sends meanwhile is
+    // handled at its end.
+    void stall(float seconds);
     void run(float seconds) { player().run(seconds); }
     void waitUntil(const std::function<bool()>& condition, float seconds = kPatience, std::string_view what = {}) {
         player().waitUntil(condition, seconds, what);

@@ -108,10 +108,14 @@ std::string Player::sceneName() const {
 }
 
 void Player::frame() {
-    now_ += options_.frameStep;
+    frame(options_.frameStep);
+}
+
+void Player::frame(float seconds) {
+    now_ += seconds;
     if (hasQuit()) return;
     const double before = painter_ ? threadMilliseconds() : 0;
-    engine().frame(options_.frameStep);
+    engine().frame(seconds);
     if (painter_) {
         engine().paint(*painter_);
         frameCosts_.push_back({threadMilliseconds() - before, painter_->drawCalls()});

@@ -145,6 +145,7 @@ public:
     const std::vector<FrameCost>& frameCosts() const { return frameCosts_; }
 
     void frame();  // this player's share of a step
+    void frame(float seconds);
 
     RecordingHost host;
 

@@ -69,8 +69,11 @@ void InternetConnectionManager::update(float elapsed) {
 }
 
 void InternetConnectionManager::keepConnected() {
-    if (params.connectedToServer)
-        return emitter_.SendHeartBeat({params.hearBeatID, static_cast<float>(engine().clock().time)});
+    if (params.connectedToServer) {
+        const HeartBeatObject heartBeat{params.hearBeatID, static_cast<float>(engine().clock().time)};
+        ping_.HeartBeatSent(heartBeat);
+        return emitter_.SendHeartBeat(heartBeat);
+    }
     if (!params.dataFetchingFromDeviceDone || socket_.isOpening()) return;
     log.info(params.gameAlreadyJoined ? "recconnection req" : "initial joining req");
     if (params.gameAlreadyJoined) panels_.OpenReconnectingPanel();

@@ -1,15 +1,40 @@
 #include "games/rummy/table/ping_manager.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/base/numbers.h"
+#include "platform/net/network.h"
 #include "platform/scene/engine.h"
 
 namespace mg::rummy {
+namespace {
+
+constexpr float kSameEmit = 0.001f;  // seconds: heartbeats go a second apart
+
+}  // namespace
+
+void PingManager::HeartBeatSent(const HeartBeatObject& heartBeat) {
+    if (sent_.size() == kSentKept) sent_.pop_front();
+    sent_.push_back({heartBeat.emitTime, engine().clock().realTime});
+}
 
 void PingManager::NewPingValue(const HeartBeatObject& echo) {
     if (echo.heartBeatID != params.hearBeatID) return log.info("heartbeat id not matched");
     ++params.hearBeatID;
-    const int milliseconds = truncateToInt((engine().clock().time - echo.emitTime) * 1000);
+    const int milliseconds = truncateToInt(roundTrip(echo) * 1000);
     Enqueue(static_cast<float>(std::clamp(milliseconds, 0, kSlowest)));
+}
+
+// The game's clock stands still in the background and takes at most a third of a second from a frame, so a phone
+// busy for a moment while the echo is on its way would read a slow line as a fast one, and let moves through until
+// the next echo. The heartbeat still carries the game's clock; the echo is timed on the clock that does not stop,
+// from the heartbeat that carried its time to when the echo came in.
+double PingManager::roundTrip(const HeartBeatObject& echo) const {
+    const auto sent = std::ranges::find_if(
+        sent_, [&](const Sent& each) { return std::abs(each.emitTime - echo.emitTime) < kSameEmit; });
+    if (sent == sent_.end()) return engine().clock().time - echo.emitTime;
+    return engine().network().arrivedAt() - sent->sentAt;
 }
 
 void PingManager::Enqueue(float milliseconds) {
