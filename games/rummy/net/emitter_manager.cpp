@@ -96,16 +96,17 @@ void EmitterManager::SendGroupCardsData(bool sendPickedDiscardCard) {
                                 params.isCardPickedFromDeck, me_.AuthToken};
     if (params.cardsDeclared) params.isCardPickedFromDeck = false;
     if (!holds(groups.myCards, eachPlayerCardCount + params.isCardPickedFromDeck, "SendGroupCardsData")) return;
-    connection_.emit("myCardsForGroup", groups);
-    groupings.grouped(groups.myCards);
+    // Only a request that went awaits an answer.
+    if (connection_.emit("myCardsForGroup", groups)) groupings.grouped(groups.myCards);
 }
 
 void EmitterManager::DeclareCard() {
     const auto cards = GetCurrentPlayingCards({.declaration = true});
     if (!holds(cards, eachPlayerCardCount + 1, "DeclareCard")) return;
-    connection_.emit("cardDeclared", CardDeclaredJSON{cards, me_.PlayerID, me_.GameContestID, me_.PlayerName, nullptr,
-                                                      points(), me_.AuthToken});
-    groupings.declared();
+    if (connection_.emit("cardDeclared", CardDeclaredJSON{cards, me_.PlayerID, me_.GameContestID, me_.PlayerName,
+                                                          nullptr, points(), me_.AuthToken})) {
+        groupings.declared();
+    }
 }
 
 void EmitterManager::SubmitCardsToServer() {
