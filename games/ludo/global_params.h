@@ -56,6 +56,7 @@ struct SessionFlags {
     bool isRollUnanswered = false;
     bool isMoveUnanswered = false;
     int movesSent = 0;  // of the player's own, over the match
+    int rollsSent = 0;
 
     bool holdsMatch() const { return joinSent && !gameOver; }
 };

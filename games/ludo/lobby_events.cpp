@@ -12,8 +12,9 @@ namespace {
 constexpr float kWaitingGrace = 1;
 constexpr float kTurnGrace = 1.5f;
 constexpr float kBackdropSeconds = 0.5f;
-// How long a snapshot on the line that carried the player's move holds the tokens back: twice the slowest round trip
-// the game reads (a ping unanswered within a second reads 2000 ms). A move's answer later than that is given up.
+// How long a snapshot on the line that carried the player's roll or move holds the dice or the tokens back: twice the
+// slowest round trip the game reads (a ping unanswered within a second reads 2000 ms). An answer later than that is
+// given up.
 constexpr float kHeldMoveSeconds = 4;
 
 bool saysTrue(std::string_view text) {
@@ -227,8 +228,18 @@ void LobbyEvents::restoreGame(const ludo::Reconnection& snapshot) {
     if (isFaceMissing) params.isDiceActive = false;
     // A snapshot on the line that carried the player's roll or move may have been written before the server had it:
     // the roll and the move stay the turn's one roll and the roll's one move until their answer, a new turn, or an
-    // offer without the token moved. A move that a server ignored is given back once its answer is overdue, so that
-    // the snapshot's word still stands and the turn is not lost.
+    // offer without the token moved. A roll or a move that a server ignored is given back once its answer is overdue,
+    // so that the snapshot's word still stands and the turn is not lost.
+    const bool isRollKept = params.isRollUnanswered && params.isDiceActive;
+    heldRollTimer_.stop();
+    if (isRollKept) {
+        params.isDiceActive = false;
+        heldRollTimer_ = after(kHeldMoveSeconds, [this, rolls = params.rollsSent] {
+            if (!params.isRollUnanswered || params.rollsSent != rolls || !params.IS_MyPlayerTurn) return;
+            params.isRollUnanswered = false;
+            params.isDiceActive = true;
+        });
+    }
     if (params.isRollUnanswered) params.isDiceActive = false;
     const bool isMoveKept = params.isMoveUnanswered && params.areTokensActive;
     heldMoveTimer_.stop();

@@ -54,6 +54,7 @@ private:
     PingQ& ping_;
     Task backdropTimer_;
     Task heldMoveTimer_;
+    Task heldRollTimer_;
 };
 
 }  // namespace mg::ludo

@@ -137,6 +137,7 @@ void TurnEvents::SendingRollingDiceData() {
     board_.myPlayerRef().setHighlighted(false);
     sentRoll_ = params.DiceValue;
     params.isRollUnanswered = emitter_.rollDice(params.DiceValue);
+    ++params.rollsSent;
 }
 
 // The server may roll for the player before the last roll has stopped: their turn, still waiting for it, comes first.

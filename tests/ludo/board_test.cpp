@@ -1067,4 +1067,24 @@ TEST(Turn, GivesBackAMoveTheServerLeftUnansweredPastItsTimeAfterASnapshotThatCro
     EXPECT_EQ(table.server.received("moveToken").size(), 2u) << "the snapshot said the tokens are on";
 }
 
+// The roll's side of the same give-back: the server ignored the roll and its snapshot of the same turn says the dice
+// is on; once the roll's answer is overdue the player rolls again.
+TEST(Turn, GivesBackARollTheServerLeftUnansweredPastItsTimeAfterASnapshotThatCrossedIt) {
+    ScriptedTable table({.serverOptions = json(R"({"base": 1, "places": {"player1": [5, 10, -1, -1]}})")});
+    Player& me = table.me;
+    table.send("turn", table.turnOf("player1").set("currentDiceValue", "3"));
+    me.waitFor("yourTurn");
+    me.tap("diceButton");
+    me.run(0.3f);
+    ASSERT_EQ(table.server.received("rollDice").size(), 1u);
+    table.send("reconnection", snapshotOfMyMove(table, "3")
+                                   .set("diceEnabled", "true")
+                                   .set("tokenEnabled", "false")
+                                   .set("isDiceRolled", false));
+    me.run(5.0f);
+    me.tap("diceButton");
+    me.run(0.6f);
+    EXPECT_EQ(table.server.received("rollDice").size(), 2u) << "the dice stays dead for the rest of the turn";
+}
+
 }  // namespace mg::test
