@@ -10,6 +10,15 @@ Vec2 onBoard(Vec2 place) {
     return place;
 }
 
+Vec2 nearlyOnBoard(Vec2 place) {
+    // A place on the edge, written by a server to a digit that leaves it a little past it.
+    constexpr float kWrittenSlack = 0.05f;
+    const auto onto = [](float value) {
+        return std::abs(value) <= kEdge + kWrittenSlack ? std::clamp(value, -kEdge, kEdge) : value;
+    };
+    return onBoard({onto(place.x), onto(place.y)});
+}
+
 bool isSameBoard(const std::vector<CoinData>& some, const std::vector<CoinData>& others) {
     constexpr float kSamePlace = 0.001f;  // what the wire's numbers leave of a place
     const auto isMen = [](const CoinData& coin) { return coin.cid != kStrikerId; };

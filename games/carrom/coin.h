@@ -13,6 +13,7 @@ Vec2 placeOf(const Record& record) {
 
 // The place itself; throws for one that is off the board.
 Vec2 onBoard(Vec2 place);
+Vec2 nearlyOnBoard(Vec2 place);  // as onBoard, taking a place a written digit past the edge for the edge
 
 // A carrom man, the queen or the striker. Its record says where it lies; its node only shows that.
 class Coin : public Widget {

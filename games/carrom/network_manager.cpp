@@ -229,7 +229,7 @@ void NetworkManager::fillSeats(const std::vector<PlayerDetails>& players) {
 void NetworkManager::TurnStart(const CurrentTurn& turn) {
     // A turn whose striker cannot stand on the board is refused here and now: kept for later, it would fail in the
     // middle of the shot's end.
-    onBoard(placeOf(turn.strikerPosition));
+    nearlyOnBoard(placeOf(turn.strikerPosition));
     const float secondsLeft = turn.turnTimerCurrentSeconds;
     const bool isWhole = secondsLeft == std::round(secondsLeft);
     // A turn announced at its full length has just begun, whatever the precision.
@@ -250,7 +250,7 @@ void NetworkManager::TurnStart(const CurrentTurn& turn) {
 }
 
 void NetworkManager::startTurn(const CurrentTurn& turn, float secondsLeft, bool isRough) {
-    const Vec2 place = onBoard(placeOf(turn.strikerPosition));
+    const Vec2 place = nearlyOnBoard(placeOf(turn.strikerPosition));
     Player& onTurn = seats.at(turn.turnPlayerID);
     toldDuringShot_.reset();
     isTurnAnnounced_ = true;

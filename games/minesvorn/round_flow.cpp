@@ -262,9 +262,18 @@ void RoundFlow::CashOutResponse(const Payload<BetData>& read) {
         engine().log().info("A cash-out paid late, while a stake waits: its wallet is shown");
         return game.setWallet(read().totalAmount);
     }
-    if (!isEndOfThisRound(event::CashoutWalletDetails, (isInPlay() && emitter.isCashOutSent) || isOwedAtHome)) return;
-    // An earlier round's end may have crossed the request on the wire.
     const auto [paid, unreadable] = readEarly(read);
+    const auto isSamePayment = [&](const BetData& earlier) {
+        return earlier.mines_index == paid.mines_index && earlier.totalAmount == paid.totalAmount;
+    };
+    if (!isEndOfThisRound(event::CashoutWalletDetails, (isInPlay() && emitter.isCashOutSent) || isOwedAtHome)) {
+        // It ends nothing here, and at home still tells the wallet, unless it says just what an earlier payment said.
+        // In a round the stake's answer is newer than a payment that came after it.
+        const bool isNews = !unreadable && !isInPlay() && std::ranges::none_of(payments_, isSamePayment);
+        if (isNews) game.setWallet(paid.totalAmount);
+        return;
+    }
+    // An earlier round's end may have crossed the request on the wire.
     if (!unreadable && !grid.mayBeTheResult({.minesIndex = paid.mines_index})) {
         return engine().log().info("A \"cashoutWalletDetails\" of another round is left alone");
     }
@@ -272,9 +281,6 @@ void RoundFlow::CashOutResponse(const Payload<BetData>& read) {
     // before it settles it: its payment is still to come. One that says just what an earlier payment said, the same
     // mines and the same wallet, is that one's copy, unless its wallet is this round's: the wallet after the stake and
     // the cash-out offered (a small grid deals the same mines again, and a wallet may come back where it was).
-    const auto isSamePayment = [&](const BetData& earlier) {
-        return earlier.mines_index == paid.mines_index && earlier.totalAmount == paid.totalAmount;
-    };
     const auto isThisRoundsWallet = [&] {
         try {
             return std::abs(parseDouble(paid.totalAmount) - (game.walletAmount + bets.winAmount)) < kHalfAHundredth;

@@ -1277,3 +1277,27 @@ TEST(Sync, OfTheOpponentAsTheShotFoundItIsSetAfterAReplayThatMovedTheMen) {
 }
 
 }  // namespace mg::test
+
+namespace mg::test {
+
+// A server that writes the striker's place on the baseline's edge to a digit that leaves it a hair past the edge: the
+// turn is played from the edge. A place truly off the board is still refused.
+TEST(Turn, WithItsPlaceWrittenAHairPastTheEdgeIsPlayedFromTheEdge) {
+    for (const auto& [x, y] : {std::pair{0.0f, -3.305f}, {0.12f, -3.31f}, {-3.304f, -3.3f}}) {
+        SCOPED_TRACE(fmt::format("the place ({}, {})", x, y));
+        Match match({.game = "carrom"});
+        Player& me = match.player();
+        waitForTurn(me);
+        match.server.setScripted(true);
+        const Json turn = match.server.sent("turn").back().data;
+        match.server.emit("turn", Json(turn)
+                                      .set("turnTimerCurrentSeconds", turn["turnTimerDuration"])
+                                      .set("strikerPosition", Json::object({{"positionX", x}, {"positionY", y}})));
+        me.run(0.5f);
+        ASSERT_TRUE(isMyTurn(me)) << "the turn was dropped";
+        shoot(me, {0, 2000});
+        match.waitForReceived("strikerRelease");
+    }
+}
+
+}  // namespace mg::test

@@ -1359,3 +1359,33 @@ TEST(Round, IsPaidByAPaymentThatMatchesAnEarlierOneByChance) {
 }
 
 }  // namespace mg::test
+
+namespace mg::test {
+
+// A payment that ends nothing on the screen, the round it answers being gone, still tells the wallet; a copy of the
+// last payment does not.
+TEST(Wallet, FollowsAPaymentThatEndsNothingButNotACopyOfTheLastOne) {
+    Match match({.game = "minesvorn"});
+    Player& me = match.player();
+    me.waitFor("home");
+    startRound(match);
+    hitSix(match);
+    me.tap("cashOutButton");
+    me.waitFor("winningPanel", 3);
+    me.waitUntil([&] { return me.canTap("playButton"); }, 4, "Play at home");
+    const std::string paid = me.text("walletAmount");
+    const double later = match.server.balance() + 50;
+    match.server.setBalance(later);
+    match.send(
+        "cashoutWalletDetails",
+        Json::object({{"status", true}, {"totalAmount", formatFixed(later, 2)}, {"mines_index", Json::array()}}));
+    me.run(0.3f);
+    EXPECT_EQ(me.text("walletAmount"), formatFixed(later, 2));
+    EXPECT_FALSE(me.sees("winningPanel"));
+    match.server.resend("cashoutWalletDetails");
+    me.run(0.3f);
+    EXPECT_EQ(me.text("walletAmount"), formatFixed(later, 2))
+        << "a copy of the last payment set the wallet back to " << paid;
+}
+
+}  // namespace mg::test
