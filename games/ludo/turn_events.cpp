@@ -159,6 +159,8 @@ void TurnEvents::ManupulatedDiceValue(const OpponentDiceValueModel& roll) {
 }
 
 void TurnEvents::DiceData(const Dice_Data& roll) {
+    // The server tells the player's own roll back: it has had it.
+    if (roll.playerID == params.PlayerID) params.isRollUnanswered = false;
     Player& seat = board_.actingSeat(roll.playerID);
     seat.setHighlighted(false);
     seat.dice.DiceRoll(parseDiceValue(roll.diceValue));

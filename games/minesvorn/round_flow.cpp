@@ -66,7 +66,7 @@ void RoundFlow::PlayButtonResponse(const Payload<BetData>& read) {
                     return false;
                 }
             };
-            if (std::ranges::any_of(stakeAnswers_, isSaid)) {
+            if (!isStakeBack(bet) && std::ranges::any_of(stakeAnswers_, isSaid)) {
                 return engine().log().info("A stake's answer said again in the round is left alone");
             }
             return showWalletInRound(bet);

@@ -1088,3 +1088,30 @@ TEST(Turn, GivesBackARollTheServerLeftUnansweredPastItsTimeAfterASnapshotThatCro
 }
 
 }  // namespace mg::test
+
+namespace mg::test {
+
+// The server took the roll after its snapshot crossed it and said so with the roll's "diceData"; its offer or its
+// next turn is slow. The roll is not given back after the hold: one "rollDice" for the turn.
+TEST(Turn, KeepsARollTheServerToldBackThroughASnapshotThatCrossedIt) {
+    ScriptedTable table({.serverOptions = json(R"({"base": 1, "places": {"player1": [5, 10, -1, -1]}})")});
+    Player& me = table.me;
+    table.send("turn", table.turnOf("player1").set("currentDiceValue", "3"));
+    me.waitFor("yourTurn");
+    me.tap("diceButton");
+    me.run(0.3f);
+    ASSERT_EQ(table.server.received("rollDice").size(), 1u);
+    table.send("reconnection", snapshotOfMyMove(table, "3")
+                                   .set("diceEnabled", "true")
+                                   .set("tokenEnabled", "false")
+                                   .set("isDiceRolled", false));
+    me.run(0.5f);
+    table.send("diceData",
+               Json::object({{"playerID", "player1"}, {"roomID", ""}, {"diceValue", "3"}, {"authToken", ""}}));
+    me.run(5.0f);
+    me.tap("diceButton");
+    me.run(0.6f);
+    EXPECT_EQ(table.server.received("rollDice").size(), 1u) << "a second roll went in the turn";
+}
+
+}  // namespace mg::test

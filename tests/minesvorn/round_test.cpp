@@ -1388,4 +1388,25 @@ TEST(Wallet, FollowsAPaymentThatEndsNothingButNotACopyOfTheLastOne) {
         << "a copy of the last payment set the wallet back to " << paid;
 }
 
+// A round lost, the next staked alike: the wallet the server says in the second round (its stake given back,
+// no refusal) is the first round's stake answer by the arithmetic alone, and is not a copy of it.
+TEST(Round, ShowsAStakeGivenBackThatEqualsTheLastRoundsStakeAnswer) {
+    Match match({.game = "minesvorn"});
+    Player& me = match.player();
+    me.waitFor("home");
+    const std::string before = me.text("walletAmount");
+    startRound(match);
+    const std::string firstStaked = me.text("walletAmount");
+    tapClosed(match, "wickets");
+    me.waitFor("gameOver", 3);
+    me.waitUntil([&] { return me.canTap("playButton"); }, 4, "Play at home");
+    ASSERT_EQ(me.text("walletAmount"), firstStaked);
+    startRound(match);
+    ASSERT_NE(me.text("walletAmount"), firstStaked);
+    match.send("walletDetails", Json::object({{"totalAmount", firstStaked}}));
+    me.run(0.3f);
+    EXPECT_EQ(me.text("walletAmount"), firstStaked)
+        << "the server's wallet in the round is not shown; before: " << before;
+}
+
 }  // namespace mg::test
