@@ -230,28 +230,12 @@ void LobbyEvents::restoreGame(const ludo::Reconnection& snapshot) {
     // the roll and the move stay the turn's one roll and the roll's one move until their answer, a new turn, or an
     // offer without the token moved. A roll or a move that a server ignored is given back once its answer is overdue,
     // so that the snapshot's word still stands and the turn is not lost.
-    const bool isRollKept = params.isRollUnanswered && params.isDiceActive;
-    heldRollTimer_.stop();
-    if (isRollKept) {
-        params.isDiceActive = false;
-        heldRollTimer_ = after(kHeldMoveSeconds, [this, rolls = params.rollsSent] {
-            if (!params.isRollUnanswered || params.rollsSent != rolls || !params.IS_MyPlayerTurn) return;
-            params.isRollUnanswered = false;
-            params.isDiceActive = true;
-        });
-    }
+    holdBack(heldRollTimer_, params.isRollUnanswered, params.isDiceActive, params.rollsSent);
     if (params.isRollUnanswered) params.isDiceActive = false;
-    const bool isMoveKept = params.isMoveUnanswered && params.areTokensActive;
-    heldMoveTimer_.stop();
-    if (isMoveKept) {
-        params.areTokensActive = false;
-        heldMoveTimer_ = after(kHeldMoveSeconds, [this, moves = params.movesSent] {
-            if (!params.isMoveUnanswered || params.movesSent != moves || !params.IS_MyPlayerTurn) return;
-            params.isMoveUnanswered = false;
-            params.areTokensActive = true;
+    const bool isMoveKept =
+        holdBack(heldMoveTimer_, params.isMoveUnanswered, params.areTokensActive, params.movesSent, [this] {
             if (!params.isDiceActive) board_.restoreOffer(params.DiceValue);
         });
-    }
     // A roll still to come has nothing on offer yet, and another player's turn has nothing on offer for this one.
     if (params.isDiceActive || snapshot.currentTurnPlayerID != params.PlayerID) board_.withdrawMoves();
     ui_.showContest();
@@ -305,6 +289,21 @@ void LobbyEvents::restoreSeats(const ludo::Reconnection& snapshot) {
     // with no offer of this roll the player's tap goes to the server, which judges it.
     if (current == &board_.myPlayerRef() && params.areTokensActive && !params.isDiceActive)
         board_.restoreOffer(params.DiceValue);
+}
+
+// Holds a roll or a move back while its answer may be on its way, and gives it back once that answer is overdue: only
+// for the same request, while the turn is the player's.
+bool LobbyEvents::holdBack(Task& timer, bool& isUnanswered, bool& isOn, const int& sent, std::function<void()> given) {
+    timer.stop();
+    if (!isUnanswered || !isOn) return false;
+    isOn = false;
+    timer = after(kHeldMoveSeconds, [this, &isUnanswered, &isOn, &sent, count = sent, given = std::move(given)] {
+        if (!isUnanswered || sent != count || !params.IS_MyPlayerTurn) return;
+        isUnanswered = false;
+        isOn = true;
+        if (given) given();
+    });
+    return true;
 }
 
 void LobbyEvents::resumePlay() {

@@ -40,6 +40,7 @@ private:
     void restoreClock(const ludo::Reconnection& snapshot);
     void restoreSeats(const ludo::Reconnection& snapshot);
     void resumePlay();
+    bool holdBack(Task& timer, bool& isUnanswered, bool& isOn, const int& sent, std::function<void()> given = {});
     template <class Step>
     void resumingAnyway(Step step);
 
