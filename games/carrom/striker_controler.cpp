@@ -44,13 +44,13 @@ StrikerControler::StrikerControler(Node& node, GlobalParam& params, Emitter& emi
 }
 
 void StrikerControler::rest(Vec2 place) {
-    onBoard(place);
+    place = nearlyOnBoard(place);
     board.stop();
     placeAt(place);
 }
 
 void StrikerControler::beginTurn(Vec2 place) {
-    placeAt(onBoard(place));
+    placeAt(nearlyOnBoard(place));
     shotClock.newTurn();
     isShotStopped_ = false;
     slider.setValue(0);

@@ -66,7 +66,7 @@ void RoundFlow::PlayButtonResponse(const Payload<BetData>& read) {
                     return false;
                 }
             };
-            if (!isStakeBack(bet) && std::ranges::any_of(stakeAnswers_, isSaid)) {
+            if (std::ranges::any_of(stakeAnswers_, isSaid)) {
                 return engine().log().info("A stake's answer said again in the round is left alone");
             }
             return showWalletInRound(bet);
@@ -267,10 +267,6 @@ void RoundFlow::CashOutResponse(const Payload<BetData>& read) {
         return earlier.mines_index == paid.mines_index && earlier.totalAmount == paid.totalAmount;
     };
     if (!isEndOfThisRound(event::CashoutWalletDetails, (isInPlay() && emitter.isCashOutSent) || isOwedAtHome)) {
-        // It ends nothing here, and at home still tells the wallet, unless it says just what an earlier payment said.
-        // In a round the stake's answer is newer than a payment that came after it.
-        const bool isNews = !unreadable && !isInPlay() && std::ranges::none_of(payments_, isSamePayment);
-        if (isNews) game.setWallet(paid.totalAmount);
         return;
     }
     // An earlier round's end may have crossed the request on the wire.

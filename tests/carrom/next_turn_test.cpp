@@ -184,3 +184,29 @@ TEST(Snapshot, OfTheShotTurnStoppedUnheardOnASlowerLineStaysShot) {
 }
 
 }  // namespace mg::test
+
+namespace mg::test {
+
+// a snapshot whose striker place the server wrote a hair past the edge, as a turn's may be, is taken.
+TEST(Snapshot, WithTheStrikerPlaceAHairPastTheEdgeIsTaken) {
+    for (const float y : {3.0f, 3.305f}) {
+        SCOPED_TRACE(fmt::format("y {}", y));
+        Match match({.game = "carrom"});
+        Player& me = match.player();
+        waitForTurn(me);
+        match.server.setScripted(true);
+        Json snapshot = snapshotOf(match, "10");
+        Json players = Json::array();
+        for (Json player : snapshot["playersInRoom"].items()) {
+            Json striker = player["strikerData"];
+            players.push(player.set("strikerData", striker.set("positionX", 0.0f).set("positionY", y)));
+        }
+        snapshot.set("playersInRoom", players).set("currentTurnPlayer", "bot1");
+        match.server.emit("reconnectToGame", snapshot);
+        me.run(0.5f);
+        EXPECT_FALSE(me.sees("reconnectionPanel"));
+        EXPECT_FALSE(isMyTurn(me));
+    }
+}
+
+}  // namespace mg::test

@@ -1362,51 +1362,48 @@ TEST(Round, IsPaidByAPaymentThatMatchesAnEarlierOneByChance) {
 
 namespace mg::test {
 
-// A payment that ends nothing on the screen, the round it answers being gone, still tells the wallet; a copy of the
-// last payment does not.
-TEST(Wallet, FollowsAPaymentThatEndsNothingButNotACopyOfTheLastOne) {
+// a round lost, the next staked alike (the stake goes back to the default after each round); the first round's
+// stake answer said again in the second is a copy: the wallet stays, and a slow pick does not ask for the round.
+TEST(Round, IsLeftAloneByACopyOfALostRoundsStakeAnswerInTheNextRoundOfTheSameStake) {
     Match match({.game = "minesvorn"});
     Player& me = match.player();
     me.waitFor("home");
-    startRound(match);
-    hitSix(match);
-    me.tap("cashOutButton");
-    me.waitFor("winningPanel", 3);
-    me.waitUntil([&] { return me.canTap("playButton"); }, 4, "Play at home");
-    const std::string paid = me.text("walletAmount");
-    const double later = match.server.balance() + 50;
-    match.server.setBalance(later);
-    match.send(
-        "cashoutWalletDetails",
-        Json::object({{"status", true}, {"totalAmount", formatFixed(later, 2)}, {"mines_index", Json::array()}}));
-    me.run(0.3f);
-    EXPECT_EQ(me.text("walletAmount"), formatFixed(later, 2));
-    EXPECT_FALSE(me.sees("winningPanel"));
-    match.server.resend("cashoutWalletDetails");
-    me.run(0.3f);
-    EXPECT_EQ(me.text("walletAmount"), formatFixed(later, 2))
-        << "a copy of the last payment set the wallet back to " << paid;
-}
-
-// A round lost, the next staked alike: the wallet the server says in the second round (its stake given back,
-// no refusal) is the first round's stake answer by the arithmetic alone, and is not a copy of it.
-TEST(Round, ShowsAStakeGivenBackThatEqualsTheLastRoundsStakeAnswer) {
-    Match match({.game = "minesvorn"});
-    Player& me = match.player();
-    me.waitFor("home");
-    const std::string before = me.text("walletAmount");
     startRound(match);
     const std::string firstStaked = me.text("walletAmount");
     tapClosed(match, "wickets");
     me.waitFor("gameOver", 3);
     me.waitUntil([&] { return me.canTap("playButton"); }, 4, "Play at home");
-    ASSERT_EQ(me.text("walletAmount"), firstStaked);
     startRound(match);
-    ASSERT_NE(me.text("walletAmount"), firstStaked);
+    const std::string wallet = me.text("walletAmount");
+    const size_t asked = match.server.received("reconnectGame").size();
     match.send("walletDetails", Json::object({{"totalAmount", firstStaked}}));
     me.run(0.3f);
-    EXPECT_EQ(me.text("walletAmount"), firstStaked)
-        << "the server's wallet in the round is not shown; before: " << before;
+    EXPECT_EQ(me.text("walletAmount"), wallet) << "a stale wallet is shown in the round";
+    match.server.delay(1.5, "multiplierDetails");
+    tapClosed(match, "sixes");
+    me.run(1.3f);
+    EXPECT_FALSE(me.sees("reconecting")) << "a live round is asked for again";
+    me.run(1);
+    EXPECT_EQ(match.server.received("reconnectGame").size(), asked);
+}
+
+// three rounds cashed out; the first round's payment, said again at home, is a copy: the wallet stays.
+TEST(Wallet, IsLeftAloneByACopyOfAnOlderPaymentToldAtHome) {
+    Match match({.game = "minesvorn"});
+    Player& me = match.player();
+    me.waitFor("home");
+    for (int round = 0; round < 3; ++round) {
+        startRound(match);
+        hitSix(match);
+        me.tap("cashOutButton");
+        me.waitFor("winningPanel", 3);
+        me.waitUntil([&] { return me.canTap("playButton"); }, 4, "Play at home");
+    }
+    const std::string wallet = me.text("walletAmount");
+    const WireEvent first = match.server.sent("cashoutWalletDetails").front();
+    match.server.emit("cashoutWalletDetails", first.data);
+    me.run(0.3f);
+    EXPECT_EQ(me.text("walletAmount"), wallet) << "the first round's wallet is shown again";
 }
 
 }  // namespace mg::test

@@ -324,3 +324,20 @@ TEST(Latency, KeepsItsBeatAndReadsEachAnswerAgainstTheLatestPing) {
 }
 
 }  // namespace mg::test
+
+namespace mg::test {
+
+// the round of an earlier run has no stake sent in this run; a wallet told in that round must not read one.
+TEST(Session, ReadsAWalletToldInTheRoundOfAKilledAppWithNoStakeSent) {
+    Match match({.game = "minesvorn"});
+    Player& me = match.player();
+    startRound(match);
+    hitSix(match);
+    me.restart();
+    me.waitFor("gamePlayPanel");
+    match.send("walletDetails", Json::object({{"totalAmount", "990.00"}}));
+    me.run(0.3f);
+    EXPECT_TRUE(me.sees("gamePlayPanel"));
+}
+
+}  // namespace mg::test
