@@ -1291,31 +1291,41 @@ TEST(Round, AskedForOverACashOutThatNothingAnswersGoesHomeWithNoResult) {
 namespace mg::test {
 
 // A copy of the last round's stake answer, said again in the next round, changes nothing of it: neither the wallet
-// shown, nor the round, which is not asked for again when a pick's answer is slow.
+// shown, nor the round, which is not asked for again when a pick's answer is slow. Also after a lost round, when the
+// next is staked alike (the stake goes back to the default after each round) and the copy's wallet is the next
+// stake's given back.
 TEST(Round, IsLeftAloneByACopyOfTheLastRoundsStakeAnswer) {
-    Match match({.game = "minesvorn"});
-    Player& me = match.player();
-    me.waitFor("home");
-    startRound(match);
-    const std::string firstStaked = me.text("walletAmount");
-    hitSix(match);
-    me.tap("cashOutButton");
-    me.waitFor("winningPanel", 3);
-    me.waitUntil([&] { return me.canTap("playButton"); }, 4, "Play at home");
-    startRound(match);
-    const std::string wallet = me.text("walletAmount");
-    const size_t asked = match.server.received("reconnectGame").size();
-    match.server.resend("walletDetails");
-    me.run(0.3f);
-    match.send("walletDetails", Json::object({{"totalAmount", firstStaked}}));
-    me.run(0.3f);
-    EXPECT_EQ(me.text("walletAmount"), wallet) << "a stale wallet is shown in the round";
-    match.server.delay(1.5, "multiplierDetails");
-    tapClosed(match, "sixes");
-    me.run(1.3f);
-    EXPECT_FALSE(me.sees("reconecting")) << "a live round is asked for again";
-    me.run(1);
-    EXPECT_EQ(match.server.received("reconnectGame").size(), asked);
+    for (const bool isWon : {true, false}) {
+        SCOPED_TRACE(isWon ? "the last round won" : "the last round lost");
+        Match match({.game = "minesvorn"});
+        Player& me = match.player();
+        me.waitFor("home");
+        startRound(match);
+        const std::string firstStaked = me.text("walletAmount");
+        if (isWon) {
+            hitSix(match);
+            me.tap("cashOutButton");
+            me.waitFor("winningPanel", 3);
+        } else {
+            tapClosed(match, "wickets");
+            me.waitFor("gameOver", 3);
+        }
+        me.waitUntil([&] { return me.canTap("playButton"); }, 4, "Play at home");
+        startRound(match);
+        const std::string wallet = me.text("walletAmount");
+        const size_t asked = match.server.received("reconnectGame").size();
+        match.server.resend("walletDetails");
+        me.run(0.3f);
+        match.send("walletDetails", Json::object({{"totalAmount", firstStaked}}));
+        me.run(0.3f);
+        EXPECT_EQ(me.text("walletAmount"), wallet) << "a stale wallet is shown in the round";
+        match.server.delay(1.5, "multiplierDetails");
+        tapClosed(match, "sixes");
+        me.run(1.3f);
+        EXPECT_FALSE(me.sees("reconecting")) << "a live round is asked for again";
+        me.run(1);
+        EXPECT_EQ(match.server.received("reconnectGame").size(), asked);
+    }
 }
 
 // A small grid deals the same mines again, and a wallet may come back where it was: a payment that says what an
@@ -1361,31 +1371,6 @@ TEST(Round, IsPaidByAPaymentThatMatchesAnEarlierOneByChance) {
 }  // namespace mg::test
 
 namespace mg::test {
-
-// a round lost, the next staked alike (the stake goes back to the default after each round); the first round's
-// stake answer said again in the second is a copy: the wallet stays, and a slow pick does not ask for the round.
-TEST(Round, IsLeftAloneByACopyOfALostRoundsStakeAnswerInTheNextRoundOfTheSameStake) {
-    Match match({.game = "minesvorn"});
-    Player& me = match.player();
-    me.waitFor("home");
-    startRound(match);
-    const std::string firstStaked = me.text("walletAmount");
-    tapClosed(match, "wickets");
-    me.waitFor("gameOver", 3);
-    me.waitUntil([&] { return me.canTap("playButton"); }, 4, "Play at home");
-    startRound(match);
-    const std::string wallet = me.text("walletAmount");
-    const size_t asked = match.server.received("reconnectGame").size();
-    match.send("walletDetails", Json::object({{"totalAmount", firstStaked}}));
-    me.run(0.3f);
-    EXPECT_EQ(me.text("walletAmount"), wallet) << "a stale wallet is shown in the round";
-    match.server.delay(1.5, "multiplierDetails");
-    tapClosed(match, "sixes");
-    me.run(1.3f);
-    EXPECT_FALSE(me.sees("reconecting")) << "a live round is asked for again";
-    me.run(1);
-    EXPECT_EQ(match.server.received("reconnectGame").size(), asked);
-}
 
 // three rounds cashed out; the first round's payment, said again at home, is a copy: the wallet stays.
 TEST(Wallet, IsLeftAloneByACopyOfAnOlderPaymentToldAtHome) {
