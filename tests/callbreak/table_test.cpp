@@ -136,6 +136,7 @@ TEST_F(Table, ASlowPongThatComesOverALongFrameHoldsTheCards) {
     match.server.delay(0.6, "pong", {.count = 1});
     stallOverTheNextPing(match);
     match.server.hold("pong");
+    me.screenshot("callbreak-slow-over-a-long-frame");
     EXPECT_TRUE(me.sees("LowInternetPanel")) << me.text("_pingTxt");
     dragToMiddle(me, "K_hearts");
     EXPECT_THAT(match.server.received("card"), IsEmpty());

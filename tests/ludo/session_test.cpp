@@ -109,6 +109,7 @@ TEST(Session, KeepsTheDiceCoveredWhenASlowPongComesOverALongFrame) {
     me.waitFor("InternetUnstablePanel");
     stallOverTheNextPing(table);
     table.run(0.7f);  // to the end of the ping's first second, which reads it
+    me.screenshot("ludo-slow-over-a-long-frame");
     EXPECT_TRUE(me.sees("InternetUnstablePanel")) << me.text("gameScreenPingText");
     EXPECT_FALSE(me.canTap("diceButton"));
 }
