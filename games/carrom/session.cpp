@@ -71,15 +71,17 @@ void Session::showReconnecting() {
 // Latency
 
 // A ping goes every second whatever the server answers, and a pong is timed from the latest: it does not say which
-// ping it answers.
+// ping it answers. The pong is timed on the clock that keeps going, so that one that comes over a long frame reads as
+// slow as it was, and the shot's match to the server's clock widens by what the line really takes.
 void Session::SendPing() {
     pingStartTime = engine().clock().time;
+    roundTrip_.sent();
     if (connection.emitPlain("ping", static_cast<float>(pingStartTime))) emitter.pinged();
 }
 
 void Session::Pong(const std::string& text) {
     emitter.answered();
-    params.roundTrip = static_cast<float>(engine().clock().time - pingStartTime);
+    params.roundTrip = static_cast<float>(roundTrip_.seconds());
     ui.PingValue(params.roundTrip * 1000);
     ui.TimerTxt.setLiteral(text);
 }

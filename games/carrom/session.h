@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/carrom/ui_manager.h"
+#include "kit/latency/round_trip.h"
 
 namespace mg::carrom {
 
@@ -35,7 +36,8 @@ private:
     Emitter& emitter;
     UiManager& ui;
     bool hasStarted_ = false;
-    double pingStartTime = 0;  // when the last ping left
+    double pingStartTime = 0;  // when the last ping left, on the game's clock, as the ping tells the server
+    kit::RoundTrip& roundTrip_ = node().add<kit::RoundTrip>();  // from the last ping
 };
 
 }  // namespace mg::carrom

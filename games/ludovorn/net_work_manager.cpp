@@ -176,9 +176,10 @@ void NetWorkManager::OnDisconnected() {
 void NetWorkManager::startPing() {
     stopPing();
     // Every two seconds whatever the server answers; a pong is timed from the latest ping, for it does not say which
-    // one it answers.
+    // one it answers, and on the clock that keeps going, so that one that comes over a long frame reads as slow as it
+    // was.
     ping_ = every(kPingSeconds, [this] {
-        pingEmittingTime = engine().clock().time;
+        roundTrip_.sent();
         emitter.PingEmit();
     });
 }
@@ -274,7 +275,7 @@ void NetWorkManager::gameJoined(const std::string& json) {
 // A game
 
 void NetWorkManager::pong() {
-    pingmanger.PingValue((engine().clock().time - pingEmittingTime) * 1000);
+    pingmanger.PingValue(roundTrip_.seconds() * 1000);
 }
 
 void NetWorkManager::gameTimer(const std::string& text) {

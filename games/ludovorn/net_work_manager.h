@@ -4,6 +4,7 @@
 #include "games/ludovorn/displays.h"
 #include "games/ludovorn/emitter.h"
 #include "games/ludovorn/game_screens.h"
+#include "kit/latency/round_trip.h"
 #include "kit/session/reachability.h"
 
 namespace mg::ludovorn {
@@ -85,7 +86,7 @@ private:
     // A game has ended, and no game's play has been heard of since: an end now can only be that one said again.
     bool isEndedBeforePlay_ = false;
     bool isCountdownSinceEnd_ = false;  // the next game's countdown has been heard since that end
-    double pingEmittingTime = 0;        // when the last ping left
+    kit::RoundTrip& roundTrip_ = node().add<kit::RoundTrip>();  // from the last ping
     Task checks_;
     Task ping_;
     Task rejoin_;

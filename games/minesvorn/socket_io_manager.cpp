@@ -102,11 +102,11 @@ void SocketIoManager::OnConnectedServer() {
     emitter.AuthEMit();
     if (pingCo.running()) return;
     // Every second whatever the server answers; a pong is timed from the latest ping, for it does not say which one it
-    // answers.
+    // answers, and on the clock that keeps going, so that one that comes over a long frame reads as slow as it was.
     pingCo = every(kPingSeconds, [this] {
         if (!params.socketConected) return;
         emitter.ping();
-        pingStartTime = engine().clock().time;
+        roundTrip_.sent();
     });
 }
 
@@ -165,7 +165,7 @@ void SocketIoManager::enterHome() {
 
 void SocketIoManager::PongResp(const std::string& payload) {
     if (warnsOfEmpty(payload, "GamePING")) return;
-    const double milliseconds = (engine().clock().time - pingStartTime) * 1000;
+    const double milliseconds = roundTrip_.seconds() * 1000;
     ui.pingMs.setText(std::to_string(truncateToInt(milliseconds)) + "ms");
     params.isPingStable = true;
     onPing(static_cast<float>(milliseconds));

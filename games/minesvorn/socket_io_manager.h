@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/minesvorn/round_flow.h"
+#include "kit/latency/round_trip.h"
 
 namespace mg::minesvorn {
 
@@ -46,7 +47,7 @@ private:
     bool isReconnecting = false;
     Task watchdog_;
     Task pingCo;
-    double pingStartTime = 0;  // when the last ping left
+    kit::RoundTrip& roundTrip_ = node().add<kit::RoundTrip>();  // from the last ping
 };
 
 }  // namespace mg::minesvorn

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/latency/round_trip.h"
 #include "platform/scene/component.h"
 
 namespace mg::kit {
@@ -8,6 +9,9 @@ namespace mg::kit {
 // server is prompt, every two seconds while it is not. A pong that takes more than a second counts as about 2000 ms,
 // and so does one that does not come. A pong does not say which ping it answers, so one later than two seconds is taken
 // for the next ping's.
+//
+// The waits go by the game's clock; a pong is timed on the clock that keeps going (RoundTrip), so that one that comes
+// over a long frame reads as late as it was.
 class PingLoop : public Component {
 public:
     using Component::Component;
@@ -24,8 +28,9 @@ private:
     Routine SendPing();
 
     Task loop_;
+    RoundTrip& trip_ = node().add<RoundTrip>();
     bool pingReceived = false;
-    double pingReceivingTime = 0;
+    double answeredIn_ = 0;  // seconds, of the latest pong
 };
 
 }  // namespace mg::kit

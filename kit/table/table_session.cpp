@@ -179,9 +179,10 @@ void TableSession::PingSocket() {
 }
 
 // A ping goes every second whatever the server answers, and a pong is timed from the latest: it does not say which
-// ping it answers.
+// ping it answers. The beat is the game's clock; the pong is timed on the clock that keeps going, so that one that
+// comes over a long frame reads as slow as it was.
 void TableSession::PingSocketAwait() {
-    StartTime = engine().clock().time;
+    roundTrip_.sent();
     emitPing();
 }
 
@@ -191,7 +192,7 @@ void TableSession::emitPing() {
 
 void TableSession::measurePong(const std::string& text) {
     params.IsReconnected = false;
-    Pong(text, static_cast<float>((engine().clock().time - StartTime) * 1000));
+    Pong(text, static_cast<float>(roundTrip_.seconds() * 1000));
 }
 
 bool TableSession::isOverAlready(std::string_view event) const {

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "kit/latency/round_trip.h"
 #include "kit/session/departure.h"
 #include "kit/session/reachability.h"
 #include "kit/table/table_services.h"
@@ -116,7 +117,7 @@ private:
     Departure& departure_ = node().add<Departure>(connection, std::string(event::GameLeave));
     Task ping_;
     Task settling_;
-    double StartTime = 0;  // when the last ping left
+    RoundTrip& roundTrip_ = node().add<RoundTrip>();  // from the last ping
 };
 
 template <class JoinGameData>

@@ -4,6 +4,7 @@
 #include "moves.h"
 #include "platform/prefs/prefs.h"
 #include "platform/ui/text.h"
+#include "tests/support/latency.h"
 #include "tests/support/refusals.h"
 
 namespace mg::test {
@@ -127,6 +128,18 @@ TEST_F(Table, ACardWhoseGateClosesInMidDragGoesBackAndCanBeDraggedAgain) {
     giveTurn(king);
     dragToMiddle(me, "K_hearts");
     match.waitForReceived("card");
+}
+
+// A pong that comes over a long frame reads as slow as it was: the line reads red and the cards stay in the hand.
+TEST_F(Table, ASlowPongThatComesOverALongFrameHoldsTheCards) {
+    giveTurn(king, "30");
+    match.server.delay(0.6, "pong", {.count = 1});
+    stallOverTheNextPing(match);
+    match.server.hold("pong");
+    me.screenshot("callbreak-slow-over-a-long-frame");
+    EXPECT_TRUE(me.sees("LowInternetPanel")) << me.text("_pingTxt");
+    dragToMiddle(me, "K_hearts");
+    EXPECT_THAT(match.server.received("card"), IsEmpty());
 }
 
 TEST_F(Table, TheSweepLeavesTheNextLeadInTheMiddle) {

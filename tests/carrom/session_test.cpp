@@ -124,6 +124,17 @@ TEST(Session, ShowsTheLatencyAndWarnsWhenItIsHigh) {
     me.waitUntilGone("unstableInternetPanel", 2);
 }
 
+// A pong that comes over a long frame reads as slow as it was.
+TEST(Session, WarnsOfASlowPongThatComesOverALongFrame) {
+    Match match({.game = "carrom"});
+    Player& me = match.player();
+    waitForTurn(me);
+    match.server.delay(0.6, "pong", {.count = 1});
+    stallOverTheNextPing(match);
+    EXPECT_TRUE(me.sees("unstableInternetPanel")) << me.text("pingtxt");
+    EXPECT_EQ(me.node("pingtxt").get<Text>().color(), kRed);
+}
+
 TEST(Screens, FitAVeryTallPhone) {
     Match match({.game = "carrom", .screen = {1080, 3240}});
     waitForTurn(match.player());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 
 #include "kit/latency/latency_window.h"
@@ -78,6 +79,48 @@ TEST(PingLoop, TakesOneSampleForEachPingAndPingsAgainAtOnce) {
             EXPECT_TRUE(std::ranges::any_of(gaps, [&](double period) { return std::abs(gap - period) < 0.15; }))
                 << "a ping " << gap << " s after the one before";
         }
+    }
+}
+
+// A pong is timed on the clock that keeps going: one that comes over a long frame reads as late as it was, and one
+// later than a second so as late as a lost one. The time in the background is no part of it. The pings keep the game
+// clock's beat: one a second while each pong comes in the first wait.
+TEST(PingLoop, TimesThePongOnTheClockThatKeepsGoing) {
+    struct Case {
+        std::string_view name;
+        std::function<void(test::Player&)> meanwhile;  // between the ping and its pong
+        float sample;
+    };
+    const Case cases[] = {
+        {"a long frame", [](test::Player& me) { me.frame(0.6f); }, 800},
+        {"a long frame past a second", [](test::Player& me) { me.frame(1); }, 2000},
+        {"a long frame, and another after the pong", [](test::Player& me) { me.frame(0.6f); }, 800},
+        {"the background",
+         [](test::Player& me) {
+             me.pause();
+             me.frame(30);
+             me.resume();
+         },
+         300},
+    };
+    for (const auto& [name, meanwhile, sample] : cases) {
+        SCOPED_TRACE(name);
+        test::Player me({.frameStep = 0.1f});
+        me.step();
+        auto& loop = me.scene().add<PingLoop>();
+        std::vector<double> pings;
+        std::vector<float> samples;
+        loop.onPing.add([&] { pings.push_back(me.engine().clock().time); });
+        loop.onSample.add([&](float milliseconds) { samples.push_back(milliseconds); });
+        loop.restart();
+        me.run(0.2f);
+        meanwhile(me);
+        loop.pong();
+        if (name.ends_with("after the pong")) me.frame(1);
+        me.run(1);
+        ASSERT_EQ(pings.size(), 2u);
+        EXPECT_NEAR(pings[1] - pings[0], 1, 0.11);
+        EXPECT_THAT(samples, testing::ElementsAre(testing::FloatNear(sample, 20)));
     }
 }
 

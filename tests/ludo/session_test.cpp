@@ -101,6 +101,19 @@ TEST(Session, CoversTheDiceWhileUnstableAndClearsTheWarningAtTheEnd) {
     EXPECT_FALSE(me.sees("InternetUnstablePanel"));
 }
 
+// A pong that comes over a long frame reads as late as it was: on a slow line the dice stay covered.
+TEST(Session, KeepsTheDiceCoveredWhenASlowPongComesOverALongFrame) {
+    ScriptedTable table;
+    Player& me = table.me;
+    table.server.delay(0.8, "pong");
+    me.waitFor("InternetUnstablePanel");
+    stallOverTheNextPing(table);
+    table.run(0.7f);  // to the end of the ping's first second, which reads it
+    me.screenshot("ludo-slow-over-a-long-frame");
+    EXPECT_TRUE(me.sees("InternetUnstablePanel")) << me.text("gameScreenPingText");
+    EXPECT_FALSE(me.canTap("diceButton"));
+}
+
 // A leave asked before the contest was called off and confirmed after it only goes home: the server hears no leave of a
 // session that is over.
 TEST(Session, ALeaveConfirmedAfterTheEndSendsNothing) {

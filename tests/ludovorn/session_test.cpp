@@ -295,6 +295,9 @@ TEST(Session, PingsEveryTwoSecondsAcrossReconnectionsAndShowsTheLatency) {
     match.server.delay(0.3, "pong");
     me.waitUntil([&] { return latency() >= 200; }, 5, "a slow pong");
     EXPECT_EQ(me.node("pingText").get<Text>().color(), Color::parse("#FF4D5E").value());
+    // One that comes over a long frame reads the time it took.
+    stallOverTheNextPing(match);
+    EXPECT_GE(latency(), 1000) << me.text("pingText");
 }
 
 // What the server says is wrong: a bet too late, a cash-out twice, and its own trouble.

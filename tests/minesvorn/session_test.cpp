@@ -124,6 +124,16 @@ TEST(Session, WarnsOfASlowPingUntilItRecovers) {
     me.waitUntilGone("internetLow", 3);
 }
 
+// A pong that comes over a long frame reads as slow as it was.
+TEST(Session, WarnsOfASlowPingThatComesOverALongFrame) {
+    Match match({.game = "minesvorn"});
+    Player& me = match.player();
+    me.waitFor("home");
+    match.server.delay(0.6, "pong", {.count = 1});
+    stallOverTheNextPing(match);
+    EXPECT_TRUE(me.sees("internetLow")) << me.text("pingMs");
+}
+
 TEST(Resume, CashesOutASixWhoseAnswerWasLostEvenIfTheRequestIsLostToo) {
     Match match({.game = "minesvorn"});
     Player& me = match.player();

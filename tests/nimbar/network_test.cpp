@@ -397,6 +397,19 @@ TEST(PoorConnection, WarnsWithoutBlockingTheCashOut) {
     me.waitUntilGone("PoorConnectionDialog", 4);
 }
 
+// A pong later than a second that comes over a long frame is as late as one that comes after the first second: the
+// dialog warns of it.
+TEST(PoorConnection, WarnsOfALatePongThatComesOverALongFrame) {
+    Match match(flights({5}));
+    Player& me = match.player();
+    bet(me);
+    me.waitFor("Rocket");
+    match.server.delay(1.05, "pong", {.count = 1});
+    stallOverTheNextPing(match);
+    me.run(0.7f);  // to the end of the ping's first second, which reads it
+    EXPECT_TRUE(me.sees("PoorConnectionDialog")) << me.text("pingTxt");
+}
+
 // The monitor has no end of its own: every round that follows a crash is judged as the first was.
 TEST(PoorConnection, IsJudgedAsMuchAfterARoundHasEnded) {
     Match match(flights({1.1, 3}, 10));

@@ -282,6 +282,22 @@ TEST(Latency, KeepsItsBeatAndReadsOnlyTheAnswers) {
     }
 }
 
+// The connection stays open in the background, where no frame may run: a pong to a ping that went before it, read once
+// the player is back, is timed in the time in front, and the time away reads as no slow line.
+TEST(Latency, ReadsNoSlowLineFromTheTimeInTheBackground) {
+    Match match({.game = "snakesladders", .serverOptions = Json::parse(R"({"nobodyComes":true})")});
+    Player& me = match.player();
+    me.waitUntil([&] { return !me.text("pingText").empty(); }, 3, "a first reading");
+    match.server.delay(0.2, "pong", {.count = 1});
+    const size_t sent = match.server.received("ping").size();
+    match.waitForReceived("ping", sent + 1);
+    me.pause();
+    match.stall(10);
+    me.resume();
+    EXPECT_LT(latencyOf(me), 500) << me.text("pingText");
+    EXPECT_FALSE(me.sees("LowInternetPanel"));
+}
+
 }  // namespace mg::test::snakes
 
 namespace mg::test::snakes {

@@ -38,6 +38,15 @@ inline void expectPingsEvery(Match& match, std::string_view ping, std::vector<do
     }
 }
 
+// Until just after one frame of `seconds`, as on a phone busy with something else, that begins 0.1 s after the next
+// ping: an answer due in it is handled at its end, when the game's clock has moved by a third of a second at most.
+inline void stallOverTheNextPing(Match& match, std::string_view ping = "ping", float seconds = 1) {
+    const size_t sent = match.server.received(ping).size();
+    match.waitForReceived(ping, sent + 1);
+    match.run(0.1f);
+    match.stall(seconds);
+}
+
 // Against a server that answers no ping, and then one that answers each 2.5 s late, from where `ready` waits: the ping
 // keeps its beat of `period` seconds, the silent line leaves the readout as it was, and the late one reads the time
 // since the latest ping.
