@@ -9,7 +9,7 @@ function describe(response, tag) {
 // Keeps the server in step with clients whose clock a test turns by hand. What arrives waits in a queue, and is handled
 // only when the test says what time it is; packet counts on both sides tell when nothing is left on the wire.
 export class Lockstep {
-  heldRequests = new Map(); // HTTP responses and upgrading sockets that wait for the clock, or for ever, to what they are
+  heldRequests = new Map(); // HTTP responses and upgrading sockets that wait for the clock, or for ever: what each is
   #tags = new Map(); // held handshake responses to the tag that their client gave them
   #clock;
   #sessions = new Map();
