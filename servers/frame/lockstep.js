@@ -1,9 +1,15 @@
 const COUNTED = new Set(['message', 'ping', 'pong']);
 
+function describe(response, tag) {
+  if (tag) return `handshake ${tag}`;
+  const request = response.req;
+  return request ? `${request.method} ${request.url.split('?')[0]}` : 'a socket';
+}
+
 // Keeps the server in step with clients whose clock a test turns by hand. What arrives waits in a queue, and is handled
 // only when the test says what time it is; packet counts on both sides tell when nothing is left on the wire.
 export class Lockstep {
-  heldRequests = new Set(); // HTTP responses that wait for the clock, or for ever
+  heldRequests = new Map(); // HTTP responses and upgrading sockets that wait for the clock, or for ever: what each is
   #tags = new Map(); // held handshake responses to the tag that their client gave them
   #clock;
   #sessions = new Map();
@@ -21,10 +27,14 @@ export class Lockstep {
     session.on('close', () => this.#sessions.delete(session.id));
   }
 
-  hold(response, tag) {
-    this.heldRequests.add(response);
+  // `response` is an HTTP response, or the socket of an upgrade. A client that gives up an upgrade only ends its side:
+  // the server keeps such a socket half open, so that it never closes unless the server ends it too.
+  hold(response, tag, what = describe(response, tag)) {
+    if (response.destroyed || response.readableEnded) return;
+    this.heldRequests.set(response, what);
     if (tag) this.#tags.set(response, tag);
-    response.on('close', () => this.heldRequests.delete(response));
+    const forget = () => this.heldRequests.delete(response);
+    response.once('close', forget).once('end', forget);
   }
 
   // `tag` names a connection that has no player yet: the tag of its handshake, which the client counts in the order
@@ -51,7 +61,10 @@ export class Lockstep {
   }
 
   #difference({ sessions, requests, handshakes = [] }) {
-    if (requests !== this.heldRequests.size) return `${requests} requests wait, of which ${this.heldRequests.size} here`;
+    if (requests !== this.heldRequests.size) {
+      const held = [...this.heldRequests.values()];
+      return `${requests} requests wait, of which ${held.length} here${held.length ? `: ${held.join(', ')}` : ''}`;
+    }
     // A client that gave up a handshake closed it, and the close is on its way here: the counts may match only because
     // another request of that client is still on its way too.
     for (const [response, tag] of this.#tags) {

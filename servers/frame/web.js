@@ -140,7 +140,7 @@ export class Web {
   #upgrade(request, socket, head) {
     const { lockstep } = this.#server;
     if (!lockstep) return this.#upgradeNow(request, socket, head);
-    lockstep.hold(socket);
+    lockstep.hold(socket, '', 'a move to WebSocket');
     // Until its turn the socket is nobody's: a client that resets it meanwhile must not bring the server down.
     const ignore = () => {};
     socket.on('error', ignore);
@@ -149,7 +149,8 @@ export class Web {
       () => {
         lockstep.heldRequests.delete(socket);
         socket.off('error', ignore);
-        if (socket.destroyed) return;
+        // A client that gave the move up meanwhile has ended its side; ours would stay open.
+        if (socket.destroyed || socket.readableEnded) return socket.destroy();
         this.#upgradeNow(request, socket, head);
       },
       this.#tagOf(request),
@@ -160,7 +161,7 @@ export class Web {
     const { lockstep, clock } = this.#server;
     const delay = this.#server.upgradeDelay(this.#tagOf(request));
     if (!delay) return this.io.engine.handleUpgrade(request, socket, head);
-    lockstep?.hold(socket);
+    lockstep?.hold(socket, '', 'a move to WebSocket held late');
     // Read meanwhile, so that a client that gives up is noticed; it sends nothing before the answer.
     let gone = false;
     const forget = () => {

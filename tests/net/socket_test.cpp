@@ -285,6 +285,29 @@ TEST(Connection, CanBeClosedAtAnyPointOfConnecting) {
     EXPECT_EQ(server.connections(), 0);
 }
 
+// A server that turns connections away answers their handshakes at once, so a client can open its session, send its
+// move to WebSocket and close again, all before the server's next turn takes that move up. The move is then closed,
+// not waited for: the wire falls quiet and nothing stays connected.
+TEST(Connection, CanBeClosedWhileTheServerHoldsItsMoveToWebSocket) {
+    StandIn server;
+    Phone phone;
+    server.watch(phone.network);
+    server.setDoor("connections", "reject");
+    const auto probing = [&] {
+        const NetworkTraffic traffic = phone.network.traffic();
+        return !traffic.sessions.empty() && traffic.requests > 0;
+    };
+    for (int i = 0; i < 40; ++i) {
+        phone.open(server.url());
+        ASSERT_TRUE(phone.waitUntil(probing)) << "the handshake of attempt " << i << " was never answered";
+        std::this_thread::sleep_for(std::chrono::microseconds(i * 50));  // not a wait: it only spreads the cases
+        phone.socket->close();
+    }
+    phone.run(server, 2);
+    EXPECT_THAT(phone.take(), IsEmpty());
+    EXPECT_EQ(server.connections(), 0);
+}
+
 TEST(Connection, LosesAndReordersNothingWhileUpgrading) {
     StandIn server({.lockstep = false});
     server.replyRaw("echo", "say");

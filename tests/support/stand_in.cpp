@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <exception>
 #include <thread>
 
 #include "platform/cipher/cipher.h"
@@ -56,7 +57,9 @@ StandIn::StandIn(StandInOptions options)
 
 StandIn::~StandIn() {
     try {
-        if (!testing::Test::HasFailure()) catchUp();
+        // A test that throws, as a wait that ran out does, is not yet marked failed while its locals go: waiting
+        // again would only double the time that it takes to fail.
+        if (!testing::Test::HasFailure() && std::uncaught_exceptions() == 0) catchUp();
         for (const Json& refusal : ask("takeRefusals", Json::object())) {
             ADD_FAILURE() << "The server refused " << refusal.asText().str();
         }
@@ -170,7 +173,9 @@ void StandIn::settle(double until) {
             nextTimer_ = answer.at("next").asDouble();
         }
         if (busy.empty()) break;
-        if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("the wire never fell quiet: " + busy);
+        if (std::chrono::steady_clock::now() > deadline) {
+            throw std::runtime_error(fmt::format("the wire never fell quiet in {} s: {}", kPatience.count(), busy));
+        }
         if (round > 2) std::this_thread::sleep_for(std::min(round, 50) * 20us);
     }
     for (const Watched& watched : watched_) watched.network->admit();
