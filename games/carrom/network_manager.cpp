@@ -1,5 +1,8 @@
 #include "games/carrom/network_manager.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "platform/base/numbers.h"
 #include "platform/scene/engine.h"
 
@@ -15,7 +18,21 @@ bool hasFallenThere(const std::vector<CoinData>& here, const std::vector<CoinDat
     });
 }
 
+bool isWhite(std::string_view color) {
+    return color.size() == 5 && std::ranges::equal(color, std::string_view("white"), [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) == b;
+           });
+}
+
 }  // namespace
+
+// A seat plays the men of its colour: white ones for a white seat, black ones (any colour but white and the queen's
+// red) for the other.
+bool NetworkManager::isManOf(const std::string& playerID, const CoinData& piece) const {
+    const Player* seat = seats.find(playerID);
+    if (!seat || piece.color == "red") return false;
+    return isWhite(seat->playerDetails.color.str()) == isWhite(piece.color.str());
+}
 
 NetworkManager::NetworkManager(Node& root, GlobalParam& params, kit::Connection& connection, Emitter& emitter,
                                kit::SoundManager& sound, Table table, Screens screens)
@@ -326,8 +343,11 @@ void NetworkManager::StrikerRelease(const StrikerData& shot) {
 
 void NetworkManager::coinPotted(const PottingData& potting) {
     if (potting.cid != kStrikerId) {
+        const std::string shooter = emitter.turnId.str();
         board.takeOff(potting.cid, placeOf(potting));
-        return striker.shotClock.pocketed(emitter.turnId.str());
+        striker.shotClock.pocketed(shooter);
+        if (isManOf(shooter, board.coin(potting.cid).data())) striker.shotClock.ownManFell(shooter);
+        return;
     }
     ui.toast("Foul <br><size=36>Pocketing the striker is a foul</size>");
     sound.PlaySound("error");

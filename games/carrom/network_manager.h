@@ -38,6 +38,7 @@ private:
     void TurnStart(const CurrentTurn& turn);
     void startTurn(const CurrentTurn& turn, float secondsLeft, bool isRough);
     void judgeTurnToldDuringShot(const WireText& shooter);
+    bool isManOf(const std::string& playerID, const CoinData& piece) const;
     bool isShotTurn(const WireText& playerID, float secondsLeft, bool isWhole, float duration, ShotClock::News news,
                     bool isSettled = false, bool isReportAwaited = false) const;
     void stopTurnTimerDuration();

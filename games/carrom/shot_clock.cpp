@@ -59,6 +59,10 @@ void ShotClock::pocketed(const std::string& seat) {
     if (shot_ && shot_->seat == seat) shot_->isPocketing = true;
 }
 
+void ShotClock::ownManFell(const std::string& seat) {
+    if (shot_ && shot_->seat == seat) shot_->isPocketing = shot_->isTurnOwed = true;
+}
+
 // The server's stopped reading is this client's at the news of the stop, give or take how much slower or faster that
 // news came than the turn's: the news does not carry the reading. A fine one lies no further below than a turn's news
 // may come late, and no higher than the clock stood at the shot; the next turn's clock reads full, or has run on below
@@ -129,6 +133,17 @@ bool ShotClock::isShotTurn(const std::string& seat, float secondsLeft, bool isWh
         const bool isAfterTheEnd = hasEnded || isReported;
         constexpr double kNever = std::numeric_limits<double>::infinity();
         const bool isToldEarly = now < std::min(last->end.value_or(kNever), last->reportedAt.value_or(kNever));
+        // A server that owes the player a further turn and has the shot's end tells that turn next. The news of a
+        // turn that it sent once it had the end comes after the sign that it had it (its resting board, or the answer
+        // to a ping sent after the report), or at least about a round trip after the report went: the report's way
+        // up and the turn's way down. Half of the last measured round trip is the cut: a copy of the shot turn that
+        // the server sent while the report was on its way comes before it, the turn that answers the report after.
+        if (news == News::Turn && isAfterTheEnd && last->isTurnOwed) {
+            const bool isSentAfterTheEnd =
+                (last->end && now >= *last->end) ||
+                (last->reportedAt && now >= *last->reportedAt + std::max(0.0f, last->roundTrip) / 2);
+            if (isSentAfterTheEnd) return false;
+        }
         if (news == News::Turn && isAfterTheEnd)
             return readsStopped(*last, secondsLeft, isWhole, duration, isToldEarly);
         if (isSnapshot && secondsLeft > slack && !isKeptClock && !readsAtShot &&

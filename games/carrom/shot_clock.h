@@ -36,6 +36,8 @@ public:
     void reported(const std::string& seat, double now);
     // A piece other than the striker fell in the shot: its player may go again.
     void pocketed(const std::string& seat);
+    // The server said that one of the shooter's own men fell in the shot: it owes that player a further turn.
+    void ownManFell(const std::string& seat);
 
     // Whether the news of `seat`'s turn with `secondsLeft` on its clock (of `duration` when full) is of the turn that
     // has been shot. `isWhole`: the server wrote the seconds without a fraction, and may have rounded either way.
@@ -59,6 +61,7 @@ private:
         float roundTrip = 0;
         bool isSettled = false;
         bool isPocketing = false;
+        bool isTurnOwed = false;
         bool isRough = false;
     };
     static bool readsStopped(const Shot& last, float secondsLeft, bool isWhole, float duration, bool isToldEarly);

@@ -187,7 +187,21 @@ TEST(Snapshot, OfTheShotTurnStoppedUnheardOnASlowerLineStaysShot) {
 
 namespace mg::test {
 
-// a snapshot whose striker place the server wrote a hair past the edge, as a turn's may be, is taken.
+// A striker place that the server wrote a hair past the edge, as a turn's may be, is the edge: a snapshot of the
+// opponent's turn puts the striker there, a pre-start is taken whole, and the opponent's shot from there is replayed.
+namespace {
+
+Json withStrikersAt(Json record, const char* list, float y) {
+    Json players = Json::array();
+    for (Json player : record[list].items()) {
+        Json striker = player["strikerData"];
+        players.push(player.set("strikerData", striker.set("positionX", 0.0f).set("positionY", y)));
+    }
+    return record.set(list, players);
+}
+
+}  // namespace
+
 TEST(Snapshot, WithTheStrikerPlaceAHairPastTheEdgeIsTaken) {
     for (const float y : {3.0f, 3.305f}) {
         SCOPED_TRACE(fmt::format("y {}", y));
@@ -195,18 +209,52 @@ TEST(Snapshot, WithTheStrikerPlaceAHairPastTheEdgeIsTaken) {
         Player& me = match.player();
         waitForTurn(me);
         match.server.setScripted(true);
-        Json snapshot = snapshotOf(match, "10");
-        Json players = Json::array();
-        for (Json player : snapshot["playersInRoom"].items()) {
-            Json striker = player["strikerData"];
-            players.push(player.set("strikerData", striker.set("positionX", 0.0f).set("positionY", y)));
-        }
-        snapshot.set("playersInRoom", players).set("currentTurnPlayer", "bot1");
-        match.server.emit("reconnectToGame", snapshot);
+        const Json snapshot = withStrikersAt(snapshotOf(match, "10"), "playersInRoom", y);
+        match.server.emit("reconnectToGame", Json(snapshot).set("currentTurnPlayer", "bot1"));
         me.run(0.5f);
-        EXPECT_FALSE(me.sees("reconnectionPanel"));
         EXPECT_FALSE(isMyTurn(me));
+        const Vec2 striker = boardOf(me).striker().position();
+        EXPECT_NEAR(striker.x, 0, 1e-4f);
+        EXPECT_NEAR(striker.y, std::min(y, carrom::kEdge), 1e-4f) << "the striker left where the last turn had it";
     }
+}
+
+TEST(PreStart, WithTheStrikerPlaceAHairPastTheEdgeIsTaken) {
+    Match match({.game = "carrom"});
+    Player& me = match.player();
+    waitForTurn(me);
+    match.server.setScripted(true);
+    const Json preStart = withStrikersAt(match.server.sent("preStart").back().data, "playersInRoom", 3.305f);
+    match.server.emit("preStart", Json(preStart).set("coinsCount", "4"));
+    me.run(0.3f);
+    EXPECT_TRUE(me.sees("preStarPanel"));
+    EXPECT_EQ(me.text("seat0/coinCollecttxt"), "<sprite=0>0/4");
+}
+
+TEST(Replay, OfAShotFromAPlaceAHairPastTheEdgePlaysFromTheEdge) {
+    Match match({.game = "carrom"});
+    Player& me = match.player();
+    waitForTurn(me);
+    match.server.setScripted(true);
+    const Json turn = match.server.sent("turn").back().data;
+    match.server.emit("turn", Json(turn)
+                                  .set("turnPlayerID", "bot1")
+                                  .set("strikerPosition", Json::object({{"positionX", 0.0f}, {"positionY", 3.3f}})));
+    me.run(0.5f);
+    ASSERT_FALSE(isMyTurn(me));
+    match.server.emit("strikerReleasedMovement", Json::object({{"forcex", 0.0f},
+                                                               {"forcey", -1500.0f},
+                                                               {"roomID", "room1"},
+                                                               {"positionX", 0.0f},
+                                                               {"playerID", "bot1"},
+                                                               {"positionY", 3.305f},
+                                                               {"cid", 100},
+                                                               {"color", ""}}));
+    me.step();
+    const Vec2 striker = boardOf(me).striker().position();
+    EXPECT_TRUE(me.engine().shared<carrom::GlobalParam>().IsStrikerMove) << "the shot was not replayed";
+    EXPECT_NEAR(striker.x, 0, 1e-3f);
+    EXPECT_LT(striker.y, carrom::kEdge);
 }
 
 }  // namespace mg::test

@@ -174,6 +174,32 @@ TEST(ShotClock, TakesThePocketingPlayersTurnAfterTheShotsEndForTheNext) {
         EXPECT_EQ(clock.isShotTurn("me", secondsLeft, isWhole, 20, 100.5, ShotClock::News::Turn), isShotTurn)
             << "told early at " << secondsLeft;
     }
+    // The server said that one of the player's own men fell, on a line of 0.3 s: it owes them a further turn, which it
+    // tells once it has the end. At the stopped reading, that turn is the shot one only while it comes too soon after
+    // the report to answer it, or was told before the report went.
+    struct Owed {
+        const char* what;
+        const char* end;  // "reported" at 101, or "ended" at 103 by the server's resting board
+        float secondsLeft;
+        bool isWhole;
+        double now;
+        bool isShotTurn;
+    };
+    for (const Owed& c :
+         {Owed{"at the stop, half a round trip after the report", "reported", 14.9f, false, 101.16, false},
+          Owed{"the same in whole seconds", "reported", 14, true, 101.2, false},
+          Owed{"at the stop, sooner than that", "reported", 14.9f, false, 101.1, true},
+          Owed{"at the stop, after the server's resting board", "ended", 14.9f, false, 103, false},
+          Owed{"at the stop, told before the report went", "reported", 14.9f, false, 100.5, true}}) {
+        ShotClock clock;
+        clock.shot("me", 15, 100, false, 0.3f);
+        clock.stopped("me", 14.9f, 100.1f, false);
+        clock.ownManFell("me");
+        if (std::string_view(c.end) == "reported") clock.reported("me", 101);
+        if (std::string_view(c.end) == "ended") clock.ended("me", 103);
+        EXPECT_EQ(clock.isShotTurn("me", c.secondsLeft, c.isWhole, 20, c.now, ShotClock::News::Turn), c.isShotTurn)
+            << c.what;
+    }
 }
 
 // The player's own shot at 15 s left at the time 100, whose report went; no news of the stop came. A snapshot of the

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "moves.h"
+#include "tests/support/latency.h"
 
 namespace mg::test {
 
@@ -140,7 +141,8 @@ TEST(Turn, OfThePlayerWhoPocketedWhoseClockRunsOnFromTheShotIsPlayed) {
 }
 
 // A pocketing shot; the server stopped the clock, and announces the shot turn again at that stopped reading, to the
-// hundredth or in whole seconds, just after the report went. A running new turn would not read the stopped clock.
+// hundredth or in whole seconds, just after the report went, having said nothing of the man that fell. A running new
+// turn would not read the stopped clock.
 // The server's reading lies off this client's at the news of the stop by how much slower or faster that news came
 // than the turn's.
 TEST(Turn, APocketingTurnAnnouncedAgainAtTheStoppedClockStaysShot) {
@@ -174,6 +176,67 @@ TEST(Turn, APocketingTurnAnnouncedAgainAtTheStoppedClockStaysShot) {
         me.run(0.5f);
         EXPECT_EQ(match.server.received("strikerRelease").size(), 1u);
         EXPECT_EQ(match.server.received("preTemp").size(), 1u);
+    }
+}
+
+// A pocketing shot whose man the server names ("coinPotted") 0.2 s after it stopped the clock; once the report has
+// gone, a "turn" of the player at the stopped reading, to the hundredth or in whole seconds. When the man is the
+// player's own, the server owes them a further turn, and a turn it sent once it had the report is that one: it comes
+// no sooner than about a round trip after the report went. On a line measured slow, a turn that comes at once after
+// the report left the server before the report reached it, and is the shot turn told again; as it is when the man
+// that fell is the opponent's, which wins the player nothing.
+TEST(Turn, OfThePlayerOwedABonusAtTheStoppedReadingAfterTheReportIsPlayed) {
+    struct Case {
+        const char* what;
+        int fallen;  // 3 is one of the player's white men, 4 one of the opponent's black ones
+        bool isWhole;
+        float lineRoundTrip;  // what the pongs measure
+        float after;          // the turn's news, in seconds after the report reached the server
+        bool isPlayed;
+    };
+    const Case cases[] = {
+        {"an own man, at once", 3, false, 0, 0, true},
+        {"the same in whole seconds", 3, true, 0, 0, true},
+        {"on a slow line, after the report's way up and the turn's way down", 3, false, 0.3f, 0.3f, true},
+        {"on a slow line, at once", 3, false, 0.3f, 0, false},
+        {"the opponent's man, at once", 4, false, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Match match({.game = "carrom", .serverOptions = coinsCount(3)});
+        Player& me = match.player();
+        const auto& params = me.engine().shared<carrom::GlobalParam>();
+        if (c.lineRoundTrip > 0) match.server.delay(c.lineRoundTrip, "pong");
+        waitForTurn(me);
+        if (c.lineRoundTrip > 0)
+            me.waitUntil([&] { return readingOf(me, "pingtxt") >= c.lineRoundTrip * 1000; }, kPatience,
+                         "the slow line measured");
+        lineUp(match, c.fallen);
+        me.run(1);
+        match.server.setScripted(true);
+        const Json turn = match.server.sent("turn").back().data;
+        pocketLinedUp(me);
+        match.waitForReceived("strikerRelease");
+        match.server.emit("stopTurnTimerDuration", Json::object({{"playerID", "player1"}}));
+        me.run(0.2f);
+        const float reading = params.currentTurnTimer;
+        match.server.emit("coinPotted", Json::object({{"roomId", "room1"},
+                                                      {"playerId", "player1"},
+                                                      {"cid", c.fallen},
+                                                      {"positionX", 3.02f},
+                                                      {"positionY", 3.02f},
+                                                      {"index", 0},
+                                                      {"turnId", "player1"}}));
+        match.waitForReceived("EndTurn");
+        if (c.after > 0) me.run(c.after);
+        const float told = c.isWhole ? std::floor(reading) : std::round(reading * 100) / 100;
+        match.server.emit("turn", Json(turn).set("turnTimerCurrentSeconds", told));
+        me.run(0.3f);
+        EXPECT_EQ(isMyTurn(me), c.isPlayed) << "a turn at " << told << ", the clock stopped at " << reading;
+        if (isMyTurn(me)) shoot(me, {0, 2000});
+        me.run(0.5f);
+        EXPECT_EQ(match.server.received("strikerRelease").size(), c.isPlayed ? 2u : 1u);
+        EXPECT_EQ(match.server.received("preTemp").size(), c.isPlayed ? 2u : 1u);
     }
 }
 
