@@ -515,7 +515,7 @@ void RoundFlow::noRoundInPlay(bool isOpenStake) {
     const bool isOwed = isInPlay() && emitter.isCashOutSent;
     forgetOpenStake();
     mainMenu();
-    isCashOutOwed_ = isOwed;
+    if (isOwed) isCashOutOwed_ = true;
 }
 
 // The game goes home with the wallet that the server told last, and no result: the round's end is not known.

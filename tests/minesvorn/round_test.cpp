@@ -1214,8 +1214,8 @@ TEST(Round, WhoseWalletMovesWithNoWordOfItIsLeftOnlyIfTheServerAnswersNothing) {
 // follows. The cash-out may have been paid: the player goes home with no result, and a payment told later is shown at
 // home; while a stake waits, its wallet alone; once a stake has its round, not at all.
 TEST(Round, AskedForOverACashOutThatNothingAnswersGoesHomeWithNoResult) {
-    enum class Paid { AtHome, WhileAStakeWaits, InTheNextRound };
-    for (const Paid paid : {Paid::AtHome, Paid::WhileAStakeWaits, Paid::InTheNextRound}) {
+    enum class Paid { AtHome, AtHomeOnANewConnection, WhileAStakeWaits, InTheNextRound };
+    for (const Paid paid : {Paid::AtHome, Paid::AtHomeOnANewConnection, Paid::WhileAStakeWaits, Paid::InTheNextRound}) {
         SCOPED_TRACE(static_cast<int>(paid));
         Match match({.game = "minesvorn"});
         Player& me = match.player();
@@ -1262,7 +1262,19 @@ TEST(Round, AskedForOverACashOutThatNothingAnswersGoesHomeWithNoResult) {
                                                       {"lastActionTime", 1'000'000}}));
             me.waitFor("gamePlayPanel", 1);
         };
-        if (paid != Paid::AtHome) {
+        if (paid == Paid::AtHomeOnANewConnection) {
+            // The line breaks at home, and the new connection's request for the round finds none.
+            match.server.release("reconnectGame");
+            match.server.reply("reconnectGame", "authStatus",
+                               Json::object({{"isUserExist", true},
+                                             {"walletAmount", formatFixed(match.server.balance(), 2)},
+                                             {"reconnectStatus", true}}));
+            const size_t asked = match.server.received("reconnectGame").size();
+            match.server.dropConnections();
+            match.waitForReceived("reconnectGame", asked + 1);
+            me.waitUntil([&] { return me.canTap("playButton"); }, 3, "Play at home");
+        }
+        if (paid == Paid::WhileAStakeWaits || paid == Paid::InTheNextRound) {
             match.server.swallow("placeBet", {.count = 1, .fromClient = true});
             me.tap("playButton");
             match.waitForReceived("placeBet");
@@ -1423,6 +1435,7 @@ TEST(Wallet, FollowsACashOutPaidAfterTheServerSaidItHadNoRound) {
                                                      {"mines_index", match.server.call("closed").at("wickets")}}));
     me.waitFor("winningPanel", 1);
     EXPECT_EQ(me.text("walletAmount"), formatFixed(paid, 2));
+    shoot(me, "cash-out-paid-after-no-round");
     me.waitUntil([&] { return me.canTap("playButton"); }, 3, "Play at home");
     match.server.resend("cashoutWalletDetails");
     me.run(0.5f);
