@@ -56,6 +56,11 @@ void RoundFlow::PlayButtonResponse(const Payload<BetData>& read) {
     if (!isStakeAwaited()) {
         // In the round, it may give back the stake that the server turns down.
         if (const auto [bet, unreadable] = readEarly(read); isInPlay() && !isEndDue_ && !unreadable) {
+            // A refusal and a give-back of the last round, told once more, read just as this round's own would, but
+            // for the server's clock: they were written before this round's stake was answered.
+            if (sent_ && sent_->isWrittenBeforeItsAnswer(bet)) {
+                return engine().log().info("A stake's answer written before this round's is left alone");
+            }
             if (sent_ && isStakeBack(bet)) sent_->givenBack = bet.totalAmount;
             if (sent_ && sent_->givenBack && sent_->isRefused) return takeStakeBack(*sent_->givenBack);
             // One that says the wallet of a stake's answer heard before is that answer said again.
@@ -92,7 +97,10 @@ void RoundFlow::PlayButtonResponse(const Payload<BetData>& read) {
     game.setWallet(bet.totalAmount);
     stakeAnswers_.push_back(game.walletAmount);
     if (stakeAnswers_.size() > kEndsKept) stakeAnswers_.erase(stakeAnswers_.begin());
-    if (sent_) sent_->debited = game.walletAmount;
+    if (sent_) {
+        sent_->debited = game.walletAmount;
+        sent_->answeredAt = bet.serverTime;
+    }
     grid.reSetAllGrids();
     grid.setMarkers(bet.rowPercent, bet.columnPercent);
     bets.showOpeningMultipliers(bet);
@@ -503,8 +511,11 @@ void RoundFlow::noRoundInPlay(bool isOpenStake) {
     if (isOpenStake || (isInPlay() && !isEndDue_ && grid.sixCount() == 0)) {
         unseenEndDueUntil_ = engine().clock().realTime + kUnseenEndCopySeconds;
     }
+    // A cash-out that went may have been settled before the round went: its payment, told at home, is still owed.
+    const bool isOwed = isInPlay() && emitter.isCashOutSent;
     forgetOpenStake();
     mainMenu();
+    if (isOwed) isCashOutOwed_ = true;
 }
 
 // The game goes home with the wallet that the server told last, and no result: the round's end is not known.

@@ -103,6 +103,12 @@ private:
         double debited = 0;  // the wallet with the stake taken from it, as the server last told it
         bool isRefused = false;
         std::optional<std::string> givenBack;  // the wallet that gave it back
+        int64_t answeredAt = 0;                // the server's clock in the stake's answer, if it told it
+
+        // By the server's clock, when both tell it.
+        bool isWrittenBeforeItsAnswer(const BetData& bet) const {
+            return answeredAt > 0 && bet.serverTime > 0 && bet.serverTime < answeredAt;
+        }
 
         // The server plays the round: what it said before gave back no stake.
         void heardFromItsRound() {

@@ -1214,8 +1214,8 @@ TEST(Round, WhoseWalletMovesWithNoWordOfItIsLeftOnlyIfTheServerAnswersNothing) {
 // follows. The cash-out may have been paid: the player goes home with no result, and a payment told later is shown at
 // home; while a stake waits, its wallet alone; once a stake has its round, not at all.
 TEST(Round, AskedForOverACashOutThatNothingAnswersGoesHomeWithNoResult) {
-    enum class Paid { AtHome, WhileAStakeWaits, InTheNextRound };
-    for (const Paid paid : {Paid::AtHome, Paid::WhileAStakeWaits, Paid::InTheNextRound}) {
+    enum class Paid { AtHome, AtHomeOnANewConnection, WhileAStakeWaits, InTheNextRound };
+    for (const Paid paid : {Paid::AtHome, Paid::AtHomeOnANewConnection, Paid::WhileAStakeWaits, Paid::InTheNextRound}) {
         SCOPED_TRACE(static_cast<int>(paid));
         Match match({.game = "minesvorn"});
         Player& me = match.player();
@@ -1262,7 +1262,19 @@ TEST(Round, AskedForOverACashOutThatNothingAnswersGoesHomeWithNoResult) {
                                                       {"lastActionTime", 1'000'000}}));
             me.waitFor("gamePlayPanel", 1);
         };
-        if (paid != Paid::AtHome) {
+        if (paid == Paid::AtHomeOnANewConnection) {
+            // The line breaks at home, and the new connection's request for the round finds none.
+            match.server.release("reconnectGame");
+            match.server.reply("reconnectGame", "authStatus",
+                               Json::object({{"isUserExist", true},
+                                             {"walletAmount", formatFixed(match.server.balance(), 2)},
+                                             {"reconnectStatus", true}}));
+            const size_t asked = match.server.received("reconnectGame").size();
+            match.server.dropConnections();
+            match.waitForReceived("reconnectGame", asked + 1);
+            me.waitUntil([&] { return me.canTap("playButton"); }, 3, "Play at home");
+        }
+        if (paid == Paid::WhileAStakeWaits || paid == Paid::InTheNextRound) {
             match.server.swallow("placeBet", {.count = 1, .fromClient = true});
             me.tap("playButton");
             match.waitForReceived("placeBet");
@@ -1389,6 +1401,91 @@ TEST(Wallet, IsLeftAloneByACopyOfAnOlderPaymentToldAtHome) {
     match.server.emit("cashoutWalletDetails", first.data);
     me.run(0.3f);
     EXPECT_EQ(me.text("walletAmount"), wallet) << "the first round's wallet is shown again";
+}
+
+}  // namespace mg::test
+
+namespace mg::test {
+
+// A cash-out lost with its connection; on the new one the server says that it has no round, and then pays the
+// cash-out there. The payment is the round's result, shown at home, and the wallet the server's; the same payment
+// said again changes nothing more.
+TEST(Wallet, FollowsACashOutPaidAfterTheServerSaidItHadNoRound) {
+    Match match({.game = "minesvorn"});
+    Player& me = match.player();
+    me.waitFor("home");
+    startRound(match);
+    hitSix(match);
+    // The stand-in, which plays on, is not told of the cash-out: the server's word is scripted.
+    match.server.swallow("cashOutAmount", {.fromClient = true});
+    me.tap("cashOutButton");
+    match.waitForReceived("cashOutAmount");
+    match.server.reply("reconnectGame", "authStatus",
+                       Json::object({{"isUserExist", true},
+                                     {"walletAmount", formatFixed(match.server.balance(), 2)},
+                                     {"reconnectStatus", true}}));
+    match.server.dropConnections();
+    match.waitForReceived("reconnectGame");
+    me.waitUntil([&] { return me.canTap("playButton"); }, 3, "Play at home");
+    EXPECT_FALSE(me.sees("winningPanel"));
+    const double paid = match.server.balance() + 12;
+    match.server.setBalance(paid);
+    match.send("cashoutWalletDetails", Json::object({{"status", true},
+                                                     {"totalAmount", formatFixed(paid, 2)},
+                                                     {"mines_index", match.server.call("closed").at("wickets")}}));
+    me.waitFor("winningPanel", 1);
+    EXPECT_EQ(me.text("walletAmount"), formatFixed(paid, 2));
+    shoot(me, "cash-out-paid-after-no-round");
+    me.waitUntil([&] { return me.canTap("playButton"); }, 3, "Play at home");
+    match.server.resend("cashoutWalletDetails");
+    me.run(0.5f);
+    EXPECT_FALSE(me.sees("winningPanel"));
+    EXPECT_EQ(me.text("walletAmount"), formatFixed(paid, 2));
+    EXPECT_EQ(std::ranges::count(me.analytics(), "Game CashOut"), 1);
+}
+
+// The last round's stake was turned down after its debit and given back; the next is staked alike, and the server
+// plays it. That refusal and that give-back, said again in this round, change nothing of it: the give-back was
+// written, by the server's clock, before this round's stake was answered.
+TEST(Round, PlaysOnThroughACopyOfTheLastRoundsRefusalAndGiveBack) {
+    for (const bool withRefusal : {true, false}) {
+        SCOPED_TRACE(withRefusal ? "refusal and give-back" : "give-back alone");
+        Match match({.game = "minesvorn"});
+        Player& me = match.player();
+        me.waitFor("home");
+        match.server.swallow("placeBet", {.count = 1, .fromClient = true});
+        me.tap("playButton");
+        match.waitForReceived("placeBet");
+        const auto wallet = [](const char* amount, int64_t at) {
+            return Json::object({{"totalAmount", amount},
+                                 {"currentMultiplier", 1},
+                                 {"nextMultiplier", 1.2},
+                                 {"serverTime", at},
+                                 {"lastActionTime", at}});
+        };
+        const Json refusal = Json::object({{"error_code", 101}, {"error_msg", "Bet not placed"}});
+        const Json givenBack = wallet("1000", 1'000'900);
+        match.send("walletDetails", wallet("990", 1'000'000));
+        me.run(0.1f);
+        match.send("errorBetPlace", refusal);
+        me.run(0.1f);
+        match.send("walletDetails", givenBack);
+        me.waitUntil([&] { return me.canTap("playButton"); }, 3, "Play at home");
+        ASSERT_EQ(me.text("walletAmount"), "1000.00");
+
+        startRound(match);
+        const std::string staked = me.text("walletAmount");
+        if (withRefusal) match.send("errorBetPlace", refusal);
+        match.send("walletDetails", givenBack);
+        me.run(0.5f);
+        EXPECT_TRUE(me.sees("gamePlayPanel"));
+        EXPECT_FALSE(me.sees("home"));
+        EXPECT_EQ(me.text("walletAmount"), staked);
+        hitSix(match);
+        me.tap("cashOutButton");
+        me.waitFor("winningPanel", 2);
+        EXPECT_EQ(me.text("walletAmount"), formatFixed(match.server.balance(), 2));
+    }
 }
 
 }  // namespace mg::test
