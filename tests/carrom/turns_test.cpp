@@ -1137,25 +1137,41 @@ TEST(Turn, WithAPlaceOffTheBoardToldWhileTheShotRollsLeavesTheGameRunning) {
     EXPECT_EQ(match.server.received("EndTurn").size(), 1u);
 }
 
-// A pocketing shot rolls, and the server's next "turn" for the same player comes at its full clock: the server has
-// begun a new turn. No report of the old shot goes into it, and the new turn is the player's at once.
-TEST(Turn, AtItsFullClockInMidRollGetsNoOldReport) {
-    Match match({.game = "carrom", .serverOptions = coinsCount(3)});
-    Player& me = match.player();
-    waitForTurn(me);
-    lineUp(match, 3);
-    me.run(1);
-    match.server.setScripted(true);
-    const Json turn = match.server.sent("turn").back().data;
-    pocketLinedUp(me);
-    match.waitForReceived("strikerRelease");
-    me.run(0.3f);
-    ASSERT_TRUE(boardOf(me).isRolling());
-    match.server.emit("turn", turn);
-    me.run(0.1f);
-    EXPECT_TRUE(isMyTurn(me)) << "held while the old shot rolls";
-    me.run(4);
-    EXPECT_TRUE(match.server.received("EndTurn").empty()) << "the old shot's report went into the new turn";
+// The player's shot rolls, and the server's next "turn" for the same player comes at a clock that the shot turn's cannot
+// read: full, or far below both where the shot stopped it and where it would have run down to since, whether or not
+// the server said it stopped the clock, and whether or not a man falls. The server has begun a new turn: no report of
+// the old shot goes into it, and the new turn is the player's at once, to shoot.
+TEST(Turn, AtAClockThatCannotBeTheShotTurnsInMidRollIsPlayedAtOnce) {
+    struct Case {
+        float secondsLeft;  // of the turn told; 0: its full clock
+        bool isStopped;
+        bool isPocketing;
+    };
+    for (const auto& [secondsLeft, isStopped, isPocketing] :
+         {Case{0, false, true}, Case{7, true, true}, Case{7, true, false}, Case{8.37f, false, false}}) {
+        SCOPED_TRACE(fmt::format("told at {}, {}, {}", secondsLeft, isStopped ? "stopped" : "never said stopped",
+                                 isPocketing ? "pocketing" : "no man falls"));
+        Match match({.game = "carrom", .serverOptions = coinsCount(3)});
+        Player& me = match.player();
+        waitForTurn(me);
+        if (isPocketing) lineUp(match, 3);
+        me.run(1);
+        match.server.setScripted(true);
+        const Json turn = match.server.sent("turn").back().data;
+        isPocketing ? pocketLinedUp(me) : shoot(me, {0, 2000});
+        match.waitForReceived("strikerRelease");
+        if (isStopped) match.server.emit("stopTurnTimerDuration", Json::object({{"playerID", "player1"}}));
+        me.run(1);
+        ASSERT_TRUE(boardOf(me).isRolling());
+        match.server.emit("turn", secondsLeft > 0 ? Json(turn).set("turnTimerCurrentSeconds", secondsLeft) : turn);
+        me.run(0.1f);
+        EXPECT_TRUE(isMyTurn(me)) << "held while the old shot rolls";
+        me.run(4);
+        EXPECT_TRUE(match.server.received("EndTurn").empty()) << "the old shot's report went into the new turn";
+        shoot(me, {0, 2000});
+        me.run(0.5f);
+        EXPECT_EQ(match.server.received("strikerRelease").size(), 2u) << "the new turn cannot be shot";
+    }
 }
 
 // The same with the stand-in: it settles the shot on the prediction, tells the resting board to the opponent only and
