@@ -236,10 +236,14 @@ void NetworkManager::TurnStart(const CurrentTurn& turn) {
     const bool isRough = isWhole && secondsLeft < turn.turnTimerDuration;
     // The turn that has been shot, sent again: the shot stays taken, and is reported at its end.
     if (isShotTurn(turn.turnPlayerID, secondsLeft, isWhole, turn.turnTimerDuration, ShotClock::News::Turn)) {
-        // The first "turn" of a turn that a snapshot gave, while no man has fallen in its shot, is that turn's own
-        // news come late: the server had no pocket yet to give the player another turn for.
+        // The first "turn" of a turn that a snapshot gave is that turn's own news come late: while no man has fallen
+        // in its shot the server had no pocket yet to give its player another turn for; and the player's own turn
+        // has one shot, which a turn that the pocket won cannot be told from while the shot rolls. The opponent's
+        // next turn is only watched here, and their next shot is replayed in it.
         const std::string seat = turn.turnPlayerID.str();
-        const bool isLate = !std::exchange(isTurnAnnounced_, true) && !striker.shotClock.hasPocketed(seat);
+        const bool isOwn = turn.turnPlayerID == params.PlayerID;
+        const bool isLate =
+            !std::exchange(isTurnAnnounced_, true) && (isOwn || !striker.shotClock.hasPocketed(seat));
         if (striker.shotClock.isOpen(seat) && !isLate) toldDuringShot_ = ToldTurn{turn, engine().clock().realTime};
         setClock(secondsLeft, isRough);
         emitter.sendHeld();

@@ -935,12 +935,18 @@ TEST(Turn, OfThePocketingPlayerToldWhileTheShotRollsIsJudgedOnceItRests) {
 }
 
 // The player's turn, after the opponent's, known only from a snapshot, in whole seconds or finer; its own "turn" comes
-// late, with its running clock, just after the player shot it and before the man that the shot pockets falls. It is
-// the turn in progress, not a next one won by the pocket: once the shot rests and its report goes, it has no second
-// shot.
+// late, with its running clock, just after the player shot it: before the man that the shot pockets falls, or once it
+// has fallen and its "poting" has gone. It is the turn in progress, not a next one won by the pocket: once the shot
+// rests and its report goes, it has no second shot.
 TEST(Turn, OfASnapshotsTurnToldLateAfterItsShotStaysShot) {
-    for (const bool isWhole : {true, false}) {
-        SCOPED_TRACE(isWhole ? "whole seconds" : "finer");
+    struct Case {
+        bool isWhole;
+        bool isAfterTheFall;
+    };
+    for (const auto& [isWhole, isAfterTheFall] :
+         {Case{true, false}, Case{false, false}, Case{false, true}, Case{true, true}}) {
+        SCOPED_TRACE(fmt::format("{}, told {} the fall", isWhole ? "whole seconds" : "finer",
+                                 isAfterTheFall ? "after" : "before"));
         Match match({.game = "carrom", .serverOptions = coinsCount(3)});
         Player& me = match.player();
         const auto& params = me.engine().shared<carrom::GlobalParam>();
@@ -963,8 +969,13 @@ TEST(Turn, OfASnapshotsTurnToldLateAfterItsShotStaysShot) {
         ASSERT_TRUE(isMyTurn(me));
         pocketLinedUp(me);
         match.waitForReceived("strikerRelease");
-        me.run(0.2f);
-        ASSERT_TRUE(match.server.received("poting").empty());
+        if (isAfterTheFall) {
+            match.waitForReceived("poting");
+            ASSERT_TRUE(boardOf(me).isRolling());
+        } else {
+            me.run(0.2f);
+            ASSERT_TRUE(match.server.received("poting").empty());
+        }
         match.server.emit("turn", Json(turn).set("turnTimerCurrentSeconds",
                                                  std::round((params.currentTurnTimer - 0.2f) * 100) / 100));
         match.waitForReceived("poting");
