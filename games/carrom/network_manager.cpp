@@ -360,11 +360,14 @@ void NetworkManager::coinPottedPentality(const CoinPottedPenality& penalty) {
 // A resting board of the shot itself ends it: any news of its player's turn that began after it is of a new turn.
 // The shooter's board was never set from the server's, which may have written the places rounded; a watcher's was set
 // from the server's own resting board of the turn before, and a board that is not the very same has moved since.
+// A replay that started where the player's own shot came to rest found a board that no record of the shooter's has
+// told: a record of it is the end of this shot, which moved no man on the server, and it stands over the replay.
 void NetworkManager::EndTurnVarification(const Endturn& end) {
     const bool isOwn = end.playerID == params.PlayerID;
+    const bool mayBeACopy = isOwn || (board.isRolling() && !striker.beganFromOwnRest());
     const bool isOld =
         striker.shotClock.hasShot() && (end.playerID != emitter.turnId || (!isOwn && params.isLocalPlayerTurn) ||
-                                        (striker.beganFrom(end.coins, false, isOwn) && (isOwn || board.isRolling())));
+                                        (striker.beganFrom(end.coins, false, isOwn) && mayBeACopy));
     if (isOld) return;
     striker.shotClock.ended(end.playerID.str(), engine().clock().realTime);
     if (isOwn && !striker.isShotUnreported()) return emitter.dropHeld();

@@ -1253,11 +1253,14 @@ TEST(Turn, ToldInMidRollNearTheStopIsPlayedAfterAnEarlierBackground) {
 
 namespace mg::test {
 
-// The opponent's shot moved no man on the server, the replay here moved some: the server's resting board, which is
-// the one the shot found, written as the server holds it or to the tenth, puts the men where the server has them.
-TEST(Sync, OfTheOpponentAsTheShotFoundItIsSetAfterAReplayThatMovedTheMen) {
-    for (const bool isTenth : {false, true}) {
-        SCOPED_TRACE(isTenth ? "places written to the tenth" : "places as the server holds them");
+// The player's shot comes to rest and its report goes; the opponent's shot moves no man on the server, the replay here
+// moves some. The server's resting board, which is the one the opponent's shot found, written as the server holds it
+// or to the tenth, puts the men where the server has them: whether it comes once the replay has rested, or, as it
+// mostly does, while the replay still rolls here.
+TEST(Sync, OfTheOpponentAsTheShotFoundIsSetOverAReplayThatMovedTheMen) {
+    for (const auto& [isTenth, isRolling] : {std::pair{false, false}, {true, false}, {false, true}, {true, true}}) {
+        SCOPED_TRACE(fmt::format("places {}, told {}", isTenth ? "written to the tenth" : "as the server holds them",
+                                 isRolling ? "while the replay rolls" : "once it rests"));
         Match match({.game = "carrom", .serverOptions = coinsCount(3)});
         Player& me = match.player();
         const carrom::Board& board = boardOf(me);
@@ -1266,9 +1269,13 @@ TEST(Sync, OfTheOpponentAsTheShotFoundItIsSetAfterAReplayThatMovedTheMen) {
         match.server.call("arrange", Json::object({{"5", Json::array({0.0f, 1.0f})}}));
         me.run(0.5f);
         match.server.setScripted(true);
-        const Json opponents = Json(match.server.sent("turn").back().data)
-                                   .set("turnPlayerID", "bot1")
-                                   .set("strikerPosition", Json::object({{"positionX", 0}, {"positionY", 2.45f}}));
+        const Json turn = match.server.sent("turn").back().data;
+        shoot(me, {0, -750});
+        match.waitForReceived("EndTurn");
+        me.run(0.3f);
+        const Json opponents =
+            Json(turn).set("turnPlayerID", "bot1")
+                .set("strikerPosition", Json::object({{"positionX", 0}, {"positionY", 2.45f}}));
         match.server.emit("turn", opponents);
         me.run(1);
         std::vector<carrom::CoinData> serverBoard = board.records();
@@ -1277,28 +1284,31 @@ TEST(Sync, OfTheOpponentAsTheShotFoundItIsSetAfterAReplayThatMovedTheMen) {
             coin.positionX = std::round(coin.positionX * 10) / 10;
             coin.positionY = std::round(coin.positionY * 10) / 10;
         }
+        const auto farthestFromTheServers = [&] {
+            float farthest = 0;
+            for (const carrom::CoinData& coin : board.records()) {
+                const auto told = std::ranges::find(serverBoard, coin.cid, &carrom::CoinData::cid);
+                if (told == serverBoard.end() || coin.isPocketed || told->isPocketed || coin.cid == 100) continue;
+                farthest =
+                    std::max(farthest, std::hypot(coin.positionX - told->positionX, coin.positionY - told->positionY));
+            }
+            return farthest;
+        };
         match.server.emit(
             "strikerReleasedMovement",
             Json::parse(R"({"forcex":9,"forcey":-2000,"positionX":0,"positionY":2.45,"playerID":"bot1"})"));
         me.waitUntil([&] { return board.isRolling(); }, kPatience, "the replay");
-        me.waitUntil([&] { return !board.isRolling(); }, kPatience, "the replay at rest");
-        float moved = 0;
-        for (const carrom::CoinData& coin : board.records()) {
-            const auto was = std::ranges::find(serverBoard, coin.cid, &carrom::CoinData::cid);
-            if (was == serverBoard.end() || coin.isPocketed || was->isPocketed || coin.cid == 100) continue;
-            moved = std::max(moved, std::hypot(coin.positionX - was->positionX, coin.positionY - was->positionY));
+        if (isRolling) {
+            me.waitUntil([&] { return farthestFromTheServers() > 0.2f; }, kPatience, "the replay moving the men");
+            ASSERT_TRUE(board.isRolling());
+        } else {
+            me.waitUntil([&] { return !board.isRolling(); }, kPatience, "the replay at rest");
+            ASSERT_GT(farthestFromTheServers(), 0.05f) << "the replay moved no man";
         }
-        ASSERT_GT(moved, 0.01f) << "the replay moved no man";
         match.server.emit("endTurnSync", Json::object({{"playerID", "bot1"}, {"coins", toJson(serverBoard)}}));
+        me.waitUntil([&] { return !board.isRolling(); }, kPatience, "the replay at rest");
         me.run(0.3f);
-        float farthest = 0;
-        for (const carrom::CoinData& coin : board.records()) {
-            const auto told = std::ranges::find(serverBoard, coin.cid, &carrom::CoinData::cid);
-            if (told == serverBoard.end() || coin.isPocketed || told->isPocketed || coin.cid == 100) continue;
-            farthest =
-                std::max(farthest, std::hypot(coin.positionX - told->positionX, coin.positionY - told->positionY));
-        }
-        EXPECT_LT(farthest, 0.01f)
+        EXPECT_LT(farthestFromTheServers(), 0.01f)
             << "the server's resting board was not set: the watcher's men lie where its replay left them";
     }
 }
