@@ -242,8 +242,7 @@ void NetworkManager::TurnStart(const CurrentTurn& turn) {
         // next turn is only watched here, and their next shot is replayed in it.
         const std::string seat = turn.turnPlayerID.str();
         const bool isOwn = turn.turnPlayerID == params.PlayerID;
-        const bool isLate =
-            !std::exchange(isTurnAnnounced_, true) && (isOwn || !striker.shotClock.hasPocketed(seat));
+        const bool isLate = !std::exchange(isTurnAnnounced_, true) && (isOwn || !striker.shotClock.hasPocketed(seat));
         if (striker.shotClock.isOpen(seat) && !isLate) toldDuringShot_ = ToldTurn{turn, engine().clock().realTime};
         setClock(secondsLeft, isRough);
         emitter.sendHeld();

@@ -1148,10 +1148,10 @@ TEST(Turn, WithAPlaceOffTheBoardToldWhileTheShotRollsLeavesTheGameRunning) {
     EXPECT_EQ(match.server.received("EndTurn").size(), 1u);
 }
 
-// The player's shot rolls, and the server's next "turn" for the same player comes at a clock that the shot turn's cannot
-// read: full, or far below both where the shot stopped it and where it would have run down to since, whether or not
-// the server said it stopped the clock, and whether or not a man falls. The server has begun a new turn: no report of
-// the old shot goes into it, and the new turn is the player's at once, to shoot.
+// The player's shot rolls, and the server's next "turn" for the same player comes at a clock that the shot turn's
+// cannot read: full, or far below both where the shot stopped it and where it would have run down to since, whether or
+// not the server said it stopped the clock, and whether or not a man falls. The server has begun a new turn: no report
+// of the old shot goes into it, and the new turn is the player's at once, to shoot.
 TEST(Turn, AtAClockThatCannotBeTheShotTurnsInMidRollIsPlayedAtOnce) {
     struct Case {
         float secondsLeft;  // of the turn told; 0: its full clock
@@ -1273,9 +1273,9 @@ TEST(Sync, OfTheOpponentAsTheShotFoundIsSetOverAReplayThatMovedTheMen) {
         shoot(me, {0, -750});
         match.waitForReceived("EndTurn");
         me.run(0.3f);
-        const Json opponents =
-            Json(turn).set("turnPlayerID", "bot1")
-                .set("strikerPosition", Json::object({{"positionX", 0}, {"positionY", 2.45f}}));
+        const Json opponents = Json(turn)
+                                   .set("turnPlayerID", "bot1")
+                                   .set("strikerPosition", Json::object({{"positionX", 0}, {"positionY", 2.45f}}));
         match.server.emit("turn", opponents);
         me.run(1);
         std::vector<carrom::CoinData> serverBoard = board.records();
