@@ -40,6 +40,7 @@ void Board::makeCoins(const std::vector<CoinData>& coinData) {
 }
 
 void Board::syncCoins(const std::vector<CoinData>& coinData) {
+    isLeftByOwnShot = false;
     // A replay is often a frame behind the news of its end; what is about to fall should be seen to.
     for (int i = 0; shot_ && i < kStepsToCatchUp; ++i) stepShot();
     stop();
@@ -141,6 +142,7 @@ PreTempData Board::RunSimulation(Vec2 force) const {
 }
 
 void Board::play(Vec2 force) {
+    isLeftByOwnShot = false;
     shot_.emplace(layout(), force);
     unstepped_ = 0;
     strikers.isInShot = true;

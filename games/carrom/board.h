@@ -40,6 +40,9 @@ public:
     Signal<> onRest;
     Signal<int> onFall;  // the piece's id, the striker's too
     int maxIterations;   // steps of a prediction
+    // The pieces lie where the player's own last shot left them, and the server has that board from its report alone:
+    // no record of the server's has told it here.
+    bool isLeftByOwnShot = false;
 
 private:
     Coin* moving(int cid) const;

@@ -253,10 +253,13 @@ void NetworkManager::TurnStart(const CurrentTurn& turn) {
     const bool isRough = isWhole && secondsLeft < turn.turnTimerDuration;
     // The turn that has been shot, sent again: the shot stays taken, and is reported at its end.
     if (isShotTurn(turn.turnPlayerID, secondsLeft, isWhole, turn.turnTimerDuration, ShotClock::News::Turn)) {
-        // The first "turn" of a turn that a snapshot gave, while no man has fallen in its shot, is that turn's own
-        // news come late: the server had no pocket yet to give the player another turn for.
+        // The first "turn" of a turn that a snapshot gave is that turn's own news come late: while no man has fallen
+        // in its shot the server had no pocket yet to give its player another turn for; and the player's own turn
+        // has one shot, which a turn that the pocket won cannot be told from while the shot rolls. The opponent's
+        // next turn is only watched here, and their next shot is replayed in it.
         const std::string seat = turn.turnPlayerID.str();
-        const bool isLate = !std::exchange(isTurnAnnounced_, true) && !striker.shotClock.hasPocketed(seat);
+        const bool isOwn = turn.turnPlayerID == params.PlayerID;
+        const bool isLate = !std::exchange(isTurnAnnounced_, true) && (isOwn || !striker.shotClock.hasPocketed(seat));
         if (striker.shotClock.isOpen(seat) && !isLate) toldDuringShot_ = ToldTurn{turn, engine().clock().realTime};
         setClock(secondsLeft, isRough);
         emitter.sendHeld();
@@ -376,11 +379,14 @@ void NetworkManager::coinPottedPentality(const CoinPottedPenality& penalty) {
 // A resting board of the shot itself ends it: any news of its player's turn that began after it is of a new turn.
 // The shooter's board was never set from the server's, which may have written the places rounded; a watcher's was set
 // from the server's own resting board of the turn before, and a board that is not the very same has moved since.
+// A replay that started where the player's own shot came to rest found a board that no record of the shooter's has
+// told: a record of it is the end of this shot, which moved no man on the server, and it stands over the replay.
 void NetworkManager::EndTurnVarification(const Endturn& end) {
     const bool isOwn = end.playerID == params.PlayerID;
+    const bool mayBeACopy = isOwn || (board.isRolling() && !striker.beganFromOwnRest());
     const bool isOld =
         striker.shotClock.hasShot() && (end.playerID != emitter.turnId || (!isOwn && params.isLocalPlayerTurn) ||
-                                        (striker.beganFrom(end.coins, false, isOwn) && (isOwn || board.isRolling())));
+                                        (striker.beganFrom(end.coins, false, isOwn) && mayBeACopy));
     if (isOld) return;
     striker.shotClock.ended(end.playerID.str(), engine().clock().realTime);
     if (isOwn && !striker.isShotUnreported()) return emitter.dropHeld();

@@ -11,6 +11,9 @@ namespace {
 
 // In seconds: the slowest round trip on which the game is still played (a slower one shows the unstable line).
 constexpr float kUsableRoundTrip = restrictPlayerPingValue / 1000;
+// In seconds: how long the news of a turn may have been on its way, so that this client's clock of that turn runs
+// above the server's by as much: two of those round trips.
+constexpr float kLateNews = 2 * kUsableRoundTrip;
 
 }  // namespace
 
@@ -98,6 +101,11 @@ bool ShotClock::isShotTurn(const std::string& seat, float secondsLeft, bool isWh
     const bool isKeptClock = last->stop && !isWhole && !last->isRough &&
                              secondsLeft >= std::min(stop, last->reading) - above && secondsLeft <= highest + above;
     const float runOn = last->reading - static_cast<float>(now - last->time);
+    // The shot turn's own clock reads nothing, where the server stopped it, or what it has run down to since the shot,
+    // which lies below this client's by as much as the news of the turn came late. Any other reading in a "turn" is
+    // of a turn that the server began, though its clock is not full: a server may give a turn less than its length.
+    const bool readsShotTurnClock = secondsLeft <= slack || secondsLeft >= std::min(stop, last->reading) - slack ||
+                                    secondsLeft >= runOn - slack - kLateNews;
     // A snapshot does not say how long its turn lasts, and one turn may be shorter than the last: when it began is
     // known only as the earliest it may have, which can show a new turn but never the shot one. Only a reading that
     // the shot turn's own clock could give may be of it: nothing left, what the server said it stopped it at, or,
@@ -154,10 +162,13 @@ bool ShotClock::isShotTurn(const std::string& seat, float secondsLeft, bool isWh
     // read anything near where the shot stood, but for the kept clock. In whole seconds a running clock reads as the
     // kept one for two seconds of every turn, and only when the turn began tells.
     if (last->end) {
-        return isKeptClock || (began < *last->end - slack && (!isSnapshot || readsAsShotTurn));
+        return isKeptClock || (began < *last->end - slack && (isSnapshot ? readsAsShotTurn : readsShotTurnClock));
     }
     if (secondsLeft > highest + above) return false;
     if (secondsLeft <= slack) return true;  // it reads nothing, or has run out
+    // Also while the shot still rolls here, or its end waits to go: a server that tells a new turn then has ended the
+    // shot itself.
+    if (!isSnapshot && !readsShotTurnClock) return false;
     // A new turn cannot have begun before the shot: a server may end a shot as soon as it has it, while it still rolls
     // here or while this client was away.
     if (!isSnapshot && began < last->time - slack) return true;

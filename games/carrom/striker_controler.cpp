@@ -140,6 +140,7 @@ void StrikerControler::reportStoppedShot() {
     if (!std::exchange(isShotStopped_, false)) return;
     emitter.EndtrunEmit(board.records(), striker.position());
     isShotUnreported_ = false;
+    board.isLeftByOwnShot = true;
 }
 
 // Placing
@@ -268,6 +269,7 @@ void StrikerControler::SetRemoteForce(const StrikerData& data) {
 void StrikerControler::launch(Vec2 force) {
     StopDraging();
     shotFrom_ = board.records();
+    isFromOwnRest_ = board.isLeftByOwnShot;
     putBack_.clear();
     isShotStopped_ = false;
     shotClock.shot(emitter.turnId.str(), params.currentTurnTimer, engine().clock().realTime, isClockRough,
@@ -286,6 +288,7 @@ void StrikerControler::EndTrunEmit() {
     if (!params.isLocalPlayerTurn) return;
     emitter.EndtrunEmit(board.records(), striker.position());
     isShotUnreported_ = false;
+    board.isLeftByOwnShot = true;
 }
 
 }  // namespace mg::carrom

@@ -24,6 +24,9 @@ public:
     // `isRounded`: the places may have been written rounded, to the precision they show; else they are taken as the
     // server holds them.
     bool beganFrom(const std::vector<CoinData>& coins, bool orAsTold = false, bool isRounded = true) const;
+    // The last shot found the pieces where the player's own shot before it had left them, a board that no record of
+    // the server's has told.
+    bool beganFromOwnRest() const { return isFromOwnRest_; }
     static float placesPrecision(const std::vector<CoinData>& coins);
     // The server put a man back on the board there: a penalty, or the queen returned.
     void putBack(int cid, Vec2 place);
@@ -80,6 +83,7 @@ private:
     std::vector<CoinData> shotFrom_;  // the men as the last shot found them
     std::vector<CoinData> putBack_;   // and those the server put back while it was on its way
     bool isPlacing_ = false;
+    bool isFromOwnRest_ = false;
     bool isShotUnreported_ = false;
     bool isShotStopped_ = false;  // by the background, with its end unreported
     bool isRemotePos = false;

@@ -73,7 +73,8 @@ TEST(ShotClock, TellsTheTurnAfterTheShotsEndByWhenItBegan) {
 }
 
 // While the player's own shot rolls, or its end has not gone, a server that waits for the end has not begun a new
-// turn: a clock below the shot's, however long after, is the shot turn's, unless the turn is announced full.
+// turn: a snapshot's clock below the shot's, however long after, is the shot turn's. A "turn" is the shot turn's only
+// at a reading that its clock can give, stopped or running on; one announced full, or far below both, is new.
 TEST(ShotClock, TakesAnyClockBelowTheShotForItWhileItsEndIsUnheard) {
     ShotClock clock;
     clock.shot("me", 16.86f, 100, false);
@@ -82,7 +83,12 @@ TEST(ShotClock, TakesAnyClockBelowTheShotForItWhileItsEndIsUnheard) {
         EXPECT_EQ(clock.isShotTurn("me", 16.58f, false, 20, 112, ShotClock::News::Snapshot, isEndUnheard),
                   isEndUnheard);
     }
-    EXPECT_FALSE(clock.isShotTurn("me", 20, true, 20, 112, ShotClock::News::Turn, true));
+    const auto Turn = ShotClock::News::Turn;
+    EXPECT_FALSE(clock.isShotTurn("me", 20, true, 20, 112, Turn, true));
+    EXPECT_TRUE(clock.isShotTurn("me", 15.5f, false, 20, 101, Turn, true)) << "the running clock";
+    EXPECT_TRUE(clock.isShotTurn("me", 15, true, 20, 101, Turn, true)) << "the same in whole seconds";
+    EXPECT_FALSE(clock.isShotTurn("me", 9.3f, false, 20, 101, Turn, true)) << "far below both";
+    EXPECT_FALSE(clock.isShotTurn("me", 13, true, 20, 101, Turn, true)) << "the same in whole seconds";
 }
 
 // A watcher may hear that the clock stopped before the shot reaches it, or never get the shot at all.

@@ -998,12 +998,18 @@ TEST(Turn, OfThePocketingPlayerToldWhileTheShotRollsIsJudgedOnceItRests) {
 }
 
 // The player's turn, after the opponent's, known only from a snapshot, in whole seconds or finer; its own "turn" comes
-// late, with its running clock, just after the player shot it and before the man that the shot pockets falls. It is
-// the turn in progress, not a next one won by the pocket: once the shot rests and its report goes, it has no second
-// shot.
+// late, with its running clock, just after the player shot it: before the man that the shot pockets falls, or once it
+// has fallen and its "poting" has gone. It is the turn in progress, not a next one won by the pocket: once the shot
+// rests and its report goes, it has no second shot.
 TEST(Turn, OfASnapshotsTurnToldLateAfterItsShotStaysShot) {
-    for (const bool isWhole : {true, false}) {
-        SCOPED_TRACE(isWhole ? "whole seconds" : "finer");
+    struct Case {
+        bool isWhole;
+        bool isAfterTheFall;
+    };
+    for (const auto& [isWhole, isAfterTheFall] :
+         {Case{true, false}, Case{false, false}, Case{false, true}, Case{true, true}}) {
+        SCOPED_TRACE(fmt::format("{}, told {} the fall", isWhole ? "whole seconds" : "finer",
+                                 isAfterTheFall ? "after" : "before"));
         Match match({.game = "carrom", .serverOptions = coinsCount(3)});
         Player& me = match.player();
         const auto& params = me.engine().shared<carrom::GlobalParam>();
@@ -1026,8 +1032,13 @@ TEST(Turn, OfASnapshotsTurnToldLateAfterItsShotStaysShot) {
         ASSERT_TRUE(isMyTurn(me));
         pocketLinedUp(me);
         match.waitForReceived("strikerRelease");
-        me.run(0.2f);
-        ASSERT_TRUE(match.server.received("poting").empty());
+        if (isAfterTheFall) {
+            match.waitForReceived("poting");
+            ASSERT_TRUE(boardOf(me).isRolling());
+        } else {
+            me.run(0.2f);
+            ASSERT_TRUE(match.server.received("poting").empty());
+        }
         match.server.emit("turn", Json(turn).set("turnTimerCurrentSeconds",
                                                  std::round((params.currentTurnTimer - 0.2f) * 100) / 100));
         match.waitForReceived("poting");
@@ -1200,25 +1211,41 @@ TEST(Turn, WithAPlaceOffTheBoardToldWhileTheShotRollsLeavesTheGameRunning) {
     EXPECT_EQ(match.server.received("EndTurn").size(), 1u);
 }
 
-// A pocketing shot rolls, and the server's next "turn" for the same player comes at its full clock: the server has
-// begun a new turn. No report of the old shot goes into it, and the new turn is the player's at once.
-TEST(Turn, AtItsFullClockInMidRollGetsNoOldReport) {
-    Match match({.game = "carrom", .serverOptions = coinsCount(3)});
-    Player& me = match.player();
-    waitForTurn(me);
-    lineUp(match, 3);
-    me.run(1);
-    match.server.setScripted(true);
-    const Json turn = match.server.sent("turn").back().data;
-    pocketLinedUp(me);
-    match.waitForReceived("strikerRelease");
-    me.run(0.3f);
-    ASSERT_TRUE(boardOf(me).isRolling());
-    match.server.emit("turn", turn);
-    me.run(0.1f);
-    EXPECT_TRUE(isMyTurn(me)) << "held while the old shot rolls";
-    me.run(4);
-    EXPECT_TRUE(match.server.received("EndTurn").empty()) << "the old shot's report went into the new turn";
+// The player's shot rolls, and the server's next "turn" for the same player comes at a clock that the shot turn's
+// cannot read: full, or far below both where the shot stopped it and where it would have run down to since, whether or
+// not the server said it stopped the clock, and whether or not a man falls. The server has begun a new turn: no report
+// of the old shot goes into it, and the new turn is the player's at once, to shoot.
+TEST(Turn, AtAClockThatCannotBeTheShotTurnsInMidRollIsPlayedAtOnce) {
+    struct Case {
+        float secondsLeft;  // of the turn told; 0: its full clock
+        bool isStopped;
+        bool isPocketing;
+    };
+    for (const auto& [secondsLeft, isStopped, isPocketing] :
+         {Case{0, false, true}, Case{7, true, true}, Case{7, true, false}, Case{8.37f, false, false}}) {
+        SCOPED_TRACE(fmt::format("told at {}, {}, {}", secondsLeft, isStopped ? "stopped" : "never said stopped",
+                                 isPocketing ? "pocketing" : "no man falls"));
+        Match match({.game = "carrom", .serverOptions = coinsCount(3)});
+        Player& me = match.player();
+        waitForTurn(me);
+        if (isPocketing) lineUp(match, 3);
+        me.run(1);
+        match.server.setScripted(true);
+        const Json turn = match.server.sent("turn").back().data;
+        isPocketing ? pocketLinedUp(me) : shoot(me, {0, 2000});
+        match.waitForReceived("strikerRelease");
+        if (isStopped) match.server.emit("stopTurnTimerDuration", Json::object({{"playerID", "player1"}}));
+        me.run(1);
+        ASSERT_TRUE(boardOf(me).isRolling());
+        match.server.emit("turn", secondsLeft > 0 ? Json(turn).set("turnTimerCurrentSeconds", secondsLeft) : turn);
+        me.run(0.1f);
+        EXPECT_TRUE(isMyTurn(me)) << "held while the old shot rolls";
+        me.run(4);
+        EXPECT_TRUE(match.server.received("EndTurn").empty()) << "the old shot's report went into the new turn";
+        shoot(me, {0, 2000});
+        me.run(0.5f);
+        EXPECT_EQ(match.server.received("strikerRelease").size(), 2u) << "the new turn cannot be shot";
+    }
 }
 
 // The same with the stand-in: it settles the shot on the prediction, tells the resting board to the opponent only and
@@ -1289,11 +1316,14 @@ TEST(Turn, ToldInMidRollNearTheStopIsPlayedAfterAnEarlierBackground) {
 
 namespace mg::test {
 
-// The opponent's shot moved no man on the server, the replay here moved some: the server's resting board, which is
-// the one the shot found, written as the server holds it or to the tenth, puts the men where the server has them.
-TEST(Sync, OfTheOpponentAsTheShotFoundItIsSetAfterAReplayThatMovedTheMen) {
-    for (const bool isTenth : {false, true}) {
-        SCOPED_TRACE(isTenth ? "places written to the tenth" : "places as the server holds them");
+// The player's shot comes to rest and its report goes; the opponent's shot moves no man on the server, the replay here
+// moves some. The server's resting board, which is the one the opponent's shot found, written as the server holds it
+// or to the tenth, puts the men where the server has them: whether it comes once the replay has rested, or, as it
+// mostly does, while the replay still rolls here.
+TEST(Sync, OfTheOpponentAsTheShotFoundIsSetOverAReplayThatMovedTheMen) {
+    for (const auto& [isTenth, isRolling] : {std::pair{false, false}, {true, false}, {false, true}, {true, true}}) {
+        SCOPED_TRACE(fmt::format("places {}, told {}", isTenth ? "written to the tenth" : "as the server holds them",
+                                 isRolling ? "while the replay rolls" : "once it rests"));
         Match match({.game = "carrom", .serverOptions = coinsCount(3)});
         Player& me = match.player();
         const carrom::Board& board = boardOf(me);
@@ -1302,7 +1332,11 @@ TEST(Sync, OfTheOpponentAsTheShotFoundItIsSetAfterAReplayThatMovedTheMen) {
         match.server.call("arrange", Json::object({{"5", Json::array({0.0f, 1.0f})}}));
         me.run(0.5f);
         match.server.setScripted(true);
-        const Json opponents = Json(match.server.sent("turn").back().data)
+        const Json turn = match.server.sent("turn").back().data;
+        shoot(me, {0, -750});
+        match.waitForReceived("EndTurn");
+        me.run(0.3f);
+        const Json opponents = Json(turn)
                                    .set("turnPlayerID", "bot1")
                                    .set("strikerPosition", Json::object({{"positionX", 0}, {"positionY", 2.45f}}));
         match.server.emit("turn", opponents);
@@ -1313,28 +1347,31 @@ TEST(Sync, OfTheOpponentAsTheShotFoundItIsSetAfterAReplayThatMovedTheMen) {
             coin.positionX = std::round(coin.positionX * 10) / 10;
             coin.positionY = std::round(coin.positionY * 10) / 10;
         }
+        const auto farthestFromTheServers = [&] {
+            float farthest = 0;
+            for (const carrom::CoinData& coin : board.records()) {
+                const auto told = std::ranges::find(serverBoard, coin.cid, &carrom::CoinData::cid);
+                if (told == serverBoard.end() || coin.isPocketed || told->isPocketed || coin.cid == 100) continue;
+                farthest =
+                    std::max(farthest, std::hypot(coin.positionX - told->positionX, coin.positionY - told->positionY));
+            }
+            return farthest;
+        };
         match.server.emit(
             "strikerReleasedMovement",
             Json::parse(R"({"forcex":9,"forcey":-2000,"positionX":0,"positionY":2.45,"playerID":"bot1"})"));
         me.waitUntil([&] { return board.isRolling(); }, kPatience, "the replay");
-        me.waitUntil([&] { return !board.isRolling(); }, kPatience, "the replay at rest");
-        float moved = 0;
-        for (const carrom::CoinData& coin : board.records()) {
-            const auto was = std::ranges::find(serverBoard, coin.cid, &carrom::CoinData::cid);
-            if (was == serverBoard.end() || coin.isPocketed || was->isPocketed || coin.cid == 100) continue;
-            moved = std::max(moved, std::hypot(coin.positionX - was->positionX, coin.positionY - was->positionY));
+        if (isRolling) {
+            me.waitUntil([&] { return farthestFromTheServers() > 0.2f; }, kPatience, "the replay moving the men");
+            ASSERT_TRUE(board.isRolling());
+        } else {
+            me.waitUntil([&] { return !board.isRolling(); }, kPatience, "the replay at rest");
+            ASSERT_GT(farthestFromTheServers(), 0.05f) << "the replay moved no man";
         }
-        ASSERT_GT(moved, 0.01f) << "the replay moved no man";
         match.server.emit("endTurnSync", Json::object({{"playerID", "bot1"}, {"coins", toJson(serverBoard)}}));
+        me.waitUntil([&] { return !board.isRolling(); }, kPatience, "the replay at rest");
         me.run(0.3f);
-        float farthest = 0;
-        for (const carrom::CoinData& coin : board.records()) {
-            const auto told = std::ranges::find(serverBoard, coin.cid, &carrom::CoinData::cid);
-            if (told == serverBoard.end() || coin.isPocketed || told->isPocketed || coin.cid == 100) continue;
-            farthest =
-                std::max(farthest, std::hypot(coin.positionX - told->positionX, coin.positionY - told->positionY));
-        }
-        EXPECT_LT(farthest, 0.01f)
+        EXPECT_LT(farthestFromTheServers(), 0.01f)
             << "the server's resting board was not set: the watcher's men lie where its replay left them";
     }
 }
