@@ -56,17 +56,11 @@ void RoundFlow::PlayButtonResponse(const Payload<BetData>& read) {
     if (!isStakeAwaited()) {
         // In the round, it may give back the stake that the server turns down.
         if (const auto [bet, unreadable] = readEarly(read); isInPlay() && !isEndDue_ && !unreadable) {
+            if (sent_ && isStakeAnswerACopy_ && isWallet(bet, sent_->debited)) return takeOwnStakeAnswer(bet);
             if (sent_ && isStakeBack(bet)) sent_->givenBack = bet.totalAmount;
             if (sent_ && sent_->givenBack && sent_->isRefused) return takeStakeBack(*sent_->givenBack);
             // One that says the wallet of a stake's answer heard before is that answer said again.
-            const auto isSaid = [&](double wallet) {
-                try {
-                    return std::abs(parseDouble(bet.totalAmount) - wallet) < kHalfAHundredth;
-                } catch (const ParseError&) {
-                    return false;
-                }
-            };
-            if (std::ranges::any_of(stakeAnswers_, isSaid)) {
+            if (isStakeAnswerSaidAgain(bet)) {
                 return engine().log().info("A stake's answer said again in the round is left alone");
             }
             return showWalletInRound(bet);
@@ -88,16 +82,33 @@ void RoundFlow::PlayButtonResponse(const Payload<BetData>& read) {
     GameStartFun();
 
     const BetData bet = read();
+    // An earlier stake's answer said again while this one waits starts the round as well as the stake's own would,
+    // and the server has this stake; but it is not this stake's answer unless it tells the wallet that this stake
+    // leaves. The stake's own answer, which follows, is then taken for it.
+    isStakeAnswerACopy_ = sent_ && isStakeAnswerSaidAgain(bet) && !isWallet(bet, sent_->debited);
     teams.setPlayers(bet.player_obj);
     game.setWallet(bet.totalAmount);
     stakeAnswers_.push_back(game.walletAmount);
     if (stakeAnswers_.size() > kEndsKept) stakeAnswers_.erase(stakeAnswers_.begin());
-    if (sent_) sent_->debited = game.walletAmount;
+    if (sent_ && !isStakeAnswerACopy_) sent_->debited = game.walletAmount;
     grid.reSetAllGrids();
     grid.setMarkers(bet.rowPercent, bet.columnPercent);
     bets.showOpeningMultipliers(bet);
     game.setSixesLeft(params.diamonds);
     game.setTimer(bet.serverTime, bet.lastActionTime);
+}
+
+// The stake's own answer, told after a copy of an earlier one that started its round: what the copy told of the round
+// is this answer's.
+void RoundFlow::takeOwnStakeAnswer(const BetData& bet) {
+    engine().log().info("The stake's own answer follows a copy of an earlier one");
+    isStakeAnswerACopy_ = false;
+    teams.setPlayers(bet.player_obj);
+    game.setWallet(bet.totalAmount);
+    stakeAnswers_.back() = game.walletAmount;
+    grid.setMarkers(bet.rowPercent, bet.columnPercent);
+    // The turn began when the server took the stake, unless a pick has begun another since.
+    if (grid.sixCount() == 0 && !emitter.asked.mayEnd()) game.setTimer(bet.serverTime, bet.lastActionTime);
 }
 
 // The wallet is the server's, in the round too; the round goes on, for the server may still play it. One that moved
@@ -184,6 +195,9 @@ void RoundFlow::decide(const Payload<MyData>& read) {
     const bool isRepeat = grid.box(index).face() != StarButtonHit::Face::Star;
     // A late or repeated answer to a round that is over must not bring it back.
     if (!isInPlay()) return engine().log().info("An answer after the end of its round is left alone");
+    // An answer names no round: one for no pick that awaits it, such as a copy of an earlier round's, would show a six
+    // and an offer that this stake never had, and send that offer back with the cash-out.
+    if (!answersAPick(pick)) return engine().log().info("An answer to no pick awaiting it is left alone");
     if (!isRepeat && emitter.asked.picks > 0) --emitter.asked.picks;
     if (!isRepeat) std::erase(emitter.asked.boxes, index);
     // The server that answers a pick still plays the round: an end held aside was a copy after all, and a refusal or
@@ -456,11 +470,20 @@ bool RoundFlow::isStakeAwaited() const {
 
 // Money back by just the stake, to the paisa: a win pays the stake times more than one.
 bool RoundFlow::isStakeBack(const BetData& bet) const {
+    return isWallet(bet, sent_->debited + sent_->amount);
+}
+
+// Money is told to the paisa.
+bool RoundFlow::isWallet(const BetData& bet, double wallet) {
     try {
-        return std::abs(parseDouble(bet.totalAmount) - sent_->debited - sent_->amount) < kHalfAHundredth;
+        return std::abs(parseDouble(bet.totalAmount) - wallet) < kHalfAHundredth;
     } catch (const ParseError&) {
         return false;
     }
+}
+
+bool RoundFlow::isStakeAnswerSaidAgain(const BetData& bet) const {
+    return std::ranges::any_of(stakeAnswers_, [&](double wallet) { return isWallet(bet, wallet); });
 }
 
 // The server turned down the stake and gave it back: it holds no round of it, and the game goes home.
@@ -531,6 +554,7 @@ void RoundFlow::mainMenu() {
     heldEnd_.reset();
     isWalletMoved_ = false;
     sent_.reset();
+    isStakeAnswerACopy_ = false;
     ui.startGaMEUI();
     // Play waits for the authentication of the connection that replaces a lost one, and the player sees why.
     if (params.Auth && !params.isSocketConnected) ui.reconecting.show();
