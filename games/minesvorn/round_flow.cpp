@@ -187,7 +187,12 @@ void RoundFlow::decide(const Payload<MyData>& read) {
         params.Pause = false;
         ui.reconecting.hide();
     }
-    if (params.Pause || isAskedRound) return resume(pick);
+    if (params.Pause || isAskedRound) {
+        // A snapshot answers the request for the round: a copy of an earlier answer told before that request went, on
+        // a connection that has just come up, would bring back a round that is over.
+        if (!emitter.asked.round) return engine().log().info("A snapshot that no request for the round awaits");
+        return resume(pick);
+    }
     const int index = parseInt(pick.currentIndex);
     // A snapshot of the round before its first pick, said again once the round has resumed, answers no pick: it must
     // not be taken for an answer that cannot be used, which would ask for the round once more.
@@ -236,6 +241,7 @@ void RoundFlow::resume(const MyData& snapshot) {
     game.setSixesLeft(params.diamonds - grid.sixCount());
     std::erase_if(awaited.boxes, [&](int box) { return grid.box(box).face() != StarButtonHit::Face::Star; });
     awaited.picks = static_cast<int>(awaited.boxes.size());
+    awaited.round = false;
     emitter.asked = std::move(awaited);
     // One cash-out for the stake: the one that went is paid or refused by its own answer, which the turn waits for.
     if (emitter.asked.cashOut) {
