@@ -1446,6 +1446,31 @@ TEST(Round, IsLeftAloneByACopyOfTheLastRoundsPickAnswer) {
     }
 }
 
+// A copy of the last round's pick answer told on a connection that has just replaced a lost one, before the request for
+// the round went: it is no snapshot, and the round that is over stays over.
+TEST(Round, IsNotBroughtBackByACopyOfAPickAnswerOnANewConnection) {
+    Match match({.game = "minesvorn"});
+    Player& me = match.player();
+    me.waitFor("home");
+    startRound(match);
+    hitSix(match);
+    const Json copy = match.server.sent("multiplierDetails").back().data;
+    me.tap("cashOutButton");
+    me.waitFor("winningPanel", 3);
+    me.waitUntil([&] { return me.canTap("playButton"); }, 4, "Play at home");
+    match.server.hold("authStatus");
+    match.server.dropConnections();
+    match.waitForReceived("authPlayer", 2);
+    match.send("multiplierDetails", copy);
+    me.run(0.5f);
+    EXPECT_TRUE(me.sees("home"));
+    EXPECT_FALSE(me.sees("gamePlayPanel"));
+    EXPECT_FALSE(me.canTap("cashOutButton"));
+    EXPECT_EQ(countFaces(me, "boxes/star"), 16);
+    match.server.release("authStatus");
+    me.waitUntil([&] { return me.canTap("playButton"); }, 2, "Play at home");
+}
+
 // The last round's stake answer told again while the next stake waits for its own: the round begins, and the stake's
 // own answer that follows is taken for its answer, not for a wallet that the stake does not account for; so a slow
 // pick is not taken for a round that the server may have dropped.
