@@ -44,7 +44,7 @@ void Emitter::TimeOverEv() {
 
 void Emitter::reconnectGame() {
     const AuthDataContainer record{params.PlayerID};
-    connection.emit(event::ReconnectGame, record);
+    asked.round |= connection.emit(event::ReconnectGame, record);
     engine().log().info("Emmit when resume" + writeRecord(record));
 }
 

@@ -14,6 +14,7 @@ struct Asked {
     std::vector<int> boxes;  // the boxes of those picks
     bool cashOut = false;    // "cashOutAmount"
     bool timeOver = false;   // "timerOver"
+    bool round = false;      // "reconnectGame", which a snapshot of the round or the word that none is in play answers
 
     bool mayEnd() const { return picks > 0 || cashOut || timeOver; }  // the round's end answers any of them
 };

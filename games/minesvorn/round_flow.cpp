@@ -56,6 +56,7 @@ void RoundFlow::PlayButtonResponse(const Payload<BetData>& read) {
     if (!isStakeAwaited()) {
         // In the round, it may give back the stake that the server turns down.
         if (const auto [bet, unreadable] = readEarly(read); isInPlay() && !isEndDue_ && !unreadable) {
+            if (sent_ && isStakeAnswerACopy_ && isWallet(bet, sent_->debited)) return takeOwnStakeAnswer(bet);
             // A refusal and a give-back of the last round, told once more, read just as this round's own would, but
             // for the server's clock: they were written before this round's stake was answered.
             if (sent_ && sent_->isWrittenBeforeItsAnswer(bet)) {
@@ -64,14 +65,7 @@ void RoundFlow::PlayButtonResponse(const Payload<BetData>& read) {
             if (sent_ && isStakeBack(bet)) sent_->givenBack = bet.totalAmount;
             if (sent_ && sent_->givenBack && sent_->isRefused) return takeStakeBack(*sent_->givenBack);
             // One that says the wallet of a stake's answer heard before is that answer said again.
-            const auto isSaid = [&](double wallet) {
-                try {
-                    return std::abs(parseDouble(bet.totalAmount) - wallet) < kHalfAHundredth;
-                } catch (const ParseError&) {
-                    return false;
-                }
-            };
-            if (std::ranges::any_of(stakeAnswers_, isSaid)) {
+            if (isStakeAnswerSaidAgain(bet)) {
                 return engine().log().info("A stake's answer said again in the round is left alone");
             }
             return showWalletInRound(bet);
@@ -93,11 +87,15 @@ void RoundFlow::PlayButtonResponse(const Payload<BetData>& read) {
     GameStartFun();
 
     const BetData bet = read();
+    // An earlier stake's answer said again while this one waits starts the round as well as the stake's own would,
+    // and the server has this stake; but it is not this stake's answer unless it tells the wallet that this stake
+    // leaves. The stake's own answer, which follows, is then taken for it.
+    isStakeAnswerACopy_ = sent_ && isStakeAnswerSaidAgain(bet) && !isWallet(bet, sent_->debited);
     teams.setPlayers(bet.player_obj);
     game.setWallet(bet.totalAmount);
     stakeAnswers_.push_back(game.walletAmount);
     if (stakeAnswers_.size() > kEndsKept) stakeAnswers_.erase(stakeAnswers_.begin());
-    if (sent_) {
+    if (sent_ && !isStakeAnswerACopy_) {
         sent_->debited = game.walletAmount;
         sent_->answeredAt = bet.serverTime;
     }
@@ -106,6 +104,20 @@ void RoundFlow::PlayButtonResponse(const Payload<BetData>& read) {
     bets.showOpeningMultipliers(bet);
     game.setSixesLeft(params.diamonds);
     game.setTimer(bet.serverTime, bet.lastActionTime);
+}
+
+// The stake's own answer, told after a copy of an earlier one that started its round: what the copy told of the round
+// is this answer's.
+void RoundFlow::takeOwnStakeAnswer(const BetData& bet) {
+    engine().log().info("The stake's own answer follows a copy of an earlier one");
+    isStakeAnswerACopy_ = false;
+    if (sent_) sent_->answeredAt = bet.serverTime;
+    teams.setPlayers(bet.player_obj);
+    game.setWallet(bet.totalAmount);
+    stakeAnswers_.back() = game.walletAmount;
+    grid.setMarkers(bet.rowPercent, bet.columnPercent);
+    // The turn began when the server took the stake, unless a pick has begun another since.
+    if (grid.sixCount() == 0 && !emitter.asked.mayEnd()) game.setTimer(bet.serverTime, bet.lastActionTime);
 }
 
 // The wallet is the server's, in the round too; the round goes on, for the server may still play it. One that moved
@@ -184,7 +196,12 @@ void RoundFlow::decide(const Payload<MyData>& read) {
         params.Pause = false;
         ui.reconecting.hide();
     }
-    if (params.Pause || isAskedRound) return resume(pick);
+    if (params.Pause || isAskedRound) {
+        // A snapshot answers the request for the round: a copy of an earlier answer told before that request went, on
+        // a connection that has just come up, would bring back a round that is over.
+        if (!emitter.asked.round) return engine().log().info("A snapshot that no request for the round awaits");
+        return resume(pick);
+    }
     const int index = parseInt(pick.currentIndex);
     // A snapshot of the round before its first pick, said again once the round has resumed, answers no pick: it must
     // not be taken for an answer that cannot be used, which would ask for the round once more.
@@ -192,6 +209,9 @@ void RoundFlow::decide(const Payload<MyData>& read) {
     const bool isRepeat = grid.box(index).face() != StarButtonHit::Face::Star;
     // A late or repeated answer to a round that is over must not bring it back.
     if (!isInPlay()) return engine().log().info("An answer after the end of its round is left alone");
+    // An answer names no round: one for no pick that awaits it, such as a copy of an earlier round's, would show a six
+    // and an offer that this stake never had, and send that offer back with the cash-out.
+    if (!answersAPick(pick)) return engine().log().info("An answer to no pick awaiting it is left alone");
     if (!isRepeat && emitter.asked.picks > 0) --emitter.asked.picks;
     if (!isRepeat) std::erase(emitter.asked.boxes, index);
     // The server that answers a pick still plays the round: an end held aside was a copy after all, and a refusal or
@@ -230,6 +250,7 @@ void RoundFlow::resume(const MyData& snapshot) {
     game.setSixesLeft(params.diamonds - grid.sixCount());
     std::erase_if(awaited.boxes, [&](int box) { return grid.box(box).face() != StarButtonHit::Face::Star; });
     awaited.picks = static_cast<int>(awaited.boxes.size());
+    awaited.round = false;
     emitter.asked = std::move(awaited);
     // One cash-out for the stake: the one that went is paid or refused by its own answer, which the turn waits for.
     if (emitter.asked.cashOut) {
@@ -464,11 +485,20 @@ bool RoundFlow::isStakeAwaited() const {
 
 // Money back by just the stake, to the paisa: a win pays the stake times more than one.
 bool RoundFlow::isStakeBack(const BetData& bet) const {
+    return isWallet(bet, sent_->debited + sent_->amount);
+}
+
+// Money is told to the paisa.
+bool RoundFlow::isWallet(const BetData& bet, double wallet) {
     try {
-        return std::abs(parseDouble(bet.totalAmount) - sent_->debited - sent_->amount) < kHalfAHundredth;
+        return std::abs(parseDouble(bet.totalAmount) - wallet) < kHalfAHundredth;
     } catch (const ParseError&) {
         return false;
     }
+}
+
+bool RoundFlow::isStakeAnswerSaidAgain(const BetData& bet) const {
+    return std::ranges::any_of(stakeAnswers_, [&](double wallet) { return isWallet(bet, wallet); });
 }
 
 // The server turned down the stake and gave it back: it holds no round of it, and the game goes home.
@@ -542,6 +572,7 @@ void RoundFlow::mainMenu() {
     heldEnd_.reset();
     isWalletMoved_ = false;
     sent_.reset();
+    isStakeAnswerACopy_ = false;
     ui.startGaMEUI();
     // Play waits for the authentication of the connection that replaces a lost one, and the player sees why.
     if (params.Auth && !params.isSocketConnected) ui.reconecting.show();

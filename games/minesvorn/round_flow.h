@@ -56,6 +56,7 @@ private:
     void takeHeldEnd(std::string_view why);
     bool isRoundInDoubt() const { return heldEnd_ || isWalletMoved_; }
     void showWalletInRound(const BetData& bet);
+    void takeOwnStakeAnswer(const BetData& bet);
     void leaveUnansweredRound(std::string_view why);
     bool answersAPick(const MyData& answer) const;  // one that waits on this connection
     bool isUnseenEndDue() const;
@@ -69,6 +70,8 @@ private:
     void noteStake();
     bool isStakeAwaited() const;
     bool isStakeBack(const BetData& bet) const;
+    static bool isWallet(const BetData& bet, double wallet);  // it tells that wallet
+    bool isStakeAnswerSaidAgain(const BetData& bet) const;    // it tells the wallet of one of the last stakes' answers
     void takeStakeBack(std::string_view wallet);
 
     GlobalParam& params;
@@ -79,6 +82,7 @@ private:
     std::vector<GameOverData> ends_;    // the last "gameOver"s that ended a round
     std::vector<BetData> payments_;     // the last "cashoutWalletDetails" that ended one
     std::vector<double> stakeAnswers_;  // the wallets of the last stakes' answers that began one
+    bool isStakeAnswerACopy_ = false;   // the answer that began this round told an earlier one's wallet
     double unseenEndDueUntil_ = 0;      // the end of a round staked with no pick may still come, until then
     // The last end that this round took for a copy of an earlier one. A request of the round that goes unanswered for
     // as long as an answer is awaited does not make it this round's, for an answer may come later still: the round is

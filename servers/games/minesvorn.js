@@ -8,6 +8,7 @@ const COUNTDOWN_SECONDS = 3;
 const TURN_SECONDS = 10;
 const GRACE_SECONDS = 2; // then a player who has said nothing is out
 const LATEST_END_AGAIN = 12; // seconds after an end that it may be said again: in the result, at home or the next round
+const LATEST_ANSWER_AGAIN = 12; // the same for the answer to a stake or a pick
 const LONGEST_STATUS_AFTER_HANG_UP = 6; // seconds
 
 const BATSMEN = ['Arnav', 'Bhuvan', 'Chirag', 'Eshan', 'Gautam', 'Harsh', 'Imran', 'Laksh', 'Neel', 'Parth'];
@@ -71,6 +72,14 @@ class Round {
 
   tell(client, event, data) {
     client.send(event, data, { onSent: () => this.told.set(client, this.server.clock.now) });
+    this.mayAnswerAgain(event, data);
+  }
+
+  // An answer names no stake nor pick, and nothing says that it is told once: it may come again, in this round, at
+  // home or in the next.
+  mayAnswerAgain(event, data) {
+    const again = this.server.choices.amount('minesvorn.answerTwice', LATEST_ANSWER_AGAIN, 0.2);
+    if (again) this.server.clock.after(again, () => this.player.send(event, data));
   }
 
   start(client) {
@@ -113,13 +122,17 @@ class Round {
     ensure(!this.picks.includes(index), `box ${index} is open already`);
     this.picks.push(index);
     this.startTurn();
-    if (!this.mines.includes(index)) return this.player.send('multiplierDetails', this.snapshot);
+    if (!this.mines.includes(index)) return this.answer(this.snapshot);
     // The end of the round may be the whole answer to a wicket.
     if (!this.server.choices.take('minesvorn.wicketWithoutAnswer')) {
-      const wicket = { ...this.snapshot, currentMultiplier: 0, winAmount: 0, nextMultiplier: 0 };
-      this.player.send('multiplierDetails', wicket);
+      this.answer({ ...this.snapshot, currentMultiplier: 0, winAmount: 0, nextMultiplier: 0 });
     }
     this.lose();
+  }
+
+  answer(pick) {
+    this.player.send('multiplierDetails', pick);
+    this.mayAnswerAgain('multiplierDetails', pick);
   }
 
   cashOut({ winAmount, multiplier }) {

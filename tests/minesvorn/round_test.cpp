@@ -161,7 +161,10 @@ TEST(Round, OffersAnAmountAndSendsItBackAsTheServerWroteIt) {
     Match match({.game = "minesvorn"});
     Player& me = match.player();
     startRound(match);
-    const int six = hitSix(match);
+    // The pick's answer is the scripted one.
+    match.server.swallow("boxClick", {.fromClient = true});
+    const int six = tapClosed(match, "sixes");
+    match.waitForReceived("boxClick");
     match.send("multiplierDetails", Json::object({{"currentIndex", std::to_string(six)},
                                                   {"currentMultiplier", 1.19},
                                                   {"winAmount", 1234303.09},
@@ -1486,6 +1489,115 @@ TEST(Round, PlaysOnThroughACopyOfTheLastRoundsRefusalAndGiveBack) {
         me.waitFor("winningPanel", 2);
         EXPECT_EQ(me.text("walletAmount"), formatFixed(match.server.balance(), 2));
     }
+}
+
+}  // namespace mg::test
+
+namespace mg::test {
+
+// A pick's answer names no round: a copy of the last round's first answer, told before the next round's first pick or
+// after it was answered, answers no pick awaiting it and changes nothing of the round, which keeps the offer that the
+// server made for this stake.
+TEST(Round, IsLeftAloneByACopyOfTheLastRoundsPickAnswer) {
+    for (const bool isAfterAPick : {true, false}) {
+        SCOPED_TRACE(isAfterAPick ? "after the next round's first pick" : "before the next round's first pick");
+        Match match({.game = "minesvorn"});
+        Player& me = match.player();
+        me.waitFor("home");
+        startRound(match);
+        const int first = hitSix(match);
+        const Json copy = match.server.sent("multiplierDetails").front().data;
+        me.tap("cashOutButton");
+        me.waitFor("winningPanel", 3);
+        me.waitUntil([&] { return me.canTap("playButton"); }, 4, "Play at home");
+        // Another stake, so that the copy's offer is not this round's.
+        me.tap("bidButton2");
+        startRound(match);
+        const int six = isAfterAPick ? hitSix(match) : -1;
+        const auto offered = [&] {
+            return match.server.sent("multiplierDetails").back().data.at("winAmount").asDouble();
+        };
+        double offer = isAfterAPick ? offered() : 0;
+        const std::string label = isAfterAPick ? me.text("cashOutButton") : "";
+        const std::string sixesLeft = me.text("bat");
+        match.send("multiplierDetails", copy);
+        me.run(0.6f);
+        if (first != six) {
+            EXPECT_EQ(me.sprite(box(first) + "/face"), "boxes/star");
+        }
+        EXPECT_EQ(me.text("bat"), sixesLeft);
+        EXPECT_EQ(me.sees("bottomCashbuttonPanel"), isAfterAPick) << "Cash Out with no six of this round";
+        if (isAfterAPick) {
+            EXPECT_EQ(me.text("cashOutButton"), label);
+        }
+        if (!isAfterAPick) {
+            hitSix(match);
+            offer = offered();
+        }
+        const double staked = match.server.balance();
+        me.tap("cashOutButton");
+        EXPECT_EQ(parseDouble(match.waitForReceived("cashOutAmount", 2).data.at("winAmount").asText()), offer);
+        me.waitFor("winningPanel", 3);
+        EXPECT_EQ(me.text("walletAmount"), formatFixed(match.server.balance(), 2));
+        EXPECT_NEAR(match.server.balance(), staked + offer, 0.001) << "the round's own offer is paid";
+    }
+}
+
+// A copy of the last round's pick answer told on a connection that has just replaced a lost one, before the request for
+// the round went: it is no snapshot, and the round that is over stays over.
+TEST(Round, IsNotBroughtBackByACopyOfAPickAnswerOnANewConnection) {
+    Match match({.game = "minesvorn"});
+    Player& me = match.player();
+    me.waitFor("home");
+    startRound(match);
+    hitSix(match);
+    const Json copy = match.server.sent("multiplierDetails").back().data;
+    me.tap("cashOutButton");
+    me.waitFor("winningPanel", 3);
+    me.waitUntil([&] { return me.canTap("playButton"); }, 4, "Play at home");
+    match.server.hold("authStatus");
+    match.server.dropConnections();
+    match.waitForReceived("authPlayer", 2);
+    match.send("multiplierDetails", copy);
+    me.run(0.5f);
+    EXPECT_TRUE(me.sees("home"));
+    EXPECT_FALSE(me.sees("gamePlayPanel"));
+    EXPECT_FALSE(me.canTap("cashOutButton"));
+    EXPECT_EQ(countFaces(me, "boxes/star"), 16);
+    match.server.release("authStatus");
+    me.waitUntil([&] { return me.canTap("playButton"); }, 2, "Play at home");
+}
+
+// The last round's stake answer told again while the next stake waits for its own: the round begins, and the stake's
+// own answer that follows is taken for its answer, not for a wallet that the stake does not account for; so a slow
+// pick is not taken for a round that the server may have dropped.
+TEST(Round, TakesTheStakesOwnAnswerAfterACopyOfTheLastOne) {
+    Match match({.game = "minesvorn"});
+    Player& me = match.player();
+    me.waitFor("home");
+    startRound(match);
+    hitSix(match);
+    me.tap("cashOutButton");
+    me.waitFor("winningPanel", 3);
+    me.waitUntil([&] { return me.canTap("playButton"); }, 4, "Play at home");
+    const Json firstAnswer = match.server.sent("walletDetails").front().data;
+    const size_t asked = match.server.received("reconnectGame").size();
+    match.server.hold("walletDetails", {.count = 1});
+    me.tap("playButton");
+    match.waitForReceived("placeBet", 2, 2);
+    me.run(0.2f);
+    match.send("walletDetails", firstAnswer);
+    me.run(0.2f);
+    match.server.release("walletDetails");
+    me.waitFor("gamePlayPanel");
+    me.run(1);
+    EXPECT_EQ(me.text("walletAmount"), formatFixed(match.server.balance(), 2));
+    match.server.delay(1.5, "multiplierDetails");
+    tapClosed(match, "sixes");
+    me.run(1.3f);
+    EXPECT_FALSE(me.sees("reconecting")) << "a live round is asked for again";
+    me.run(1);
+    EXPECT_EQ(match.server.received("reconnectGame").size(), asked);
 }
 
 }  // namespace mg::test
