@@ -244,6 +244,7 @@ void Engine::frame(float seconds) {
         state.network.noteArrivals(clock.realTime);
         return;
     }
+    clock.frameTime = seconds * clock.scale;
     clock.elapsed = std::min(seconds, kLongestFrame) * clock.scale;
     clock.time += clock.elapsed;
     ++clock.frame;

@@ -26,6 +26,9 @@ struct Clock {
     double realTime = 0;  // does not, and includes the time spent in the background
     double unixTime = 0;  // the wall clock at the start, plus realTime
     float elapsed = 0;    // this frame's share of `time`
+    // The frame's whole length, scaled, however long it took (not the time in the background). A clock that a server
+    // also keeps, such as a turn's, counts down by this: `elapsed` takes at most a third of a second from a long frame.
+    float frameTime = 0;
     float scale = 1;
     long frame = 0;
 };

@@ -71,10 +71,15 @@ TEST_F(Lifecycle, TheClockScalesCapsAndPauses) {
     EXPECT_EQ(probe.steps, 150);
     engine.setTimeScale(1);
     engine.frame(10);
+    EXPECT_FLOAT_EQ(engine.clock().elapsed, 1.0f / 3);
+    EXPECT_FLOAT_EQ(engine.clock().frameTime, 10) << "a clock kept by a server too counts the whole frame";
     engine.setPaused(true);
     engine.frame(5);
     EXPECT_NEAR(engine.clock().time, 3.333, 0.001);
     EXPECT_NEAR(engine.clock().realTime, 17, 0.001);
+    engine.setPaused(false);
+    engine.frame(0.5f);
+    EXPECT_FLOAT_EQ(engine.clock().frameTime, 0.5f) << "the background is no part of a frame";
 }
 
 TEST_F(Lifecycle, ADestroyedNodeLeavesAtOnceAndIsFreedWithTheFrame) {
