@@ -148,6 +148,7 @@ void UiManager::CashoutBtnMethod() {
     if (!cashOut()) return;
     params.cashOutAwaited = params.isStakeOnConnection = true;
     params.awaitedOnLostConnection = false;
+    params.rollsSinceCashOut = 0;
     CashoutButton.setInteractable(false);
 }
 
