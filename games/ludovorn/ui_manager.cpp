@@ -149,6 +149,7 @@ void UiManager::CashoutBtnMethod() {
     params.cashOutAwaited = params.isStakeOnConnection = true;
     params.awaitedOnLostConnection = false;
     params.rollsSinceCashOut = 0;
+    params.cashOutSentAt = engine().clock().realTime;
     CashoutButton.setInteractable(false);
 }
 

@@ -399,8 +399,8 @@ namespace mg::test {
 
 // A cash-out that the server passes over on a live connection (lost on the way to it) leaves the stake riding. An
 // answer may still come while the token walks on, or once it stands on the next spot, so Cash out stays locked through
-// the next roll; a second roll that the server makes without a word of it says that it is not coming, and the stake
-// can be cashed out again. One held as long is answered on the spot after next, with the stake's one cash-out.
+// the next roll; a second roll that the server makes without a word of it, seconds after the tap, says that it is not
+// coming, and the stake can be cashed out again. One held as long is still the stake's one cash-out.
 TEST(Answers, ACashOutPassedOverForTwoRollsCanBeTappedAgain) {
     for (const bool isLost : {true, false}) {
         SCOPED_TRACE(isLost ? "lost" : "answered late");
