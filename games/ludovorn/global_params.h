@@ -48,6 +48,8 @@ struct GlobalParams {
     bool betAwaited = false;
     bool cashOutAwaited = false;
     bool awaitedOnLostConnection = false;  // that tap went out on a connection that has since been lost
+    int rollsSinceCashOut = 0;             // the server's rolls since the cash-out that is awaited went
+    double cashOutSentAt = 0;              // on the clock that keeps going
     // This connection knows of a stake in the current game: it sent a bet or a cash-out in it, or joined it with one
     // riding. An answer names no game, so only then can one be this game's; a refusal of one tap says nothing of
     // another, and does not end this.

@@ -10,6 +10,8 @@ namespace {
 constexpr float kCheckSeconds = 2;  // between reachability requests, and the longest each may take
 constexpr float kPingSeconds = 2;
 constexpr float kRejoinSeconds = 2;
+constexpr int kRollsToPassOver = 2;  // after a cash-out, with no answer to it
+constexpr double kSecondsToPassOver = 3 * kPingSeconds;
 
 }  // namespace
 
@@ -292,6 +294,15 @@ void NetWorkManager::rollDiceTimer(const std::string& json) {
     params.GamePlayTime = timer.timer;
     params.currentMultiplier = timer.currentMultiplier;
     isEndedBeforePlay_ = false;
+    // Every cash-out is answered, but nothing bounds how late: the answer may come while the token walks on, or once
+    // it stands on the next spot, and a server that rolls fast may make two rolls before a slow answer. Two rolls made
+    // with no word of it, and three beats of the keep-alive, say that the server passed it over, and the stake, which
+    // still rides, may be cashed out again; until then one stake has one cash-out on its way.
+    if (params.cashOutAwaited && params.rollsSinceCashOut >= kRollsToPassOver &&
+        engine().clock().realTime - params.cashOutSentAt >= kSecondsToPassOver) {
+        engine().log().info("A cash-out passed over");
+        params.cashOutAwaited = false;
+    }
     screens.GamePlayMethod();
 }
 
@@ -299,6 +310,7 @@ void NetWorkManager::diceValue(const std::string& json) {
     const auto dice = parseRecord<DiceData>(json);
     engine().log().info("diceValue " + json);
     isEndedBeforePlay_ = false;
+    if (params.cashOutAwaited) ++params.rollsSinceCashOut;
     Screens::dice.DiceRoll(dice.diceValue);
     ui.PlayBetButton.hide();
     ui.parentPlayButton.hide();

@@ -148,6 +148,8 @@ void UiManager::CashoutBtnMethod() {
     if (!cashOut()) return;
     params.cashOutAwaited = params.isStakeOnConnection = true;
     params.awaitedOnLostConnection = false;
+    params.rollsSinceCashOut = 0;
+    params.cashOutSentAt = engine().clock().realTime;
     CashoutButton.setInteractable(false);
 }
 

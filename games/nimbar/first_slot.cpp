@@ -22,6 +22,23 @@ bool isSame(double amount, double other, double paid) {
     return paid > 0 ? std::abs(amount - other) <= kPaisa : isSame(amount, other);
 }
 
+// The digits after the point of an amount as the server wrote it; none that can be told for one in an exponent.
+std::optional<int> decimalsOf(std::string_view text) {
+    if (text.find_first_of("eE") != std::string_view::npos) return {};
+    const size_t point = text.find('.');
+    return point == std::string_view::npos ? 0 : static_cast<int>(text.size() - point - 1);
+}
+
+// A sum of two amounts to the last digit either was told with, free of the binary dust of the addition.
+std::string sumAsTold(std::string_view amount, double value, double other) {
+    constexpr int kMostDecimals = 9;  // beyond this a double holds no more of a wallet's digits
+    const double sum = value + other;
+    const auto decimals = decimalsOf(amount), otherDecimals = decimalsOf(formatNumber(other));
+    if (!decimals || !otherDecimals || std::max(*decimals, *otherDecimals) > kMostDecimals) return formatNumber(sum);
+    const double scale = std::pow(10.0, std::max(*decimals, *otherDecimals));
+    return formatNumber(std::round(sum * scale) / scale);
+}
+
 }  // namespace
 
 // As the server wrote it, to the last digit: the stakes are whole, and a debit is told to the paisa.
@@ -272,9 +289,10 @@ bool FirstSlot::countPayout(double amount) {
     const auto shown = walletOf(values);
     const auto before = std::exchange(shownAtCashOut_, std::nullopt);
     if (!shown || (before && shown->sum() >= before->sum() + amount - kPaisa)) return false;
-    // Money goes where winnings go, and is booked to the paisa; the next wallet told says how the server booked it.
-    const double winning = parseDouble(values.WinningAmount) + std::nearbyint(amount * 100) / 100;
-    values.WinningAmount = formatNumber(std::round(winning * 100) / 100);
+    // Money goes where winnings go, as much as the server told, to its last digit: rounded to the paisa here, a payout
+    // of half a paisa would show the wallet a paisa above or below the server's. The next wallet told says how the
+    // server booked it.
+    values.WinningAmount = sumAsTold(values.WinningAmount.str(), parseDouble(values.WinningAmount), amount);
     return true;
 }
 

@@ -394,3 +394,44 @@ TEST(Answers, AnEndAfterASnapshotOfTheNextGameBegunIsThatGamesEnd) {
 }
 
 }  // namespace mg::test
+
+namespace mg::test {
+
+// A cash-out that the server passes over on a live connection (lost on the way to it) leaves the stake riding. An
+// answer may still come while the token walks on, or once it stands on the next spot, so Cash out stays locked through
+// the next roll; a second roll that the server makes without a word of it, seconds after the tap, says that it is not
+// coming, and the stake can be cashed out again. One held as long is still the stake's one cash-out.
+TEST(Answers, ACashOutPassedOverForTwoRollsCanBeTappedAgain) {
+    for (const bool isLost : {true, false}) {
+        SCOPED_TRACE(isLost ? "lost" : "answered late");
+        Match match(ludovorn(Json::object({{"playSeconds", 60}, {"dice", dice({{1, 1, 1, 1, 1, 1, 1, 1}})}})));
+        Player& me = match.player();
+        waitForBetting(me);
+        me.tap("PlayBetButton");
+        waitForMultiplier(me, "1.04x");
+        const int tappedAt = spotOfToken(match);
+        if (isLost) {
+            match.server.swallow("cashOut", {.count = 1, .fromClient = true});
+        } else {
+            match.server.hold("walletDetails");
+        }
+        me.tap("CashoutButton");
+        me.waitUntil([&] { return spotOfToken(match) >= tappedAt + 2 || me.canTap("CashoutButton"); }, kPatience,
+                     "two rolls");
+        EXPECT_GE(spotOfToken(match), tappedAt + 2) << "Cash out came back while the answer might still come";
+        if (isLost) {
+            waitForCashOut(me);
+            me.tap("CashoutButton");
+            me.waitFor("CashOutPanel");
+        } else {
+            match.server.release();
+            me.waitFor("CashOutPanel");
+            me.run(0.5f);
+            EXPECT_FALSE(me.canTap("CashoutButton"));
+        }
+        EXPECT_TRUE(isWalletTheServers(match, me));
+        EXPECT_EQ(match.server.received("cashOut").size(), isLost ? 2u : 1u);
+    }
+}
+
+}  // namespace mg::test

@@ -493,8 +493,8 @@ TEST(Bet, DebitCountsAPayoutToldAfterARefusalOrBookedAPaisaApart) {
         EXPECT_EQ(storedStake(me), 0);
         EXPECT_FALSE(me.canTap("BetBtn"));
         EXPECT_EQ(match.server.received("CashOutAmount").size(), 1u);
-        // No wallet has told the payout: the one shown counts it in, to the paisa.
-        if (std::nearbyint(told * 100) == std::nearbyint(booked * 100)) expectServersWallet(match);
+        // No wallet has told the payout: the one shown counts it in as the server told it.
+        if (told == booked) expectServersWallet(match);
 
         match.waitForReceived("joinGame", 2);
         match.server.release("walletDetails");
@@ -772,6 +772,44 @@ TEST(CashOut, PayoutToldFirstInALargeWalletIsNotCountedTwice) {
                                               {"cashoutAmount", 130.39}}));
     me.run(0.3f);
     EXPECT_EQ(me.text("walletAmtValue"), shownFirst) << "the payout was already in the wallet told";
+}
+
+}  // namespace mg::test
+
+namespace mg::test {
+
+// A payout that no wallet follows counts in the wallet shown as the server told it, to its last digit, round after
+// round: the wallet shown is never more or less than the server's.
+TEST(CashOut, PayoutCountsInTheWalletShownAtThePrecisionItWasTold) {
+    Match match(withChoices(flights({5, 5}, 8), Json::object({{"nimbar.noWalletBeforeBet", false}})));
+    Player& me = match.player();
+    const auto payWithNoWalletAfter = [&](double payout, const char* shown) {
+        waitForMultiplier(me, 1.3f);
+        match.server.swallow("CashOutAmount", {.count = 1, .fromClient = true});
+        me.tap("BetBtn");
+        match.waitForReceived("CashOutAmount");
+        match.send("CashouRequest", Json::object({{"player_id", "player1"},
+                                                  {"room_id", "contest-room1"},
+                                                  {"bet_num", "bet1"},
+                                                  {"IsCashout", true},
+                                                  {"multiplier", "1.35"},
+                                                  {"cashoutAmount", payout}}));
+        me.waitFor("cashOutToast");
+        me.run(0.5f);
+        EXPECT_EQ(me.text("walletAmtValue"), shown);
+    };
+    bet(me);
+    me.waitForText("walletAmtValue", "<sprite=0> 900");
+    payWithNoWalletAfter(135.005, "<sprite=0> 1035.005");
+    match.waitForReceived("joinGame", 2);
+    // The wallet after the bet as the server tells it, in place of the stand-in's, which counts in hundredths.
+    match.server.swallow("walletDetails", {.count = 1});
+    bet(me);
+    match.waitForReceived("placeBet", 2);
+    match.send("walletDetails",
+               Json::object({{"isDone", true}, {"data", Json::object({{"winning", "935.005"}, {"rewards", "0"}})}}));
+    me.waitForText("walletAmtValue", "<sprite=0> 935.005");
+    payWithNoWalletAfter(140, "<sprite=0> 1075.005");
 }
 
 }  // namespace mg::test
