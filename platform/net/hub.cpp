@@ -1,5 +1,6 @@
 #include "platform/net/hub.h"
 
+#include <algorithm>
 #include <future>
 #include <utility>
 
@@ -44,8 +45,14 @@ void Hub::shutDown() {
 }
 
 void Hub::pump(double now) {
-    if (!lockstep_) admit();
-    stamp(admitted_, now);
+    {
+        const std::lock_guard lock(mutex_);
+        // In one hold of the lock with the admission, so that what is admitted now was handed over before this look,
+        // and what comes later is counted from it.
+        if (!lockstep_) admitLocked();
+        lookLocked(now);
+    }
+    stamp(admitted_, now, !lockstep_);
     for (const Arrival& arrival : std::exchange(admitted_, {})) {
         arrivedAt_ = *arrival.at;
         if (log_) call(arrival.callback);
@@ -60,19 +67,37 @@ void Hub::pump(double now) {
 
 // What waits keeps its place in the queue, and so its share of the bound.
 void Hub::noteArrivals(double now) {
-    stamp(admitted_, now);
+    stamp(admitted_, now, false);
     const std::lock_guard lock(mutex_);
-    stamp(inbox_, now);
+    stamp(inbox_, now, false);
+    // What comes after this is counted from here, and so never reads as before what this frame has stamped.
+    lookLocked(now);
 }
 
-void Hub::stamp(std::vector<Arrival>& arrivals, double now) {
+// A hand-over is never later than the pump that delivers it: the steady clock may run ahead of a module's clock that
+// a host holds back. It is never before the look it is counted from, since the steady clock does not go back.
+void Hub::stamp(std::vector<Arrival>& arrivals, double now, bool asHandedOver) {
     for (Arrival& arrival : arrivals) {
-        if (!arrival.at) arrival.at = now;
+        if (!arrival.at) arrival.at = asHandedOver && arrival.handedAt ? std::min(*arrival.handedAt, now) : now;
     }
+}
+
+void Hub::lookLocked(double now) {
+    lastLook_ = Look{now, SteadyClock::now()};
+}
+
+std::optional<double> Hub::handedAtLocked() const {
+    if (!lastLook_) return std::nullopt;
+    const std::chrono::duration<double> since = SteadyClock::now() - lastLook_->at;
+    return lastLook_->now + std::max(0.0, since.count());
 }
 
 void Hub::admit() {
     const std::lock_guard lock(mutex_);
+    admitLocked();
+}
+
+void Hub::admitLocked() {
     for (auto& arrival : inbox_) admitted_.push_back(std::move(arrival));
     inbox_.clear();
     inboxBytes_ = 0;
@@ -80,7 +105,7 @@ void Hub::admit() {
 
 void Hub::deliver(std::function<void()> callback) {
     const std::lock_guard lock(mutex_);
-    inbox_.push_back({std::move(callback), std::nullopt});
+    inbox_.push_back({std::move(callback), std::nullopt, handedAtLocked()});
     ++activity_;
 }
 
@@ -89,7 +114,7 @@ bool Hub::deliverMessage(std::function<void()> callback, std::size_t bytes) {
     const std::size_t cost = bytes + kBytesPerMessage;
     if (inboxBytes_ + cost > kInboxMessages * options.maxMessageBytes) return false;
     inboxBytes_ += cost;
-    inbox_.push_back({std::move(callback), std::nullopt});
+    inbox_.push_back({std::move(callback), std::nullopt, handedAtLocked()});
     ++activity_;
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -77,7 +78,10 @@ public:
     double random();  // 0 to 1
     // While no frames run: what has come in since the last look arrived by now.
     void noteArrivals(double now);
-    // In a callback of pump(): when what it handles came in. Elsewhere: the last pump's clock.
+    // In a callback of pump(): when what it handles came in. Out of lockstep that is when the I/O thread handed it
+    // over, read on a steady clock from the last look and kept within that look and this pump, so that a frame the
+    // phone spent busy does not count as time on the line. In lockstep, the pump's clock, so that nothing depends on
+    // how fast the threads are. Elsewhere: the last pump's clock.
     double arrivedAt() const { return arrivedAt_; }
     void setLockstep(bool on) { lockstep_ = tagsHandshakes_ = on; }
     bool tagsHandshakes() const { return tagsHandshakes_; }  // any thread
@@ -105,11 +109,21 @@ public:
     void remove(const std::shared_ptr<Link>& link);
 
 private:
+    using SteadyClock = std::chrono::steady_clock;
     struct Arrival {
         std::function<void()> callback;
-        std::optional<double> at;  // on the module's clock, once a pump or a paused frame has seen it
+        std::optional<double> at;        // on the module's clock, once a pump or a paused frame has seen it
+        std::optional<double> handedAt;  // on the module's clock as the I/O thread reckons it; none before any look
     };
-    static void stamp(std::vector<Arrival>& arrivals, double now);
+    // The module's clock at a pump or a paused frame, and the steady clock then.
+    struct Look {
+        double now;
+        SteadyClock::time_point at;
+    };
+    static void stamp(std::vector<Arrival>& arrivals, double now, bool asHandedOver);
+    void lookLocked(double now);
+    std::optional<double> handedAtLocked() const;
+    void admitLocked();
     void startThreads();
 
     Log* log_;  // null once shut down
@@ -121,6 +135,7 @@ private:
     std::atomic<bool> tagsHandshakes_ = false;
 
     std::mutex mutex_;
+    std::optional<Look> lastLook_;
     std::vector<Arrival> inbox_;
     std::size_t inboxBytes_ = 0;
     std::atomic<std::uint64_t> activity_ = 0;

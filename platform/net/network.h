@@ -59,7 +59,8 @@ public:
     void pump(double nowSeconds);
     // On a frame that does not pump, as in the background: what has arrived so far is stamped with this clock.
     void noteArrivals(double nowSeconds);
-    // Inside a callback of pump(): when what it handles arrived, which may be before the pump when no frames ran.
+    // Inside a callback of pump(): when what it handles arrived, which may be before the pump when no frames ran or a
+    // frame ran long. In lockstep, the pump's own clock, unless a frame that did not pump saw it first.
     double arrivedAt() const;
 
     // Only http and https, also after a redirect. These never throw: a bad address is a failed request.
