@@ -59,7 +59,7 @@ void RoundFlow::PlayButtonResponse(const Payload<BetData>& read) {
             if (sent_ && isStakeAnswerACopy_ && isWallet(bet, sent_->debited)) return takeOwnStakeAnswer(bet);
             // A refusal and a give-back of the last round, told once more, read just as this round's own would, but
             // for the server's clock: they were written before this round's stake was answered.
-            if (sent_ && sent_->isWrittenBeforeItsAnswer(bet)) {
+            if (sent_ && sent_->isWrittenBeforeItsAnswer(bet.serverTime)) {
                 return engine().log().info("A stake's answer written before this round's is left alone");
             }
             if (sent_ && isStakeBack(bet)) sent_->givenBack = bet.totalAmount;
@@ -139,7 +139,9 @@ void RoundFlow::showWalletInRound(const BetData& bet) {
 // Also for a resumed round, whose own start may have been lost with the connection.
 void RoundFlow::GameStartFun() {
     cancelResultPause();
-    emitter.asked = {};
+    // A stake's answer said again may start the round while the request for the round still waits on this
+    // connection: the snapshot that answers it is still to be taken.
+    emitter.asked = Asked{.round = emitter.asked.round};
     isEndDue_ = false;
     heldEnd_.reset();
     isWalletMoved_ = false;
@@ -188,6 +190,12 @@ void RoundFlow::askForTheRound() {
 void RoundFlow::decide(const Payload<MyData>& read) {
     const MyData pick = read();
     game.OffResponsePanel();
+    // An answer names no round, and an earlier round's, said again, may name the box of a pick that awaits its own
+    // answer, or come where the snapshot is awaited. By the server's clock, when both tell it, it was written before
+    // this round's stake was answered: it is none of this round's.
+    if (sent_ && sent_->isWrittenBeforeItsAnswer(pick.serverTime)) {
+        return engine().log().info("An answer written before this round's stake was answered is left alone");
+    }
     // The round asked for at launch may have come back through a lost connection's snapshot instead.
     const bool isAskedRound = std::exchange(isRoundAsked_, false);
     // The round asked for over an end held aside: the late answer of a pick that went before the request comes first,
@@ -467,6 +475,11 @@ void RoundFlow::BetError(const Payload<ErrorResponse>& read) {
     if (ui.home.isActive()) forgetOpenStake();
     ui.ShowWarning(refusal.error_msg);
     // It may be the refusal of the stake that waits, or that rides, when the server gives that stake back.
+    // A round begun by an earlier stake's answer said again has had no answer of this stake's own: the refusal is
+    // that answer, and the server holds no round of it.
+    if (sent_ && isStakeAnswerACopy_ && isInPlay() && !isEndDue_) {
+        return takeStakeBack(formatFixed(sent_->debited + sent_->amount, 2));
+    }
     if (sent_ && (isStakeAwaited() || (isInPlay() && !isEndDue_))) {
         sent_->isRefused = true;
         if (sent_->givenBack) takeStakeBack(*sent_->givenBack);

@@ -110,8 +110,8 @@ private:
         int64_t answeredAt = 0;                // the server's clock in the stake's answer, if it told it
 
         // By the server's clock, when both tell it.
-        bool isWrittenBeforeItsAnswer(const BetData& bet) const {
-            return answeredAt > 0 && bet.serverTime > 0 && bet.serverTime < answeredAt;
+        bool isWrittenBeforeItsAnswer(int64_t serverTime) const {
+            return answeredAt > 0 && serverTime > 0 && serverTime < answeredAt;
         }
 
         // The server plays the round: what it said before gave back no stake.

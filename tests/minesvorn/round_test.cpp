@@ -1601,3 +1601,157 @@ TEST(Round, TakesTheStakesOwnAnswerAfterACopyOfTheLastOne) {
 }
 
 }  // namespace mg::test
+
+namespace mg::test {
+
+// A copy of the last round's answer for a box, told while this round's pick of that same box awaits, is taken
+// for the pick's answer; the pick's own answer that follows is then dropped, and the copy's offer (made for the last
+// round's stake) stays on Cash Out and goes back with the cash-out.
+TEST(Round, ShowsThePicksOwnAnswerAfterACopyOfTheLastRoundsForTheSameBox) {
+    Match match({.game = "minesvorn"});
+    Player& me = match.player();
+    me.waitFor("home");
+    startRound(match);
+    const int first = hitSix(match);
+    const Json copy = match.server.sent("multiplierDetails").front().data;
+    me.tap("cashOutButton");
+    me.waitFor("winningPanel", 3);
+    me.waitUntil([&] { return me.canTap("playButton"); }, 4, "Play at home");
+    me.tap("bidButton2");  // another stake, so that the copy's offer is not this round's
+    startRound(match);
+    const Json closed = match.server.call("closed");
+    bool isSix = false;
+    for (const Json& each : closed.at("sixes")) isSix = isSix || each.asInt() == first;
+    ASSERT_TRUE(isSix) << "the box of the copy is a six in this round too";
+    match.server.hold("multiplierDetails", {.count = 1});
+    me.tap(box(first));
+    match.waitForReceived("boxClick", 2);
+    me.run(0.2f);
+    match.send("multiplierDetails", copy);
+    me.run(0.2f);
+    match.server.release("multiplierDetails");
+    me.run(0.5f);
+    const Json own = match.server.sent("multiplierDetails").back().data;
+    ASSERT_NE(own.at("winAmount").asDouble(), copy.at("winAmount").asDouble());
+    EXPECT_EQ(me.text("cashOutButton"), "<sprite=0> Cash Out<size=120%> ₹" + formatFixed(own.at("winAmount").asDouble(), 2));
+    match.server.swallow("cashOutAmount", {.fromClient = true});
+    me.tap("cashOutButton");
+    EXPECT_EQ(parseDouble(match.waitForReceived("cashOutAmount", 2).data.at("winAmount").asText()),
+              own.at("winAmount").asDouble());
+}
+
+// The same with the last round's wicket: a copy of its answer for a box that is a six in this round.
+TEST(Round, IsNotEndedByACopyOfTheLastRoundsWicketForTheSameBox) {
+    Match match({.game = "minesvorn"});
+    Player& me = match.player();
+    me.waitFor("home");
+    startRound(match);
+    const int first = tapClosed(match, "wickets");
+    me.waitFor("gameOver", 3);
+    const Json copy = match.server.sent("multiplierDetails").back().data;
+    ASSERT_EQ(copy.at("currentMultiplier").asDouble(), 0);
+    me.waitUntil([&] { return me.canTap("playButton"); }, 4, "Play at home");
+    startRound(match);
+    const Json closed = match.server.call("closed");
+    bool isSix = false;
+    for (const Json& each : closed.at("sixes")) isSix = isSix || each.asInt() == first;
+    ASSERT_TRUE(isSix) << "the box of the copy is a six in this round";
+    match.server.hold("multiplierDetails", {.count = 1});
+    me.tap(box(first));
+    match.waitForReceived("boxClick", 2);
+    me.run(0.2f);
+    match.send("multiplierDetails", copy);
+    me.run(0.2f);
+    match.server.release("multiplierDetails");
+    me.run(0.5f);
+    EXPECT_EQ(me.sprite(box(first) + "/face"), "boxes/diamond");
+    EXPECT_FALSE(me.sees("gameOver"));
+    EXPECT_TRUE(me.canTap("cashOutButton"));
+    EXPECT_FALSE(match.server.call("ledger").at("round").isNull()) << "the server still plays the round";
+}
+
+// The stake's answer said again on a new connection, after its own was lost with the old one and the round was
+// asked for: the round starts, and the snapshot that answers the request must still resume it.
+TEST(Round, ResumesAfterTheStakesAnswerSaidOnTheNewConnection) {
+    Match match({.game = "minesvorn"});
+    Player& me = match.player();
+    me.waitFor("home");
+    match.server.swallow("walletDetails", {.count = 1});
+    me.tap("playButton");
+    match.waitForReceived("placeBet", 1, 2);
+    me.run(0.2f);
+    ASSERT_FALSE(match.server.call("ledger").at("round").isNull());
+    const double wallet = match.server.balance();
+    match.server.hold("multiplierDetails", {.count = 1});
+    match.server.dropConnections();
+    match.waitForReceived("reconnectGame", 1, 3);
+    me.run(0.2f);
+    match.send("walletDetails", Json::object({{"totalAmount", formatFixed(wallet, 2)},
+                                              {"currentMultiplier", 1},
+                                              {"nextMultiplier", 1.2},
+                                              {"rowPercent", 0},
+                                              {"columnPercent", 0}}));
+    me.run(0.2f);
+    match.server.release("multiplierDetails");
+    me.run(0.5f);
+    EXPECT_FALSE(me.sees("reconecting")) << "the player is held on Reconnecting";
+    me.run(3.5f);  // past the start countdown
+    EXPECT_FALSE(me.sees("reconecting")) << "the player is still held on Reconnecting";
+    const int six = match.server.call("closed").at("sixes").at(0).asInt();
+    EXPECT_TRUE(me.canTap(box(six))) << "no box of the round can be picked";
+}
+
+// A copy of the last round's stake answer starts the round, and the server then turns the stake down: the
+// player is left in a round that the server does not have.
+TEST(Stake, RefusedAfterACopyOfTheLastStakeAnswerGoesHome) {
+    Match match({.game = "minesvorn"});
+    Player& me = match.player();
+    me.waitFor("home");
+    startRound(match);
+    hitSix(match);
+    me.tap("cashOutButton");
+    me.waitFor("winningPanel", 3);
+    me.waitUntil([&] { return me.canTap("playButton"); }, 4, "Play at home");
+    const Json firstAnswer = match.server.sent("walletDetails").front().data;
+    match.server.swallow("placeBet", {.fromClient = true});
+    me.tap("playButton");
+    me.run(0.2f);
+    match.send("walletDetails", firstAnswer);
+    me.run(0.2f);
+    match.send("errorBetPlace", Json::object({{"error_code", 105}, {"error_msg", "Insufficient balance"}}));
+    me.run(4);
+    EXPECT_TRUE(me.sees("home")) << "no round of the stake is in play";
+    me.run(16);  // the turn that the copy started is long over
+    EXPECT_TRUE(me.sees("home")) << "still in a round that the server does not have";
+    EXPECT_TRUE(me.canTap("playButton"));
+    EXPECT_EQ(me.text("walletAmount"), formatFixed(match.server.balance(), 2));
+}
+
+
+// A copy of the last round's pick answer that comes on a new connection after the request for the round went,
+// before its snapshot: it is taken for the snapshot of this round, and the round's own snapshot is then dropped.
+TEST(Round, TakesNoCopyOfTheLastRoundsPickAnswerForItsSnapshot) {
+    Match match({.game = "minesvorn"});
+    Player& me = match.player();
+    me.waitFor("home");
+    startRound(match);
+    const int first = hitSix(match);
+    const Json copy = match.server.sent("multiplierDetails").back().data;
+    me.tap("cashOutButton");
+    me.waitFor("winningPanel", 3);
+    me.waitUntil([&] { return me.canTap("playButton"); }, 4, "Play at home");
+    me.tap("bidButton2");
+    startRound(match);
+    match.server.hold("multiplierDetails", {.count = 1});
+    match.server.dropConnections();
+    match.waitForReceived("reconnectGame", 1, 3);
+    me.run(0.2f);
+    match.send("multiplierDetails", copy);
+    me.run(0.2f);
+    match.server.release("multiplierDetails");
+    me.run(0.5f);
+    EXPECT_EQ(me.sprite(box(first) + "/face"), "boxes/star") << "the last round's six is shown in this round";
+    EXPECT_FALSE(me.sees("bottomCashbuttonPanel")) << "Cash Out with no six of this round";
+}
+
+}  // namespace mg::test
