@@ -238,3 +238,20 @@ TEST(StandIn, JudgesSequencesSetsAndJokers) {
 }
 
 }  // namespace mg::test
+
+namespace mg::test {
+
+// A frame held for seconds, on a phone busy with something else, comes off the turn's time whole, as the server's goes
+// on meanwhile.
+TEST(Match, TheTurnClockCountsALongFrameWhole) {
+    Match match(prepared());
+    Player& me = match.player();
+    pick(me);
+    me.waitForText("myPlayerGO/countDownText", "14");
+    const float before = paramsOf(me).currentLeftTurnTimerTime;
+    match.stall(4);
+    EXPECT_NEAR(paramsOf(me).currentLeftTurnTimerTime, before - 4, 0.05f);
+    EXPECT_EQ(me.text("myPlayerGO/countDownText"), std::to_string(static_cast<int>(before - 4)));
+}
+
+}  // namespace mg::test
