@@ -255,3 +255,17 @@ TEST(Match, TheTurnClockCountsALongFrameWhole) {
 }
 
 }  // namespace mg::test
+
+namespace mg::test {
+
+// The toss's count-down is the server's too: a frame held for seconds while the cards fly comes off it whole.
+TEST(Match, TheTossCountdownCountsALongFrameWhole) {
+    Match match(prepared());
+    Player& me = match.player();
+    me.waitUntil([&] { return paramsOf(me).tossTimerDuration == 8; }, kPatience, "the toss's duration");
+    match.stall(1.5f);
+    me.waitUntil([&] { return paramsOf(me).tossTimerStarted; }, kPatience, "the toss's count-down");
+    EXPECT_NEAR(paramsOf(me).tossTimerDuration, 8 - 2 - 2 - (1.5f - 1.0f / 3), 0.05f);
+}
+
+}  // namespace mg::test
