@@ -269,3 +269,19 @@ TEST(Match, TheTossCountdownCountsALongFrameWhole) {
 }
 
 }  // namespace mg::test
+
+namespace mg::test {
+
+// The waiting count-down ticks once a second; a frame held for seconds takes as many ticks, as the server's waiting
+// time goes on through it.
+TEST(Match, TheWaitingCountdownCountsALongFrameWhole) {
+    Match match(prepared({{"waitSeconds", 20}}));
+    Player& me = match.player();
+    me.waitForText("waitingTimeText", "28");
+    me.run(0.5f);
+    match.stall(4);
+    me.step();
+    EXPECT_NEAR(std::stoi(me.text("waitingTimeText")), 24, 1);
+}
+
+}  // namespace mg::test

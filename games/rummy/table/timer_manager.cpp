@@ -25,23 +25,27 @@ void TimerManager::update(float elapsed) {
 }
 
 void TimerManager::runWaiting(float elapsed) {
-    if (!waiting_.ticks(elapsed) || params.waitingTimerCurrentSeconds <= 0) return;
-    --params.waitingTimerCurrentSeconds;
-    UpdateWaitingTimerText();
+    for (int ticks = waiting_.ticks(elapsed); ticks > 0 && params.waitingTimerCurrentSeconds > 0; --ticks) {
+        --params.waitingTimerCurrentSeconds;
+        UpdateWaitingTimerText();
+    }
 }
 
 void TimerManager::runToss(float elapsed) {
-    if (!params.tossTimerStarted || params.tossTimerDuration <= 0 || !toss_.ticks(elapsed)) return;
-    params.tossTimerDuration -= 1;
-    if (params.tossTimerDuration < 0 || params.tossTimerDuration >= 4) return;
-    tossManagerRef.showGameStartsIn();
-    UpdateTossTimerText();
+    if (!params.tossTimerStarted || params.tossTimerDuration <= 0) return;
+    for (int ticks = toss_.ticks(elapsed); ticks > 0 && params.tossTimerDuration > 0; --ticks) {
+        params.tossTimerDuration -= 1;
+        if (params.tossTimerDuration < 0 || params.tossTimerDuration >= 4) continue;
+        tossManagerRef.showGameStartsIn();
+        UpdateTossTimerText();
+    }
 }
 
 void TimerManager::runSubmit(float elapsed) {
-    if (!submit_.ticks(elapsed)) return;
-    params.submitTimerCurrentSeconds -= 1;
-    if (params.submitTimerCurrentSeconds >= 0) UpdateSubmitTimerText();
+    for (int ticks = submit_.ticks(elapsed); ticks > 0; --ticks) {
+        params.submitTimerCurrentSeconds -= 1;
+        if (params.submitTimerCurrentSeconds >= 0) UpdateSubmitTimerText();
+    }
 }
 
 void TimerManager::runJoiningWatchdog(float elapsed, std::string_view errorCode) {
