@@ -252,6 +252,9 @@ TEST(Match, TheTurnClockCountsALongFrameWhole) {
     match.stall(4);
     EXPECT_NEAR(paramsOf(me).currentLeftTurnTimerTime, before - 4, 0.05f);
     EXPECT_EQ(me.text("myPlayerGO/countDownText"), std::to_string(static_cast<int>(before - 4)));
+    ASSERT_TRUE(paramsOf(me).cardPickingDroppingEnabled);
+    match.stall(8.5f);
+    EXPECT_FALSE(paramsOf(me).cardPickingDroppingEnabled) << "a move may start in the last 3 s of the server's turn";
 }
 
 }  // namespace mg::test
