@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "platform/base/numbers.h"
+#include "platform/scene/engine.h"
 
 namespace mg::callbreak {
 
@@ -50,11 +51,12 @@ void TableInfo::UpdateDataWhenPlayersNotMatched() {
     _searchingTimer.setText("0");
 }
 
-void TableInfo::update(float elapsed) {
+// The waiting time is the server's: a frame that ran long takes its whole length from it.
+void TableInfo::update(float) {
     const bool counts = params.waitingTimerTime >= 0 && !params.InBackGround;
     loadingObj.setActive(counts && !Reconnecting.isActive());
     if (!counts) return;
-    params.waitingTimerTime -= elapsed;
+    params.waitingTimerTime -= engine().clock().frameTime;
     _searchingTimer.setText(formatFixed(params.waitingTimerTime, 0));
 }
 

@@ -1,6 +1,7 @@
 #include "games/callbreak/turn_timer.h"
 
 #include "platform/base/numbers.h"
+#include "platform/scene/engine.h"
 #include "platform/scene/scene.h"
 
 namespace mg::callbreak {
@@ -23,10 +24,12 @@ void TurnTimer::ResetTurnTimer() {
     if (warns_) sound.StopSound(Sounds::timerRunningOut);
 }
 
-void TurnTimer::update(float elapsed) {
+// The server keeps the turn's time too: a frame that ran long takes its whole length from the ring, as from the
+// server's clock.
+void TurnTimer::update(float) {
     if (!StartPlayerTurnTimer || params.InBackGround) return;
     float& remaining = params.TurntimerDuration;
-    const float before = std::exchange(remaining, std::max(remaining - elapsed, 0.0f));
+    const float before = std::exchange(remaining, std::max(remaining - engine().clock().frameTime, 0.0f));
     _loader.setFillAmount(remaining / kFullRingSeconds);
     _loader.setColor(scene().color(remaining > kWarningSeconds ? "timer" : "danger"));
     TurnTimeText.setText(formatFixed(remaining, 0));

@@ -1,6 +1,7 @@
 #include "games/tictactoe/timers.h"
 
 #include "platform/base/numbers.h"
+#include "platform/scene/engine.h"
 
 namespace mg::tictactoe {
 namespace {
@@ -27,23 +28,26 @@ bool TurnClock::isAlmostOver() const {
     return params.CurrentTurntimerDuration < kLastTapSeconds;
 }
 
-void TurnClock::update(float elapsed) {
+// The server keeps the turn's time too: the clock counts the whole frame, so a frame that ran long (a busy phone) takes
+// as long from it as from the server's, and the board shuts when the server's time is about to run out.
+void TurnClock::update(float) {
     if (params.InBackGround) return;
     _loader.setActive(!params.internetUnstable);
     TurnTimeText.setActive(!params.internetUnstable);
     if (!StartPlayerTurnTimer) return;
 
     float& left = params.CurrentTurntimerDuration;
-    left = std::max(left - elapsed, 0.0f);
+    left = std::max(left - engine().clock().frameTime, 0.0f);
     _loader.setFillAmount(left / kRingSeconds);
     TurnTimeText.setText(formatFixed(left, 0));
     StartPlayerTurnTimer = left > 0;
     if (isAlmostOver()) onLastSecond();
 }
 
-void PreGameStart::update(float elapsed) {
+// The server counts down to the first turn too: the whole frame comes off, as from the turn clock.
+void PreGameStart::update(float) {
     if (params.gameStartingTime < 0) return;
-    params.gameStartingTime -= elapsed;
+    params.gameStartingTime -= engine().clock().frameTime;
     _searchingTimer.setText(formatFixed(params.gameStartingTime, 0));
 }
 

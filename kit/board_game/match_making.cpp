@@ -1,6 +1,7 @@
 #include "kit/board_game/match_making.h"
 
 #include "platform/base/numbers.h"
+#include "platform/scene/engine.h"
 #include "platform/scene/scene.h"
 
 namespace mg::kit {
@@ -44,11 +45,12 @@ void MatchMaking::UpdateDataWhenPlayersNotMatched() {
     setSearching(false);
 }
 
-void MatchMaking::update(float elapsed) {
+// The waiting time is the server's: a frame that ran long takes its whole length from it.
+void MatchMaking::update(float) {
     float& left = table.params.waitingTimerTime;
     const bool counting = !table.params.InBackGround && left >= 0;
     if (counting) {
-        left -= elapsed;
+        left -= engine().clock().frameTime;
         _searchingTimer.setText(formatFixed(left, 0));
     }
     if (countdownStays_) return setSearching(counting);

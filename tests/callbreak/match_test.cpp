@@ -345,3 +345,19 @@ TEST(Latency, ASilentLineHoldsNoCardBackAndALateOneIsReadAgainstTheLatestPing) {
 }
 
 }  // namespace mg::test
+
+namespace mg::test {
+
+// A frame held for seconds, on a phone busy with something else, comes off the turn's time whole, as the server's goes
+// on meanwhile.
+TEST(Match, TheTurnClockCountsALongFrameWhole) {
+    Match match({.game = "callbreak"});
+    Player& me = match.player();
+    me.waitUntil([&] { return isMyBid(me); });
+    me.run(0.3f);
+    const int before = std::stoi(me.text("bottomSeat/TurnTimeText"));
+    match.stall(4);
+    EXPECT_NEAR(std::stoi(me.text("bottomSeat/TurnTimeText")), before - 4, 1) << "from " << before;
+}
+
+}  // namespace mg::test

@@ -238,3 +238,53 @@ TEST(StandIn, JudgesSequencesSetsAndJokers) {
 }
 
 }  // namespace mg::test
+
+namespace mg::test {
+
+// A frame held for seconds, on a phone busy with something else, comes off the turn's time whole, as the server's goes
+// on meanwhile.
+TEST(Match, TheTurnClockCountsALongFrameWhole) {
+    Match match(prepared());
+    Player& me = match.player();
+    pick(me);
+    me.waitForText("myPlayerGO/countDownText", "14");
+    const float before = paramsOf(me).currentLeftTurnTimerTime;
+    match.stall(4);
+    EXPECT_NEAR(paramsOf(me).currentLeftTurnTimerTime, before - 4, 0.05f);
+    EXPECT_EQ(me.text("myPlayerGO/countDownText"), std::to_string(static_cast<int>(before - 4)));
+    ASSERT_TRUE(paramsOf(me).cardPickingDroppingEnabled);
+    match.stall(8.5f);
+    EXPECT_FALSE(paramsOf(me).cardPickingDroppingEnabled) << "a move may start in the last 3 s of the server's turn";
+}
+
+}  // namespace mg::test
+
+namespace mg::test {
+
+// The toss's count-down is the server's too: a frame held for seconds while the cards fly comes off it whole.
+TEST(Match, TheTossCountdownCountsALongFrameWhole) {
+    Match match(prepared());
+    Player& me = match.player();
+    me.waitUntil([&] { return paramsOf(me).tossTimerDuration == 8; }, kPatience, "the toss's duration");
+    match.stall(1.5f);
+    me.waitUntil([&] { return paramsOf(me).tossTimerStarted; }, kPatience, "the toss's count-down");
+    EXPECT_NEAR(paramsOf(me).tossTimerDuration, 8 - 2 - 2 - (1.5f - 1.0f / 3), 0.05f);
+}
+
+}  // namespace mg::test
+
+namespace mg::test {
+
+// The waiting count-down ticks once a second; a frame held for seconds takes as many ticks, as the server's waiting
+// time goes on through it.
+TEST(Match, TheWaitingCountdownCountsALongFrameWhole) {
+    Match match(prepared({{"waitSeconds", 20}}));
+    Player& me = match.player();
+    me.waitForText("waitingTimeText", "28");
+    me.run(0.5f);
+    match.stall(4);
+    me.step();
+    EXPECT_NEAR(std::stoi(me.text("waitingTimeText")), 24, 1);
+}
+
+}  // namespace mg::test

@@ -604,3 +604,21 @@ TEST(Ending, AfterAWinPutsAwayNewsThatNobodyCameButShowsACancellation) {
 }
 
 }  // namespace mg::test::snakes
+
+namespace mg::test {
+
+// The waiting time is the server's: a frame held for seconds, on a phone busy with something else, comes off it whole.
+TEST(Session, TheSearchCountdownCountsALongFrameWhole) {
+    Match match({.game = "snakesladders",
+                 .overrides = Json::object({{"waiting_time", 20}}),
+                 .serverOptions = Json::object({{"nobodyComes", true}})});
+    Player& me = match.player();
+    me.waitFor("Searching");
+    me.waitUntil([&] { return !me.text("_searchingTimer").empty(); });
+    me.run(0.5f);
+    const int before = std::stoi(me.text("_searchingTimer"));
+    match.stall(5);
+    EXPECT_NEAR(std::stoi(me.text("_searchingTimer")), before - 5, 1) << "from " << before;
+}
+
+}  // namespace mg::test

@@ -144,3 +144,35 @@ TEST(Turns, TheCountLateInATurnToldAgainShutsTheBoard) {
 }
 
 }  // namespace mg::test
+
+namespace mg::test {
+
+// A phone busy with something else may hold a frame for seconds. The server's turn goes on meanwhile, and so does the
+// clock on screen: the whole frame comes off it, and the board shuts when the server's time is about to end.
+TEST(Turns, TheTurnClockCountsALongFrameWhole) {
+    Match match({.game = "tictactoe"});
+    Player& me = match.player();
+    me.waitUntil([&] { return isMyTurn(me); });
+    match.server.setScripted(true);
+    Json turn = match.server.sent("turn").back().data;
+    match.send("turn", turn.set("turnTimerCurrentSeconds", "9"));
+    me.run(1);
+    match.stall(3);
+    EXPECT_EQ(me.text("TurnTimeText"), "5") << "5 s of the server's turn are left";
+    ASSERT_TRUE(isMyTurn(me));
+    match.stall(4.6f);
+    EXPECT_EQ(me.text("TurnTimeText"), "0");
+    EXPECT_FALSE(isMyTurn(me)) << "the board stays open with 0.4 s of the server's turn left";
+}
+
+// The countdown to the first turn is the server's too: 3 s, with 1 s left after a frame of 2 s.
+TEST(Turns, TheCountdownToTheFirstTurnCountsALongFrameWhole) {
+    Match match({.game = "tictactoe"});
+    Player& me = match.player();
+    me.waitFor("PreGameStartpanel/_searchingTimer");
+    me.run(0.2f);
+    match.stall(2);
+    EXPECT_EQ(me.text("PreGameStartpanel/_searchingTimer"), "1");
+}
+
+}  // namespace mg::test

@@ -1,43 +1,51 @@
 #include "games/rummy/table/timer_manager.h"
 
 #include "platform/base/numbers.h"
+#include "platform/scene/engine.h"
 
 namespace mg::rummy {
 
+// The waiting, toss, turn and submit times are the server's: a frame that ran long (a busy phone) takes its whole length
+// from them, as from the server's clock. The joining watchdog is the table's own patience and keeps the game's clock.
 void TimerManager::update(float elapsed) {
     if (params.gameOver || !params.connectedToInternet) return;
+    const float frame = engine().clock().frameTime;
     if (!params.connectedToServer) {
         if (params.isJoiningRequestSend || params.isJoiningRequestReceived) return;
         return runJoiningWatchdog(elapsed, INTERNET_WORKING_BUT_NOT_CONNECTED_WITH_SERVER_REQUEST_ERROR);
     }
     if (params.reconnectionDataSet) return;
 
-    if (params.gameStarted) return params.cardsDeclared ? runSubmit(elapsed) : turnManager.TurnTimer(elapsed);
-    if (params.tossStarted) return runToss(elapsed);
-    if (params.waitingTimerStarted && !params.waitingTimerEnded) return runWaiting(elapsed);
+    if (params.gameStarted) return params.cardsDeclared ? runSubmit(frame) : turnManager.TurnTimer(frame);
+    if (params.tossStarted) return runToss(frame);
+    if (params.waitingTimerStarted && !params.waitingTimerEnded) return runWaiting(frame);
     if (params.isJoiningRequestSend && !params.isJoiningRequestReceived) {
         runJoiningWatchdog(elapsed, NOT_RECEIVED_JOINING_REQUEST_ERROR);
     }
 }
 
 void TimerManager::runWaiting(float elapsed) {
-    if (!waiting_.ticks(elapsed) || params.waitingTimerCurrentSeconds <= 0) return;
-    --params.waitingTimerCurrentSeconds;
-    UpdateWaitingTimerText();
+    for (int ticks = waiting_.ticks(elapsed); ticks > 0 && params.waitingTimerCurrentSeconds > 0; --ticks) {
+        --params.waitingTimerCurrentSeconds;
+        UpdateWaitingTimerText();
+    }
 }
 
 void TimerManager::runToss(float elapsed) {
-    if (!params.tossTimerStarted || params.tossTimerDuration <= 0 || !toss_.ticks(elapsed)) return;
-    params.tossTimerDuration -= 1;
-    if (params.tossTimerDuration < 0 || params.tossTimerDuration >= 4) return;
-    tossManagerRef.showGameStartsIn();
-    UpdateTossTimerText();
+    if (!params.tossTimerStarted || params.tossTimerDuration <= 0) return;
+    for (int ticks = toss_.ticks(elapsed); ticks > 0 && params.tossTimerDuration > 0; --ticks) {
+        params.tossTimerDuration -= 1;
+        if (params.tossTimerDuration < 0 || params.tossTimerDuration >= 4) continue;
+        tossManagerRef.showGameStartsIn();
+        UpdateTossTimerText();
+    }
 }
 
 void TimerManager::runSubmit(float elapsed) {
-    if (!submit_.ticks(elapsed)) return;
-    params.submitTimerCurrentSeconds -= 1;
-    if (params.submitTimerCurrentSeconds >= 0) UpdateSubmitTimerText();
+    for (int ticks = submit_.ticks(elapsed); ticks > 0; --ticks) {
+        params.submitTimerCurrentSeconds -= 1;
+        if (params.submitTimerCurrentSeconds >= 0) UpdateSubmitTimerText();
+    }
 }
 
 void TimerManager::runJoiningWatchdog(float elapsed, std::string_view errorCode) {

@@ -1,10 +1,12 @@
 #include "games/rummy/table/toss_manager.h"
 
 #include <span>
+#include <utility>
 
 #include "games/rummy/screens/card_face.h"
 #include "games/rummy/state/names.h"
 #include "platform/motion/tween.h"
+#include "platform/scene/engine.h"
 
 namespace mg::rummy {
 namespace {
@@ -42,15 +44,29 @@ Routine TossManager::runToss(TossJSON tossData) {
         logFailure("DistributeTossCardsToPlayers", error);
         co_return;
     }
-    co_await seconds(cardMovingDuration);
+    auto flight = waitWhileTheServerCounts(cardMovingDuration);
+    co_await flight;
 
-    params.tossTimerDuration -= cardMovingDuration;
+    params.tossTimerDuration -= cardMovingDuration + std::exchange(lostToLongFrames_, 0.0f);
     showWinner();
-    co_await seconds(kWinnerSeconds);
+    auto winner = waitWhileTheServerCounts(kWinnerSeconds);
+    co_await winner;
 
-    params.tossTimerDuration -= kWinnerSeconds;
+    params.tossTimerDuration -= kWinnerSeconds + std::exchange(lostToLongFrames_, 0.0f);
     showGameStartsIn();
     params.tossTimerStarted = true;
+}
+
+// The cards fly and the winner shows on the game's clock, but the server's count-down to the deal goes on by whole
+// frames: a frame that ran long (a busy phone) takes more from it than from the game's clock, and the difference is
+// kept for the count-down.
+Routine TossManager::waitWhileTheServerCounts(float seconds) {
+    lostToLongFrames_ = 0;
+    const Clock& clock = engine().clock();
+    for (const double due = clock.time + seconds; clock.time < due;) {
+        co_await nextFrame();
+        lostToLongFrames_ += clock.frameTime - clock.elapsed;
+    }
 }
 
 void TossManager::SetTossCardData(const TossJSON& tossData, bool startAnimation) {

@@ -17,6 +17,7 @@ public:
 
 private:
     Routine runToss(TossJSON tossData);
+    Routine waitWhileTheServerCounts(float seconds);
     void DisableStartTimer();
     void UpdateTossCardsPosition(Player& seat) const;
     void showToast(std::string_view text);
@@ -32,6 +33,7 @@ private:
     Node& flyingCards = bind("flyingCards");
     Node& timerTextGO = bind("tossTimerText");
     std::string wonPlayerName = "Player";
+    float lostToLongFrames_ = 0;  // of the server's clock, by the frames of the last wait that ran long
 };
 
 }  // namespace mg::rummy
