@@ -352,6 +352,7 @@ void NetworkManager::coinPotted(const PottingData& potting) {
         if (isManOf(shooter, board.coin(potting.cid).data())) striker.shotClock.ownManFell(shooter);
         return;
     }
+    striker.shotClock.fouled(emitter.turnId.str());
     ui.toast("Foul <br><size=36>Pocketing the striker is a foul</size>");
     sound.PlaySound("error");
 }
@@ -368,6 +369,7 @@ void NetworkManager::QueenPot(const QueenDetails& queen) {
 }
 
 void NetworkManager::coinPottedPentality(const CoinPottedPenality& penalty) {
+    striker.shotClock.fouled(emitter.turnId.str());
     board.putBack(penalty.cid, placeOf(penalty));
     striker.putBack(penalty.cid, placeOf(penalty));
 }

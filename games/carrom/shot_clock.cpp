@@ -63,7 +63,15 @@ void ShotClock::pocketed(const std::string& seat) {
 }
 
 void ShotClock::ownManFell(const std::string& seat) {
-    if (shot_ && shot_->seat == seat) shot_->isPocketing = shot_->isTurnOwed = true;
+    if (!shot_ || shot_->seat != seat) return;
+    shot_->isPocketing = true;
+    shot_->isTurnOwed = !shot_->isFoul;
+}
+
+void ShotClock::fouled(const std::string& seat) {
+    if (!shot_ || shot_->seat != seat) return;
+    shot_->isFoul = true;
+    shot_->isTurnOwed = false;
 }
 
 // The server's stopped reading is this client's at the news of the stop, give or take how much slower or faster that

@@ -186,20 +186,26 @@ TEST(Turn, APocketingTurnAnnouncedAgainAtTheStoppedClockStaysShot) {
 // the report left the server before the report reached it, and is the shot turn told again; as it is when the man
 // that fell is the opponent's, which wins the player nothing.
 TEST(Turn, OfThePlayerOwedABonusAtTheStoppedReadingAfterTheReportIsPlayed) {
+    // A foul in the same shot wins the player no further turn, whatever fell before or after it.
+    enum class Foul { None, StrikerBefore, StrikerAfter, Penalty };
     struct Case {
         const char* what;
         int fallen;  // 3 is one of the player's white men, 4 one of the opponent's black ones
+        Foul foul;
         bool isWhole;
         float lineRoundTrip;  // what the pongs measure
         float after;          // the turn's news, in seconds after the report reached the server
         bool isPlayed;
     };
     const Case cases[] = {
-        {"an own man, at once", 3, false, 0, 0, true},
-        {"the same in whole seconds", 3, true, 0, 0, true},
-        {"on a slow line, after the report's way up and the turn's way down", 3, false, 0.3f, 0.3f, true},
-        {"on a slow line, at once", 3, false, 0.3f, 0, false},
-        {"the opponent's man, at once", 4, false, 0, 0, false},
+        {"an own man, at once", 3, Foul::None, false, 0, 0, true},
+        {"the same in whole seconds", 3, Foul::None, true, 0, 0, true},
+        {"on a slow line, after the report's way up and the turn's way down", 3, Foul::None, false, 0.3f, 0.3f, true},
+        {"on a slow line, at once", 3, Foul::None, false, 0.3f, 0, false},
+        {"the opponent's man, at once", 4, Foul::None, false, 0, 0, false},
+        {"an own man, then the striker", 3, Foul::StrikerAfter, false, 0, 0, false},
+        {"the striker, then an own man", 3, Foul::StrikerBefore, false, 0, 0, false},
+        {"an own man, then a piece put back as a penalty", 3, Foul::Penalty, false, 0, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -220,13 +226,24 @@ TEST(Turn, OfThePlayerOwedABonusAtTheStoppedReadingAfterTheReportIsPlayed) {
         match.server.emit("stopTurnTimerDuration", Json::object({{"playerID", "player1"}}));
         me.run(0.2f);
         const float reading = params.currentTurnTimer;
-        match.server.emit("coinPotted", Json::object({{"roomId", "room1"},
-                                                      {"playerId", "player1"},
-                                                      {"cid", c.fallen},
-                                                      {"positionX", 3.02f},
-                                                      {"positionY", 3.02f},
-                                                      {"index", 0},
-                                                      {"turnId", "player1"}}));
+        const auto fell = [&](int cid) {
+            match.server.emit("coinPotted", Json::object({{"roomId", "room1"},
+                                                          {"playerId", "player1"},
+                                                          {"cid", cid},
+                                                          {"positionX", 3.02f},
+                                                          {"positionY", 3.02f},
+                                                          {"index", 0},
+                                                          {"turnId", "player1"}}));
+        };
+        if (c.foul == Foul::StrikerBefore) fell(carrom::kStrikerId);
+        fell(c.fallen);
+        if (c.foul == Foul::StrikerAfter) fell(carrom::kStrikerId);
+        if (c.foul == Foul::Penalty)
+            match.server.emit("coinPottedPentality", Json::object({{"cid", c.fallen},
+                                                                   {"roomId", "room1"},
+                                                                   {"playerID", "player1"},
+                                                                   {"positionX", 1.0f},
+                                                                   {"positionY", 1.0f}}));
         match.waitForReceived("EndTurn");
         if (c.after > 0) me.run(c.after);
         const float told = c.isWhole ? std::floor(reading) : std::round(reading * 100) / 100;
@@ -1398,6 +1415,50 @@ TEST(Turn, WithItsPlaceWrittenAHairPastTheEdgeIsPlayedFromTheEdge) {
         shoot(me, {0, 2000});
         match.waitForReceived("strikerRelease");
     }
+}
+
+// The opponent's resting board of a turn before, told again late while the replay of their next shot rolls, with only
+// a shot of the player's that moved no man in between. The server did tell that board, so it may be the copy, and the
+// replay rolls on to its own end.
+TEST(Sync, ToldLateAfterAShotOfThePlayersThatMovedNoManLeavesTheReplayRolling) {
+    Match match({.game = "carrom", .serverOptions = coinsCount(3)});
+    Player& me = match.player();
+    const carrom::Board& board = boardOf(me);
+    waitForTurn(me);
+    match.server.call("arrange", Json::object({{"5", Json::array({0.0f, 1.0f})}}));
+    me.run(0.5f);
+    match.server.setScripted(true);
+    const Json turn = match.server.sent("turn").back().data;
+    const Json opponents = Json(turn)
+                               .set("turnPlayerID", "bot1")
+                               .set("strikerPosition", Json::object({{"positionX", 0}, {"positionY", 2.45f}}));
+    const Json told = toJson(board.records());
+    // The opponent's turn, whose shot moved no man on the server.
+    match.server.emit("turn", opponents);
+    me.run(0.5f);
+    match.server.emit("endTurnSync", Json::object({{"playerID", "bot1"}, {"coins", told}}));
+    me.run(0.3f);
+    // The player's turn: a shot that moves no man.
+    match.server.emit("turn", turn);
+    me.run(0.5f);
+    ASSERT_TRUE(isMyTurn(me));
+    place(me, 1.8f);
+    me.run(0.3f);
+    shoot(me, {0, -750});
+    match.waitForReceived("EndTurn");
+    me.run(0.3f);
+    ASSERT_EQ(toJson(board.records()), told) << "the player's shot moved a man";
+    // The opponent's next shot, replayed here; the last board of theirs comes again while it rolls.
+    match.server.emit("turn", opponents);
+    me.run(1);
+    match.server.emit("strikerReleasedMovement",
+                      Json::parse(R"({"forcex":9,"forcey":-2000,"positionX":0,"positionY":2.45,"playerID":"bot1"})"));
+    me.waitUntil([&] { return board.isRolling(); }, kPatience, "the replay");
+    me.run(0.2f);
+    ASSERT_TRUE(board.isRolling());
+    match.server.emit("endTurnSync", Json::object({{"playerID", "bot1"}, {"coins", told}}));
+    me.step();
+    EXPECT_TRUE(board.isRolling()) << "a late copy of the opponent's last board stopped the replay";
 }
 
 }  // namespace mg::test
