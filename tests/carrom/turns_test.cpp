@@ -1417,48 +1417,69 @@ TEST(Turn, WithItsPlaceWrittenAHairPastTheEdgeIsPlayedFromTheEdge) {
     }
 }
 
-// The opponent's resting board of a turn before, told again late while the replay of their next shot rolls, with only
-// a shot of the player's that moved no man in between. The server did tell that board, so it may be the copy, and the
-// replay rolls on to its own end.
-TEST(Sync, ToldLateAfterAShotOfThePlayersThatMovedNoManLeavesTheReplayRolling) {
-    Match match({.game = "carrom", .serverOptions = coinsCount(3)});
-    Player& me = match.player();
-    const carrom::Board& board = boardOf(me);
-    waitForTurn(me);
-    match.server.call("arrange", Json::object({{"5", Json::array({0.0f, 1.0f})}}));
-    me.run(0.5f);
-    match.server.setScripted(true);
-    const Json turn = match.server.sent("turn").back().data;
-    const Json opponents = Json(turn)
-                               .set("turnPlayerID", "bot1")
-                               .set("strikerPosition", Json::object({{"positionX", 0}, {"positionY", 2.45f}}));
-    const Json told = toJson(board.records());
-    // The opponent's turn, whose shot moved no man on the server.
-    match.server.emit("turn", opponents);
-    me.run(0.5f);
-    match.server.emit("endTurnSync", Json::object({{"playerID", "bot1"}, {"coins", told}}));
-    me.run(0.3f);
-    // The player's turn: a shot that moves no man.
-    match.server.emit("turn", turn);
-    me.run(0.5f);
-    ASSERT_TRUE(isMyTurn(me));
-    place(me, 1.8f);
-    me.run(0.3f);
-    shoot(me, {0, -750});
-    match.waitForReceived("EndTurn");
-    me.run(0.3f);
-    ASSERT_EQ(toJson(board.records()), told) << "the player's shot moved a man";
-    // The opponent's next shot, replayed here; the last board of theirs comes again while it rolls.
-    match.server.emit("turn", opponents);
-    me.run(1);
-    match.server.emit("strikerReleasedMovement",
-                      Json::parse(R"({"forcex":9,"forcey":-2000,"positionX":0,"positionY":2.45,"playerID":"bot1"})"));
-    me.waitUntil([&] { return board.isRolling(); }, kPatience, "the replay");
-    me.run(0.2f);
-    ASSERT_TRUE(board.isRolling());
-    match.server.emit("endTurnSync", Json::object({{"playerID", "bot1"}, {"coins", told}}));
-    me.step();
-    EXPECT_TRUE(board.isRolling()) << "a late copy of the opponent's last board stopped the replay";
+// A shot of the player's that moves no man, then the opponent's next shot replayed here, and a resting board of the
+// opponent's that is the board as it stands, told while the replay rolls. When the opponent's last resting board left
+// the board so, the server did tell it, and it may be a late copy: the replay rolls on to its own end. When the
+// player's own shot before (a pocketing one, which won the turn that missed) left it so, no record of the opponent's
+// has told it: it is the end of their shot, which moved no man on the server, and it is set over the replay.
+TEST(Sync, AfterAShotOfThePlayersThatMovedNoManIsACopyOnlyOfTheOpponentsLastBoard) {
+    for (const bool isLeftByOpponent : {true, false}) {
+        SCOPED_TRACE(isLeftByOpponent ? "the opponent's board before the miss" : "the player's own rest before it");
+        Match match({.game = "carrom", .serverOptions = coinsCount(3)});
+        Player& me = match.player();
+        const carrom::Board& board = boardOf(me);
+        waitForTurn(me);
+        // in the way of the opponent's shot here
+        match.server.call("arrange", Json::object({{"5", Json::array({0.0f, 1.0f})}}));
+        if (!isLeftByOpponent) lineUp(match, 3);
+        me.run(0.5f);
+        match.server.setScripted(true);
+        const Json turn = match.server.sent("turn").back().data;
+        const Json opponents = Json(turn)
+                                   .set("turnPlayerID", "bot1")
+                                   .set("strikerPosition", Json::object({{"positionX", 0}, {"positionY", 2.45f}}));
+        if (isLeftByOpponent) {
+            // The opponent's turn, whose shot moved no man on the server.
+            match.server.emit("turn", opponents);
+            me.run(0.5f);
+            match.server.emit("endTurnSync", Json::object({{"playerID", "bot1"}, {"coins", toJson(board.records())}}));
+        } else {
+            pocketLinedUp(me);
+            match.waitForReceived("EndTurn");
+        }
+        me.run(0.3f);
+        // The player's turn: a shot that moves no man.
+        match.server.emit("turn", turn);
+        me.run(0.5f);
+        ASSERT_TRUE(isMyTurn(me));
+        const Json before = toJson(board.records());
+        place(me, 1.8f);
+        me.run(0.3f);
+        shoot(me, {0, -750});
+        match.waitForReceived("EndTurn", isLeftByOpponent ? 1 : 2);
+        me.run(0.3f);
+        const Json told = toJson(board.records());
+        ASSERT_EQ(told, before) << "the player's shot moved a man";
+        // The opponent's next shot, replayed here; the board as it stands is told while it rolls.
+        match.server.emit("turn", opponents);
+        me.run(1);
+        match.server.emit(
+            "strikerReleasedMovement",
+            Json::parse(R"({"forcex":9,"forcey":-2000,"positionX":0,"positionY":2.45,"playerID":"bot1"})"));
+        me.waitUntil([&] { return board.isRolling(); }, kPatience, "the replay");
+        me.run(0.2f);
+        ASSERT_TRUE(board.isRolling());
+        ASSERT_NE(toJson(board.records()), told) << "the replay moved no man";
+        match.server.emit("endTurnSync", Json::object({{"playerID", "bot1"}, {"coins", told}}));
+        me.step();
+        if (isLeftByOpponent) {
+            EXPECT_TRUE(board.isRolling()) << "a late copy of the opponent's last board stopped the replay";
+        } else {
+            me.waitUntil([&] { return !board.isRolling(); }, kPatience, "the replay at rest");
+            me.run(0.3f);
+            EXPECT_EQ(toJson(board.records()), told) << "the opponent's resting board was not set over the replay";
+        }
+    }
 }
 
 }  // namespace mg::test
