@@ -184,9 +184,9 @@ TEST(Turn, APocketingTurnAnnouncedAgainAtTheStoppedClockStaysShot) {
 // player's own, the server owes them a further turn, and a turn it sent once it had the report is that one: it comes
 // no sooner than about a round trip after the report went. On a line measured slow, a turn that comes at once after
 // the report left the server before the report reached it, and is the shot turn told again; as it is when the man
-// that fell is the opponent's, which wins the player nothing.
+// that fell is the opponent's, which wins the player nothing, or when the shot was also a foul.
 TEST(Turn, OfThePlayerOwedABonusAtTheStoppedReadingAfterTheReportIsPlayed) {
-    // A foul in the same shot wins the player no further turn, whatever fell before or after it.
+    // A foul in the same shot, before or after the man fell.
     enum class Foul { None, StrikerBefore, StrikerAfter, Penalty };
     struct Case {
         const char* what;
@@ -196,6 +196,9 @@ TEST(Turn, OfThePlayerOwedABonusAtTheStoppedReadingAfterTheReportIsPlayed) {
         float lineRoundTrip;  // what the pongs measure
         float after;          // the turn's news, in seconds after the report reached the server
         bool isPlayed;
+        // The colours a snapshot tells, in place of the player's seat's "White" and the fallen man's own.
+        const char* seatColour = nullptr;
+        const char* manColour = nullptr;
     };
     const Case cases[] = {
         {"an own man, at once", 3, Foul::None, false, 0, 0, true},
@@ -206,6 +209,10 @@ TEST(Turn, OfThePlayerOwedABonusAtTheStoppedReadingAfterTheReportIsPlayed) {
         {"an own man, then the striker", 3, Foul::StrikerAfter, false, 0, 0, false},
         {"the striker, then an own man", 3, Foul::StrikerBefore, false, 0, 0, false},
         {"an own man, then a piece put back as a penalty", 3, Foul::Penalty, false, 0, 0, false},
+        // Only "White" is the white seat, and only "white" a white man: any other text is black.
+        {"a white man, the seat told \"white\"", 3, Foul::None, false, 0, 0, false, "white"},
+        {"a man told \"White\", the seat \"White\"", 3, Foul::None, false, 0, 0, false, nullptr, "White"},
+        {"a man told \"WHITE\", the seat told \"white\"", 3, Foul::None, false, 0, 0, true, "white", "WHITE"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -213,6 +220,42 @@ TEST(Turn, OfThePlayerOwedABonusAtTheStoppedReadingAfterTheReportIsPlayed) {
         Player& me = match.player();
         const auto& params = me.engine().shared<carrom::GlobalParam>();
         if (c.lineRoundTrip > 0) match.server.delay(c.lineRoundTrip, "pong");
+        const auto recoloured = [&](Json record) {
+            Json players = Json::array(), coins = Json::array();
+            for (Json player : record["playersInRoom"].items()) {
+                if (c.seatColour && player["playerID"].asText() == "player1") player.set("color", c.seatColour);
+                players.push(player);
+            }
+            record.set("playersInRoom", players);
+            if (!record["coins"].isArray()) return record;
+            for (Json coin : record["coins"].items()) {
+                if (c.manColour && coin["cid"].asInt() == c.fallen) coin.set("color", c.manColour);
+                coins.push(coin);
+            }
+            return record.set("coins", coins);
+        };
+        if (c.seatColour || c.manColour) {
+            // The men take their colours from the first "preStart" only: this one, made from the server's table.
+            match.server.hold("preStart", {.count = 1});
+            const auto table = [&] {
+                try {
+                    return match.server.call("snapshot");
+                } catch (const std::exception&) {
+                    return Json();
+                }
+            };
+            me.waitUntil([&] { return table()["playersInRoom"].size() == 2; }, kPatience, "the table filled");
+            me.run(0.2f);
+            const Json seated = table();
+            const Json preStart = Json(seated)
+                                      .set("coins", seated["coins"]["coins"])
+                                      .set("gameStartTime", "3")
+                                      .set("coinsCount", "3")
+                                      .set("underArm", false);
+            match.server.emit("preStart", recoloured(preStart));
+            me.run(0.2f);
+            match.server.release("preStart");
+        }
         waitForTurn(me);
         if (c.lineRoundTrip > 0)
             me.waitUntil([&] { return readingOf(me, "pingtxt") >= c.lineRoundTrip * 1000; }, kPatience,
@@ -220,6 +263,12 @@ TEST(Turn, OfThePlayerOwedABonusAtTheStoppedReadingAfterTheReportIsPlayed) {
         lineUp(match, c.fallen);
         me.run(1);
         match.server.setScripted(true);
+        if (c.seatColour || c.manColour) {
+            // A snapshot tells the seats again (the men keep the colours that "preStart" gave them).
+            match.server.emit("reconnectToGame", recoloured(match.server.sent("reconnectToGame").back().data));
+            me.run(0.5f);
+            ASSERT_TRUE(isMyTurn(me));
+        }
         const Json turn = match.server.sent("turn").back().data;
         pocketLinedUp(me);
         match.waitForReceived("strikerRelease");
