@@ -152,8 +152,11 @@ bool ShotClock::isShotTurn(const std::string& seat, float secondsLeft, bool isWh
         // A server that owes the player a further turn and has the shot's end tells that turn next. The news of a
         // turn that it sent once it had the end comes after the sign that it had it (its resting board, or the answer
         // to a ping sent after the report), or at least about a round trip after the report went: the report's way
-        // up and the turn's way down. Half of the last measured round trip is the cut: a copy of the shot turn that
-        // the server sent while the report was on its way comes before it, the turn that answers the report after.
+        // up and the turn's way down. A copy of the shot turn that the server sent while the report was on its way
+        // may come as late, on an even line, and only the ones before half of the last measured round trip are kept
+        // for copies: a line faster now than at its last measure brings the owed turn early, and a turn refused is
+        // lost, where a copy taken for the owed turn is overtaken by that turn within half a round trip, before a
+        // player could shoot it. Before the first measure every turn after the report is the owed one.
         if (news == News::Turn && isAfterTheEnd && last->isTurnOwed) {
             const bool isSentAfterTheEnd =
                 (last->end && now >= *last->end) ||
