@@ -362,8 +362,10 @@ void NetworkManager::QueenPot(const QueenDetails& queen) {
     striker.putBack(queen.cid, placeOf(queen));
 }
 
+// A piece put back while the shot is open is the cost of a foul in it; once the server has the shot's end, what it puts
+// back follows from its judgement, which may still give the turn on.
 void NetworkManager::coinPottedPentality(const CoinPottedPenality& penalty) {
-    striker.shotClock.fouled(emitter.turnId.str());
+    if (striker.shotClock.isOpen(emitter.turnId.str())) striker.shotClock.fouled(emitter.turnId.str());
     board.putBack(penalty.cid, placeOf(penalty));
     striker.putBack(penalty.cid, placeOf(penalty));
 }

@@ -186,8 +186,10 @@ TEST(Turn, APocketingTurnAnnouncedAgainAtTheStoppedClockStaysShot) {
 // the report left the server before the report reached it, and is the shot turn told again; as it is when the man
 // that fell is the opponent's, which wins the player nothing, or when the shot was also a foul.
 TEST(Turn, OfThePlayerOwedABonusAtTheStoppedReadingAfterTheReportIsPlayed) {
-    // A foul in the same shot, before or after the man fell.
-    enum class Foul { None, StrikerBefore, StrikerAfter, Penalty };
+    // A foul in the same shot, before or after the man fell. A piece put back once the shot has ended follows from
+    // the server's judgement of it, which may give the turn on: as when the player's last man fell with the queen
+    // not covered.
+    enum class Foul { None, StrikerBefore, StrikerAfter, Penalty, PenaltyAfterTheEnd };
     struct Case {
         const char* what;
         int fallen;  // 3 is one of the player's white men, 4 one of the opponent's black ones
@@ -209,6 +211,7 @@ TEST(Turn, OfThePlayerOwedABonusAtTheStoppedReadingAfterTheReportIsPlayed) {
         {"an own man, then the striker", 3, Foul::StrikerAfter, false, 0, 0, false},
         {"the striker, then an own man", 3, Foul::StrikerBefore, false, 0, 0, false},
         {"an own man, then a piece put back as a penalty", 3, Foul::Penalty, false, 0, 0, false},
+        {"an own man, and a piece put back once the report has gone", 3, Foul::PenaltyAfterTheEnd, false, 0, 0, true},
         // Only "White" is the white seat, and only "white" a white man: any other text is black.
         {"a white man, the seat told \"white\"", 3, Foul::None, false, 0, 0, false, "white"},
         {"a man told \"White\", the seat \"White\"", 3, Foul::None, false, 0, 0, false, nullptr, "White"},
@@ -287,13 +290,19 @@ TEST(Turn, OfThePlayerOwedABonusAtTheStoppedReadingAfterTheReportIsPlayed) {
         if (c.foul == Foul::StrikerBefore) fell(carrom::kStrikerId);
         fell(c.fallen);
         if (c.foul == Foul::StrikerAfter) fell(carrom::kStrikerId);
-        if (c.foul == Foul::Penalty)
+        const auto penalty = [&] {
             match.server.emit("coinPottedPentality", Json::object({{"cid", c.fallen},
                                                                    {"roomId", "room1"},
                                                                    {"playerID", "player1"},
                                                                    {"positionX", 1.0f},
                                                                    {"positionY", 1.0f}}));
+        };
+        if (c.foul == Foul::Penalty) penalty();
         match.waitForReceived("EndTurn");
+        if (c.foul == Foul::PenaltyAfterTheEnd) {
+            penalty();
+            me.step();
+        }
         if (c.after > 0) me.run(c.after);
         const float told = c.isWhole ? std::floor(reading) : std::round(reading * 100) / 100;
         match.server.emit("turn", Json(turn).set("turnTimerCurrentSeconds", told));
