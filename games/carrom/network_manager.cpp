@@ -1,7 +1,6 @@
 #include "games/carrom/network_manager.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "platform/base/numbers.h"
 #include "platform/scene/engine.h"
@@ -18,20 +17,15 @@ bool hasFallenThere(const std::vector<CoinData>& here, const std::vector<CoinDat
     });
 }
 
-bool isWhite(std::string_view color) {
-    return color.size() == 5 && std::ranges::equal(color, std::string_view("white"), [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) == b;
-           });
-}
-
 }  // namespace
 
 // A seat plays the men of its colour: white ones for a white seat, black ones (any colour but white and the queen's
-// red) for the other.
+// red) for the other. The colours are read as the seat's count and the men's pictures read them: only "White" is a
+// white seat, and only "white" a white man; the queen is nobody's man.
 bool NetworkManager::isManOf(const std::string& playerID, const CoinData& piece) const {
     const Player* seat = seats.find(playerID);
     if (!seat || piece.color == "red") return false;
-    return isWhite(seat->playerDetails.color.str()) == isWhite(piece.color.str());
+    return (seat->playerDetails.color == "White") == (piece.color == "white");
 }
 
 NetworkManager::NetworkManager(Node& root, GlobalParam& params, kit::Connection& connection, Emitter& emitter,
@@ -352,6 +346,7 @@ void NetworkManager::coinPotted(const PottingData& potting) {
         if (isManOf(shooter, board.coin(potting.cid).data())) striker.shotClock.ownManFell(shooter);
         return;
     }
+    striker.shotClock.fouled(emitter.turnId.str());
     ui.toast("Foul <br><size=36>Pocketing the striker is a foul</size>");
     sound.PlaySound("error");
 }
@@ -367,7 +362,10 @@ void NetworkManager::QueenPot(const QueenDetails& queen) {
     striker.putBack(queen.cid, placeOf(queen));
 }
 
+// A piece put back while the shot is open is the cost of a foul in it; once the server has the shot's end, what it puts
+// back follows from its judgement, which may still give the turn on.
 void NetworkManager::coinPottedPentality(const CoinPottedPenality& penalty) {
+    if (striker.shotClock.isOpen(emitter.turnId.str())) striker.shotClock.fouled(emitter.turnId.str());
     board.putBack(penalty.cid, placeOf(penalty));
     striker.putBack(penalty.cid, placeOf(penalty));
 }

@@ -63,7 +63,15 @@ void ShotClock::pocketed(const std::string& seat) {
 }
 
 void ShotClock::ownManFell(const std::string& seat) {
-    if (shot_ && shot_->seat == seat) shot_->isPocketing = shot_->isTurnOwed = true;
+    if (!shot_ || shot_->seat != seat) return;
+    shot_->isPocketing = true;
+    shot_->isTurnOwed = !shot_->isFoul;
+}
+
+void ShotClock::fouled(const std::string& seat) {
+    if (!shot_ || shot_->seat != seat) return;
+    shot_->isFoul = true;
+    shot_->isTurnOwed = false;
 }
 
 // The server's stopped reading is this client's at the news of the stop, give or take how much slower or faster that
@@ -144,8 +152,11 @@ bool ShotClock::isShotTurn(const std::string& seat, float secondsLeft, bool isWh
         // A server that owes the player a further turn and has the shot's end tells that turn next. The news of a
         // turn that it sent once it had the end comes after the sign that it had it (its resting board, or the answer
         // to a ping sent after the report), or at least about a round trip after the report went: the report's way
-        // up and the turn's way down. Half of the last measured round trip is the cut: a copy of the shot turn that
-        // the server sent while the report was on its way comes before it, the turn that answers the report after.
+        // up and the turn's way down. A copy of the shot turn that the server sent while the report was on its way
+        // may come as late, on an even line, and only the ones before half of the last measured round trip are kept
+        // for copies: a line faster now than at its last measure brings the owed turn early, and a turn refused is
+        // lost, where a copy taken for the owed turn is overtaken by that turn within half a round trip, before a
+        // player could shoot it. Before the first measure every turn after the report is the owed one.
         if (news == News::Turn && isAfterTheEnd && last->isTurnOwed) {
             const bool isSentAfterTheEnd =
                 (last->end && now >= *last->end) ||

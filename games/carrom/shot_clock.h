@@ -36,8 +36,12 @@ public:
     void reported(const std::string& seat, double now);
     // A piece other than the striker fell in the shot: its player may go again.
     void pocketed(const std::string& seat);
-    // The server said that one of the shooter's own men fell in the shot: it owes that player a further turn.
+    // The server said that one of the shooter's own men fell in the shot: it owes that player a further turn, unless
+    // the shot was also a foul.
     void ownManFell(const std::string& seat);
+    // The server judged the shot a foul (the striker fell, or it put a piece back as a penalty): whatever fell in it,
+    // the turn passes.
+    void fouled(const std::string& seat);
 
     // Whether the news of `seat`'s turn with `secondsLeft` on its clock (of `duration` when full) is of the turn that
     // has been shot. `isWhole`: the server wrote the seconds without a fraction, and may have rounded either way.
@@ -62,6 +66,7 @@ private:
         bool isSettled = false;
         bool isPocketing = false;
         bool isTurnOwed = false;
+        bool isFoul = false;
         bool isRough = false;
     };
     static bool readsStopped(const Shot& last, float secondsLeft, bool isWhole, float duration, bool isToldEarly);

@@ -140,7 +140,12 @@ void StrikerControler::reportStoppedShot() {
     if (!std::exchange(isShotStopped_, false)) return;
     emitter.EndtrunEmit(board.records(), striker.position());
     isShotUnreported_ = false;
-    board.isLeftByOwnShot = true;
+    noteOwnRest();
+}
+
+// A shot that moved no man leaves the board as whoever told it last: a record of it from the opponent may be a copy.
+void StrikerControler::noteOwnRest() {
+    board.isLeftByOwnShot = isFromOwnRest_ || !beganFrom(board.records(), false, false);
 }
 
 // Placing
@@ -288,7 +293,7 @@ void StrikerControler::EndTrunEmit() {
     if (!params.isLocalPlayerTurn) return;
     emitter.EndtrunEmit(board.records(), striker.position());
     isShotUnreported_ = false;
-    board.isLeftByOwnShot = true;
+    noteOwnRest();
 }
 
 }  // namespace mg::carrom

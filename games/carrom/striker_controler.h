@@ -69,6 +69,7 @@ private:
     void shoot(Vec2 force);
     void launch(Vec2 force);
     void EndTrunEmit();
+    void noteOwnRest();
 
     GlobalParam& params;
     Emitter& emitter;

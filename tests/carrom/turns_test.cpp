@@ -184,22 +184,38 @@ TEST(Turn, APocketingTurnAnnouncedAgainAtTheStoppedClockStaysShot) {
 // player's own, the server owes them a further turn, and a turn it sent once it had the report is that one: it comes
 // no sooner than about a round trip after the report went. On a line measured slow, a turn that comes at once after
 // the report left the server before the report reached it, and is the shot turn told again; as it is when the man
-// that fell is the opponent's, which wins the player nothing.
+// that fell is the opponent's, which wins the player nothing, or when the shot was also a foul.
 TEST(Turn, OfThePlayerOwedABonusAtTheStoppedReadingAfterTheReportIsPlayed) {
+    // A foul in the same shot, before or after the man fell. A piece put back once the shot has ended follows from
+    // the server's judgement of it, which may give the turn on: as when the player's last man fell with the queen
+    // not covered.
+    enum class Foul { None, StrikerBefore, StrikerAfter, Penalty, PenaltyAfterTheEnd };
     struct Case {
         const char* what;
         int fallen;  // 3 is one of the player's white men, 4 one of the opponent's black ones
+        Foul foul;
         bool isWhole;
         float lineRoundTrip;  // what the pongs measure
         float after;          // the turn's news, in seconds after the report reached the server
         bool isPlayed;
+        // The colours a snapshot tells, in place of the player's seat's "White" and the fallen man's own.
+        const char* seatColour = nullptr;
+        const char* manColour = nullptr;
     };
     const Case cases[] = {
-        {"an own man, at once", 3, false, 0, 0, true},
-        {"the same in whole seconds", 3, true, 0, 0, true},
-        {"on a slow line, after the report's way up and the turn's way down", 3, false, 0.3f, 0.3f, true},
-        {"on a slow line, at once", 3, false, 0.3f, 0, false},
-        {"the opponent's man, at once", 4, false, 0, 0, false},
+        {"an own man, at once", 3, Foul::None, false, 0, 0, true},
+        {"the same in whole seconds", 3, Foul::None, true, 0, 0, true},
+        {"on a slow line, after the report's way up and the turn's way down", 3, Foul::None, false, 0.3f, 0.3f, true},
+        {"on a slow line, at once", 3, Foul::None, false, 0.3f, 0, false},
+        {"the opponent's man, at once", 4, Foul::None, false, 0, 0, false},
+        {"an own man, then the striker", 3, Foul::StrikerAfter, false, 0, 0, false},
+        {"the striker, then an own man", 3, Foul::StrikerBefore, false, 0, 0, false},
+        {"an own man, then a piece put back as a penalty", 3, Foul::Penalty, false, 0, 0, false},
+        {"an own man, and a piece put back once the report has gone", 3, Foul::PenaltyAfterTheEnd, false, 0, 0, true},
+        // Only "White" is the white seat, and only "white" a white man: any other text is black.
+        {"a white man, the seat told \"white\"", 3, Foul::None, false, 0, 0, false, "white"},
+        {"a man told \"White\", the seat \"White\"", 3, Foul::None, false, 0, 0, false, nullptr, "White"},
+        {"a man told \"WHITE\", the seat told \"white\"", 3, Foul::None, false, 0, 0, true, "white", "WHITE"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -207,6 +223,42 @@ TEST(Turn, OfThePlayerOwedABonusAtTheStoppedReadingAfterTheReportIsPlayed) {
         Player& me = match.player();
         const auto& params = me.engine().shared<carrom::GlobalParam>();
         if (c.lineRoundTrip > 0) match.server.delay(c.lineRoundTrip, "pong");
+        const auto recoloured = [&](Json record) {
+            Json players = Json::array(), coins = Json::array();
+            for (Json player : record["playersInRoom"].items()) {
+                if (c.seatColour && player["playerID"].asText() == "player1") player.set("color", c.seatColour);
+                players.push(player);
+            }
+            record.set("playersInRoom", players);
+            if (!record["coins"].isArray()) return record;
+            for (Json coin : record["coins"].items()) {
+                if (c.manColour && coin["cid"].asInt() == c.fallen) coin.set("color", c.manColour);
+                coins.push(coin);
+            }
+            return record.set("coins", coins);
+        };
+        if (c.seatColour || c.manColour) {
+            // The men take their colours from the first "preStart" only: this one, made from the server's table.
+            match.server.hold("preStart", {.count = 1});
+            const auto table = [&] {
+                try {
+                    return match.server.call("snapshot");
+                } catch (const std::exception&) {
+                    return Json();
+                }
+            };
+            me.waitUntil([&] { return table()["playersInRoom"].size() == 2; }, kPatience, "the table filled");
+            me.run(0.2f);
+            const Json seated = table();
+            const Json preStart = Json(seated)
+                                      .set("coins", seated["coins"]["coins"])
+                                      .set("gameStartTime", "3")
+                                      .set("coinsCount", "3")
+                                      .set("underArm", false);
+            match.server.emit("preStart", recoloured(preStart));
+            me.run(0.2f);
+            match.server.release("preStart");
+        }
         waitForTurn(me);
         if (c.lineRoundTrip > 0)
             me.waitUntil([&] { return readingOf(me, "pingtxt") >= c.lineRoundTrip * 1000; }, kPatience,
@@ -214,20 +266,43 @@ TEST(Turn, OfThePlayerOwedABonusAtTheStoppedReadingAfterTheReportIsPlayed) {
         lineUp(match, c.fallen);
         me.run(1);
         match.server.setScripted(true);
+        if (c.seatColour || c.manColour) {
+            // A snapshot tells the seats again (the men keep the colours that "preStart" gave them).
+            match.server.emit("reconnectToGame", recoloured(match.server.sent("reconnectToGame").back().data));
+            me.run(0.5f);
+            ASSERT_TRUE(isMyTurn(me));
+        }
         const Json turn = match.server.sent("turn").back().data;
         pocketLinedUp(me);
         match.waitForReceived("strikerRelease");
         match.server.emit("stopTurnTimerDuration", Json::object({{"playerID", "player1"}}));
         me.run(0.2f);
         const float reading = params.currentTurnTimer;
-        match.server.emit("coinPotted", Json::object({{"roomId", "room1"},
-                                                      {"playerId", "player1"},
-                                                      {"cid", c.fallen},
-                                                      {"positionX", 3.02f},
-                                                      {"positionY", 3.02f},
-                                                      {"index", 0},
-                                                      {"turnId", "player1"}}));
+        const auto fell = [&](int cid) {
+            match.server.emit("coinPotted", Json::object({{"roomId", "room1"},
+                                                          {"playerId", "player1"},
+                                                          {"cid", cid},
+                                                          {"positionX", 3.02f},
+                                                          {"positionY", 3.02f},
+                                                          {"index", 0},
+                                                          {"turnId", "player1"}}));
+        };
+        if (c.foul == Foul::StrikerBefore) fell(carrom::kStrikerId);
+        fell(c.fallen);
+        if (c.foul == Foul::StrikerAfter) fell(carrom::kStrikerId);
+        const auto penalty = [&] {
+            match.server.emit("coinPottedPentality", Json::object({{"cid", c.fallen},
+                                                                   {"roomId", "room1"},
+                                                                   {"playerID", "player1"},
+                                                                   {"positionX", 1.0f},
+                                                                   {"positionY", 1.0f}}));
+        };
+        if (c.foul == Foul::Penalty) penalty();
         match.waitForReceived("EndTurn");
+        if (c.foul == Foul::PenaltyAfterTheEnd) {
+            penalty();
+            me.step();
+        }
         if (c.after > 0) me.run(c.after);
         const float told = c.isWhole ? std::floor(reading) : std::round(reading * 100) / 100;
         match.server.emit("turn", Json(turn).set("turnTimerCurrentSeconds", told));
@@ -1397,6 +1472,71 @@ TEST(Turn, WithItsPlaceWrittenAHairPastTheEdgeIsPlayedFromTheEdge) {
         ASSERT_TRUE(isMyTurn(me)) << "the turn was dropped";
         shoot(me, {0, 2000});
         match.waitForReceived("strikerRelease");
+    }
+}
+
+// A shot of the player's that moves no man, then the opponent's next shot replayed here, and a resting board of the
+// opponent's that is the board as it stands, told while the replay rolls. When the opponent's last resting board left
+// the board so, the server did tell it, and it may be a late copy: the replay rolls on to its own end. When the
+// player's own shot before (a pocketing one, which won the turn that missed) left it so, no record of the opponent's
+// has told it: it is the end of their shot, which moved no man on the server, and it is set over the replay.
+TEST(Sync, AfterAShotOfThePlayersThatMovedNoManIsACopyOnlyOfTheOpponentsLastBoard) {
+    for (const bool isLeftByOpponent : {true, false}) {
+        SCOPED_TRACE(isLeftByOpponent ? "the opponent's board before the miss" : "the player's own rest before it");
+        Match match({.game = "carrom", .serverOptions = coinsCount(3)});
+        Player& me = match.player();
+        const carrom::Board& board = boardOf(me);
+        waitForTurn(me);
+        // in the way of the opponent's shot here
+        match.server.call("arrange", Json::object({{"5", Json::array({0.0f, 1.0f})}}));
+        if (!isLeftByOpponent) lineUp(match, 3);
+        me.run(0.5f);
+        match.server.setScripted(true);
+        const Json turn = match.server.sent("turn").back().data;
+        const Json opponents = Json(turn)
+                                   .set("turnPlayerID", "bot1")
+                                   .set("strikerPosition", Json::object({{"positionX", 0}, {"positionY", 2.45f}}));
+        if (isLeftByOpponent) {
+            // The opponent's turn, whose shot moved no man on the server.
+            match.server.emit("turn", opponents);
+            me.run(0.5f);
+            match.server.emit("endTurnSync", Json::object({{"playerID", "bot1"}, {"coins", toJson(board.records())}}));
+        } else {
+            pocketLinedUp(me);
+            match.waitForReceived("EndTurn");
+        }
+        me.run(0.3f);
+        // The player's turn: a shot that moves no man.
+        match.server.emit("turn", turn);
+        me.run(0.5f);
+        ASSERT_TRUE(isMyTurn(me));
+        const Json before = toJson(board.records());
+        place(me, 1.8f);
+        me.run(0.3f);
+        shoot(me, {0, -750});
+        match.waitForReceived("EndTurn", isLeftByOpponent ? 1 : 2);
+        me.run(0.3f);
+        const Json told = toJson(board.records());
+        ASSERT_EQ(told, before) << "the player's shot moved a man";
+        // The opponent's next shot, replayed here; the board as it stands is told while it rolls.
+        match.server.emit("turn", opponents);
+        me.run(1);
+        match.server.emit(
+            "strikerReleasedMovement",
+            Json::parse(R"({"forcex":9,"forcey":-2000,"positionX":0,"positionY":2.45,"playerID":"bot1"})"));
+        me.waitUntil([&] { return board.isRolling(); }, kPatience, "the replay");
+        me.run(0.2f);
+        ASSERT_TRUE(board.isRolling());
+        ASSERT_NE(toJson(board.records()), told) << "the replay moved no man";
+        match.server.emit("endTurnSync", Json::object({{"playerID", "bot1"}, {"coins", told}}));
+        me.step();
+        if (isLeftByOpponent) {
+            EXPECT_TRUE(board.isRolling()) << "a late copy of the opponent's last board stopped the replay";
+        } else {
+            me.waitUntil([&] { return !board.isRolling(); }, kPatience, "the replay at rest");
+            me.run(0.3f);
+            EXPECT_EQ(toJson(board.records()), told) << "the opponent's resting board was not set over the replay";
+        }
     }
 }
 
