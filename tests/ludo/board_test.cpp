@@ -221,6 +221,7 @@ TEST(Turn, KeepsTheServersTimeThroughFramesOfSeconds) {
     for (int i = 0; i < 4; ++i) table.stall(2);
     EXPECT_NEAR(ring.fillAmount(), std::min(1.0f, (left - 8) / 10), 0.02f);
     EXPECT_EQ(me.text("Timer_text"), "00:57");
+    me.screenshot("ludo-turn-through-long-frames");
     EXPECT_TRUE(paramsOf(me).isDiceActive);
     table.stall(left - 8 - 1);
     me.tap("diceButton");

@@ -175,6 +175,7 @@ TEST(Timers, KeepTheServersTimeThroughFramesOfSeconds) {
     game.match.send("rollDiceTimer", Json::object({{"timer", 7}, {"maxTimerValue", 10}, {"currentMultiplier", 0}}));
     for (int i = 0; i < 3; ++i) game.match.stall(2);
     EXPECT_EQ(me.text("GamePlayTimer/seconds"), "1");
+    me.screenshot("ludovorn-play-through-long-frames");
     EXPECT_TRUE(me.canTap("CashoutButton"));
     game.match.stall(0.7f);
     me.step();

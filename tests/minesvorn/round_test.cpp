@@ -42,6 +42,7 @@ TEST(Round, KeepsTheServersTimeThroughFramesOfSeconds) {
     for (int i = 0; i < 3; ++i) match.stall(2);
     me.step();
     EXPECT_EQ(me.text("TimeCounter"), "2");
+    me.screenshot("minesvorn-turn-through-long-frames");
     EXPECT_THAT(match.server.received("timerOver"), testing::IsEmpty());
     match.stall(2.5f);
     me.step();
