@@ -1,11 +1,14 @@
 #include "games/carrom/time_manager.h"
 
 #include "platform/base/numbers.h"
+#include "platform/scene/engine.h"
 
 namespace mg::carrom {
 
-void TimeManager::update(float elapsed) {
+// The server counts all three down as well, so each takes the whole frame: a long one must not leave them behind it.
+void TimeManager::update(float) {
     if (!params.socketConnect) return;
+    const float elapsed = engine().clock().frameTime;
     if (params.WaitingTimerTime > 0) {
         params.WaitingTimerTime -= elapsed;
         waitingTimertxt.setText(formatFixed(params.WaitingTimerTime, 0));

@@ -2,6 +2,7 @@
 
 #include "games/ludo/texts.h"
 #include "platform/base/numbers.h"
+#include "platform/scene/engine.h"
 
 namespace mg::ludo {
 
@@ -42,12 +43,13 @@ void DiceBar::DiceRingDisable() {
     Second_Disible_Dice.show();
 }
 
-void DiceBar::update(float elapsed) {
+void DiceBar::update(float) {
     yourTurn_.setActive(params.isDiceActive && !Second_Disible_Dice.isActive());
     if (params.gameMode == GAMEMODE_TIMER && params.timerModeRemainingTime > 0 && params.connectedToServer)
-        runClock(elapsed);
+        runClock(engine().clock().frameTime);
 }
 
+// By the whole frame: the game's clock is the server's, which a long frame does not stop.
 void DiceBar::runClock(float elapsed) {
     const float left = params.timerModeRemainingTime -= elapsed;
     if (left >= 0 && left < kLastSeconds) {

@@ -4,6 +4,7 @@
 #include "kit/chat/chat_panel.h"
 #include "kit/ui/clicks.h"
 #include "platform/base/numbers.h"
+#include "platform/scene/engine.h"
 
 namespace mg::ludo {
 
@@ -109,10 +110,11 @@ void Player::VideoCall() {
     playerprofileimage.hide();
 }
 
-void Player::update(float elapsed) {
+// The server keeps the turn's clock too, so the ring counts every frame whole: a long one must not leave it behind.
+void Player::update(float) {
     if (!IS_myturn || params.turnTimerCurrentSeconds <= 0 || params.stoptimer) return setRing(0);
     if (!params.connectedToServer) return;
-    params.turnTimerCurrentSeconds -= elapsed;
+    params.turnTimerCurrentSeconds -= engine().clock().frameTime;
     setRing(params.turnTimerCurrentSeconds / kRingSeconds);
     if (params.turnTimerCurrentSeconds < kLastRollSeconds) params.isDiceActive = false;
 }

@@ -3,6 +3,7 @@
 #include "games/ludo/texts.h"
 #include "platform/base/numbers.h"
 #include "platform/base/strings.h"
+#include "platform/scene/engine.h"
 
 namespace mg::ludo {
 
@@ -27,9 +28,10 @@ void SearchScreen::onEnable() {
     services_.PlayerImageDownLoad(params.PlayerID, params.PlayerAvatarImgName, PlayerProfile);
 }
 
-void SearchScreen::update(float elapsed) {
+// The server counts the search down too: the whole frame goes from it, however long the frame was.
+void SearchScreen::update(float) {
     if (params.waitingTimerTime <= 0 || !params.isWaitingTimerStarted) return;
-    params.waitingTimerTime -= elapsed;
+    params.waitingTimerTime -= engine().clock().frameTime;
     showTime();
     ui_.BottomSearchpanel.setActive(!ui_.Reconnectionplanel.isActive() && !ui_.NoInternetPanel.isActive());
 }

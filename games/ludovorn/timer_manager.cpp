@@ -1,6 +1,7 @@
 #include "games/ludovorn/timer_manager.h"
 
 #include "platform/base/numbers.h"
+#include "platform/scene/engine.h"
 
 namespace mg::ludovorn {
 
@@ -8,8 +9,10 @@ float TimerManager::fraction(float remaining, float full) {
     return full <= 0 ? 1 : std::clamp(remaining / full, 0.0f, 1.0f);
 }
 
-void TimerManager::update(float elapsed) {
+// Both countdowns are the server's too, so each takes the whole frame: a long one must not leave them behind it.
+void TimerManager::update(float) {
     if (params.IsReconnection) return;
+    const float elapsed = engine().clock().frameTime;
     if (params.GameStartTime > 0 && params.connectedToServer) {
         params.GameStartTime = std::max(0.0f, params.GameStartTime - elapsed);
         TimerImage.setFillAmount(fraction(params.GameStartTime, params.MaxGameStartTime));

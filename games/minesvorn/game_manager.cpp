@@ -1,6 +1,7 @@
 #include "games/minesvorn/game_manager.h"
 
 #include "platform/base/numbers.h"
+#include "platform/scene/engine.h"
 
 namespace mg::minesvorn {
 namespace {
@@ -10,8 +11,10 @@ constexpr float kLastTapSeconds = 1;
 
 }  // namespace
 
+// The turn's clock and its start countdown are the server's too, so they take the whole frame; the answer wait is this
+// phone's own, and keeps the game clock.
 void GameManager::update(float elapsed) {
-    if (isTimer && timer > 0 && !params.isBackground) runTurnTimer(elapsed);
+    if (isTimer && timer > 0 && !params.isBackground) runTurnTimer(engine().clock().frameTime);
     if (isTimer && timer <= 0) {
         isTimer = false;
         emitter.TimeOverEv();

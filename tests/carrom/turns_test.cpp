@@ -8,6 +8,45 @@ namespace mg::test {
 using testing::Contains;
 using testing::Not;
 
+// On a phone busy elsewhere for seconds at a time, the turn's ring loses every frame whole, as the server's clock
+// does, and the striker closes when the server's last moments of the turn come.
+TEST(TurnClock, KeepsTheServersTimeThroughFramesOfSeconds) {
+    Match match({.game = "carrom"});
+    Player& me = match.player();
+    waitForTurn(me);
+    const auto& params = me.engine().shared<carrom::GlobalParam>();
+    const float left = params.currentTurnTimer;
+    ASSERT_GT(left, 8);
+    for (int i = 0; i < 3; ++i) match.stall(2);
+    EXPECT_NEAR(params.currentTurnTimer, left - 6, 0.1f);
+    me.screenshot("carrom-turn-through-long-frames");
+    EXPECT_NEAR(me.node("seat0/timerImage").get<Image>().fillAmount(), (left - 6) / params.turnTimerDuration, 0.01f);
+    match.stall(left - 6 - 0.6f);
+    shoot(me, {0, 2000});
+    EXPECT_THAT(match.server.received("strikerRelease"), testing::IsEmpty());
+}
+
+// The search's and the pre-start's countdowns, too, lose every frame whole, as the server's do.
+TEST(TurnClock, TheCountdownsBeforeTheMatchKeepTheServersTimeThroughFramesOfSeconds) {
+    Json room;
+    Json preStart;
+    {
+        Match match({.game = "carrom"});
+        waitForTurn(match.player());
+        room = match.server.sent("roomJoined").back().data;
+        preStart = match.server.sent("preStart").back().data;
+    }
+    Match match({.game = "carrom", .scripted = true});
+    Player& me = match.player();
+    match.waitForReceived("authPlayer");
+    match.send("roomJoined", room.set("waitingTimerTime", 20));
+    for (int i = 0; i < 3; ++i) match.stall(2);
+    EXPECT_EQ(me.text("waitingTimertxt"), "14");
+    match.send("preStart", preStart.set("gameStartTime", "9.4"));
+    for (int i = 0; i < 3; ++i) match.stall(2);
+    EXPECT_EQ(me.text("preStartTimertxt"), "3");
+}
+
 // Whose turn it is and whether it has been shot, as the news of it comes: late, again, or only in a snapshot.
 
 // The server hangs up on a player as each turn starts and answers the return late, so that the player hears of the

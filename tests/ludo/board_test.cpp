@@ -209,6 +209,26 @@ TEST(Turn, RingRunsOverTenSecondsAndALateRollIsReportedOnce) {
     EXPECT_EQ(reports[0].data["roomID"], "room1");
 }
 
+// On a phone busy elsewhere for seconds at a time, the ring and the game's clock lose every frame whole, as the
+// server's clocks do, and the dice closes when the server's last moments of the turn come.
+TEST(Turn, KeepsTheServersTimeThroughFramesOfSeconds) {
+    ScriptedTable table({.mode = "timer"});
+    Player& me = table.me;
+    table.send("timerModeRemainingTime", Json("65.5"));
+    const Image& ring = me.node("SecondtimerImage").get<Image>();
+    const float left = paramsOf(me).turnTimerCurrentSeconds;
+    ASSERT_GT(left, 9);
+    for (int i = 0; i < 4; ++i) table.stall(2);
+    EXPECT_NEAR(ring.fillAmount(), std::min(1.0f, (left - 8) / 10), 0.02f);
+    EXPECT_EQ(me.text("Timer_text"), "00:57");
+    me.screenshot("ludo-turn-through-long-frames");
+    EXPECT_TRUE(paramsOf(me).isDiceActive);
+    table.stall(left - 8 - 1);
+    me.tap("diceButton");
+    me.step();
+    EXPECT_THAT(table.server.received("rollDice"), IsEmpty());
+}
+
 TEST(Turn, TakesOneMoveOfTheTokenThatIsMeantAndNoneBeforeTheNextRoll) {
     ScriptedTable table({.mode = "quick", .serverOptions = json(R"({"places": {"player1": [1, 2, 3, 20]}})")});
     Player& me = table.me;

@@ -401,6 +401,18 @@ TEST(Lobby, ARoomJoinedAfterTheStartOrASnapshotLeavesTheBoardInView) {
     }
 }
 
+// On a phone busy elsewhere for seconds at a time, the search loses every frame whole, as the server's does.
+TEST(Lobby, CountsTheSearchDownWithTheServerThroughFramesOfSeconds) {
+    Match match({.game = "ludo", .players = 4, .serverOptions = json(R"({"noOpponents": true})")});
+    Player& me = match.player();
+    me.waitFor("SearchPanel");
+    match.server.setScripted(true);
+    const Json mine = match.server.sent("roomJoined").back().data["playersInRoomList"][0];
+    match.send("roomJoined", Json::object({{"playersInRoomList", Json::array({mine})}, {"waitingTimerTime", "20.4"}}));
+    for (int i = 0; i < 3; ++i) match.stall(2);
+    EXPECT_EQ(me.text("TimerText"), "14");
+}
+
 TEST(Lobby, EmptiesTheSlotsOfPlayersWhoLeftIt) {
     Match match({.game = "ludo", .players = 4, .serverOptions = json(R"({"noOpponents": true})")});
     Player& me = match.player();

@@ -156,6 +156,32 @@ TEST(Displays, ColourPastGamesByBandAndListSixPlayers) {
     EXPECT_EQ(me.text("OnlinePlayerText"), "2 playing");
 }
 
+// On a phone busy elsewhere for seconds at a time, both countdowns lose every frame whole, as the server's do: the
+// screen reads the server's time, and the cash-out closes when the server's last half second comes.
+TEST(Timers, KeepTheServersTimeThroughFramesOfSeconds) {
+    Told game;
+    Player& me = game.me;
+    game.match.send("gameTimer", Json("9"));
+    for (int i = 0; i < 3; ++i) game.match.stall(2);
+    EXPECT_EQ(me.text("StartGameTimer"), "3");
+
+    me.tap("PlayBetButton");
+    game.match.send("walletDetails", Json::object({{"betAmount", 100},
+                                                   {"isJoined", true},
+                                                   {"isCashOut", false},
+                                                   {"totalAmount", 900},
+                                                   {"winMultiplier", 0},
+                                                   {"cashoutAmount", 0}}));
+    game.match.send("rollDiceTimer", Json::object({{"timer", 7}, {"maxTimerValue", 10}, {"currentMultiplier", 0}}));
+    for (int i = 0; i < 3; ++i) game.match.stall(2);
+    EXPECT_EQ(me.text("GamePlayTimer/seconds"), "1");
+    me.screenshot("ludovorn-play-through-long-frames");
+    EXPECT_TRUE(me.canTap("CashoutButton"));
+    game.match.stall(0.7f);
+    me.step();
+    EXPECT_FALSE(me.canTap("CashoutButton"));
+}
+
 TEST(Timers, CloseTheCashOutForTheLastHalfSecondAndAZeroMultiplierPaysTheStake) {
     Told game;
     Player& me = game.me;

@@ -24,6 +24,31 @@ Color shadeOf(const Player& me, int index) {
 
 }  // namespace
 
+// On a phone busy elsewhere for seconds at a time, the start countdown and the turn's clock lose every frame whole,
+// as the server's do: the screen reads the server's time, and the turn is given up when the server ends it.
+TEST(Round, KeepsTheServersTimeThroughFramesOfSeconds) {
+    Match match({.game = "minesvorn"});
+    Player& me = match.player();
+    me.waitFor("home");
+    me.tap("bidButton2");
+    me.tap("playButton");
+    me.waitForText("counting", "Game Starts In...\n<size=250%>3");
+    match.stall(2);
+    me.step();
+    EXPECT_EQ(me.text("counting"), "Game Starts In...\n<size=250%>1");
+    match.stall(3);
+    me.step();
+    EXPECT_EQ(me.text("TimeCounter"), "8");
+    for (int i = 0; i < 3; ++i) match.stall(2);
+    me.step();
+    EXPECT_EQ(me.text("TimeCounter"), "2");
+    me.screenshot("minesvorn-turn-through-long-frames");
+    EXPECT_THAT(match.server.received("timerOver"), testing::IsEmpty());
+    match.stall(2.5f);
+    me.step();
+    EXPECT_EQ(match.server.received("timerOver").size(), 1u);
+}
+
 TEST(Round, IsWonThroughALostConnectionAndTheBackground) {
     Match match({.game = "minesvorn"});
     Player& me = match.player();
