@@ -1,5 +1,7 @@
 #include "games/callbreak/table_info.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "platform/base/numbers.h"
@@ -57,7 +59,8 @@ void TableInfo::update(float) {
     loadingObj.setActive(counts && !Reconnecting.isActive());
     if (!counts) return;
     params.waitingTimerTime -= engine().clock().frameTime;
-    _searchingTimer.setText(formatFixed(params.waitingTimerTime, 0));
+    _searchingTimer.setText(
+        formatFixed(std::max(params.waitingTimerTime, 0.0f), 0));  // a long last frame leaves no minus
 }
 
 }  // namespace mg::callbreak

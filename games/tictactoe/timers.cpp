@@ -48,7 +48,8 @@ void TurnClock::update(float) {
 void PreGameStart::update(float) {
     if (params.gameStartingTime < 0) return;
     params.gameStartingTime -= engine().clock().frameTime;
-    _searchingTimer.setText(formatFixed(params.gameStartingTime, 0));
+    _searchingTimer.setText(
+        formatFixed(std::max(params.gameStartingTime, 0.0f), 0));  // a long last frame leaves no minus
 }
 
 }  // namespace mg::tictactoe

@@ -1,5 +1,7 @@
 #include "kit/board_game/match_making.h"
 
+#include <algorithm>
+
 #include "platform/base/numbers.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scene.h"
@@ -51,7 +53,7 @@ void MatchMaking::update(float) {
     const bool counting = !table.params.InBackGround && left >= 0;
     if (counting) {
         left -= engine().clock().frameTime;
-        _searchingTimer.setText(formatFixed(left, 0));
+        _searchingTimer.setText(formatFixed(std::max(left, 0.0f), 0));  // a long last frame leaves no minus
     }
     if (countdownStays_) return setSearching(counting);
     setSearching(counting && !Reconnecting.isActive());

@@ -53,6 +53,7 @@ struct Engine::State {
     double unstepped = 0;  // scaled time that no fixed step has covered yet
     Vec2 screenSize = atLeastOnePixel(options.screenSize);
     bool paused = false;
+    bool isResuming = false;  // the next frame is the first after a pause
     bool quit = false;
 
     Random random{options.randomSeed ? options.randomSeed : std::random_device()()};
@@ -244,7 +245,9 @@ void Engine::frame(float seconds) {
         state.network.noteArrivals(clock.realTime);
         return;
     }
-    clock.frameTime = seconds * clock.scale;
+    // A host may give the first frame after a pause the whole time away: that is no frame's length.
+    clock.frameTime =
+        (std::exchange(state.isResuming, false) ? std::min(seconds, kLongestFrame) : seconds) * clock.scale;
     clock.elapsed = std::min(seconds, kLongestFrame) * clock.scale;
     clock.time += clock.elapsed;
     ++clock.frame;
@@ -308,6 +311,7 @@ void Engine::pressKey(Key key) {
 
 void Engine::setPaused(bool paused) {
     if (std::exchange(state_->paused, paused) == paused) return;
+    state_->isResuming = !paused;
     state_->audio.setSuspended(paused);
     std::erase_if(state_->inputs, [](const State::Input& input) { return input.fromPlayer; });
     if (!scene() || hasQuit()) return;

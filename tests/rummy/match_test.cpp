@@ -268,7 +268,7 @@ TEST(Match, TheTossCountdownCountsALongFrameWhole) {
     me.waitUntil([&] { return paramsOf(me).tossTimerDuration == 8; }, kPatience, "the toss's duration");
     match.stall(1.5f);
     me.waitUntil([&] { return paramsOf(me).tossTimerStarted; }, kPatience, "the toss's count-down");
-    EXPECT_NEAR(paramsOf(me).tossTimerDuration, 8 - 2 - 2 - (1.5f - 1.0f / 3), 0.05f);
+    EXPECT_EQ(paramsOf(me).tossTimerDuration, 8 - 2 - 2 - 1) << "the count-down stays in whole seconds";
 }
 
 }  // namespace mg::test
@@ -285,6 +285,28 @@ TEST(Match, TheWaitingCountdownCountsALongFrameWhole) {
     match.stall(4);
     me.step();
     EXPECT_NEAR(std::stoi(me.text("waitingTimeText")), 24, 1);
+}
+
+}  // namespace mg::test
+
+namespace mg::test {
+
+// After a long frame while the toss cards fly, the toss number still reads whole seconds (3, 2, 1, and stays at
+// 1), as it does without one.
+TEST(Match, TheTossNumberStaysWholeAfterALongFrame) {
+    Match match(prepared());
+    Player& me = match.player();
+    me.waitUntil([&] { return paramsOf(me).tossTimerDuration == 8; }, kPatience, "the toss's duration");
+    match.stall(1.5f);
+    me.waitUntil([&] { return paramsOf(me).tossTimerStarted; }, kPatience, "the toss's count-down");
+    std::set<std::string> shown;
+    for (int i = 0; i < 240 && !paramsOf(me).gameStarted; ++i) {
+        me.step();
+        if (me.sees("tossTimerText")) shown.insert(me.text("tossTimerText"));
+    }
+    for (const std::string& text : shown) {
+        EXPECT_TRUE(text.empty() || text == "1" || text == "2" || text == "3") << "the toss number read " << text;
+    }
 }
 
 }  // namespace mg::test

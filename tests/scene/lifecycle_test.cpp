@@ -78,8 +78,10 @@ TEST_F(Lifecycle, TheClockScalesCapsAndPauses) {
     EXPECT_NEAR(engine.clock().time, 3.333, 0.001);
     EXPECT_NEAR(engine.clock().realTime, 17, 0.001);
     engine.setPaused(false);
-    engine.frame(0.5f);
-    EXPECT_FLOAT_EQ(engine.clock().frameTime, 0.5f) << "the background is no part of a frame";
+    engine.frame(30);  // a host that gives the first frame after a pause the whole time away
+    EXPECT_FLOAT_EQ(engine.clock().frameTime, 1.0f / 3) << "the time away is no frame's length";
+    engine.frame(2);
+    EXPECT_FLOAT_EQ(engine.clock().frameTime, 2);
 }
 
 TEST_F(Lifecycle, ADestroyedNodeLeavesAtOnceAndIsFreedWithTheFrame) {

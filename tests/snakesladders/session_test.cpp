@@ -622,3 +622,41 @@ TEST(Session, TheSearchCountdownCountsALongFrameWhole) {
 }
 
 }  // namespace mg::test
+
+namespace mg::test {
+
+// A long frame at the end of the search leaves no negative number on the spent countdown, which stays on screen.
+TEST(Session, ASpentSearchCountdownNeverReadsNegativeAfterALongFrame) {
+    Match match({.game = "snakesladders",
+                 .overrides = Json::object({{"waiting_time", 20}}),
+                 .serverOptions = Json::object({{"nobodyComes", true}})});
+    Player& me = match.player();
+    me.waitFor("Searching");
+    me.waitUntil([&] { return me.text("_searchingTimer") == "2"; });
+    match.stall(5);
+    for (int i = 0; i < 10; ++i) me.step();
+    ASSERT_TRUE(me.sees("_searchingTimer"));
+    EXPECT_FALSE(me.text("_searchingTimer").starts_with("-")) << me.text("_searchingTimer");
+}
+
+}  // namespace mg::test
+
+namespace mg::test {
+
+// Back from the background (the host gives the first frame the whole time away), the search screen does not
+// take that time as a frame.
+TEST(Session, TheTimeAwayIsNoFrameOfTheSearchCountdown) {
+    Match match({.game = "snakesladders",
+                 .overrides = Json::object({{"waiting_time", 20}}),
+                 .serverOptions = Json::object({{"nobodyComes", true}})});
+    Player& me = match.player();
+    me.waitFor("Searching");
+    me.waitUntil([&] { return me.text("_searchingTimer") == "15"; });
+    me.pause();
+    me.engine().setPaused(false);
+    match.stall(40);
+    for (int i = 0; i < 10; ++i) me.step();
+    EXPECT_FALSE(me.text("_searchingTimer").starts_with("-")) << me.text("_searchingTimer");
+}
+
+}  // namespace mg::test

@@ -1,5 +1,7 @@
 #include "games/rummy/table/toss_manager.h"
 
+#include <cmath>
+
 #include <span>
 #include <utility>
 
@@ -47,19 +49,19 @@ Routine TossManager::runToss(TossJSON tossData) {
     auto flight = waitWhileTheServerCounts(cardMovingDuration);
     co_await flight;
 
-    params.tossTimerDuration -= cardMovingDuration + std::exchange(lostToLongFrames_, 0.0f);
+    params.tossTimerDuration -= cardMovingDuration + wholeSecondsLost();
     showWinner();
     auto winner = waitWhileTheServerCounts(kWinnerSeconds);
     co_await winner;
 
-    params.tossTimerDuration -= kWinnerSeconds + std::exchange(lostToLongFrames_, 0.0f);
+    params.tossTimerDuration -= kWinnerSeconds + wholeSecondsLost();
     showGameStartsIn();
     params.tossTimerStarted = true;
 }
 
 // The cards fly and the winner shows on the game's clock, but the server's count-down to the deal goes on by whole
 // frames: a frame that ran long (a busy phone) takes more from it than from the game's clock, and the difference is
-// kept for the count-down.
+// kept for the count-down, in whole seconds, as the count-down shows them.
 Routine TossManager::waitWhileTheServerCounts(float seconds) {
     lostToLongFrames_ = 0;
     const Clock& clock = engine().clock();
@@ -67,6 +69,10 @@ Routine TossManager::waitWhileTheServerCounts(float seconds) {
         co_await nextFrame();
         lostToLongFrames_ += clock.frameTime - clock.elapsed;
     }
+}
+
+float TossManager::wholeSecondsLost() {
+    return std::round(std::exchange(lostToLongFrames_, 0.0f));
 }
 
 void TossManager::SetTossCardData(const TossJSON& tossData, bool startAnimation) {

@@ -18,6 +18,7 @@ public:
 private:
     Routine runToss(TossJSON tossData);
     Routine waitWhileTheServerCounts(float seconds);
+    float wholeSecondsLost();
     void DisableStartTimer();
     void UpdateTossCardsPosition(Player& seat) const;
     void showToast(std::string_view text);
