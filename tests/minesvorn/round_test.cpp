@@ -1658,7 +1658,8 @@ TEST(Round, ShowsThePicksOwnAnswerAfterACopyOfTheLastRoundsForTheSameBox) {
     me.run(0.5f);
     const Json own = match.server.sent("multiplierDetails").back().data;
     ASSERT_NE(own.at("winAmount").asDouble(), copy.at("winAmount").asDouble());
-    EXPECT_EQ(me.text("cashOutButton"), "<sprite=0> Cash Out<size=120%> ₹" + formatFixed(own.at("winAmount").asDouble(), 2));
+    EXPECT_EQ(me.text("cashOutButton"),
+              "<sprite=0> Cash Out<size=120%> ₹" + formatFixed(own.at("winAmount").asDouble(), 2));
     match.server.swallow("cashOutAmount", {.fromClient = true});
     me.tap("cashOutButton");
     EXPECT_EQ(parseDouble(match.waitForReceived("cashOutAmount", 2).data.at("winAmount").asText()),
@@ -1751,7 +1752,6 @@ TEST(Stake, RefusedAfterACopyOfTheLastStakeAnswerGoesHome) {
     EXPECT_TRUE(me.canTap("playButton"));
     EXPECT_EQ(me.text("walletAmount"), formatFixed(match.server.balance(), 2));
 }
-
 
 // A copy of the last round's pick answer that comes on a new connection after the request for the round went,
 // before its snapshot: it is taken for the snapshot of this round, and the round's own snapshot is then dropped.

@@ -5,8 +5,9 @@
 
 namespace mg::rummy {
 
-// The waiting, toss, turn and submit times are the server's: a frame that ran long (a busy phone) takes its whole length
-// from them, as from the server's clock. The joining watchdog is the table's own patience and keeps the game's clock.
+// The waiting, toss, turn and submit times are the server's: a frame that ran long (a busy phone) takes its whole
+// length from them, as from the server's clock. The joining watchdog is the table's own patience and keeps the game's
+// clock.
 void TimerManager::update(float elapsed) {
     if (params.gameOver || !params.connectedToInternet) return;
     const float frame = engine().clock().frameTime;
