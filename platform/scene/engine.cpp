@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <random>
@@ -167,6 +168,12 @@ Fonts& Engine::fonts() {
 
 Random& Engine::random() {
     return state_->random;
+}
+
+float Engine::beforeTheNews() {
+    const Clock& now = clock();
+    const double since = std::max(0.0, now.realTime - network().arrivedAt()) * now.scale;
+    return std::clamp(static_cast<float>(now.frameTime - since), 0.0f, now.frameTime);
 }
 
 const Clock& Engine::clock() const {
