@@ -116,8 +116,15 @@ void RoundFlow::takeOwnStakeAnswer(const BetData& bet) {
     game.setWallet(bet.totalAmount);
     stakeAnswers_.back() = game.walletAmount;
     grid.setMarkers(bet.rowPercent, bet.columnPercent);
-    // The turn began when the server took the stake, unless a pick has begun another since.
-    if (grid.sixCount() == 0 && !emitter.asked.mayEnd()) game.setTimer(bet.serverTime, bet.lastActionTime);
+    // Until a pick has been answered, this is the round's start, as the stake's answer always is: the turn began when
+    // the server took the stake. A pick that went since the copy came may have reached the server before the stake,
+    // which answers no pick then, so the player is not held on it; one that crossed this answer still has its answer
+    // taken, and that answer begins the turn again.
+    if (grid.sixCount() > 0) return;
+    game.OffResponsePanel();
+    game.setTimer(bet.serverTime, bet.lastActionTime);
+    game.isTimer = true;
+    grid.setAcceptsTaps(true);
 }
 
 // The wallet is the server's, in the round too; the round goes on, for the server may still play it. One that moved

@@ -1601,3 +1601,57 @@ TEST(Round, TakesTheStakesOwnAnswerAfterACopyOfTheLastOne) {
 }
 
 }  // namespace mg::test
+
+namespace mg::test {
+
+// The last round's stake answer, told again with no clock while the next stake waits, opens the round on the screen,
+// and the player picks a box at once. That pick may reach the server before it takes the stake, which ignores it, or
+// cross the stake's own answer, which the pick's answer then follows. Either way the stake's own answer begins the
+// turn: the timer runs, no answer is awaited on the screen, the boxes take taps, and the round is played to its payment.
+TEST(Round, BeginsOnTheStakesOwnAnswerThoughAPickWentAfterACopyOpenedIt) {
+    for (const bool isPickTaken : {false, true}) {
+        SCOPED_TRACE(isPickTaken ? "the pick crossed the stake's answer" : "the pick went before the stake was taken");
+        Match match({.game = "minesvorn"});
+        Player& me = match.player();
+        me.waitFor("home");
+        startRound(match);
+        hitSix(match);
+        me.tap("cashOutButton");
+        me.waitFor("winningPanel", 3);
+        me.waitUntil([&] { return me.canTap("playButton"); }, 4, "Play at home");
+        Json copy = match.server.sent("walletDetails").front().data;
+        copy.erase("serverTime").erase("lastActionTime");
+        me.tap("bidButton2");
+        match.server.hold("placeBet", {.count = 1, .fromClient = true});
+        me.tap("playButton");
+        match.waitForReceived("placeBet", 2);
+        match.send("walletDetails", copy);
+        me.waitFor("gamePlayPanel", 1);
+        int early = 3;
+        if (isPickTaken) {
+            // The server takes the stake first; its answer and the pick's come one after the other.
+            match.server.hold("walletDetails", {.count = 1});
+            match.server.hold("multiplierDetails", {.count = 1});
+            match.server.release("placeBet");
+            early = match.server.call("closed").at("sixes").at(0).asInt();
+        }
+        me.tap(box(early));
+        match.waitForReceived("boxClick");
+        match.server.release();
+        me.run(1.5f);
+        EXPECT_FALSE(me.sees("responsePanel")) << "the stake's answer came";
+        EXPECT_EQ(me.text("walletAmount"), formatFixed(match.server.balance(), 2));
+        me.waitForText("TimeCounter", "9", 6);
+        EXPECT_EQ(me.sprite(box(early) + "/face"), isPickTaken ? "boxes/diamond" : "boxes/star");
+        const Json sixes = match.server.call("closed").at("sixes");
+        const int next = sixes.at(0).asInt() == early ? sixes.at(1).asInt() : sixes.at(0).asInt();
+        me.tap(box(next));
+        me.waitUntil([&] { return me.sprite(box(next) + "/face") == "boxes/diamond"; }, 2, "the next pick answered");
+        me.tap("cashOutButton");
+        me.waitFor("winningPanel", 2);
+        EXPECT_EQ(me.text("walletAmount"), formatFixed(match.server.balance(), 2));
+        EXPECT_TRUE(match.server.takeRefusals().empty());
+    }
+}
+
+}  // namespace mg::test
