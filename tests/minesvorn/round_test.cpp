@@ -1258,11 +1258,15 @@ TEST(Round, AskedForOverACashOutThatNothingAnswersGoesHomeWithNoResult) {
             me.run(0.5f);
         };
         const auto nextRound = [&] {
+            // Written now, by the server's clock that its last stake answer told.
+            const WireEvent last = match.server.sent("walletDetails").back();
+            const int64_t now = last.data.at("serverTime").asInt64() +
+                                static_cast<int64_t>(std::lround((match.server.now() - last.time) * 1000));
             match.send("walletDetails", Json::object({{"totalAmount", formatFixed(total - 10, 2)},
                                                       {"currentMultiplier", 1},
                                                       {"nextMultiplier", 1.2},
-                                                      {"serverTime", 1'000'000},
-                                                      {"lastActionTime", 1'000'000}}));
+                                                      {"serverTime", now},
+                                                      {"lastActionTime", now}}));
             me.waitFor("gamePlayPanel", 1);
         };
         if (paid == Paid::AtHomeOnANewConnection) {
@@ -1652,6 +1656,50 @@ TEST(Round, BeginsOnTheStakesOwnAnswerThoughAPickWentAfterACopyOpenedIt) {
         EXPECT_EQ(me.text("walletAmount"), formatFixed(match.server.balance(), 2));
         EXPECT_TRUE(match.server.takeRefusals().empty());
     }
+}
+
+}  // namespace mg::test
+
+namespace mg::test {
+
+// The same copies of the last round's refusal and give-back, told while the next stake waits for its answer: the
+// server's clock says that they were written before that stake went. The server then answers the stake and plays its
+// round, which the player sees and plays.
+TEST(Stake, WaitsThroughACopyOfTheLastRoundsRefusalAndGiveBack) {
+    Match match({.game = "minesvorn"});
+    Player& me = match.player();
+    me.waitFor("home");
+    const auto wallet = [](const char* amount, int64_t at) {
+        return Json::object({{"totalAmount", amount},
+                             {"currentMultiplier", 1},
+                             {"nextMultiplier", 1.2},
+                             {"serverTime", at},
+                             {"lastActionTime", at}});
+    };
+    const Json refusal = Json::object({{"error_code", 101}, {"error_msg", "Bet not placed"}});
+    const Json givenBack = wallet("1000", 1'000'900);
+    match.server.swallow("placeBet", {.count = 2, .fromClient = true});
+    me.tap("playButton");
+    match.waitForReceived("placeBet");
+    match.send("walletDetails", wallet("990", 1'000'000));
+    me.run(0.1f);
+    match.send("errorBetPlace", refusal);
+    me.run(0.1f);
+    match.send("walletDetails", givenBack);
+    me.waitUntil([&] { return me.canTap("playButton"); }, 3, "Play at home");
+    ASSERT_EQ(me.text("walletAmount"), "1000.00");
+
+    me.tap("playButton");
+    match.waitForReceived("placeBet", 2);
+    match.send("errorBetPlace", refusal);
+    me.run(0.1f);
+    match.send("walletDetails", givenBack);
+    me.run(0.1f);
+    EXPECT_FALSE(me.canTap("playButton")) << "the stake still waits for its answer";
+    match.send("walletDetails", wallet("990", 1'005'000));
+    me.run(0.5f);
+    EXPECT_TRUE(me.sees("gamePlayPanel")) << "the stake the server holds has no round on screen";
+    EXPECT_EQ(me.text("walletAmount"), "990.00");
 }
 
 }  // namespace mg::test
