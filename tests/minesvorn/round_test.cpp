@@ -1611,7 +1611,8 @@ namespace mg::test {
 // The last round's stake answer, told again with no clock while the next stake waits, opens the round on the screen,
 // and the player picks a box at once. That pick may reach the server before it takes the stake, which ignores it, or
 // cross the stake's own answer, which the pick's answer then follows. Either way the stake's own answer begins the
-// turn: the timer runs, no answer is awaited on the screen, the boxes take taps, and the round is played to its payment.
+// turn: the timer runs, no answer is awaited on the screen, the boxes take taps, and the round is played to its
+// payment.
 TEST(Round, BeginsOnTheStakesOwnAnswerThoughAPickWentAfterACopyOpenedIt) {
     for (const bool isPickTaken : {false, true}) {
         SCOPED_TRACE(isPickTaken ? "the pick crossed the stake's answer" : "the pick went before the stake was taken");
@@ -1647,6 +1648,7 @@ TEST(Round, BeginsOnTheStakesOwnAnswerThoughAPickWentAfterACopyOpenedIt) {
         EXPECT_EQ(me.text("walletAmount"), formatFixed(match.server.balance(), 2));
         me.waitForText("TimeCounter", "9", 6);
         EXPECT_EQ(me.sprite(box(early) + "/face"), isPickTaken ? "boxes/diamond" : "boxes/star");
+        shoot(me, isPickTaken ? "early-pick-answered" : "early-pick-unanswered");
         const Json sixes = match.server.call("closed").at("sixes");
         const int next = sixes.at(0).asInt() == early ? sixes.at(1).asInt() : sixes.at(0).asInt();
         me.tap(box(next));
