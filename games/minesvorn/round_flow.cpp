@@ -76,7 +76,7 @@ void RoundFlow::PlayButtonResponse(const Payload<BetData>& read) {
     }
     // One that the server wrote before the stake went, as a copy of the last round's answer or give-back is, neither
     // answers it nor gives it back; the stake's own answer is still to come.
-    if (sent_ && !unreadable && sent_->isWrittenBeforeItWent(bet)) {
+    if (sent_ && !unreadable && sent_->isWrittenBeforeItWent(bet.serverTime)) {
         return engine().log().info("A wallet written before the stake went is left alone");
     }
     // A stake turned down while it waited, and told with the wallet as it was before it, was not taken.

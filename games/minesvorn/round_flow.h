@@ -114,8 +114,8 @@ private:
         bool isWrittenBeforeItsAnswer(const BetData& bet) const {
             return answeredAt > 0 && bet.serverTime > 0 && bet.serverTime < answeredAt;
         }
-        bool isWrittenBeforeItWent(const BetData& bet) const {
-            return wentAfter > 0 && bet.serverTime > 0 && bet.serverTime <= wentAfter;
+        bool isWrittenBeforeItWent(int64_t serverTime) const {
+            return wentAfter > 0 && serverTime > 0 && serverTime <= wentAfter;
         }
 
         // The server plays the round: what it said before gave back no stake.
