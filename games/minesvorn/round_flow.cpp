@@ -74,13 +74,17 @@ void RoundFlow::PlayButtonResponse(const Payload<BetData>& read) {
         }
         return engine().log().info("A stake's answer that nothing awaits");
     }
-    // One that the server wrote before the stake went, as a copy of the last round's answer or give-back is, neither
-    // answers it nor gives it back; the stake's own answer is still to come.
-    if (sent_ && !unreadable && sent_->isWrittenBeforeItWent(bet.serverTime)) {
+    // One that the server wrote before the stake went, by its clock, neither answers the stake nor gives it back: a
+    // copy of the last round's give-back is left alone, and a copy of an earlier stake's answer is taken for what it
+    // is. The stake's own answer is still to come.
+    const bool isWrittenBeforeItWent = sent_ && !unreadable && sent_->isWrittenBeforeItWent(bet.serverTime);
+    if (isWrittenBeforeItWent && !isStakeAnswerSaidAgain(bet)) {
         return engine().log().info("A wallet written before the stake went is left alone");
     }
     // A stake turned down while it waited, and told with the wallet as it was before it, was not taken.
-    if (sent_ && sent_->isRefused && !unreadable && isStakeBack(bet)) return takeStakeBack(bet.totalAmount);
+    if (!isWrittenBeforeItWent && sent_ && sent_->isRefused && !unreadable && isStakeBack(bet)) {
+        return takeStakeBack(bet.totalAmount);
+    }
     isRoundAsked_ = false;
     isCashOutOwed_ = false;
     emitter.isCashOutSent = false;
@@ -94,8 +98,10 @@ void RoundFlow::PlayButtonResponse(const Payload<BetData>& read) {
     if (unreadable) std::rethrow_exception(unreadable);
     // An earlier stake's answer said again while this one waits starts the round as well as the stake's own would,
     // and the server has this stake; but it is not this stake's answer unless it tells the wallet that this stake
-    // leaves. The stake's own answer, which follows, is then taken for it.
-    isStakeAnswerACopy_ = sent_ && isStakeAnswerSaidAgain(bet) && !isWallet(bet, sent_->debited);
+    // leaves, and the server wrote it after the stake went. The stake's own answer, which follows, is then taken for
+    // it.
+    isStakeAnswerACopy_ =
+        sent_ && isStakeAnswerSaidAgain(bet) && (!isWallet(bet, sent_->debited) || isWrittenBeforeItWent);
     teams.setPlayers(bet.player_obj);
     game.setWallet(bet.totalAmount);
     stakeAnswers_.push_back(game.walletAmount);

@@ -1608,14 +1608,15 @@ TEST(Round, TakesTheStakesOwnAnswerAfterACopyOfTheLastOne) {
 
 namespace mg::test {
 
-// The last round's stake answer, told again with no clock while the next stake waits, opens the round on the screen,
-// and the player picks a box at once. That pick may reach the server before it takes the stake, which ignores it, or
-// cross the stake's own answer, which the pick's answer then follows. Either way the stake's own answer begins the
-// turn: the timer runs, no answer is awaited on the screen, the boxes take taps, and the round is played to its
-// payment.
+// The last round's stake answer, told again while the next stake waits, with its clock or none, opens the round on
+// the screen, and the player picks a box at once. That pick may reach the server before it takes the stake, which
+// ignores it, or cross the stake's own answer, which the pick's answer then follows. Either way the stake's own answer
+// begins the turn: the timer runs, no answer is awaited on the screen, the boxes take taps, and the round is played to
+// its payment.
 TEST(Round, BeginsOnTheStakesOwnAnswerThoughAPickWentAfterACopyOpenedIt) {
-    for (const bool isPickTaken : {false, true}) {
+    for (const auto& [isPickTaken, hasClock] : {std::pair{false, true}, {false, false}, {true, true}, {true, false}}) {
         SCOPED_TRACE(isPickTaken ? "the pick crossed the stake's answer" : "the pick went before the stake was taken");
+        SCOPED_TRACE(hasClock ? "the copy tells its clock" : "the copy tells no clock");
         Match match({.game = "minesvorn"});
         Player& me = match.player();
         me.waitFor("home");
@@ -1625,7 +1626,9 @@ TEST(Round, BeginsOnTheStakesOwnAnswerThoughAPickWentAfterACopyOpenedIt) {
         me.waitFor("winningPanel", 3);
         me.waitUntil([&] { return me.canTap("playButton"); }, 4, "Play at home");
         Json copy = match.server.sent("walletDetails").front().data;
-        copy.erase("serverTime").erase("lastActionTime");
+        // That turn began at once, as a server may start one, so that the copy opens the round with no countdown.
+        copy.set("lastActionTime", copy.at("serverTime"));
+        if (!hasClock) copy.erase("serverTime").erase("lastActionTime");
         me.tap("bidButton2");
         match.server.hold("placeBet", {.count = 1, .fromClient = true});
         me.tap("playButton");
