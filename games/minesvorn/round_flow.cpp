@@ -51,13 +51,11 @@ bool namesAnyOf(const GameOverData& result, const std::vector<int>& boxes) {
 }  // namespace
 
 void RoundFlow::PlayButtonResponse(const Payload<BetData>& read) {
-    const auto [bet, unreadable] = readEarly(read);
-    if (!unreadable) noteWalletTime(bet);
     // Only a stake that is waiting for its answer starts a round: a late or repeated answer would lock the home screen
     // in a round that the server does not have. At home after a wicket, no stake has gone since that round's.
     if (!isStakeAwaited()) {
         // In the round, it may give back the stake that the server turns down.
-        if (isInPlay() && !isEndDue_ && !unreadable) {
+        if (const auto [bet, unreadable] = readEarly(read); isInPlay() && !isEndDue_ && !unreadable) {
             if (sent_ && isStakeAnswerACopy_ && isWallet(bet, sent_->debited)) return takeOwnStakeAnswer(bet);
             // A refusal and a give-back of the last round, told once more, read just as this round's own would, but
             // for the server's clock: they were written before this round's stake was answered.
@@ -74,15 +72,8 @@ void RoundFlow::PlayButtonResponse(const Payload<BetData>& read) {
         }
         return engine().log().info("A stake's answer that nothing awaits");
     }
-    // One that the server wrote before the stake went, by its clock, neither answers the stake nor gives it back: a
-    // copy of the last round's give-back is left alone, and a copy of an earlier stake's answer is taken for what it
-    // is. The stake's own answer is still to come.
-    const bool isWrittenBeforeItWent = sent_ && !unreadable && sent_->isWrittenBeforeItWent(bet.serverTime);
-    if (isWrittenBeforeItWent && !isStakeAnswerSaidAgain(bet)) {
-        return engine().log().info("A wallet written before the stake went is left alone");
-    }
     // A stake turned down while it waited, and told with the wallet as it was before it, was not taken.
-    if (!isWrittenBeforeItWent && sent_ && sent_->isRefused && !unreadable && isStakeBack(bet)) {
+    if (const auto [bet, unreadable] = readEarly(read); sent_ && sent_->isRefused && !unreadable && isStakeBack(bet)) {
         return takeStakeBack(bet.totalAmount);
     }
     isRoundAsked_ = false;
@@ -95,13 +86,11 @@ void RoundFlow::PlayButtonResponse(const Payload<BetData>& read) {
     sound.countAudioSource.play();
     GameStartFun();
 
-    if (unreadable) std::rethrow_exception(unreadable);
+    const BetData bet = read();
     // An earlier stake's answer said again while this one waits starts the round as well as the stake's own would,
     // and the server has this stake; but it is not this stake's answer unless it tells the wallet that this stake
-    // leaves, and the server wrote it after the stake went. The stake's own answer, which follows, is then taken for
-    // it.
-    isStakeAnswerACopy_ =
-        sent_ && isStakeAnswerSaidAgain(bet) && (!isWallet(bet, sent_->debited) || isWrittenBeforeItWent);
+    // leaves. The stake's own answer, which follows, is then taken for it.
+    isStakeAnswerACopy_ = sent_ && isStakeAnswerSaidAgain(bet) && !isWallet(bet, sent_->debited);
     teams.setPlayers(bet.player_obj);
     game.setWallet(bet.totalAmount);
     stakeAnswers_.push_back(game.walletAmount);
@@ -127,15 +116,8 @@ void RoundFlow::takeOwnStakeAnswer(const BetData& bet) {
     game.setWallet(bet.totalAmount);
     stakeAnswers_.back() = game.walletAmount;
     grid.setMarkers(bet.rowPercent, bet.columnPercent);
-    // Until a pick has been answered, this is the round's start, as the stake's answer always is: the turn began when
-    // the server took the stake. A pick that went since the copy came may have reached the server before the stake,
-    // which answers no pick then, so the player is not held on it; one that crossed this answer still has its answer
-    // taken, and that answer begins the turn again.
-    if (grid.sixCount() > 0) return;
-    game.OffResponsePanel();
-    game.setTimer(bet.serverTime, bet.lastActionTime);
-    game.isTimer = true;
-    grid.setAcceptsTaps(true);
+    // The turn began when the server took the stake, unless a pick has begun another since.
+    if (grid.sixCount() == 0 && !emitter.asked.mayEnd()) game.setTimer(bet.serverTime, bet.lastActionTime);
 }
 
 // The wallet is the server's, in the round too; the round goes on, for the server may still play it. One that moved
@@ -311,14 +293,13 @@ bool RoundFlow::isEndOfThisRound(std::string_view event, bool isOwed) const {
 void RoundFlow::CashOutResponse(const Payload<BetData>& read) {
     // One that the game went home without is told at home, until the next stake has its round. While that stake waits
     // for its answer, only the wallet is shown: the stake's round may still begin.
-    const auto [paid, unreadable] = readEarly(read);
-    if (!unreadable) noteWalletTime(paid);
     const bool isOwedAtHome = isCashOutOwed_ && ui.home.isActive();
     if (isOwedAtHome && params.isBetPlaces) {
         isCashOutOwed_ = false;
         engine().log().info("A cash-out paid late, while a stake waits: its wallet is shown");
         return game.setWallet(read().totalAmount);
     }
+    const auto [paid, unreadable] = readEarly(read);
     const auto isSamePayment = [&](const BetData& earlier) {
         return earlier.mines_index == paid.mines_index && earlier.totalAmount == paid.totalAmount;
     };
@@ -508,7 +489,7 @@ void RoundFlow::BetError(const Payload<ErrorResponse>& read) {
 void RoundFlow::noteStake() {
     markOpenStake();
     const auto amount = static_cast<double>(params.defaultAmount);
-    sent_ = SentStake{.amount = amount, .debited = game.walletAmount - amount, .wentAfter = walletTime_};
+    sent_ = SentStake{.amount = amount, .debited = game.walletAmount - amount};
 }
 
 bool RoundFlow::isStakeAwaited() const {

@@ -108,14 +108,10 @@ private:
         bool isRefused = false;
         std::optional<std::string> givenBack;  // the wallet that gave it back
         int64_t answeredAt = 0;                // the server's clock in the stake's answer, if it told it
-        int64_t wentAfter = 0;                 // the latest server's clock that a wallet told before it went
 
         // By the server's clock, when both tell it.
         bool isWrittenBeforeItsAnswer(int64_t serverTime) const {
             return answeredAt > 0 && serverTime > 0 && serverTime < answeredAt;
-        }
-        bool isWrittenBeforeItWent(int64_t serverTime) const {
-            return wentAfter > 0 && serverTime > 0 && serverTime <= wentAfter;
         }
 
         // The server plays the round: what it said before gave back no stake.
@@ -125,9 +121,6 @@ private:
         }
     };
     std::optional<SentStake> sent_;
-    // The server's clock as the latest wallet told it, if any did: what a server writes later tells a later time.
-    int64_t walletTime_ = 0;
-    void noteWalletTime(const BetData& bet) { walletTime_ = std::max(walletTime_, bet.serverTime); }
 };
 
 }  // namespace mg::minesvorn

@@ -1283,15 +1283,11 @@ TEST(Round, AskedForOverACashOutThatNothingAnswersGoesHomeWithNoResult) {
             me.run(0.5f);
         };
         const auto nextRound = [&] {
-            // Written now, by the server's clock that its last stake answer told.
-            const WireEvent last = match.server.sent("walletDetails").back();
-            const int64_t now = last.data.at("serverTime").asInt64() +
-                                static_cast<int64_t>(std::lround((match.server.now() - last.time) * 1000));
             match.send("walletDetails", Json::object({{"totalAmount", formatFixed(total - 10, 2)},
                                                       {"currentMultiplier", 1},
                                                       {"nextMultiplier", 1.2},
-                                                      {"serverTime", now},
-                                                      {"lastActionTime", now}}));
+                                                      {"serverTime", 1'000'000},
+                                                      {"lastActionTime", 1'000'000}}));
             me.waitFor("gamePlayPanel", 1);
         };
         if (paid == Paid::AtHomeOnANewConnection) {
@@ -1781,109 +1777,6 @@ TEST(Round, TakesNoCopyOfTheLastRoundsPickAnswerForItsSnapshot) {
     me.run(0.5f);
     EXPECT_EQ(me.sprite(box(first) + "/face"), "boxes/star") << "the last round's six is shown in this round";
     EXPECT_FALSE(me.sees("bottomCashbuttonPanel")) << "Cash Out with no six of this round";
-}
-
-}  // namespace mg::test
-
-namespace mg::test {
-
-// The last round's stake answer, told again while the next stake waits, with its clock or none, opens the round on
-// the screen, and the player picks a box at once. That pick may reach the server before it takes the stake, which
-// ignores it, or cross the stake's own answer, which the pick's answer then follows. Either way the stake's own answer
-// begins the turn: the timer runs, no answer is awaited on the screen, the boxes take taps, and the round is played to
-// its payment.
-TEST(Round, BeginsOnTheStakesOwnAnswerThoughAPickWentAfterACopyOpenedIt) {
-    for (const auto& [isPickTaken, hasClock] : {std::pair{false, true}, {false, false}, {true, true}, {true, false}}) {
-        SCOPED_TRACE(isPickTaken ? "the pick crossed the stake's answer" : "the pick went before the stake was taken");
-        SCOPED_TRACE(hasClock ? "the copy tells its clock" : "the copy tells no clock");
-        Match match({.game = "minesvorn"});
-        Player& me = match.player();
-        me.waitFor("home");
-        startRound(match);
-        hitSix(match);
-        me.tap("cashOutButton");
-        me.waitFor("winningPanel", 3);
-        me.waitUntil([&] { return me.canTap("playButton"); }, 4, "Play at home");
-        Json copy = match.server.sent("walletDetails").front().data;
-        // That turn began at once, as a server may start one, so that the copy opens the round with no countdown.
-        copy.set("lastActionTime", copy.at("serverTime"));
-        if (!hasClock) copy.erase("serverTime").erase("lastActionTime");
-        me.tap("bidButton2");
-        match.server.hold("placeBet", {.count = 1, .fromClient = true});
-        me.tap("playButton");
-        match.waitForReceived("placeBet", 2);
-        match.send("walletDetails", copy);
-        me.waitFor("gamePlayPanel", 1);
-        int early = 3;
-        if (isPickTaken) {
-            // The server takes the stake first; its answer and the pick's come one after the other.
-            match.server.hold("walletDetails", {.count = 1});
-            match.server.hold("multiplierDetails", {.count = 1});
-            match.server.release("placeBet");
-            early = match.server.call("closed").at("sixes").at(0).asInt();
-        }
-        me.tap(box(early));
-        match.waitForReceived("boxClick");
-        match.server.release();
-        me.run(1.5f);
-        EXPECT_FALSE(me.sees("responsePanel")) << "the stake's answer came";
-        EXPECT_EQ(me.text("walletAmount"), formatFixed(match.server.balance(), 2));
-        me.waitForText("TimeCounter", "9", 6);
-        EXPECT_EQ(me.sprite(box(early) + "/face"), isPickTaken ? "boxes/diamond" : "boxes/star");
-        shoot(me, isPickTaken ? "early-pick-answered" : "early-pick-unanswered");
-        const Json sixes = match.server.call("closed").at("sixes");
-        const int next = sixes.at(0).asInt() == early ? sixes.at(1).asInt() : sixes.at(0).asInt();
-        me.tap(box(next));
-        me.waitUntil([&] { return me.sprite(box(next) + "/face") == "boxes/diamond"; }, 2, "the next pick answered");
-        me.tap("cashOutButton");
-        me.waitFor("winningPanel", 2);
-        EXPECT_EQ(me.text("walletAmount"), formatFixed(match.server.balance(), 2));
-        EXPECT_TRUE(match.server.takeRefusals().empty());
-    }
-}
-
-}  // namespace mg::test
-
-namespace mg::test {
-
-// The same copies of the last round's refusal and give-back, told while the next stake waits for its answer: the
-// server's clock says that they were written before that stake went. The server then answers the stake and plays its
-// round, which the player sees and plays.
-TEST(Stake, WaitsThroughACopyOfTheLastRoundsRefusalAndGiveBack) {
-    Match match({.game = "minesvorn"});
-    Player& me = match.player();
-    me.waitFor("home");
-    const auto wallet = [](const char* amount, int64_t at) {
-        return Json::object({{"totalAmount", amount},
-                             {"currentMultiplier", 1},
-                             {"nextMultiplier", 1.2},
-                             {"serverTime", at},
-                             {"lastActionTime", at}});
-    };
-    const Json refusal = Json::object({{"error_code", 101}, {"error_msg", "Bet not placed"}});
-    const Json givenBack = wallet("1000", 1'000'900);
-    match.server.swallow("placeBet", {.count = 2, .fromClient = true});
-    me.tap("playButton");
-    match.waitForReceived("placeBet");
-    match.send("walletDetails", wallet("990", 1'000'000));
-    me.run(0.1f);
-    match.send("errorBetPlace", refusal);
-    me.run(0.1f);
-    match.send("walletDetails", givenBack);
-    me.waitUntil([&] { return me.canTap("playButton"); }, 3, "Play at home");
-    ASSERT_EQ(me.text("walletAmount"), "1000.00");
-
-    me.tap("playButton");
-    match.waitForReceived("placeBet", 2);
-    match.send("errorBetPlace", refusal);
-    me.run(0.1f);
-    match.send("walletDetails", givenBack);
-    me.run(0.1f);
-    EXPECT_FALSE(me.canTap("playButton")) << "the stake still waits for its answer";
-    match.send("walletDetails", wallet("990", 1'005'000));
-    me.run(0.5f);
-    EXPECT_TRUE(me.sees("gamePlayPanel")) << "the stake the server holds has no round on screen";
-    EXPECT_EQ(me.text("walletAmount"), "990.00");
 }
 
 }  // namespace mg::test
