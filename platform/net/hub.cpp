@@ -53,10 +53,12 @@ void Hub::pump(double now) {
         lookLocked(now);
     }
     stamp(admitted_, now, !lockstep_);
+    isDelivering_ = true;
     for (const Arrival& arrival : std::exchange(admitted_, {})) {
         arrivedAt_ = *arrival.at;
         if (log_) call(arrival.callback);
     }
+    isDelivering_ = false;
     arrivedAt_ = now;
     // By index: a tick may add tickers.
     for (std::size_t i = 0; log_ && i < tickers_.size(); ++i) {

@@ -83,6 +83,7 @@ public:
     // phone spent busy does not count as time on the line. In lockstep, the pump's clock, so that nothing depends on
     // how fast the threads are. Elsewhere: the last pump's clock.
     double arrivedAt() const { return arrivedAt_; }
+    bool isDelivering() const { return isDelivering_; }  // in a callback of pump() for what came in
     void setLockstep(bool on) { lockstep_ = tagsHandshakes_ = on; }
     bool tagsHandshakes() const { return tagsHandshakes_; }  // any thread
     void admit();
@@ -131,6 +132,7 @@ private:
     std::vector<std::weak_ptr<Ticker>> tickers_;
     std::vector<Arrival> admitted_;
     double arrivedAt_ = 0;
+    bool isDelivering_ = false;
     bool lockstep_ = false;
     std::atomic<bool> tagsHandshakes_ = false;
 

@@ -38,6 +38,10 @@ double Network::arrivedAt() const {
     return hub_->arrivedAt();
 }
 
+bool Network::isDelivering() const {
+    return hub_->isDelivering();
+}
+
 HttpRequest Network::get(const std::string& url, HttpOptions options) {
     return net::HttpCall::start(hub_, jobFor(url, std::move(options)));
 }

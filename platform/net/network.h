@@ -62,6 +62,7 @@ public:
     // Inside a callback of pump(): when what it handles arrived, which may be before the pump when no frames ran or a
     // frame ran long. In lockstep, the pump's own clock, unless a frame that did not pump saw it first.
     double arrivedAt() const;
+    bool isDelivering() const;  // in a callback for what came in
 
     // Only http and https, also after a redirect. These never throw: a bad address is a failed request.
     [[nodiscard]] HttpRequest get(const std::string& url, HttpOptions options = {});

@@ -171,6 +171,7 @@ Random& Engine::random() {
 }
 
 float Engine::beforeTheNews() {
+    if (!network().isDelivering()) return 0;  // no news is being told: what sets a clock now loses the whole frame
     const Clock& now = clock();
     const double since = std::max(0.0, now.realTime - network().arrivedAt()) * now.scale;
     return std::clamp(static_cast<float>(now.frameTime - since), 0.0f, now.frameTime);

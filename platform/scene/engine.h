@@ -60,9 +60,10 @@ public:
     Fonts& fonts();
     Random& random();
     const Clock& clock() const;
-    // In a network callback: the part of this frame that went by before the news came in. A clock that the news sets
-    // and that counts down by whole frames starts that much higher, so that the frame takes from it only the time since
-    // the news; before, a long frame would take its whole length from a clock the server had only just given.
+    // In a network callback: the part of this frame that went by before the news came in (elsewhere, none). A clock
+    // that the news sets and that counts down by whole frames starts that much higher, so that the frame takes from it
+    // only the time since the news; before, a long frame would take its whole length from a clock the server had only
+    // just given.
     float beforeTheNews();
     void setTimeScale(float scale);
     const EngineOptions& options() const;

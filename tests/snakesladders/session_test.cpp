@@ -654,9 +654,9 @@ TEST(Session, TheTimeAwayIsNoFrameOfTheSearchCountdown) {
     me.waitUntil([&] { return me.text("_searchingTimer") == "15"; });
     me.pause();
     me.engine().setPaused(false);
-    match.stall(40);
-    for (int i = 0; i < 10; ++i) me.step();
-    EXPECT_FALSE(me.text("_searchingTimer").starts_with("-")) << me.text("_searchingTimer");
+    match.stall(3);  // the host's first frame after the return brings the time away, short of the search's end
+    me.step();
+    EXPECT_GE(std::stoi(me.text("_searchingTimer")), 14) << "the time away was taken as a frame of the countdown";
 }
 
 }  // namespace mg::test

@@ -46,6 +46,7 @@ Routine TossManager::runToss(TossJSON tossData) {
         logFailure("DistributeTossCardsToPlayers", error);
         co_return;
     }
+    lostToLongFrames_ = 0;
     auto flight = waitWhileTheServerCounts(cardMovingDuration);
     co_await flight;
 
@@ -63,7 +64,6 @@ Routine TossManager::runToss(TossJSON tossData) {
 // frames: a frame that ran long (a busy phone) takes more from it than from the game's clock, and the difference is
 // kept for the count-down, in whole seconds, as the count-down shows them.
 Routine TossManager::waitWhileTheServerCounts(float seconds) {
-    lostToLongFrames_ = 0;
     const Clock& clock = engine().clock();
     for (const double due = clock.time + seconds; clock.time < due;) {
         co_await nextFrame();
@@ -71,8 +71,11 @@ Routine TossManager::waitWhileTheServerCounts(float seconds) {
     }
 }
 
+// The count-down shows whole seconds: what long frames took beyond them is kept for the next wait.
 float TossManager::wholeSecondsLost() {
-    return std::round(std::exchange(lostToLongFrames_, 0.0f));
+    const float whole = std::floor(lostToLongFrames_);
+    lostToLongFrames_ -= whole;
+    return whole;
 }
 
 void TossManager::SetTossCardData(const TossJSON& tossData, bool startAnimation) {

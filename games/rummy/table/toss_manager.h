@@ -34,7 +34,7 @@ private:
     Node& flyingCards = bind("flyingCards");
     Node& timerTextGO = bind("tossTimerText");
     std::string wonPlayerName = "Player";
-    float lostToLongFrames_ = 0;  // of the server's clock, by the frames of the last wait that ran long
+    float lostToLongFrames_ = 0;  // of the server's clock, by this toss's frames that ran long
 };
 
 }  // namespace mg::rummy
