@@ -360,10 +360,10 @@ TEST(Match, TheWholeSecondsToldAtTheEndOfALongFrameAreKept) {
         match.server.setScripted(true);
         match.send("turn", Json::object({{"turnPlayerID", "bot1"}, {"timerMaxTime", 20}, {"turnCount", 9}}));
         match.server.emit("declaredCard", Json::object({{"card", card},
-                                                         {"turnPlayerID", "bot1"},
-                                                         {"playerName", "Kabir"},
-                                                         {"currentSubmitTimerSeconds", "30"},
-                                                         {"isValidDeclaration", true}}));
+                                                        {"turnPlayerID", "bot1"},
+                                                        {"playerName", "Kabir"},
+                                                        {"currentSubmitTimerSeconds", "30"},
+                                                        {"isValidDeclaration", true}}));
         match.stall(10);
         EXPECT_EQ(paramsOf(me).submitTimerCurrentSeconds, 30);
     }
