@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "platform/base/numbers.h"
+#include "platform/scene/engine.h"
 
 namespace mg::callbreak {
 namespace {
@@ -70,7 +71,9 @@ void MatchMaking::beginTurn(std::string_view playerID, float seconds, bool isBid
                             const std::vector<Cards>& canMoveCards) {
     EnableDisableCardMove();
     GamePlayers& seat = seats.of(playerID);
-    params.TurntimerDuration = seconds;
+    // Told by the news: it starts high by the part of this frame that went by before the news came in, so that the
+    // frame's update takes from it only the time since the server gave it.
+    params.TurntimerDuration = seconds + engine().beforeTheNews();
     seat.timer.run();
     seat.hideBidBubble();
     info.stopWaiting();

@@ -10,7 +10,10 @@
 namespace mg::callbreak {
 
 void TableInfo::SetData(const RoomJoinedData& room) {
-    if (!room.waitingTimerTime.empty()) params.waitingTimerTime = static_cast<float>(parseInt(room.waitingTimerTime));
+    // As the turn's time: the frame's update takes from it only the time since the news.
+    if (!room.waitingTimerTime.empty()) {
+        params.waitingTimerTime = static_cast<float>(parseInt(room.waitingTimerTime)) + engine().beforeTheNews();
+    }
     TotalPlayerValue.setText(fmt::format(" <sprite=0>  : {}", params.GameMaxPlayerLimit));
     if (!hasMissedTurn_) AutoPlayCountValue.setText(fmt::format("<sprite=0> : {}", params.TotalSkipPerPlayer));
     showRoomId(room);

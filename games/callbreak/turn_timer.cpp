@@ -12,10 +12,11 @@ constexpr float kWarningSeconds = 5;
 
 }  // namespace
 
+// Shows the time the news gave as it stands: the frame's update takes the frame from it.
 void TurnTimer::run() {
     StartPlayerTurnTimer = true;
     TimerObj.show();
-    update(0);
+    if (!params.InBackGround) count(0);
 }
 
 void TurnTimer::ResetTurnTimer() {
@@ -27,9 +28,12 @@ void TurnTimer::ResetTurnTimer() {
 // The server keeps the turn's time too: a frame that ran long takes its whole length from the ring, as from the
 // server's clock.
 void TurnTimer::update(float) {
-    if (!StartPlayerTurnTimer || params.InBackGround) return;
+    if (StartPlayerTurnTimer && !params.InBackGround) count(engine().clock().frameTime);
+}
+
+void TurnTimer::count(float seconds) {
     float& remaining = params.TurntimerDuration;
-    const float before = std::exchange(remaining, std::max(remaining - engine().clock().frameTime, 0.0f));
+    const float before = std::exchange(remaining, std::max(remaining - seconds, 0.0f));
     _loader.setFillAmount(remaining / kFullRingSeconds);
     _loader.setColor(scene().color(remaining > kWarningSeconds ? "timer" : "danger"));
     TurnTimeText.setText(formatFixed(remaining, 0));

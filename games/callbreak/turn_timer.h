@@ -17,6 +17,8 @@ public:
     void update(float elapsed) override;
 
 private:
+    void count(float seconds);  // takes this long from the turn and shows what is left
+
     GlobalParams& params;
     kit::SoundManager& sound;
     const bool warns_;

@@ -2,6 +2,7 @@
 
 #include "kit/host/host_bridge.h"
 #include "platform/base/numbers.h"
+#include "platform/scene/engine.h"
 
 namespace mg::tictactoe {
 
@@ -36,7 +37,9 @@ Json NetworkManager::joinRecord(std::string_view reason) const {
 
 void NetworkManager::OnPreGameStart(const GameData& snapshot) {
     if (isOverAlready(event::PreGameStart)) return;
-    params.gameStartingTime = static_cast<float>(snapshot.gameStartTime);
+    // The count-downs start high by the part of this frame that went by before the news, so that the frame's update
+    // takes from them only the time since the server gave them.
+    params.gameStartingTime = static_cast<float>(snapshot.gameStartTime) + engine().beforeTheNews();
     applySnapshot(snapshot);
     Reconnecting.hide();
     PreGameStartpanel.show();
@@ -61,6 +64,7 @@ void NetworkManager::ReconnectToGame(const GameData& snapshot) {
     applySnapshot(snapshot);
     game.clock.resume(parseFloat(snapshot.currentTurnTimerTimeStamp));
     game.resumeOwnTurn(ownTurnRuns);
+    if (params.CurrentTurntimerDuration > 0) params.CurrentTurntimerDuration += engine().beforeTheNews();
     PreGameStartpanel.hide();
     game.showTurnBanner(true);
     params.IsReconnected = true;
@@ -81,7 +85,8 @@ void NetworkManager::SetPlayerTurn(const TurnData& turn) {
     params.CurrentTurntimerDuration = parseFloat(turn.turnTimerCurrentSeconds);
     // The server says whose turn it is, also when it has left the last tap unanswered.
     params.CurrentMoveEmit = false;
-    game.SetPlayerTurn(turn);
+    game.SetPlayerTurn(turn);  // which measures the turn by the server's time alone
+    params.CurrentTurntimerDuration += engine().beforeTheNews();
     PreGameStartpanel.hide();
 }
 

@@ -17,7 +17,9 @@ MatchMaking::MatchMaking(Node& screen, TableServices& table, std::string_view co
 
 void MatchMaking::SetData(const RoomJoinedData& room) {
     showPlayers(room.playersInRoomArray);
-    table.params.waitingTimerTime = static_cast<float>(parseInt(room.waitingTimerTime));
+    // Told by the news: it starts high by the part of this frame that went by before the news came in, so that the
+    // frame's update takes from it only the time since the server gave it.
+    table.params.waitingTimerTime = static_cast<float>(parseInt(room.waitingTimerTime)) + engine().beforeTheNews();
 
     const Currency currency{table.currency().isCoins, coinGap_};
     entryFee_.choose(currency);

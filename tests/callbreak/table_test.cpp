@@ -706,3 +706,33 @@ TEST(Tricks, AfterAPlayerLeftTheSweepLeavesTheNextLeadInTheMiddle) {
 }
 
 }  // namespace mg::test
+
+namespace mg::test {
+
+// The news of a turn may be handled at the end of a frame held for seconds. The server has only just given its time:
+// the frame takes nothing of it, and the bid may be made.
+TEST_F(Table, ATurnToldAtTheEndOfALongFrameKeepsItsWholeTime) {
+    match.server.emit(
+        "turn", Json::object({{"turnPlayerID", "player1"}, {"turnTimerDuration", "15"}, {"enableBidSelection", true}}));
+    match.stall(14.5f);
+    EXPECT_EQ(me.text("bottomSeat/TurnTimeText"), "15");
+    EXPECT_THAT(me.text("BidTurnTimeText"), testing::HasSubstr(">15 Seconds"));
+    bid(me, 2);
+    EXPECT_THAT(match.server.received("bidSelected"), SizeIs(1));
+}
+
+// So does the waiting time of a room told at the end of such a frame.
+TEST(Search, TheWaitingTimeToldAtTheEndOfALongFrameIsKeptWhole) {
+    Match match({.game = "callbreak",
+                 .players = 2,
+                 .overrides = Json::object({{"waiting_time", 600}}),
+                 .serverOptions = Json::object({{"nobodyComes", true}})});
+    Player& me = match.player();
+    me.waitFor("waitingObj");
+    match.server.setScripted(true);
+    match.server.emit("roomJoined", match.server.sent("roomJoined").back().data.set("waitingTimerTime", "20"));
+    match.stall(10);
+    EXPECT_EQ(me.text("_searchingTimer"), "20");
+}
+
+}  // namespace mg::test

@@ -310,3 +310,63 @@ TEST(Match, TheTossNumberStaysWholeAfterALongFrame) {
 }
 
 }  // namespace mg::test
+
+namespace mg::test {
+
+// News that sets the turn's time may be handled at the end of a frame held for seconds. The server has only just
+// given that time: the frame takes nothing of it, and the turn's moves stay open.
+TEST(Match, TheTurnsTimeToldAtTheEndOfALongFrameIsKeptWhole) {
+    const struct {
+        const char* event;
+        Json data;
+    } news[] = {
+        {"turn", Json::object({{"turnPlayerID", "player1"}, {"timerMaxTime", 30}, {"turnCount", 99}})},
+        {"currentTimerTime", Json("30")},
+    };
+    for (const auto& [event, data] : news) {
+        SCOPED_TRACE(event);
+        Match match(prepared({{"turnSeconds", 60}}));
+        Player& me = match.player();
+        waitForTurn(me);
+        match.server.setScripted(true);
+        match.server.emit(event, data);
+        match.stall(25);
+        EXPECT_EQ(me.text("myPlayerGO/countDownText"), "30");
+        EXPECT_TRUE(paramsOf(me).cardPickingDroppingEnabled);
+    }
+}
+
+}  // namespace mg::test
+
+namespace mg::test {
+
+// So do the waiting time of a room and the submit time of a declaration: they count down in whole seconds, and those
+// of the frame before the news are not theirs.
+TEST(Match, TheWholeSecondsToldAtTheEndOfALongFrameAreKept) {
+    {
+        Match match(prepared({{"waitSeconds", 600}}));
+        Player& me = match.player();
+        me.waitUntil([&] { return paramsOf(me).waitingTimerStarted; });
+        match.server.setScripted(true);
+        match.server.emit("roomJoined", match.server.sent("roomJoined").back().data.set("waitingTimerTime", 20));
+        match.stall(10);
+        EXPECT_EQ(paramsOf(me).waitingTimerCurrentSeconds, 20);
+    }
+    {
+        Match match(prepared({{"turnSeconds", 60}}));
+        Player& me = match.player();
+        waitForTurn(me);
+        const Json card = match.server.call("snapshot")["wildCard"];
+        match.server.setScripted(true);
+        match.send("turn", Json::object({{"turnPlayerID", "bot1"}, {"timerMaxTime", 20}, {"turnCount", 9}}));
+        match.server.emit("declaredCard", Json::object({{"card", card},
+                                                        {"turnPlayerID", "bot1"},
+                                                        {"playerName", "Kabir"},
+                                                        {"currentSubmitTimerSeconds", "30"},
+                                                        {"isValidDeclaration", true}}));
+        match.stall(10);
+        EXPECT_EQ(paramsOf(me).submitTimerCurrentSeconds, 30);
+    }
+}
+
+}  // namespace mg::test

@@ -660,3 +660,22 @@ TEST(Session, TheTimeAwayIsNoFrameOfTheSearchCountdown) {
 }
 
 }  // namespace mg::test
+
+namespace mg::test {
+
+// A room told at the end of a frame held for seconds: the server has only just given its waiting time, and the frame
+// takes nothing of it.
+TEST(Session, TheWaitingTimeToldAtTheEndOfALongFrameIsKeptWhole) {
+    Match match({.game = "snakesladders",
+                 .overrides = Json::object({{"waiting_time", 600}}),
+                 .serverOptions = Json::object({{"nobodyComes", true}})});
+    Player& me = match.player();
+    me.waitFor("Searching");
+    me.waitUntil([&] { return !me.text("_searchingTimer").empty(); });
+    match.server.setScripted(true);
+    match.server.emit("roomJoined", match.server.sent("roomJoined").back().data.set("waitingTimerTime", "20"));
+    match.stall(10);
+    EXPECT_EQ(me.text("_searchingTimer"), "20");
+}
+
+}  // namespace mg::test

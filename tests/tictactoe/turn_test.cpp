@@ -176,3 +176,33 @@ TEST(Turns, TheCountdownToTheFirstTurnCountsALongFrameWhole) {
 }
 
 }  // namespace mg::test
+
+namespace mg::test {
+
+// The news of a turn, or of the countdown to the first, may be handled at the end of a frame held for seconds. The
+// server has only just given that time: the frame takes nothing of it, and the player's turn stays open.
+TEST(Turns, NewsHandledAtTheEndOfALongFrameKeepsItsWholeTime) {
+    {
+        Match match({.game = "tictactoe"});
+        Player& me = match.player();
+        me.waitUntil([&] { return isMyTurn(me); });
+        match.server.setScripted(true);
+        Json turn = match.server.sent("turn").back().data;
+        match.server.emit("turn", turn.set("turnTimerCurrentSeconds", "9"));
+        match.stall(8.5f);
+        EXPECT_EQ(me.text("TurnTimeText"), "9");
+        EXPECT_TRUE(isMyTurn(me));
+    }
+    {
+        Match match({.game = "tictactoe"});
+        Player& me = match.player();
+        me.waitFor("PreGameStartpanel/_searchingTimer");
+        match.server.setScripted(true);
+        Json start = match.server.sent("preStart").back().data;
+        match.server.emit("preStart", start.set("gameStartTime", 3));
+        match.stall(2.5f);
+        EXPECT_EQ(me.text("PreGameStartpanel/_searchingTimer"), "3");
+    }
+}
+
+}  // namespace mg::test

@@ -93,6 +93,7 @@ void ListnerManager::RoomJoined(const std::string& payload) {
     try {
         const auto room = parseRecord<RoomJoinedJSON>(router_.keys.Decrypt(payload));
         params.waitingTimerCurrentSeconds = room.waitingTimerTime;
+        table.timers.toldByTheNews(TimerManager::Count::Waiting);
         params.waitingTimerStarted = params.myPlayer.isWaitingTimerStarted = true;
         params.logFileText = room.roomNumberId;
         table.players.UpdateAllPlayersGO(room.playersInRoomList);
@@ -175,13 +176,15 @@ void ListnerManager::MyTurnDataObject(const std::string& payload) {
 }
 
 void ListnerManager::CurrentTimerTime(const std::string& payload) {
-    params.currentLeftTurnTimerTime = parseFloat(router_.keys.Decrypt(payload));
+    params.currentLeftTurnTimerTime = turnTimeFromTheNews(parseFloat(router_.keys.Decrypt(payload)));
 }
 
 void ListnerManager::GameResume(const CurrentGameState& state) {
-    params.currentLeftTurnTimerTime = parseFloat(state.currentTurnTimerTime);
+    params.currentLeftTurnTimerTime = turnTimeFromTheNews(parseFloat(state.currentTurnTimerTime));
     params.waitingTimerCurrentSeconds = state.currentWaitingTimerTime;
     params.submitTimerCurrentSeconds = parseFloat(state.currentSubmitTimerTime);
+    table.timers.toldByTheNews(TimerManager::Count::Waiting);
+    table.timers.toldByTheNews(TimerManager::Count::Submit);
 }
 
 void ListnerManager::PickedCard(const ReceivedCardPickedJSON& pick) {
@@ -240,6 +243,7 @@ void ListnerManager::PlayerDropped(const std::string& playerId) {
 void ListnerManager::ReceivedDeclaredCard(const ReceivedDeclaredCardJSON& declaration) {
     Player& declarer = table.players.seatOf(declaration.turnPlayerID);
     params.submitTimerCurrentSeconds = parseFloat(declaration.currentSubmitTimerSeconds);
+    table.timers.toldByTheNews(TimerManager::Count::Submit);
     params.isCardPickedFromDeck = false;
     if (params.isMe(declaration.turnPlayerID)) {
         table.finishSlot.SetDeclaredCard(declaration.isValidDeclaration, declaration.card);

@@ -44,6 +44,7 @@ void ReconnectionManager::restoreTable(const ReconnectionJSON& snapshot) {
     params.cardsDeclared = snapshot.cardDeclared;
     params.playerMaxGroupCount = snapshot.playerMaxGroupCount;
     params.submitTimerCurrentSeconds = snapshot.submitTimerCurrentSeconds;
+    table.timers.toldByTheNews(TimerManager::Count::Submit);
 
     LocalPlayer& me = params.myPlayer;
     me.GameEntryFee = snapshot.gameEntryFee;
@@ -65,7 +66,7 @@ void ReconnectionManager::restoreGame(const ReconnectionJSON& snapshot) {
     params.waitingTimerStarted = params.waitingTimerEnded = true;
     params.previosTurnCount = std::exchange(params.currentTurnCount, snapshot.turnCount);
     params.playerTimerMaxValue = snapshot.turnTimerMaxTime;
-    params.currentLeftTurnTimerTime = snapshot.currentTurnTimerSeconds;
+    params.currentLeftTurnTimerTime = turnTimeFromTheNews(snapshot.currentTurnTimerSeconds);
 
     table.ui.EnableGameStartButtons();
     table.toss.DisableTossCards();
@@ -115,6 +116,7 @@ void ReconnectionManager::restoreToss(const ReconnectionJSON& snapshot) {
     table.ui.EnableTableContainer(TableArea::Toss);
     if (!snapshot.tossTimerStarted) return;
     params.tossTimerDuration = snapshot.tossTimerCurrentSeconds + 1;
+    table.timers.toldByTheNews(TimerManager::Count::Toss);
     if (params.tossTimerDuration > 3) table.toss.SetTossCardData(snapshot.tossData, false);
     table.timers.UpdateTossTimerText();
     params.tossTimerStarted = true;
@@ -125,6 +127,7 @@ void ReconnectionManager::restoreWaiting(const ReconnectionJSON& snapshot) {
     params.waitingTimerCurrentSeconds =
         truncateToInt(table.timers.ManupulateTime(static_cast<float>(params.waitingTimerCurrentSeconds),
                                                   static_cast<float>(snapshot.waitingTimerCurrentSeconds), false));
+    table.timers.toldByTheNews(TimerManager::Count::Waiting);
     table.timers.UpdateWaitingTimerText();
 }
 

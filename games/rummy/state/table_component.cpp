@@ -35,4 +35,8 @@ void TableComponent::GameClose() const {
     engine().quit();
 }
 
+float TableComponent::turnTimeFromTheNews(float seconds) {
+    return seconds > 0 ? seconds + engine().beforeTheNews() : seconds;
+}
+
 }  // namespace mg::rummy

@@ -19,6 +19,9 @@ protected:
     void logFailure(std::string_view where, const std::exception& error) const;
     // Hands the player back to the host.
     void GameClose() const;
+    // In a network callback: the turn's time as the news tells it, started high by the part of this frame that went by
+    // before the news came in, so that the frame's update takes from it only the time since. No time stays none.
+    float turnTimeFromTheNews(float seconds);
 
     GlobalParams& params;
     EventManager& events;

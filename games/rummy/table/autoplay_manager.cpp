@@ -6,7 +6,7 @@ namespace mg::rummy {
 
 void AutoplayManager::AutoPlay(const AutoPlayJSON& autoPlayObj) {
     const bool isCardPicked = parseBool(autoPlayObj.isCardPicked);
-    params.currentLeftTurnTimerTime = parseFloat(autoPlayObj.currentTimerTime);
+    params.currentLeftTurnTimerTime = turnTimeFromTheNews(parseFloat(autoPlayObj.currentTimerTime));
     if (!params.isMe(autoPlayObj.turnPlayerID)) {
         if (!isCardPicked) cards_.PickedServerCard(autoPlayObj.card, autoPlayObj.turnPlayerID, kClosedDeck);
         return cards_.DiscardOpponentCard(autoPlayObj.card, autoPlayObj.turnPlayerID);

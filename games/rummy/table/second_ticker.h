@@ -17,6 +17,9 @@ public:
         return whole;
     }
 
+    // The count was just told by the news, this long into the frame: the frame's ticks are those of the time since.
+    void toldLate(float beforeTheNews) { gathered_ = -beforeTheNews; }
+
 private:
     float gathered_ = 0;
 };

@@ -25,6 +25,11 @@ void TimerManager::update(float elapsed) {
     }
 }
 
+void TimerManager::toldByTheNews(Count count) {
+    SecondTicker& ticker = count == Count::Waiting ? waiting_ : count == Count::Toss ? toss_ : submit_;
+    ticker.toldLate(engine().beforeTheNews());
+}
+
 void TimerManager::runWaiting(float elapsed) {
     for (int ticks = waiting_.ticks(elapsed); ticks > 0 && params.waitingTimerCurrentSeconds > 0; --ticks) {
         --params.waitingTimerCurrentSeconds;

@@ -15,6 +15,10 @@ public:
     void UpdateWaitingTimerText();
     void UpdateTossTimerText();
     void UpdateSubmitTimerText();
+    enum class Count { Waiting, Toss, Submit };
+    // In a network callback that has just set this count-down from the news: this frame takes from it only the time
+    // since the news came in.
+    void toldByTheNews(Count count);
     // A count-down's value after the last stay in the background, which it uses up.
     float ManupulateTime(float previosCurrentTime, float updatedCurrentTime, bool isTurnTime);
 

@@ -37,7 +37,8 @@ void TurnManager::TurnPlayer(const TurnJSON& turnData, bool isReconnection) {
     if (turnPlayer && !(isReconnection && params.cardsDeclared)) paint(Green);
 
     if (!isReconnection) {
-        params.playerTimerMaxValue = params.currentLeftTurnTimerTime = turnData.timerMaxTime;
+        params.playerTimerMaxValue = turnData.timerMaxTime;
+        params.currentLeftTurnTimerTime = turnTimeFromTheNews(turnData.timerMaxTime);
         params.previosTurnCount = std::exchange(params.currentTurnCount, turnData.turnCount);
     }
     initialTimerValueSet = false;
