@@ -1,5 +1,7 @@
 #include "games/ludo/search_screen.h"
 
+#include <algorithm>
+
 #include "games/ludo/texts.h"
 #include "platform/base/numbers.h"
 #include "platform/base/strings.h"
@@ -59,7 +61,7 @@ void SearchScreen::addOpponentdetails(const std::vector<UserDetails>& details) {
 }
 
 void SearchScreen::showTime() {
-    TimerText.setText(formatFixed(params.waitingTimerTime, 0));
+    TimerText.setText(formatFixed(std::max(params.waitingTimerTime, 0.0f), 0));
 }
 
 }  // namespace mg::ludo

@@ -43,6 +43,7 @@ private:
     SoundManager& sound;
     bool isResponse = false;
     float responseTime = 0;
+    float partBeforeNews = 0;  // of this frame, before the news that set the turn's clock
 };
 
 }  // namespace mg::minesvorn
