@@ -75,10 +75,9 @@ void LobbyEvents::RoomJoined(const UsersDetails& room) {
     // connection before it took the join answers the next one as the first, with the lobby: the ping starts then.
     if (!ping_.isRunning() && !params.gameOver) ping_.restart();
     if (params.IsStart) return search_.showSlots(required(room.playersInRoomList));
-    const float waitingSeconds = room.waitingTimerTime.isNull()
-                                     ? params.waitingTimerTime
-                                     : fromTheNews(engine(), parseFloat(room.waitingTimerTime));
-    search_.showRoom(required(room.playersInRoomList), waitingSeconds);
+    const bool isTold = !room.waitingTimerTime.isNull();
+    const float waitingSeconds = isTold ? parseFloat(room.waitingTimerTime) : params.waitingTimerTime;
+    search_.showRoom(required(room.playersInRoomList), waitingSeconds, isTold ? engine().beforeTheNews() : 0);
 }
 
 void LobbyEvents::StartGame(const StartGameModel& game) {
@@ -255,7 +254,7 @@ void LobbyEvents::restoreGame(const ludo::Reconnection& snapshot) {
         ui_.gameScreenPingGO.show();
         network_.AudioChatJoin();
     } else {
-        search_.showRoom(players, fromTheNews(engine(), parseFloat(snapshot.waitingTimerCurrentSeconds)));
+        search_.showRoom(players, parseFloat(snapshot.waitingTimerCurrentSeconds), engine().beforeTheNews());
     }
     ui_.EnableRoomID_panel();
 

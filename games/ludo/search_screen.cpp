@@ -9,10 +9,11 @@
 
 namespace mg::ludo {
 
-void SearchScreen::showRoom(const std::vector<UserDetails>& players, float waitingSeconds) {
+void SearchScreen::showRoom(const std::vector<UserDetails>& players, float waitingSeconds, float beforeTheNews) {
     ui_.Authcation();
     params.isWaitingTimerStarted = players.at(0).isWaitingTimerStarted;
-    params.waitingTimerTime = waitingSeconds;
+    const bool runs = params.isWaitingTimerStarted && waitingSeconds > 0;
+    params.waitingTimerTime = runs ? waitingSeconds + beforeTheNews : waitingSeconds;
     showTime();
     showSlots(players);
 }
