@@ -17,7 +17,9 @@ constexpr float kLastTapSeconds = 1;
 // phone's own, and keeps the game clock.
 void GameManager::update(float elapsed) {
     // The frame's part before the news that set the clock went by before the server gave it.
-    const float sinceTheNews = engine().clock().frameTime - std::exchange(partBeforeNews, 0.0f);
+    const Clock& clock = engine().clock();
+    const float beforeNews = std::exchange(partBeforeNews, 0.0f);
+    const float sinceTheNews = clock.frameTime - (std::exchange(newsFrame, -1) == clock.frame ? beforeNews : 0);
     if (isTimer && timer > 0 && !params.isBackground) runTurnTimer(sinceTheNews);
     if (isTimer && timer <= 0) {
         isTimer = false;
@@ -56,6 +58,7 @@ void GameManager::setTimer(int64_t serverTime, int64_t lastActionTime) {
     timer = std::trunc(secondsLeft);
     // Kept apart rather than added to the clock: the clock is shown, and judged, as the server gives it.
     partBeforeNews = engine().beforeTheNews();
+    newsFrame = engine().clock().frame;
     showTimer(timer, secondsLeft);
 }
 
