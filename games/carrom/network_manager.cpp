@@ -17,6 +17,12 @@ bool hasFallenThere(const std::vector<CoinData>& here, const std::vector<CoinDat
     });
 }
 
+// A clock that the news sets and that counts down by whole frames starts with the part of this frame that went by
+// before the news, which the frame's update takes from it again. One the news says has run out stays so.
+float fromTheNews(Engine& engine, float seconds) {
+    return seconds > 0 ? seconds + engine.beforeTheNews() : seconds;
+}
+
 }  // namespace
 
 // A seat plays the men of its colour: white ones for a white seat, black ones (any colour but white and the queen's
@@ -88,7 +94,7 @@ void NetworkManager::EventSubscirber(kit::Connection& connection) {
 void NetworkManager::RoomJoined(const UsersDetails& room) {
     if (hasStarted_) return seatPlayers(room.playersInRoomArray);
     ui.gameIdtxtJoining.setText("ID " + literal(room.uniqueTimeStampForRoom));
-    params.WaitingTimerTime = room.waitingTimerTime;
+    params.WaitingTimerTime = fromTheNews(engine(), room.waitingTimerTime);
     ui.splashPanel.hide();
     ui.reconnectionPanel.hide();
     ui.timerAnim.setEnabled(true);
@@ -105,7 +111,7 @@ void NetworkManager::PreStart(const PreStartGameData& game) {
     params.autoplayChances = parseInt(game.gameMaxAutoplayChances);
     params.CoinsCount = parseInt(game.coinsCount);
     isCoinsCountHeard = true;
-    params.preStartTime = parseFloat(game.gameStartTime);
+    params.preStartTime = fromTheNews(engine(), parseFloat(game.gameStartTime));
     params.UnderArm = game.underArm;
     ui.showRoom(game.gamePrizeAmount, game.uniqueTimeStampForRoom);
     ui.preStarPanel.show();
@@ -188,7 +194,7 @@ void NetworkManager::ReconectionData(const ReconnectionGameData& game) {
     if (isShot) {
         // A shot taken stays taken: the turn runs on to its end as it stands, and hears what is left of its report,
         // unless the server has settled it.
-        setClock(secondsLeft, isWhole);
+        setClock(fromTheNews(engine(), secondsLeft), isWhole);
         if (isReportLost) emitter.sendEndAgain();
         emitter.sendHeld();
         striker.reportStoppedShot();
@@ -196,8 +202,8 @@ void NetworkManager::ReconectionData(const ReconnectionGameData& game) {
     }
     emitter.dropHeld();
     if (!isSameSeat || !striker.isPlacing()) isTurnAnnounced_ = false;
-    giveTurnTo(onTurn, secondsLeft, isWhole);
-    params.turnTimerDuration = std::max(params.turnTimerDuration, params.currentTurnTimer);
+    giveTurnTo(onTurn, fromTheNews(engine(), secondsLeft), isWhole);
+    params.turnTimerDuration = std::max(params.turnTimerDuration, secondsLeft);
     if (isSameSeat && striker.isPlacing()) {
         striker.resumeTurn();
     } else {
@@ -255,12 +261,12 @@ void NetworkManager::TurnStart(const CurrentTurn& turn) {
         const bool isOwn = turn.turnPlayerID == params.PlayerID;
         const bool isLate = !std::exchange(isTurnAnnounced_, true) && (isOwn || !striker.shotClock.hasPocketed(seat));
         if (striker.shotClock.isOpen(seat) && !isLate) toldDuringShot_ = ToldTurn{turn, engine().clock().realTime};
-        setClock(secondsLeft, isRough);
+        setClock(fromTheNews(engine(), secondsLeft), isRough);
         emitter.sendHeld();
         striker.reportStoppedShot();
         return;
     }
-    startTurn(turn, secondsLeft, isRough);
+    startTurn(turn, fromTheNews(engine(), secondsLeft), isRough);
 }
 
 void NetworkManager::startTurn(const CurrentTurn& turn, float secondsLeft, bool isRough) {

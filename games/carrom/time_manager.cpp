@@ -1,5 +1,7 @@
 #include "games/carrom/time_manager.h"
 
+#include <algorithm>
+
 #include "platform/base/numbers.h"
 #include "platform/scene/engine.h"
 
@@ -11,11 +13,11 @@ void TimeManager::update(float) {
     const float elapsed = engine().clock().frameTime;
     if (params.WaitingTimerTime > 0) {
         params.WaitingTimerTime -= elapsed;
-        waitingTimertxt.setText(formatFixed(params.WaitingTimerTime, 0));
+        waitingTimertxt.setText(formatFixed(std::max(params.WaitingTimerTime, 0.0f), 0));
     }
     if (params.preStartTime >= 0) {
         params.preStartTime -= elapsed;
-        preStartTimertxt.setText(formatFixed(params.preStartTime, 0));
+        preStartTimertxt.setText(formatFixed(std::max(params.preStartTime, 0.0f), 0));
     }
     if (params.currentTurnTimer >= 0 && !params.stopTurn && seats.selectPlayer) {
         params.currentTurnTimer -= elapsed;

@@ -3,10 +3,17 @@
 #include "kit/ui/seating.h"
 #include "platform/base/numbers.h"
 #include "platform/base/strings.h"
+#include "platform/scene/engine.h"
 
 namespace mg::ludo {
 
 namespace {
+
+// A clock that the news sets and that counts down by whole frames starts with the part of this frame that went by
+// before the news, which the frame's update takes from it again. One the news says has run out stays so.
+float fromTheNews(Engine& engine, float seconds) {
+    return seconds > 0 ? seconds + engine.beforeTheNews() : seconds;
+}
 
 // Seconds added to the server's figures.
 constexpr float kWaitingGrace = 1;
@@ -68,9 +75,9 @@ void LobbyEvents::RoomJoined(const UsersDetails& room) {
     // connection before it took the join answers the next one as the first, with the lobby: the ping starts then.
     if (!ping_.isRunning() && !params.gameOver) ping_.restart();
     if (params.IsStart) return search_.showSlots(required(room.playersInRoomList));
-    const float waitingSeconds =
-        room.waitingTimerTime.isNull() ? params.waitingTimerTime : parseFloat(room.waitingTimerTime);
-    search_.showRoom(required(room.playersInRoomList), waitingSeconds);
+    const bool isTold = !room.waitingTimerTime.isNull();
+    const float waitingSeconds = isTold ? parseFloat(room.waitingTimerTime) : params.waitingTimerTime;
+    search_.showRoom(required(room.playersInRoomList), waitingSeconds, isTold ? engine().beforeTheNews() : 0);
 }
 
 void LobbyEvents::StartGame(const StartGameModel& game) {
@@ -83,7 +90,8 @@ void LobbyEvents::seatPlayers(const StartGameModel& game) {
     board_.ADDRoomPlayer(required(game.playersInRoom));
     params.isWaitingTimerStarted = std::ssize(board_.PlayersData) != parseInt(params.GameMaxPlayerLimit);
     params.IsStart = true;
-    if (params.gameMode == GAMEMODE_TIMER) params.timerModeRemainingTime = params.timerModeTimerDuration;
+    if (params.gameMode == GAMEMODE_TIMER)
+        params.timerModeRemainingTime = fromTheNews(engine(), params.timerModeTimerDuration);
     services_.sound.StartGame_Audio();
     ui_.StartGame();
     network_.AudioChatJoin();
@@ -166,9 +174,9 @@ void LobbyEvents::someThingWentWrong(const std::string& text) {
 }
 
 void LobbyEvents::CurrentGameState(const GameState& state) {
-    params.waitingTimerTime = parseFloat(state.currentWaitingTimerTime) + kWaitingGrace;
+    params.waitingTimerTime = fromTheNews(engine(), parseFloat(state.currentWaitingTimerTime) + kWaitingGrace);
     params.isWaitingTimerStarted = true;
-    params.turnTimerCurrentSeconds = parseFloat(state.currentTurnTimerTime) + kTurnGrace;
+    params.turnTimerCurrentSeconds = fromTheNews(engine(), parseFloat(state.currentTurnTimerTime) + kTurnGrace);
     backdropTimer_.stop();
     backdropTimer_ = after(kBackdropSeconds, [this] { ui_.BackgroundPanel.hide(); });
 }
@@ -191,7 +199,7 @@ void LobbyEvents::WaitingReconnection(const WaitingReconnectionModel& snapshot) 
     if (saysTrue(snapshot.contestCancelled)) ContestCancelled();
     resumingAnyway([&] {
         params.isWaitingTimerStarted = true;
-        params.waitingTimerTime = parseFloat(snapshot.currentWaitingTimerTime) + kWaitingGrace;
+        params.waitingTimerTime = fromTheNews(engine(), parseFloat(snapshot.currentWaitingTimerTime) + kWaitingGrace);
         takeTerms(snapshot);
         params.IsStart = parseBool(snapshot.isGameStarted);
         ui_.EnableRoomID_panel();
@@ -215,7 +223,7 @@ void LobbyEvents::restoreGame(const ludo::Reconnection& snapshot) {
 
     const auto& players = required(snapshot.playersInRoom);
     takeRoomOf(players);
-    params.turnTimerCurrentSeconds = parseFloat(snapshot.currentTurnTimerSeconds);
+    params.turnTimerCurrentSeconds = fromTheNews(engine(), parseFloat(snapshot.currentTurnTimerSeconds));
     params.turnTimerDuration = floatOr(snapshot.turnTimerMaxTime, params.turnTimerDuration);
     params.areTokensActive = parseBool(snapshot.tokenEnabled);
     params.isDiceActive = parseBool(snapshot.diceEnabled);
@@ -246,7 +254,7 @@ void LobbyEvents::restoreGame(const ludo::Reconnection& snapshot) {
         ui_.gameScreenPingGO.show();
         network_.AudioChatJoin();
     } else {
-        search_.showRoom(players, parseFloat(snapshot.waitingTimerCurrentSeconds));
+        search_.showRoom(players, parseFloat(snapshot.waitingTimerCurrentSeconds), engine().beforeTheNews());
     }
     ui_.EnableRoomID_panel();
 
@@ -262,7 +270,7 @@ void LobbyEvents::restoreGame(const ludo::Reconnection& snapshot) {
 
 void LobbyEvents::restoreClock(const ludo::Reconnection& snapshot) {
     params.timerModeTimerDuration = parseFloat(snapshot.timerModeDuration);
-    params.timerModeRemainingTime = parseFloat(snapshot.timerModeRemainingTime);
+    params.timerModeRemainingTime = fromTheNews(engine(), parseFloat(snapshot.timerModeRemainingTime));
     if (params.timerModeRemainingTime <= 0) services_.sound.TimerEndGameStop_Audio();
     bar_.showClock();
 }

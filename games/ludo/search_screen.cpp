@@ -1,5 +1,7 @@
 #include "games/ludo/search_screen.h"
 
+#include <algorithm>
+
 #include "games/ludo/texts.h"
 #include "platform/base/numbers.h"
 #include "platform/base/strings.h"
@@ -7,10 +9,11 @@
 
 namespace mg::ludo {
 
-void SearchScreen::showRoom(const std::vector<UserDetails>& players, float waitingSeconds) {
+void SearchScreen::showRoom(const std::vector<UserDetails>& players, float waitingSeconds, float beforeTheNews) {
     ui_.Authcation();
     params.isWaitingTimerStarted = players.at(0).isWaitingTimerStarted;
-    params.waitingTimerTime = waitingSeconds;
+    const bool runs = params.isWaitingTimerStarted && waitingSeconds > 0;
+    params.waitingTimerTime = runs ? waitingSeconds + beforeTheNews : waitingSeconds;
     showTime();
     showSlots(players);
 }
@@ -59,7 +62,7 @@ void SearchScreen::addOpponentdetails(const std::vector<UserDetails>& details) {
 }
 
 void SearchScreen::showTime() {
-    TimerText.setText(formatFixed(params.waitingTimerTime, 0));
+    TimerText.setText(formatFixed(std::max(params.waitingTimerTime, 0.0f), 0));
 }
 
 }  // namespace mg::ludo

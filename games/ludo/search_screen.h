@@ -11,7 +11,9 @@ public:
     SearchScreen(Node& node, Services& services, UiManager& ui) : Component(node), services_(services), ui_(ui) {}
 
     // Brings the screen up with the seats that are filled so far.
-    void showRoom(const std::vector<UserDetails>& players, float waitingSeconds);
+    // With the part of this frame before the news that told the waiting time: a countdown that runs gets it back from
+    // the frame's update, one that waits shows the time as told.
+    void showRoom(const std::vector<UserDetails>& players, float waitingSeconds, float beforeTheNews = 0);
     // Only the opponents' slots, which are behind the board once the game is on.
     void showSlots(const std::vector<UserDetails>& players);
 

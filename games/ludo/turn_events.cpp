@@ -2,10 +2,17 @@
 
 #include "kit/ui/clicks.h"
 #include "platform/base/numbers.h"
+#include "platform/scene/engine.h"
 
 namespace mg::ludo {
 
 namespace {
+
+// A clock that the news sets and that counts down by whole frames starts with the part of this frame that went by
+// before the news, which the frame's update takes from it again. One the news says has run out stays so.
+float fromTheNews(Engine& engine, float seconds) {
+    return seconds > 0 ? seconds + engine.beforeTheNews() : seconds;
+}
 
 constexpr float averageResponseTime = 200;  // milliseconds, added to every turn
 constexpr float kRollPollSeconds = 0.1f;
@@ -37,7 +44,7 @@ TurnEvents::TurnEvents(Node& root, Services& services, kit::Connection& connecti
                   &TurnEvents::SendRemainingAutoplayChancesData);
     connection.onText("playerLeftTheGame", "PlayerLeftDetail", [this](auto& id) { PlayerLeftDetail(id); });
     connection.onText("timerModeRemainingTime", "GetTimerModeRemainingTime",
-                      [this](auto& text) { params.timerModeRemainingTime = parseFloat(text); });
+                      [this](auto& text) { params.timerModeRemainingTime = fromTheNews(engine(), parseFloat(text)); });
     connection.onAny("sendDiceRollDisableData", "SendDiceRollDisableData", [](auto& text) { parseBool(text); });
 
     Toast& toast = screens.toast;
@@ -106,7 +113,7 @@ void TurnEvents::beginTurn(const CurrentTurnObject& turn) {
     Player& seat = board_.seatOf(turn.turnPlayerID);
     seat.PlayerDetails.previousDiceVal = intOr(turn.previosDiceVal, seat.PlayerDetails.previousDiceVal);
     params.turnTimerDuration = floatOr(turn.turnTimerDuration, params.turnTimerDuration);
-    params.turnTimerCurrentSeconds = params.turnTimerDuration + averageResponseTime / 1000;
+    params.turnTimerCurrentSeconds = fromTheNews(engine(), params.turnTimerDuration + averageResponseTime / 1000);
     board_.HideDice(turn.isDiceRolled.value_or(false) || rollsNow || wasRolled, turn.turnPlayerID, turn.previousTurnId);
     board_.giveTurnTo(seat);
     awaitsFace_ = isFaceMissing;

@@ -13,6 +13,12 @@ constexpr float kRejoinSeconds = 2;
 constexpr int kRollsToPassOver = 2;  // after a cash-out, with no answer to it
 constexpr double kSecondsToPassOver = 3 * kPingSeconds;
 
+// A clock that the news sets and that counts down by whole frames starts with the part of this frame that went by
+// before the news, which the frame's update takes from it again. One the news says has run out stays so.
+float fromTheNews(Engine& engine, float seconds) {
+    return seconds > 0 ? seconds + engine.beforeTheNews() : seconds;
+}
+
 }  // namespace
 
 NetWorkManager::NetWorkManager(Node& root, GlobalParams& params, const Screens& screens, kit::Connection& connection,
@@ -240,8 +246,8 @@ void NetWorkManager::gameJoined(const std::string& json) {
     }
     params.isCashOut = joined.isCashOut;
     params.ContestID = joined.contestID;
-    params.GameStartTime = joined.serverTime;
-    params.GamePlayTime = joined.diceRollTimer;
+    params.GameStartTime = fromTheNews(engine(), joined.serverTime);
+    params.GamePlayTime = fromTheNews(engine(), joined.diceRollTimer);
     params.MaxGameStartTime = joined.maxServerTime;
     params.currentMultiplier = joined.currentMultiplier;
     // The play time says that the game plays; a game not yet begun may still be told with the last one's moves, and
@@ -282,7 +288,7 @@ void NetWorkManager::pong() {
 
 void NetWorkManager::gameTimer(const std::string& text) {
     engine().log().info("gameTimer" + text);
-    params.GameStartTime = parseFloat(text);
+    params.GameStartTime = fromTheNews(engine(), parseFloat(text));
     if (params.GameStartTime > 0) isCountdownSinceEnd_ = true;
     screens.GametimerMethod();
 }
@@ -291,7 +297,7 @@ void NetWorkManager::rollDiceTimer(const std::string& json) {
     engine().log().info("rollDiceTimer");
     const auto timer = parseRecord<GamePlayTimer>(json);
     params.MaxGamePlayTime = timer.maxTimerValue;
-    params.GamePlayTime = timer.timer;
+    params.GamePlayTime = fromTheNews(engine(), timer.timer);
     params.currentMultiplier = timer.currentMultiplier;
     isEndedBeforePlay_ = false;
     // Every cash-out is answered, but nothing bounds how late: the answer may come while the token walks on, or once

@@ -1,5 +1,7 @@
 #include "games/minesvorn/game_manager.h"
 
+#include <utility>
+
 #include "platform/base/numbers.h"
 #include "platform/scene/engine.h"
 
@@ -14,7 +16,11 @@ constexpr float kLastTapSeconds = 1;
 // The turn's clock and its start countdown are the server's too, so they take the whole frame; the answer wait is this
 // phone's own, and keeps the game clock.
 void GameManager::update(float elapsed) {
-    if (isTimer && timer > 0 && !params.isBackground) runTurnTimer(engine().clock().frameTime);
+    // The frame's part before the news that set the clock went by before the server gave it.
+    const Clock& clock = engine().clock();
+    const float beforeNews = std::exchange(partBeforeNews, 0.0f);
+    const float sinceTheNews = clock.frameTime - (std::exchange(newsFrame, -1) == clock.frame ? beforeNews : 0);
+    if (isTimer && timer > 0 && !params.isBackground) runTurnTimer(sinceTheNews);
     if (isTimer && timer <= 0) {
         isTimer = false;
         emitter.TimeOverEv();
@@ -50,6 +56,9 @@ void GameManager::setTimer(int64_t serverTime, int64_t lastActionTime) {
         std::trunc((static_cast<double>(serverTime) - static_cast<double>(lastActionTime)) / 1000);
     const auto secondsLeft = static_cast<float>(kTurnSeconds + 0.5 - secondsGone);
     timer = std::trunc(secondsLeft);
+    // Kept apart rather than added to the clock: the clock is shown, and judged, as the server gives it.
+    partBeforeNews = engine().beforeTheNews();
+    newsFrame = engine().clock().frame;
     showTimer(timer, secondsLeft);
 }
 

@@ -43,6 +43,9 @@ private:
     SoundManager& sound;
     bool isResponse = false;
     float responseTime = 0;
+    // Of the frame that heard the news that set the turn's clock, the part before it.
+    float partBeforeNews = 0;
+    long newsFrame = -1;
 };
 
 }  // namespace mg::minesvorn

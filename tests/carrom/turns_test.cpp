@@ -47,6 +47,40 @@ TEST(TurnClock, TheCountdownsBeforeTheMatchKeepTheServersTimeThroughFramesOfSeco
     EXPECT_EQ(me.text("preStartTimertxt"), "3");
 }
 
+// News handled at the end of a long frame has lost nothing of that frame; a countdown that a long frame runs past its
+// end shows no count below zero.
+TEST(TurnClock, NewsToldAtTheEndOfALongFrameKeepsItsWholeTimeAndCountsEndAtZero) {
+    Json room;
+    Json preStart;
+    Json turn;
+    {
+        Match match({.game = "carrom"});
+        waitForTurn(match.player());
+        room = match.server.sent("roomJoined").back().data;
+        preStart = match.server.sent("preStart").back().data;
+        turn = match.server.sent("turn").back().data;
+    }
+    Match match({.game = "carrom", .scripted = true});
+    Player& me = match.player();
+    const auto& params = me.engine().shared<carrom::GlobalParam>();
+    match.waitForReceived("authPlayer");
+    match.server.emit("roomJoined", room.set("waitingTimerTime", 20));
+    match.stall(5);
+    EXPECT_EQ(me.text("waitingTimertxt"), "20");
+    match.stall(30);
+    EXPECT_EQ(me.text("waitingTimertxt"), "0");
+    match.server.emit("preStart", preStart.set("gameStartTime", "9.4"));
+    match.stall(5);
+    EXPECT_EQ(me.text("preStartTimertxt"), "9");
+    match.stall(30);
+    EXPECT_EQ(me.text("preStartTimertxt"), "0");
+    const float whole = turn["turnTimerCurrentSeconds"].asFloat();
+    ASSERT_GT(whole, 5);
+    match.server.emit("turn", turn);
+    match.stall(5);
+    EXPECT_NEAR(params.currentTurnTimer, whole, 0.1f);
+}
+
 // Whose turn it is and whether it has been shot, as the news of it comes: late, again, or only in a snapshot.
 
 // The server hangs up on a player as each turn starts and answers the return late, so that the player hears of the

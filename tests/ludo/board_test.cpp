@@ -229,6 +229,19 @@ TEST(Turn, KeepsTheServersTimeThroughFramesOfSeconds) {
     EXPECT_THAT(table.server.received("rollDice"), IsEmpty());
 }
 
+// The turn's news handled at the end of a long frame has lost nothing of that frame: its dice may be rolled.
+TEST(Turn, ToldAtTheEndOfALongFrameKeepsItsWholeTime) {
+    ScriptedTable table;
+    Player& me = table.me;
+    table.send("turn", table.turnOf("player2"));
+    table.server.emit("turn", table.turn);
+    table.stall(14.5f);
+    EXPECT_GT(paramsOf(me).turnTimerCurrentSeconds, 14);
+    me.tap("diceButton");
+    me.step();
+    EXPECT_EQ(table.server.received("rollDice").size(), 1u);
+}
+
 TEST(Turn, TakesOneMoveOfTheTokenThatIsMeantAndNoneBeforeTheNextRoll) {
     ScriptedTable table({.mode = "quick", .serverOptions = json(R"({"places": {"player1": [1, 2, 3, 20]}})")});
     Player& me = table.me;

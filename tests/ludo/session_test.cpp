@@ -413,6 +413,35 @@ TEST(Lobby, CountsTheSearchDownWithTheServerThroughFramesOfSeconds) {
     EXPECT_EQ(me.text("TimerText"), "14");
 }
 
+// The search's countdown told at the end of a long frame shows the server's whole time, and one that waits to start
+// shows it as told; one that a long frame runs past its end shows no count below zero.
+TEST(Lobby, ShowsTheSearchsTimeAsToldAfterALongFrameAndNoCountBelowZero) {
+    struct Case {
+        const char* seconds;
+        bool isStarted;
+        bool isToldInTheLongFrame;
+        const char* shown;
+    };
+    for (const Case& c :
+         {Case{"20.4", true, true, "20"}, Case{"20.4", false, true, "20"}, Case{"2.4", true, false, "0"}}) {
+        Match match({.game = "ludo", .players = 4, .serverOptions = json(R"({"noOpponents": true})")});
+        Player& me = match.player();
+        me.waitFor("SearchPanel");
+        match.server.setScripted(true);
+        Json mine = match.server.sent("roomJoined").back().data["playersInRoomList"][0];
+        mine.set("isWaitingTimerStarted", c.isStarted);
+        const Json room = Json::object({{"playersInRoomList", Json::array({mine})}, {"waitingTimerTime", c.seconds}});
+        if (c.isToldInTheLongFrame) {
+            match.server.emit("roomJoined", room);
+        } else {
+            match.send("roomJoined", room);
+        }
+        match.stall(5);
+        me.step();
+        EXPECT_EQ(me.text("TimerText"), c.shown) << c.seconds << (c.isStarted ? " counting" : " waiting");
+    }
+}
+
 TEST(Lobby, EmptiesTheSlotsOfPlayersWhoLeftIt) {
     Match match({.game = "ludo", .players = 4, .serverOptions = json(R"({"noOpponents": true})")});
     Player& me = match.player();

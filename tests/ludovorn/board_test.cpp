@@ -182,6 +182,25 @@ TEST(Timers, KeepTheServersTimeThroughFramesOfSeconds) {
     EXPECT_FALSE(me.canTap("CashoutButton"));
 }
 
+// The play countdown's news, handled at the end of a long frame, has lost nothing of that frame.
+TEST(Timers, ToldAtTheEndOfALongFrameKeepTheirWholeTime) {
+    Told game;
+    Player& me = game.me;
+    me.tap("PlayBetButton");
+    game.match.send("walletDetails", Json::object({{"betAmount", 100},
+                                                   {"isJoined", true},
+                                                   {"isCashOut", false},
+                                                   {"totalAmount", 900},
+                                                   {"winMultiplier", 0},
+                                                   {"cashoutAmount", 0}}));
+    game.match.server.emit("rollDiceTimer",
+                           Json::object({{"timer", 3}, {"maxTimerValue", 10}, {"currentMultiplier", 0}}));
+    game.match.stall(3);
+    EXPECT_EQ(me.text("GamePlayTimer/seconds"), "3");
+    me.step();
+    EXPECT_TRUE(me.canTap("CashoutButton")) << "the server has just given three seconds to cash out";
+}
+
 TEST(Timers, CloseTheCashOutForTheLastHalfSecondAndAZeroMultiplierPaysTheStake) {
     Told game;
     Player& me = game.me;

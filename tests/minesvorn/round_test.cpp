@@ -49,6 +49,18 @@ TEST(Round, KeepsTheServersTimeThroughFramesOfSeconds) {
     EXPECT_EQ(match.server.received("timerOver").size(), 1u);
 }
 
+// A turn whose start is handled at the end of a long frame is not given up in that same frame.
+TEST(Round, BegunAtTheEndOfALongFrameIsNotGivenUpAtOnce) {
+    Match match({.game = "minesvorn"});
+    Player& me = match.player();
+    me.waitFor("home");
+    me.tap("bidButton2");
+    me.tap("playButton");
+    match.stall(14);
+    me.step();
+    EXPECT_THAT(match.server.received("timerOver"), testing::IsEmpty());
+}
+
 TEST(Round, IsWonThroughALostConnectionAndTheBackground) {
     Match match({.game = "minesvorn"});
     Player& me = match.player();
