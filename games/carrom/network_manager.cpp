@@ -18,7 +18,8 @@ bool hasFallenThere(const std::vector<CoinData>& here, const std::vector<CoinDat
 }
 
 // A clock that the news sets and that counts down by whole frames starts with the part of this frame that went by
-// before the news, which the frame's update takes from it again. One the news says has run out stays so.
+// before the news, which the frame's update takes from it again. One the news says has run out stays so. The turn's
+// clock is left out: the shot clock reads it against the server's readings to a fiftieth of a second.
 float fromTheNews(Engine& engine, float seconds) {
     return seconds > 0 ? seconds + engine.beforeTheNews() : seconds;
 }
@@ -194,7 +195,7 @@ void NetworkManager::ReconectionData(const ReconnectionGameData& game) {
     if (isShot) {
         // A shot taken stays taken: the turn runs on to its end as it stands, and hears what is left of its report,
         // unless the server has settled it.
-        setClock(fromTheNews(engine(), secondsLeft), isWhole);
+        setClock(secondsLeft, isWhole);
         if (isReportLost) emitter.sendEndAgain();
         emitter.sendHeld();
         striker.reportStoppedShot();
@@ -202,8 +203,8 @@ void NetworkManager::ReconectionData(const ReconnectionGameData& game) {
     }
     emitter.dropHeld();
     if (!isSameSeat || !striker.isPlacing()) isTurnAnnounced_ = false;
-    giveTurnTo(onTurn, fromTheNews(engine(), secondsLeft), isWhole);
-    params.turnTimerDuration = std::max(params.turnTimerDuration, secondsLeft);
+    giveTurnTo(onTurn, secondsLeft, isWhole);
+    params.turnTimerDuration = std::max(params.turnTimerDuration, params.currentTurnTimer);
     if (isSameSeat && striker.isPlacing()) {
         striker.resumeTurn();
     } else {
@@ -261,12 +262,12 @@ void NetworkManager::TurnStart(const CurrentTurn& turn) {
         const bool isOwn = turn.turnPlayerID == params.PlayerID;
         const bool isLate = !std::exchange(isTurnAnnounced_, true) && (isOwn || !striker.shotClock.hasPocketed(seat));
         if (striker.shotClock.isOpen(seat) && !isLate) toldDuringShot_ = ToldTurn{turn, engine().clock().realTime};
-        setClock(fromTheNews(engine(), secondsLeft), isRough);
+        setClock(secondsLeft, isRough);
         emitter.sendHeld();
         striker.reportStoppedShot();
         return;
     }
-    startTurn(turn, fromTheNews(engine(), secondsLeft), isRough);
+    startTurn(turn, secondsLeft, isRough);
 }
 
 void NetworkManager::startTurn(const CurrentTurn& turn, float secondsLeft, bool isRough) {

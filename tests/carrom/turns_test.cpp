@@ -47,22 +47,20 @@ TEST(TurnClock, TheCountdownsBeforeTheMatchKeepTheServersTimeThroughFramesOfSeco
     EXPECT_EQ(me.text("preStartTimertxt"), "3");
 }
 
-// News handled at the end of a long frame has lost nothing of that frame; a countdown that a long frame runs past its
-// end shows no count below zero.
-TEST(TurnClock, NewsToldAtTheEndOfALongFrameKeepsItsWholeTimeAndCountsEndAtZero) {
+// The countdowns before the match, told at the end of a long frame, have lost nothing of that frame; one that a long
+// frame runs past its end shows no count below zero. (The turn's clock is not given the frame back: the shot clock
+// reads it against the server's own readings.)
+TEST(TurnClock, CountdownsToldAtTheEndOfALongFrameKeepTheirWholeTimeAndEndAtZero) {
     Json room;
     Json preStart;
-    Json turn;
     {
         Match match({.game = "carrom"});
         waitForTurn(match.player());
         room = match.server.sent("roomJoined").back().data;
         preStart = match.server.sent("preStart").back().data;
-        turn = match.server.sent("turn").back().data;
     }
     Match match({.game = "carrom", .scripted = true});
     Player& me = match.player();
-    const auto& params = me.engine().shared<carrom::GlobalParam>();
     match.waitForReceived("authPlayer");
     match.server.emit("roomJoined", room.set("waitingTimerTime", 20));
     match.stall(5);
@@ -74,11 +72,6 @@ TEST(TurnClock, NewsToldAtTheEndOfALongFrameKeepsItsWholeTimeAndCountsEndAtZero)
     EXPECT_EQ(me.text("preStartTimertxt"), "9");
     match.stall(30);
     EXPECT_EQ(me.text("preStartTimertxt"), "0");
-    const float whole = turn["turnTimerCurrentSeconds"].asFloat();
-    ASSERT_GT(whole, 5);
-    match.server.emit("turn", turn);
-    match.stall(5);
-    EXPECT_NEAR(params.currentTurnTimer, whole, 0.1f);
 }
 
 // Whose turn it is and whether it has been shot, as the news of it comes: late, again, or only in a snapshot.
