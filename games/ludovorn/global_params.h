@@ -30,6 +30,7 @@ struct GlobalParams {
     float GameStartTime = 0;
     float MaxGameStartTime = 0;
     float GamePlayTime = 0;
+    float GamePlayHeadStart = 0;  // what the news of the play time added for the frame it came in
     float MaxGamePlayTime = 0;
     double currentMultiplier = 0;
     double CashoutAmount = 0;

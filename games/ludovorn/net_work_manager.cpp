@@ -248,6 +248,7 @@ void NetWorkManager::gameJoined(const std::string& json) {
     params.ContestID = joined.contestID;
     params.GameStartTime = fromTheNews(engine(), joined.serverTime);
     params.GamePlayTime = fromTheNews(engine(), joined.diceRollTimer);
+    params.GamePlayHeadStart = params.GamePlayTime - joined.diceRollTimer;
     params.MaxGameStartTime = joined.maxServerTime;
     params.currentMultiplier = joined.currentMultiplier;
     // The play time says that the game plays; a game not yet begun may still be told with the last one's moves, and
@@ -298,6 +299,7 @@ void NetWorkManager::rollDiceTimer(const std::string& json) {
     const auto timer = parseRecord<GamePlayTimer>(json);
     params.MaxGamePlayTime = timer.maxTimerValue;
     params.GamePlayTime = fromTheNews(engine(), timer.timer);
+    params.GamePlayHeadStart = params.GamePlayTime - timer.timer;
     params.currentMultiplier = timer.currentMultiplier;
     isEndedBeforePlay_ = false;
     // Every cash-out is answered, but nothing bounds how late: the answer may come while the token walks on, or once

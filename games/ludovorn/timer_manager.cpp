@@ -1,5 +1,7 @@
 #include "games/ludovorn/timer_manager.h"
 
+#include <utility>
+
 #include "platform/base/numbers.h"
 #include "platform/scene/engine.h"
 
@@ -11,6 +13,8 @@ float TimerManager::fraction(float remaining, float full) {
 
 // Both countdowns are the server's too, so each takes the whole frame: a long one must not leave them behind it.
 void TimerManager::update(float) {
+    // The last half second is judged on the server's time: what the news added for this frame is no part of it.
+    const float headStart = std::exchange(params.GamePlayHeadStart, 0.0f);
     if (params.IsReconnection) return;
     const float elapsed = engine().clock().frameTime;
     if (params.GameStartTime > 0 && params.connectedToServer) {
@@ -19,7 +23,7 @@ void TimerManager::update(float) {
         StartGameTimer.setLiteral(std::to_string(roundToInt(params.GameStartTime)));
     }
     if (params.GamePlayTime > 0 && params.connectedToServer) {
-        const bool open = params.GamePlayTime > kLastTapSeconds;
+        const bool open = params.GamePlayTime - headStart > kLastTapSeconds;
         ui.CashoutButton.setInteractable(open && !params.cashOutAwaited);
         ui.ContinueButton.setInteractable(open);
         params.GamePlayTime = std::max(0.0f, params.GamePlayTime - elapsed);

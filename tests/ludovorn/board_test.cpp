@@ -277,3 +277,25 @@ TEST(Settings, AreKeptAndEachSwitchIsHeard) {
 }
 
 }  // namespace mg::test
+
+namespace mg::test {
+
+// The server gives less than the last half second to cash out, in news handled at the end of a long frame.
+// The cash-out stays closed.
+TEST(Timers, TheLastHalfSecondToldAtTheEndOfALongFrameKeepsTheCashOutClosed) {
+    Told game;
+    Player& me = game.me;
+    me.tap("PlayBetButton");
+    game.match.send("walletDetails", Json::object({{"betAmount", 100},
+                                                   {"isJoined", true},
+                                                   {"isCashOut", false},
+                                                   {"totalAmount", 900},
+                                                   {"winMultiplier", 0},
+                                                   {"cashoutAmount", 0}}));
+    game.match.server.emit("rollDiceTimer",
+                           Json::object({{"timer", 0.3}, {"maxTimerValue", 10}, {"currentMultiplier", 0}}));
+    game.match.stall(3);
+    EXPECT_FALSE(me.canTap("CashoutButton")) << "the server has 0.3 s left";
+}
+
+}  // namespace mg::test
